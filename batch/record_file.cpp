@@ -1,0 +1,57 @@
+#include "batch/record_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace placardo {
+
+std::optional<RecordFile> ReadRecordFile(const std::string& path, std::string& error) {
+    const QString name = QString::fromStdString(path);
+    if (!QFileInfo(name).isFile()) {
+        error = "'" + path + "': no such file";
+        return std::nullopt;
+    }
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = "'" + path + "': cannot read: " + file.errorString().toStdString();
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    const auto size = static_cast<std::size_t>(bytes.size());
+    if (size == 0) {
+        error = "'" + path + "': the file is empty (0 bytes)";
+        return std::nullopt;
+    }
+    if (size < kSignRecordSize) {
+        error = "'" + path + "': " + std::to_string(size) + " bytes, too short for a sign record of " +
+                std::to_string(kSignRecordSize) + " bytes";
+        return std::nullopt;
+    }
+    RecordFile result;
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
+    for (std::size_t at = 0; at + kSignRecordSize <= size; at += kSignRecordSize)
+        result.records.push_back(DeserializeSign(data + at));
+    result.trailingBytes = size % kSignRecordSize;
+    return result;
+}
+
+bool WriteRecordFile(const std::string& path, const std::vector<Sign>& records, std::string& error) {
+    QSaveFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = "'" + path + "': cannot write: " + file.errorString().toStdString();
+        return false;
+    }
+    for (const Sign& sign : records) {
+        const SignBytes bytes = SerializeSign(sign);
+        const auto n = static_cast<qint64>(bytes.size());
+        if (file.write(reinterpret_cast<const char*>(bytes.data()), n) != n) break;
+    }
+    if (!file.commit()) {
+        error = "'" + path + "': cannot write: " + file.errorString().toStdString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace placardo

@@ -1,0 +1,55 @@
+#include <iostream>
+#include <string>
+
+#include "batch/record_file.h"
+#include "cli/args.h"
+#include "cli/commands.h"
+#include "cli/sign_json.h"
+#include "model/palette.h"
+
+namespace placardo::cli {
+
+int RunDump(const std::vector<std::string>& words) {
+    std::string error;
+    const auto args = Args::Parse(words, {"index"}, {}, error);
+    if (!args) return Fail("dump", error, kExitUsage);
+    if (args->positionals().size() != 1)
+        return Fail("dump", "usage: placardo-batch dump FILE [--index N]", kExitUsage);
+    const std::string& path = args->positionals()[0];
+
+    std::optional<long> index;
+    if (args->has("index")) {
+        index = ParseIndex(args->get("index"));
+        if (!index) return Fail("dump", "--index takes a whole number from 0", kExitUsage);
+    }
+
+    const auto file = ReadRecordFile(path, error);
+    if (!file) return Fail("dump", error);
+    const long count = static_cast<long>(file->records.size());
+    if (index && *index >= count)
+        return Fail("dump", "'" + path + "' holds " + std::to_string(count) + " record" +
+                                (count == 1 ? "" : "s") + "; there is no record " +
+                                std::to_string(*index));
+
+    JsonWriter json;
+    const Palette& palette = FactoryPalette();
+    if (index) {
+        WriteSignJson(json, file->records[static_cast<std::size_t>(*index)], *index, palette);
+    } else if (count == 1) {
+        WriteSignJson(json, file->records[0], 0, palette);
+    } else {
+        json.BeginArray();
+        for (long i = 0; i < count; ++i)
+            WriteSignJson(json, file->records[static_cast<std::size_t>(i)], i, palette);
+        json.EndArray();
+    }
+    std::cout << json.str() << '\n';
+
+    if (file->trailingBytes != 0)
+        return Fail("dump", "'" + path + "' is not a whole number of " +
+                                std::to_string(kSignRecordSize) + "-byte records; the last " +
+                                std::to_string(file->trailingBytes) + " bytes are ignored");
+    return kExitOk;
+}
+
+}  // namespace placardo::cli

@@ -1,0 +1,14 @@
+# Every target of the project compiles clean with these; warnings are errors.
+function(placardo_warnings target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror)
+endfunction()
+
+# A library target of one layer: sources, public include root at the project top.
+function(placardo_library target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${target} STATIC ${ARG_SOURCES})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_LINKS})
+  placardo_warnings(${target})
+endfunction()

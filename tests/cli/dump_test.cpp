@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstring>
+#include <limits>
+
+#include "model/sign.h"
+#include "model/text_codec.h"
+#include "tests/cli/cli_run.h"
+
+namespace placardo::test {
+namespace {
+
+std::string Bytes(const Sign& s) {
+    const SignBytes b = SerializeSign(s);
+    return std::string(reinterpret_cast<const char*>(b.data()), b.size());
+}
+
+Sign Fresh(int16_t part) {
+    Sign s = EmptySign();
+    InitSign(s, "Arial");
+    ApplyStartupColors(s);
+    s.part = part;
+    return s;
+}
+
+QJsonDocument Json(const CliResult& r) { return QJsonDocument::fromJson(QByteArray::fromStdString(r.out)); }
+
+TEST(CliDump, BatchRecordsByIndexOrAll) {
+    QTemporaryDir dir;
+    Sign second = Fresh(6);
+    second.numLines = 1;
+    CopyText(second.lineText[0], Windows1252FromUtf8("Caf\xC3\xA9 \xE2\x80\x93 Room 2"));
+    const std::string path = WriteFile(dir, "b.plb", Bytes(Fresh(0)) + Bytes(second) + Bytes(Fresh(12)));
+
+    const CliResult all = RunCli({"dump", path});
+    ASSERT_EQ(all.exitCode, 0) << all.err;
+    const QJsonArray records = Json(all).array();
+    ASSERT_EQ(records.size(), 3);
+    EXPECT_EQ(records[2].toObject()["part"].toInt(), 12);
+    EXPECT_EQ(records[2].toObject()["index"].toInt(), 2);
+
+    const CliResult one = RunCli({"dump", path, "--index", "1"});
+    ASSERT_EQ(one.exitCode, 0) << one.err;
+    const QJsonObject sign = Json(one).object();
+    EXPECT_EQ(sign["part"].toInt(), 6);
+    EXPECT_EQ(sign["lineText"].toArray()[0].toString(),
+              QString::fromUtf8("Caf\xC3\xA9 \xE2\x80\x93 Room 2"));
+    EXPECT_EQ(sign["lineText"].toArray()[1].toString(), "Copy");
+}
+
+TEST(CliDump, DamagedRecordIsShownWithWarnings) {
+    QTemporaryDir dir;
+    Sign s = Fresh(99);
+    s.numLines = 40;
+    s.lineSize[0] = std::numeric_limits<float>::quiet_NaN();
+    std::memset(s.lineText[1], 'A', kTextWidth);
+    const std::string path = WriteFile(dir, "d.tpl", Bytes(s));
+    const CliResult r = RunCli({"dump", path});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const QJsonObject sign = Json(r).object();
+    EXPECT_EQ(sign["part"].toInt(), 99);
+    EXPECT_TRUE(sign["lineSize"].toArray()[0].isNull());
+    EXPECT_EQ(sign["lineText"].toArray()[1].toString(), QString(50, 'A'));
+    const QJsonArray warnings = sign["warnings"].toArray();
+    QStringList texts;
+    for (const auto& w : warnings) texts << w.toString();
+    const QString joined = texts.join('\n');
+    EXPECT_TRUE(joined.contains("part is 99")) << joined.toStdString();
+    EXPECT_TRUE(joined.contains("numLines is 40")) << joined.toStdString();
+    EXPECT_TRUE(joined.contains("lineSize[0] is not a finite number")) << joined.toStdString();
+    EXPECT_TRUE(joined.contains("lineText[1] has no terminating NUL")) << joined.toStdString();
+}
+
+TEST(CliDump, UnusableFilesGiveClearMessages) {
+    QTemporaryDir dir;
+    const std::string record = Bytes(Fresh(1));
+    struct Case {
+        std::string name;
+        std::vector<std::string> extra;
+        std::string bytes;
+        bool exists;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"missing.tpl", {}, "", false, "no such file"},
+        {"empty.tpl", {}, "", true, "the file is empty (0 bytes)"},
+        {"short.tpl", {}, record.substr(0, 6599), true, "6599 bytes, too short"},
+        {"one.tpl", {"--index", "1"}, record, true, "holds 1 record; there is no record 1"},
+        {"two.plb", {"--index", "7"}, record + record, true, "holds 2 records; there is no record 7"},
+        {"bad.tpl", {"--index", "x"}, record, true, "--index takes a whole number"},
+    };
+    for (const Case& c : cases) {
+        const std::string path =
+            c.exists ? WriteFile(dir, c.name, c.bytes) : dir.filePath(QString::fromStdString(c.name)).toStdString();
+        std::vector<std::string> args = {"dump", path};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const CliResult r = RunCli(args);
+        EXPECT_NE(r.exitCode, 0) << c.name;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.name << ": " << r.err;
+        EXPECT_TRUE(r.out.empty()) << c.name;
+    }
+}
+
+TEST(CliDump, TrailingBytesAreReportedAfterTheWholeRecords) {
+    QTemporaryDir dir;
+    const std::string record = Bytes(Fresh(1));
+    const std::string path = WriteFile(dir, "long.plb", record + record + "x");
+    const CliResult r = RunCli({"dump", path});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(Json(r).array().size(), 2);
+    EXPECT_NE(r.err.find("the last 1 bytes are ignored"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace placardo::test
