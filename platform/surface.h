@@ -1,0 +1,122 @@
+#pragma once
+// The drawing surface every picture goes through: the sign on screen, previews, the title
+// screen and printed pages. Integer device coordinates, x to the right, y downward.
+//
+// The effects callers rely on, whatever the implementation:
+// - a pen of width 0 or 1 is one device unit wide;
+// - Rectangle fills with the brush and outlines with the pen; right and bottom are exclusive;
+// - PaintPolygonRegion fills by the even-odd rule with the current brush and draws no outline;
+// - LineTo covers its start point but not its end point, so a line to the current position
+//   draws nothing;
+// - fonts are asked for by character cell height (positive), weight, italic flag and face;
+// - opaque text fills each character cell with the background colour.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace placardo {
+
+// 0x00BBGGRR: red in the low byte.
+using ColorRef = uint32_t;
+
+constexpr ColorRef MakeColor(uint32_t red, uint32_t green, uint32_t blue) {
+    return (red & 0xFFu) | ((green & 0xFFu) << 8) | ((blue & 0xFFu) << 16);
+}
+constexpr uint32_t RedOf(ColorRef c) { return c & 0xFFu; }
+constexpr uint32_t GreenOf(ColorRef c) { return (c >> 8) & 0xFFu; }
+constexpr uint32_t BlueOf(ColorRef c) { return (c >> 16) & 0xFFu; }
+
+inline constexpr ColorRef kBlack = MakeColor(0, 0, 0);
+inline constexpr ColorRef kWhite = MakeColor(255, 255, 255);
+inline constexpr ColorRef kLightGrey = MakeColor(192, 192, 192);
+
+struct DevicePoint {
+    int x;
+    int y;
+    friend bool operator==(const DevicePoint&, const DevicePoint&) = default;
+};
+
+struct DeviceRect {
+    int left;
+    int top;
+    int right;   // exclusive
+    int bottom;  // exclusive
+    friend bool operator==(const DeviceRect&, const DeviceRect&) = default;
+};
+
+struct Pen {
+    int width = 1;
+    ColorRef color = kBlack;
+    bool null = false;  // draws nothing
+    friend bool operator==(const Pen&, const Pen&) = default;
+};
+
+struct Brush {
+    ColorRef color = kWhite;
+    bool null = false;  // fills nothing
+    friend bool operator==(const Brush&, const Brush&) = default;
+};
+
+struct LogicalFont {
+    int height = 0;  // character cell height in device units
+    int weight = 400;
+    bool italic = false;
+    std::string face;
+    friend bool operator==(const LogicalFont&, const LogicalFont&) = default;
+};
+
+enum class HAlign { Left, Right, Center };
+enum class VAlign { Top, Baseline };
+enum class BackgroundMode { Transparent, Opaque };
+
+struct TextSize {
+    int width;
+    int height;
+};
+
+struct FontMetrics {
+    int ascent;
+    int descent;
+    int height;
+    int internalLeading;
+};
+
+class Surface {
+public:
+    virtual ~Surface() = default;
+
+    // Selecting returns what was in force, so the caller can select it back.
+    virtual Pen SelectPen(const Pen& pen) = 0;
+    virtual Brush SelectBrush(const Brush& brush) = 0;
+    virtual LogicalFont SelectFont(const LogicalFont& font) = 0;
+
+    virtual void Rectangle(int left, int top, int right, int bottom) = 0;
+    virtual void Ellipse(int left, int top, int right, int bottom) = 0;
+    virtual void Polygon(std::span<const DevicePoint> points) = 0;
+    virtual void FillRectRegion(const DeviceRect& rect, const Brush& brush) = 0;
+    virtual void PaintPolygonRegion(std::span<const DevicePoint> points) = 0;
+    virtual void SetClipRect(std::optional<DeviceRect> clip) = 0;
+
+    virtual void MoveTo(int x, int y) = 0;
+    virtual void LineTo(int x, int y) = 0;
+    virtual DevicePoint CurrentPosition() const = 0;
+
+    virtual void SetTextAlign(HAlign horizontal, VAlign vertical) = 0;
+    virtual void SetTextColor(ColorRef color) = 0;
+    virtual void SetBackgroundMode(BackgroundMode mode) = 0;
+    virtual void SetBackgroundColor(ColorRef color) = 0;
+    // Text is Windows-1252 bytes, as the record holds it.
+    virtual void TextOut(int x, int y, std::string_view text) = 0;
+    virtual TextSize GetTextExtent(std::string_view text) = 0;
+    virtual FontMetrics GetTextMetrics() = 0;
+
+    virtual int DpiX() const = 0;
+    virtual int DpiY() const = 0;
+    virtual int HorzRes() const = 0;  // printable width, device units
+    virtual int VertRes() const = 0;  // printable height, device units
+};
+
+}  // namespace placardo
