@@ -70,6 +70,19 @@ void DrawRule(Surface& dc, const SignView& view) {
     }
 }
 
+void PaintSign(Surface& dc, const SignView& view, int areaWidth, int areaHeight,
+               bool isLButtonDown, ColorRef& BackColor, ColorRef& TextColor) {
+    BackColor = ColorOfName(view.palette, FieldText(view.sign.background));
+    const Brush brush = dc.SelectBrush(Brush{BackColor});
+    const Pen pen = dc.SelectPen(Pen{1, kBlack});
+    dc.Rectangle(0, 0, areaWidth, areaHeight);
+    dc.SelectBrush(brush);
+    dc.SelectPen(pen);
+    (void)isLButtonDown;
+    DrawRule(dc, view);
+    DrawText(dc, view, TextColor);
+}
+
 void GetStringWidthAndHeight(Surface& dc, std::string_view text, int16_t& width, int16_t& height) {
     const TextSize size = dc.GetTextExtent(text);
     width = ToWord(size.width);
