@@ -100,8 +100,8 @@ void Window::Post(std::function<void()> message) {
         Qt::QueuedConnection);
 }
 
-void Window::PostCommand(int id, intptr_t data) {
-    Post([this, id, data] { OnCommand(id, data); });
+void Window::PostCommand(int id, intptr_t param) {
+    Post([this, id, param] { OnCommand(id, param); });
 }
 
 void Window::SetCapture() { grabMouse(); }

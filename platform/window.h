@@ -65,8 +65,8 @@ public:
     bool TimerRunning(int id) const;
 
     // Sent runs at once inside the caller; posted runs from the event loop.
-    void SendCommand(int id, intptr_t data = 0) { OnCommand(id, data); }
-    void PostCommand(int id, intptr_t data = 0);
+    void SendCommand(int id, intptr_t param = 0) { OnCommand(id, param); }
+    void PostCommand(int id, intptr_t param = 0);
 
     void SetCapture();
     void ReleaseCapture();
@@ -78,7 +78,7 @@ public:
 protected:
     virtual void OnPaint(Surface& surface) { (void)surface; }
     virtual void OnSize(int width, int height) { (void)width, (void)height; }
-    virtual void OnCommand(int id, intptr_t data) { (void)id, (void)data; }
+    virtual void OnCommand(int id, intptr_t param) { (void)id, (void)param; }
     virtual void OnTimer(int id) { (void)id; }
     virtual void OnLButtonDown(int x, int y, int keys) { (void)x, (void)y, (void)keys; }
     virtual void OnLButtonUp(int x, int y, int keys) { (void)x, (void)y, (void)keys; }

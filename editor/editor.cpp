@@ -1,0 +1,21 @@
+#include "editor/editor.h"
+
+#include "editor/main_frame.h"
+#include "platform/frame_window.h"
+
+namespace placardo {
+
+Editor::Editor(MessageBoxes& boxes, const QString& settingsFile)
+    : ctx_(boxes, settingsFile), frame_(std::make_unique<FrameWindow>(QString::fromLatin1(kCaption))),
+      main_(new MainFrame(ctx_, frame_.get())) {
+    ctx_.windows.frame = frame_.get();
+    frame_->SetClient(main_);
+    main_->Create();
+    frame_->setGeometry(50, 50, kBaseWSize, kBaseHSize);
+    frame_->show();
+}
+
+// The windows go before the state they point into.
+Editor::~Editor() { frame_.reset(); }
+
+}  // namespace placardo
