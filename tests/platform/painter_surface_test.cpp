@@ -1,0 +1,190 @@
+#include "platform/painter_surface.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace placardo {
+namespace {
+
+constexpr ColorRef kRed = MakeColor(255, 0, 0);
+constexpr ColorRef kGreen = MakeColor(0, 255, 0);
+
+// A white image with a surface over it; Pixel() ends the painting first.
+class Canvas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        image_.fill(Qt::white);
+        painter_ = std::make_unique<QPainter>(&image_);
+        surface_ = std::make_unique<PainterSurface>(*painter_);
+    }
+    ColorRef Pixel(int x, int y) {
+        if (painter_) {
+            surface_.reset();
+            painter_.reset();
+        }
+        const QRgb p = image_.pixel(x, y);
+        return MakeColor(static_cast<uint32_t>(qRed(p)), static_cast<uint32_t>(qGreen(p)),
+                         static_cast<uint32_t>(qBlue(p)));
+    }
+    int CountPixels(ColorRef color) {
+        int n = 0;
+        for (int y = 0; y < image_.height(); ++y)
+            for (int x = 0; x < image_.width(); ++x) n += Pixel(x, y) == color;
+        return n;
+    }
+    Surface& S() { return *surface_; }
+
+    QImage image_{64, 64, QImage::Format_RGB32};
+    std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<PainterSurface> surface_;
+};
+
+TEST_F(Canvas, LineExcludesItsEndPointAndALineToTheCurrentPointDrawsNothing) {
+    S().MoveTo(2, 2);
+    S().LineTo(10, 2);
+    S().MoveTo(20, 20);
+    S().LineTo(20, 20);
+    S().MoveTo(30, 5);
+    S().LineTo(30, 12);
+    EXPECT_EQ(S().CurrentPosition(), (DevicePoint{30, 12}));
+    EXPECT_EQ(Pixel(2, 2), kBlack);
+    EXPECT_EQ(Pixel(9, 2), kBlack);
+    EXPECT_EQ(Pixel(10, 2), kWhite);
+    EXPECT_EQ(Pixel(20, 20), kWhite);
+    EXPECT_EQ(Pixel(30, 11), kBlack);
+    EXPECT_EQ(Pixel(30, 12), kWhite);
+    EXPECT_EQ(CountPixels(kBlack), 8 + 7);
+}
+
+TEST_F(Canvas, PenWidthZeroAndOneAreOneUnitWide) {
+    for (int width : {0, 1}) {
+        S().SelectPen({width, kRed});
+        S().MoveTo(10 + width * 10, 5);
+        S().LineTo(10 + width * 10, 25);
+    }
+    EXPECT_EQ(CountPixels(kRed), 40);
+    EXPECT_EQ(Pixel(9, 10), kWhite);
+    EXPECT_EQ(Pixel(11, 10), kWhite);
+}
+
+TEST_F(Canvas, RectangleExcludesRightAndBottomAndOutlinesWithThePen) {
+    S().SelectBrush({kRed});
+    S().Rectangle(2, 3, 12, 9);
+    EXPECT_EQ(Pixel(2, 3), kBlack);
+    EXPECT_EQ(Pixel(11, 8), kBlack);
+    EXPECT_EQ(Pixel(12, 8), kWhite);
+    EXPECT_EQ(Pixel(11, 9), kWhite);
+    EXPECT_EQ(Pixel(5, 5), kRed);
+    EXPECT_EQ(CountPixels(kBlack) + CountPixels(kRed), 10 * 6);
+}
+
+TEST_F(Canvas, PolygonRegionFillsEvenOddWithoutOutline) {
+    // Outer square, then an inner one, each closed back to its start, as one point list.
+    const DevicePoint points[] = {{4, 4},   {44, 4},  {44, 44}, {4, 44},  {4, 4},
+                                  {14, 14}, {34, 14}, {34, 34}, {14, 34}, {14, 14}};
+    S().SelectPen({1, kGreen});
+    S().SelectBrush({kRed});
+    S().PaintPolygonRegion(points);
+    EXPECT_EQ(Pixel(6, 6), kRed);
+    EXPECT_EQ(Pixel(24, 24), kWhite);
+    EXPECT_EQ(Pixel(4, 4), kRed);
+    EXPECT_EQ(Pixel(44, 20), kWhite);
+    EXPECT_EQ(CountPixels(kGreen), 0);
+    EXPECT_EQ(CountPixels(kRed), 40 * 40 - 20 * 20);
+}
+
+TEST_F(Canvas, RectRegionAndClip) {
+    S().SetClipRect(DeviceRect{0, 0, 10, 64});
+    S().FillRectRegion({5, 5, 20, 8}, {kRed});
+    S().SetClipRect(std::nullopt);
+    S().FillRectRegion({5, 20, 20, 21}, {kGreen});
+    EXPECT_EQ(CountPixels(kRed), 5 * 3);
+    EXPECT_EQ(CountPixels(kGreen), 15);
+}
+
+TEST_F(Canvas, OpaqueTextFillsTheCellWithTheBackgroundColour) {
+    S().SelectFont({24, 400, false, "Arial"});
+    S().SetBackgroundColor(kGreen);
+    const TextSize size = S().GetTextExtent("Ab");
+    S().TextOut(2, 2, "Ab");
+    S().SetBackgroundMode(BackgroundMode::Transparent);
+    S().TextOut(2, 34, "Ab");
+    EXPECT_EQ(Pixel(2, 2), kGreen);
+    EXPECT_EQ(Pixel(2 + size.width - 1, 2 + size.height - 1), kGreen);
+    EXPECT_EQ(Pixel(2 + size.width, 2), kWhite);
+    int greenBelow = 0;
+    for (int y = 32; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) greenBelow += Pixel(x, y) == kGreen;
+    EXPECT_EQ(greenBelow, 0);
+}
+
+// Ink of text drawn with each alignment at x = 32: left starts there, right ends there.
+TEST_F(Canvas, TextAlignmentPlacesTheInk) {
+    S().SelectFont({20, 400, false, "Arial"});
+    S().SetBackgroundMode(BackgroundMode::Transparent);
+    S().SetTextAlign(HAlign::Right, VAlign::Baseline);
+    S().TextOut(32, 30, "H");
+    S().SetTextAlign(HAlign::Left, VAlign::Top);
+    S().TextOut(32, 34, "H");
+    int rightMax = -1, leftMin = 64, topMin = 64, baseMax = -1;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            if (Pixel(x, y) == kWhite) continue;
+            if (y < 32) {
+                rightMax = std::max(rightMax, x);
+                baseMax = std::max(baseMax, y);
+            } else {
+                leftMin = std::min(leftMin, x);
+                topMin = std::min(topMin, y);
+            }
+        }
+    EXPECT_LT(rightMax, 32);
+    EXPECT_GE(rightMax, 28);
+    EXPECT_GE(leftMin, 32);
+    EXPECT_LE(leftMin, 36);
+    EXPECT_LT(baseMax, 30);
+    EXPECT_GE(baseMax, 28);
+    EXPECT_GT(topMin, 34);
+}
+
+// Fonts are asked for by cell height; Qt sizes by the em, so the surface converts.
+TEST(PainterSurfaceFont, CellHeightIsTheRequestedHeight) {
+    QImage image(8, 8, QImage::Format_RGB32);
+    QPainter painter(&image);
+    PainterSurface surface(painter);
+    for (const char* face : {"Arial", "Times New Roman", "Courier New"})
+        for (int height : {12, 24, 57, 150}) {
+            surface.SelectFont({height, 900, true, face});
+            const FontMetrics m = surface.GetTextMetrics();
+            EXPECT_NEAR(m.height, height, 1) << face << ' ' << height;
+            EXPECT_EQ(m.ascent + m.descent, m.height);
+            EXPECT_GT(m.internalLeading, 0);
+        }
+}
+
+TEST(PainterSurfaceCaps, ComeFromTheDevice) {
+    QImage image(300, 200, QImage::Format_RGB32);
+    image.setDotsPerMeterX(11811);  // 300 dpi
+    image.setDotsPerMeterY(11811);
+    QPainter painter(&image);
+    const PainterSurface surface(painter);
+    EXPECT_EQ(surface.DpiX(), 300);
+    EXPECT_EQ(surface.HorzRes(), 300);
+    EXPECT_EQ(surface.VertRes(), 200);
+
+    QTemporaryDir dir;
+    QPdfWriter pdf(dir.filePath("caps.pdf"));
+    pdf.setResolution(600);
+    QPainter pdfPainter(&pdf);
+    const PainterSurface pdfSurface(pdfPainter);
+    EXPECT_EQ(pdfSurface.DpiY(), 600);
+    EXPECT_GT(pdfSurface.VertRes(), 600 * 10);
+}
+
+}  // namespace
+}  // namespace placardo
