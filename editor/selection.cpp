@@ -115,6 +115,13 @@ void ShowSelectionInEditMenu(EditorContext& ctx, bool selected) {
     }
 }
 
+// PENDING-CATALOGUE: replaced by the catalogue's width tables when they land.
+const float* GetSymbolWidth(int16_t) {
+    static const float widths[32] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+                                     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    return widths;
+}
+
 }  // namespace
 
 void CreateTextButtons(EditorContext& ctx) {
@@ -131,6 +138,21 @@ void CreateTextButtons(EditorContext& ctx) {
     DeselectRules(s);
     Deselect(ctx.selection.ButtonRect, i);
     ctx.selection.ButtonRect[i].selected = 1;
+}
+
+void CreateSymbolButtons(EditorContext& ctx) {
+    const int i = ctx.shell.curEditSymbol;
+    if (i < 0 || i >= kMaxSymbols) return;
+    Sign& s = ctx.sign;
+    const float r = GetSymbolWidth(s.symbolCategory[i])[s.symbolIndex[i]];
+    const int h = TruncToDevice(ctx.ToPixelsF(s.symbolSize[i]));
+    const int w = TruncToDevice(ctx.ToPixelsF(s.symbolSize[i] * r));
+    ctx.selection.SymbolRect[i] = FrameAt(ctx.ToPixelsF(s.symbolMargin[i]),
+                                          ctx.ToPixelsF(s.symbolBaseline[i]), s.symbolJustify[i], w, h);
+    Deselect(ctx.selection.SymbolRect, i);
+    DeselectRules(s);
+    Deselect(ctx.selection.ButtonRect, kMaxLines);
+    ctx.selection.SymbolRect[i].selected = 1;
 }
 
 void CreateRuleButtons(EditorContext& ctx) {
