@@ -11,6 +11,10 @@ const Command kCommands[] = {
     {"dump", "dump FILE [--index N]",
      "print the records of a template or batch file as JSON, with warnings for damaged fields",
      RunDump},
+    {"symbols", "symbols -o SHEET.png [--dpi N]",
+     "draw the whole symbol catalogue as a contact sheet, dark on light and light on dark "
+     "(150 dpi unless --dpi, 36 to 600)",
+     RunSymbols},
 };
 
 }  // namespace
