@@ -22,6 +22,10 @@ const Command kCommands[] = {
      "draw a record (the first unless --index) as the editor shows it, as a PNG of the insert's "
      "size on screen, times the scale S (default 1)",
      RunRender},
+    {"symbols", "symbols -o SHEET.png [--dpi N]",
+     "draw the whole symbol catalogue as a contact sheet, dark on light and light on dark "
+     "(150 dpi unless --dpi, 36 to 600)",
+     RunSymbols},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "editor/editor_context.h"
 #include "editor/readout.h"
 #include "editor/sign_painter.h"
+#include "model/catalogue.h"
 #include "model/device_units.h"
 #include "model/measure.h"
 #include "model/parts.h"
@@ -115,11 +116,15 @@ void ShowSelectionInEditMenu(EditorContext& ctx, bool selected) {
     }
 }
 
-// PENDING-CATALOGUE: replaced by the catalogue's width tables when they land.
-const float* GetSymbolWidth(int16_t) {
-    static const float widths[32] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
-                                     1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    return widths;
+// The symbol's width over its height. The width lists hold the symbols the catalogue offers; a
+// record's index beyond them (a damaged file) gets a square frame instead of a read past the list.
+float WidthFactor(const Sign& s, int i) {
+    const int16_t category = s.symbolCategory[i];
+    const float* widths = GetSymbolWidth(category);
+    Catalogue().symbolWidth = widths;
+    const int listed = NumSymbol[category >= 1 && category < kNumCategories ? category : 0];
+    const int index = s.symbolIndex[i];
+    return index >= 0 && index < listed ? widths[index] : 1.0f;
 }
 
 }  // namespace
@@ -144,7 +149,7 @@ void CreateSymbolButtons(EditorContext& ctx) {
     const int i = ctx.shell.curEditSymbol;
     if (i < 0 || i >= kMaxSymbols) return;
     Sign& s = ctx.sign;
-    const float r = GetSymbolWidth(s.symbolCategory[i])[s.symbolIndex[i]];
+    const float r = WidthFactor(s, i);
     const int h = TruncToDevice(ctx.ToPixelsF(s.symbolSize[i]));
     const int w = TruncToDevice(ctx.ToPixelsF(s.symbolSize[i] * r));
     ctx.selection.SymbolRect[i] = FrameAt(ctx.ToPixelsF(s.symbolMargin[i]),
