@@ -39,8 +39,10 @@ Window::Window(QWidget* parent, ColorRef background) : QWidget(parent), backgrou
 
 Window::~Window() = default;
 
+// Like a move with repaint: the window paints itself again at its new place.
 void Window::MoveWindow(int x, int y, int width, int height) {
     setGeometry(x, y, std::max(0, width), std::max(0, height));
+    Invalidate();
 }
 
 void Window::Invalidate(std::optional<DeviceRect> area, bool erase) {

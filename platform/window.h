@@ -50,6 +50,7 @@ public:
     Window(QWidget* parent, ColorRef background);
     ~Window() override;
 
+    // Moves and resizes, then repaints the whole window.
     void MoveWindow(int x, int y, int width, int height);
     // Adds the area (the whole window when none) to what the next paint repaints; with erase the
     // background fills it first.

@@ -255,5 +255,22 @@ TEST_F(DrawAreaTest, PaintsTheSamePictureAsRender) {
     EXPECT_EQ(ctx().area.lastSizeLabel, "Size: 1\" x 6\"");
 }
 
+TEST_F(DrawAreaTest, SignNumberIsDrawnOnlyInABatch) {
+    auto inkAtTopCentre = [&] {
+        editor->main().ClearClientArea();
+        area().Invalidate();
+        area().UpdateWindow();
+        const QImage& main = editor->main().Backing();
+        const int centre = ctx().shell.clientWidth / 2;
+        int ink = 0;
+        for (int x = centre - 40; x < centre + 40; ++x)
+            for (int y = 3; y < 20; ++y) ink += (main.pixel(x, y) & 0xFFFFFF) == 0 ? 1 : 0;
+        return ink;
+    };
+    EXPECT_EQ(inkAtTopCentre(), 0);
+    ctx().shell.batchMode = 3;
+    EXPECT_GT(inkAtTopCentre(), 10) << "\"Sign #1 \"";
+}
+
 }  // namespace
 }  // namespace placardo::test
