@@ -20,31 +20,30 @@ void Grip(EditorContext& ctx, int focus, int x, int y, int left, int top, float 
     a.yBase = ctx.ToInches(y) - anchorY;
 }
 
+// The first of the frames holding the point, selected and gripped; count when none is.
+int HitFrames(EditorContext& ctx, ElementFrame* frames, int count, int focusBase,
+              const float* anchorX, const float* anchorY, int x, int y) {
+    for (int i = 0; i < count; ++i) frames[i].selected = 0;
+    for (int i = 0; i < count; ++i) {
+        ElementFrame& f = frames[i];
+        if (!Inside(x, y, f.left, f.top, f.right, f.bottom)) continue;
+        f.selected = 1;
+        Grip(ctx, focusBase + i, x, y, f.left, f.top, anchorX[i], anchorY[i]);
+        return i;
+    }
+    return count;
+}
+
 }  // namespace
 
 int GetButtonRect(EditorContext& ctx, int x, int y) {
-    for (ElementFrame& f : ctx.selection.ButtonRect) f.selected = 0;
-    for (int i = 0; i < kMaxLines; ++i) {
-        ElementFrame& f = ctx.selection.ButtonRect[i];
-        if (!Inside(x, y, f.left, f.top, f.right, f.bottom)) continue;
-        f.selected = 1;
-        Grip(ctx, i, x, y, f.left, f.top, ctx.sign.lineMargin[i], ctx.sign.lineBaseline[i]);
-        return i;
-    }
-    return kMaxLines;
+    return HitFrames(ctx, ctx.selection.ButtonRect, kMaxLines, 0, ctx.sign.lineMargin,
+                     ctx.sign.lineBaseline, x, y);
 }
 
 int GetSymbolRect(EditorContext& ctx, int x, int y) {
-    for (ElementFrame& f : ctx.selection.SymbolRect) f.selected = 0;
-    for (int i = 0; i < kMaxSymbols; ++i) {
-        ElementFrame& f = ctx.selection.SymbolRect[i];
-        if (!Inside(x, y, f.left, f.top, f.right, f.bottom)) continue;
-        f.selected = 1;
-        Grip(ctx, 30 + i, x, y, f.left, f.top, ctx.sign.symbolMargin[i],
-             ctx.sign.symbolBaseline[i]);
-        return i;
-    }
-    return kMaxSymbols;
+    return HitFrames(ctx, ctx.selection.SymbolRect, kMaxSymbols, 30, ctx.sign.symbolMargin,
+                     ctx.sign.symbolBaseline, x, y);
 }
 
 int GetRuleRect(EditorContext& ctx, int x, int y) {

@@ -18,15 +18,7 @@ namespace {
 
 class DrawAreaTest : public EditorTest {
 protected:
-    // Part 6 at globalScale 1: one inch is 72 pixels.
-    void SetUp() override {
-        Start();
-        Dismiss();
-        editor->main().SendCommand(516);
-        ResizeClient(452, 300);
-        ASSERT_EQ(ctx().shell.globalScale, 1.0f);
-        boxes.shown.clear();
-    }
+    void SetUp() override { OpenPartSixAtScaleOne(); }
 
     DrawArea& area() { return *ctx().windows.hWndDrawArea; }
     Sign& sign() { return ctx().sign; }

@@ -52,6 +52,15 @@ void EditorTest::ResizeClient(int width, int height) {
     Settle();
 }
 
+void EditorTest::OpenPartSixAtScaleOne() {
+    Start();
+    Dismiss();
+    editor->main().SendCommand(516);
+    ResizeClient(452, 300);
+    ASSERT_EQ(ctx().shell.globalScale, 1.0f);
+    boxes.shown.clear();
+}
+
 void Press(QWidget& w, int x, int y, Qt::KeyboardModifiers mods) {
     SendMouse(w, QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::LeftButton, mods);
 }

@@ -24,6 +24,8 @@ protected:
     // Runs the event loop briefly and every pending paint.
     void Settle();
     void ResizeClient(int width, int height);
+    // Past the title screen with part 6 open at globalScale 1: one inch is 72 pixels.
+    void OpenPartSixAtScaleOne();
 
     EditorContext& ctx() { return editor->ctx(); }
     QString SettingsFile() const { return dir.filePath("Placardo.ini"); }

@@ -15,14 +15,7 @@ namespace {
 
 class SelectionTest : public EditorTest {
 protected:
-    // Part 6 at globalScale 1: one inch is 72 pixels.
-    void SetUp() override {
-        Start();
-        Dismiss();
-        editor->main().SendCommand(516);
-        ResizeClient(452, 300);
-        ASSERT_EQ(ctx().shell.globalScale, 1.0f);
-    }
+    void SetUp() override { OpenPartSixAtScaleOne(); }
 
     void AddLine(const char* text, float margin, float baseline, int16_t justify) {
         Sign& s = ctx().sign;
