@@ -1,0 +1,225 @@
+#include "symbols/interpreter.h"
+
+#include <algorithm>
+
+#include "model/device_units.h"
+#include "symbols/bezier.h"
+#include "symbols/operators.h"
+#include "symbols/symbol_state.h"
+#include "symbols/tokenizer.h"
+
+namespace placardo {
+namespace {
+
+constexpr Matrix kIdentity{1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
+
+struct Resolution {
+    float x;
+    float y;
+};
+
+Resolution ResolutionOf(int16_t target) {
+    const SymbolState& s = SymState();
+    if (target == kTargetScreen) return {72.0f, 72.0f};
+    return {static_cast<float>(s.printresX), static_cast<float>(s.printresY)};
+}
+
+const Matrix& CurrentMatrix() {
+    const SymbolState& s = SymState();
+    return s.Mat[s.gsave];
+}
+
+float DeviceX(float x, Resolution res) {
+    const SymbolState& s = SymState();
+    const Matrix& m = CurrentMatrix();
+    return res.x * ((m.a * x + m.tx) / 72.0f * s.SymSize) + res.x * s.BaseX;
+}
+
+float DeviceY(float y, Resolution res) {
+    const SymbolState& s = SymState();
+    const Matrix& m = CurrentMatrix();
+    return res.y * s.BaseY - res.y * ((m.d * y + m.ty) / 72.0f * s.SymSize);
+}
+
+void Append(PathKind kind, int operands) {
+    SymbolState& s = SymState();
+    if (s.Path >= kPathElements) return;
+    PathElement& e = s.Paths[s.Path++];
+    e.kind = kind;
+    std::copy_n(s.PSNums, kOperandSlots, e.v);
+    std::fill(e.v + operands, e.v + kOperandSlots, 0.0f);
+}
+
+// Lightens each channel toward white by the matching component of the last colour.
+ColorRef Tinted(ColorRef c, const float (&k)[3]) {
+    const uint32_t channels[3] = {RedOf(c), GreenOf(c), BlueOf(c)};
+    uint32_t out[3];
+    for (int i = 0; i < 3; ++i) {
+        const int ch = static_cast<int>(channels[i]);
+        out[i] = static_cast<uint32_t>(ch + TruncToDevice(static_cast<float>(255 - ch) * k[i])) & 0xFFu;
+    }
+    return MakeColor(out[0], out[1], out[2]);
+}
+
+// FILL: every sub-path goes into one point list filled even-odd, so inner contours are holes.
+// Points after a MOVETO or LINETO are truncated before a following curve starts from them.
+void Fill(Surface& hdc, Resolution res) {
+    SymbolState& s = SymState();
+    const float red = s.LastRGB[0];
+    if (red > 0.0f && red < 1.0f) s.CurColor = Tinted(s.CurColor, s.LastRGB);
+
+    const Pen oldPen = hdc.SelectPen({TruncToDevice(s.Linewidth), s.CurColor});
+    const Brush oldBrush = hdc.SelectBrush({s.CurColor});
+    s.Pts = 0;
+    for (int i = 0; i < s.Path; ++i) {
+        const PathElement& e = s.Paths[i];
+        switch (e.kind) {
+            case PathKind::Moveto:
+            case PathKind::Lineto:
+                s.LastX = static_cast<float>(TruncToDevice(DeviceX(e.v[0], res)));
+                s.LastY = static_cast<float>(TruncToDevice(DeviceY(e.v[1], res)));
+                AddPolygonPoint(s.LastX, s.LastY);
+                break;
+            case PathKind::Curveto: {
+                const float x3 = DeviceX(e.v[4], res), y3 = DeviceY(e.v[5], res);
+                Bezier(hdc, s.LastX, s.LastY, DeviceX(e.v[0], res), DeviceY(e.v[1], res),
+                       DeviceX(e.v[2], res), DeviceY(e.v[3], res), x3, y3, kCollectPoints);
+                s.LastX = x3;
+                s.LastY = y3;
+                break;
+            }
+            case PathKind::Closepath:
+                break;
+        }
+    }
+    if (s.Pts >= 3) hdc.PaintPolygonRegion({s.PSpts.data(), static_cast<std::size_t>(s.Pts)});
+    hdc.SelectBrush(oldBrush);
+    hdc.SelectPen(oldPen);
+}
+
+// STROKE: no closing line on CLOSEPATH; curves start from the exact previous point.
+void Stroke(Surface& hdc, Resolution res) {
+    SymbolState& s = SymState();
+    const Pen oldPen = hdc.SelectPen({TruncToDevice(s.Linewidth), s.CurColor});
+    const Brush oldBrush = hdc.SelectBrush({s.CurColor});
+    for (int i = 0; i < s.Path; ++i) {
+        const PathElement& e = s.Paths[i];
+        switch (e.kind) {
+            case PathKind::Moveto:
+            case PathKind::Lineto:
+                s.LastX = DeviceX(e.v[0], res);
+                s.LastY = DeviceY(e.v[1], res);
+                if (e.kind == PathKind::Moveto)
+                    hdc.MoveTo(TruncToDevice(s.LastX), TruncToDevice(s.LastY));
+                else
+                    hdc.LineTo(TruncToDevice(s.LastX), TruncToDevice(s.LastY));
+                break;
+            case PathKind::Curveto: {
+                const float x3 = DeviceX(e.v[4], res), y3 = DeviceY(e.v[5], res);
+                Bezier(hdc, s.LastX, s.LastY, DeviceX(e.v[0], res), DeviceY(e.v[1], res),
+                       DeviceX(e.v[2], res), DeviceY(e.v[3], res), x3, y3, kDrawLines);
+                s.LastX = x3;
+                s.LastY = y3;
+                break;
+            }
+            case PathKind::Closepath:
+                break;
+        }
+    }
+    hdc.SelectBrush(oldBrush);
+    hdc.SelectPen(oldPen);
+}
+
+}  // namespace
+
+void ExecLine(Surface& hdc, const char* op, ColorRef color, int16_t target) {
+    const std::optional<Op> found = FindOperator(op);
+    if (!found) return;
+    SymbolState& s = SymState();
+    const Resolution res = ResolutionOf(target);
+    const float* n = s.PSNums;
+    switch (*found) {
+        case Op::Newpath:
+            s.Path = 0;
+            s.Linewidth = 1.0f;
+            break;
+        case Op::Moveto:
+            Append(PathKind::Moveto, 2);
+            break;
+        case Op::Lineto:
+            Append(PathKind::Lineto, 2);
+            break;
+        case Op::Curveto:
+            Append(PathKind::Curveto, 6);
+            break;
+        case Op::Closepath:
+            Append(PathKind::Closepath, 2);
+            break;
+        case Op::Setlinewidth:
+            s.Linewidth = res.x * (n[0] / 72.0f) * s.SymSize * CurrentMatrix().a;
+            break;
+        case Op::Setrgbcolor: {
+            std::copy_n(n, 3, s.LastRGB);
+            const int sum = TruncToDevice(n[0]) + TruncToDevice(n[1]) + TruncToDevice(n[2]);
+            s.CurColor = sum == 0 ? color : s.BackColor;
+            break;
+        }
+        case Op::Fill:
+            Fill(hdc, res);
+            break;
+        case Op::Stroke:
+            Stroke(hdc, res);
+            break;
+        // The stack stays within its ten entries: a push at the top and a pop at the bottom
+        // do nothing (stored programs end with one GRESTORE too many).
+        case Op::Gsave:
+            if (s.gsave < kMatrixDepth - 1) {
+                s.Mat[s.gsave + 1] = s.Mat[s.gsave];
+                ++s.gsave;
+            }
+            break;
+        case Op::Grestore:
+            if (s.gsave > 0) --s.gsave;
+            break;
+        case Op::Concat:
+            s.Mat[s.gsave] = {n[0], n[1], n[2], n[3], n[4], n[5]};
+            break;
+    }
+}
+
+void PrintSym(Surface& hdc, float baseX, float baseY, const char* text, float size, ColorRef color,
+              int16_t target) {
+    SymbolState& s = SymState();
+    s.BaseX = baseX;
+    s.BaseY = baseY;
+    s.SymSize = size;
+    s.CurColor = color;
+    std::fill(std::begin(s.Mat), std::end(s.Mat), kIdentity);
+    s.gsave = 0;
+    s.Path = 0;
+    if (!text) return;
+
+    s.Input = text;
+    char word[kWordSize];
+    int isNumber = 0;
+    int isOperator = 0;
+    int n = 0;
+    int more = 1;
+    while (more) {
+        more = Next(word, isNumber, isOperator);
+        if (isNumber) {
+            // Only six slots exist: further numbers of a run are dropped.
+            if (n < kOperandSlots) {
+                if (const std::optional<float> value = NumberValue(word)) s.PSNums[n] = *value;
+                ++n;
+            }
+        } else if (isOperator) {
+            ExecLine(hdc, word, color, target);
+            n = 0;
+        } else {
+            n = 0;
+        }
+    }
+}
+
+}  // namespace placardo

@@ -1,0 +1,21 @@
+#pragma once
+// Draws symbol programs: the artwork's 72-unit box scaled to size inches, its origin at
+// (baseX, baseY) in target inches (baseY is the bottom of the box; artwork y grows upward).
+// Dark parts take the symbol's colour, white parts SymState().BackColor.
+
+#include <cstdint>
+
+#include "platform/surface.h"
+
+namespace placardo {
+
+inline constexpr int16_t kTargetScreen = 0;   // 72 device units per inch
+inline constexpr int16_t kTargetPrinter = 1;  // SymState().printresX/printresY per inch
+
+void PrintSym(Surface& hdc, float baseX, float baseY, const char* text, float size, ColorRef color,
+              int16_t target);
+
+// Executes one upper-cased operator word on the operand slots.
+void ExecLine(Surface& hdc, const char* op, ColorRef color, int16_t target);
+
+}  // namespace placardo
