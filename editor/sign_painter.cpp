@@ -6,6 +6,7 @@
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "model/text_codec.h"
+#include "symbols/symbol_state.h"
 
 namespace placardo {
 namespace {
@@ -71,7 +72,8 @@ void DrawRule(Surface& dc, const SignView& view) {
 }
 
 void PaintSign(Surface& dc, const SignView& view, int areaWidth, int areaHeight,
-               bool isLButtonDown, ColorRef& BackColor, ColorRef& TextColor) {
+               bool isLButtonDown, ColorRef& TextColor) {
+    ColorRef& BackColor = SymState().BackColor;
     BackColor = ColorOfName(view.palette, FieldText(view.sign.background));
     const Brush brush = dc.SelectBrush(Brush{BackColor});
     const Pen pen = dc.SelectPen(Pen{1, kBlack});

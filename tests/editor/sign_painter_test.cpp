@@ -10,6 +10,7 @@
 #include "model/text_codec.h"
 #include "platform/painter_surface.h"
 #include "platform/recording_surface.h"
+#include "symbols/symbol_state.h"
 
 namespace placardo {
 namespace {
@@ -233,6 +234,29 @@ TEST_F(Painter, DamagedRecordStaysInsideItsArraysAndTheDevice) {
     EXPECT_EQ(dc.All<RecordedRectRegion>().size(), static_cast<std::size_t>(kMaxRules));
     EXPECT_EQ(dc.All<RecordedRectRegion>()[0].rect.left, -32767);
     EXPECT_EQ(dc.All<RecordedRectRegion>()[0].rect.right, 32767);
+}
+
+TEST_F(Painter, WholeSignPaintsFaceThenRulesThenText) {
+    CopyText(sign_.background, "11 Cobalt Blue");
+    sign_.numRules = 1;
+    AddLine("Exit", 0.5f, 0.5f);
+    ResetSymState();
+    RecordingSurface dc;
+    dc.SelectPen({3, kRed});
+    PaintSign(dc, View(), 432, 67, false, textColor_);
+
+    const ColorRef blue = ColorOfName(FactoryPalette(), "11 Cobalt Blue");
+    EXPECT_EQ(SymState().BackColor, blue);
+    const auto& calls = dc.Calls();
+    ASSERT_EQ(calls.size(), 3u);
+    const auto* face = std::get_if<RecordedRectangle>(&calls[0]);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->rect, (DeviceRect{0, 0, 432, 67}));
+    EXPECT_EQ(face->brush.color, blue);
+    EXPECT_EQ(face->pen, (Pen{1, kBlack}));
+    EXPECT_TRUE(std::holds_alternative<RecordedRectRegion>(calls[1]));
+    EXPECT_TRUE(std::holds_alternative<RecordedText>(calls[2]));
+    EXPECT_EQ(dc.CurrentPen(), (Pen{3, kRed})) << "the caller's pen is selected again";
 }
 
 TEST(StringExtent, IsTheTextExtentInTheCurrentFont) {
