@@ -77,7 +77,7 @@ void DrawSymbol(Surface& dc, const SignView& view) {
         const float w = s.symbolSize[i] * SymbolWidthFactor(category, index) * f;
         switch (JustifyOf(s.symbolJustify[i])) {
             case 1: x -= w; break;
-            case 2: x -= w / 2.0f; break;
+            case 2: x = static_cast<float>(x - w / 2.0); break;
             default: break;
         }
         const ColorRef color = ColorOfName(view.palette, FieldText(s.symbolColor[i]));
