@@ -7,15 +7,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/qt_color.h"
 #include "platform/qt_font.h"
 
 namespace placardo {
 namespace {
-
-QColor QtColor(ColorRef c) {
-    return QColor(static_cast<int>(RedOf(c)), static_cast<int>(GreenOf(c)),
-                  static_cast<int>(BlueOf(c)));
-}
 
 QRect Normalized(int left, int top, int right, int bottom) {
     if (right < left) std::swap(left, right);
