@@ -30,19 +30,7 @@ int RunDump(const std::vector<std::string>& words) {
     if (index && *index >= count)
         return Fail("dump", NoSuchRecord(path, count, *index));
 
-    JsonWriter json;
-    const Palette& palette = FactoryPalette();
-    if (index) {
-        WriteSignJson(json, file->records[static_cast<std::size_t>(*index)], *index, palette);
-    } else if (count == 1) {
-        WriteSignJson(json, file->records[0], 0, palette);
-    } else {
-        json.BeginArray();
-        for (long i = 0; i < count; ++i)
-            WriteSignJson(json, file->records[static_cast<std::size_t>(i)], i, palette);
-        json.EndArray();
-    }
-    std::cout << json.str() << '\n';
+    std::cout << RecordsJson(file->records, index, FactoryPalette()) << '\n';
 
     if (file->trailingBytes != 0)
         return Fail("dump", TrailingBytes(path, file->trailingBytes));
