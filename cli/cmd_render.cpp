@@ -38,10 +38,8 @@ QImage Render(const Sign& sign, float globalScale, int areaWidth, int areaHeight
     image.fill(Qt::white);
     QPainter painter(&image);
     PainterSurface dc(painter);
-    ColorRef backColor = kWhite;
     ColorRef textColor = kBlack;
-    PaintSign(dc, {sign, FactoryPalette(), globalScale}, areaWidth, areaHeight, false, backColor,
-              textColor);
+    PaintSign(dc, {sign, FactoryPalette(), globalScale}, areaWidth, areaHeight, false, textColor);
     return image;
 }
 

@@ -27,7 +27,7 @@ DrawArea::DrawArea(EditorContext& ctx, Window* mainFrame)
 void DrawArea::OnPaint(Surface& surface) {
     ShellState& shell = ctx_.shell;
     PaintSign(surface, ctx_.View(), shell.areaWidth, shell.areaHeight,
-              ctx_.area.isLButtonDown != 0, shell.BackColor, shell.TextColor);
+              ctx_.area.isLButtonDown != 0, shell.TextColor);
     {
         WindowDC main(main_);
         DrawButtonArea(ctx_, surface, main.surface());

@@ -59,7 +59,6 @@ struct ShellState {
     int16_t curEditLine = -1;
     int16_t curEditSymbol = -1;
     int16_t curEditRule = -1;
-    ColorRef BackColor = kWhite;
     ColorRef TextColor = kBlack;
     int16_t isCopying = 0;
     const char* szPartSize = nullptr;

@@ -13,6 +13,7 @@
 #include "model/sign_check.h"
 #include "platform/font_families.h"
 #include "platform/profile.h"
+#include "symbols/symbol_state.h"
 
 namespace placardo {
 namespace {
@@ -32,7 +33,7 @@ void MainFrame::Create() {
     ctx_.fonts = BuildFontList(InstalledFontFamilies());
     InitSign(ctx_.sign, ctx_.fonts.curFont);
     ApplyStartupColors(ctx_.sign);
-    ctx_.shell.BackColor = kWhite;
+    SymState().BackColor = kWhite;
     // A two-byte buffer: one character of the value is read.
     ctx_.shell.IsInch = Atoi(GetProfileString(ctx_.settingsFile, "View", "IsInch", "1", 2));
     auto* title = new TitleScreen(ctx_, this);

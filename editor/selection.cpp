@@ -116,17 +116,6 @@ void ShowSelectionInEditMenu(EditorContext& ctx, bool selected) {
     }
 }
 
-// The symbol's width over its height. The width lists hold the symbols the catalogue offers; a
-// record's index beyond them (a damaged file) gets a square frame instead of a read past the list.
-float WidthFactor(const Sign& s, int i) {
-    const int16_t category = s.symbolCategory[i];
-    const float* widths = GetSymbolWidth(category);
-    Catalogue().symbolWidth = widths;
-    const int listed = NumSymbol[category >= 1 && category < kNumCategories ? category : 0];
-    const int index = s.symbolIndex[i];
-    return index >= 0 && index < listed ? widths[index] : 1.0f;
-}
-
 }  // namespace
 
 void CreateTextButtons(EditorContext& ctx) {
@@ -149,7 +138,8 @@ void CreateSymbolButtons(EditorContext& ctx) {
     const int i = ctx.shell.curEditSymbol;
     if (i < 0 || i >= kMaxSymbols) return;
     Sign& s = ctx.sign;
-    const float r = WidthFactor(s, i);
+    Catalogue().symbolWidth = GetSymbolWidth(s.symbolCategory[i]);
+    const float r = SymbolWidthFactor(s.symbolCategory[i], s.symbolIndex[i]);
     const int h = TruncToDevice(ctx.ToPixelsF(s.symbolSize[i]));
     const int w = TruncToDevice(ctx.ToPixelsF(s.symbolSize[i] * r));
     ctx.selection.SymbolRect[i] = FrameAt(ctx.ToPixelsF(s.symbolMargin[i]),

@@ -36,15 +36,22 @@ LogicalFont LineFont(const SignView& view, int line);
 // TextColor receives the colour of the last line painted and keeps its value when none is.
 void DrawText(Surface& dc, const SignView& view, ColorRef& TextColor);
 
+// Symbols 0..numSymbols - 1, each through the catalogue and the symbol interpreter in the
+// symbol's colour; white parts of the artwork take the symbol engine's BackColor, which the
+// caller sets first. Leaves the catalogue's symbolWidth and CurSymbol at the last symbol's.
+void DrawSymbol(Surface& dc, const SignView& view);
+
 // Rules 0..numRules - 1: filled rectangles, no outline.
 void DrawRule(Surface& dc, const SignView& view);
 
-// The whole sign as the draw area shows it, in this order: BackColor = the background's colour;
-// the face, Rectangle(0, 0, areaWidth, areaHeight) in that colour with a 1-pixel black outline;
-// the symbols unless isLButtonDown (the left button is held in the draw area); the rules; the
-// text. The selection marks are the caller's next step. Pen and brush are left as they were.
+// The whole sign as the draw area shows it, in this order: the symbol engine's BackColor = the
+// background's colour, so white parts of the artwork take it; the face, Rectangle(0, 0,
+// areaWidth, areaHeight) in that colour with a 1-pixel black outline; the symbols unless
+// isLButtonDown (the left button is held in the draw area); the rules; the text (TextColor as
+// DrawText leaves it). The selection marks are the caller's next step. Pen and brush are left
+// as they were.
 void PaintSign(Surface& dc, const SignView& view, int areaWidth, int areaHeight,
-               bool isLButtonDown, ColorRef& BackColor, ColorRef& TextColor);
+               bool isLButtonDown, ColorRef& TextColor);
 
 // The text's extent in the surface's current font.
 void GetStringWidthAndHeight(Surface& dc, std::string_view text, int16_t& width, int16_t& height);
