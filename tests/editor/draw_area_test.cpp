@@ -161,6 +161,38 @@ TEST_F(DrawAreaTest, SymbolPictureStaysWhileItsMarksMove) {
     EXPECT_EQ(ctx().area.isLButtonDown, 1) << "the repaint leaves symbols out";
 }
 
+TEST_F(DrawAreaTest, DraggedSymbolIsRepaintedAtItsNewPlaceOnRelease) {
+    Sign& s = sign();
+    s.numSymbols = 1;
+    s.symbolCategory[0] = 0;
+    s.symbolIndex[0] = 0;
+    s.symbolSize[0] = 0.5f;
+    s.symbolMargin[0] = 1.0f;
+    s.symbolBaseline[0] = 0.75f;  // box 72,18 - 108,54
+    ReCreateButtons(ctx());
+    area().Invalidate();
+    area().UpdateWindow();
+    // Dark pixels inside a box, away from the corner marks.
+    auto ink = [&](int left, int top) {
+        int n = 0;
+        for (int x = left + 6; x < left + 30; ++x)
+            for (int y = top + 6; y < top + 30; ++y)
+                n += qGray(area().Backing().pixel(x, y)) < 128 ? 1 : 0;
+        return n;
+    };
+    ASSERT_GT(ink(72, 18), 20);
+    ASSERT_EQ(ink(222, 18), 0);
+    Press(area(), 90, 36);
+    Move(area(), 240, 36, Qt::LeftButton);
+    area().UpdateWindow();
+    EXPECT_GT(ink(72, 18), 20) << "the picture stays while the button is held";
+    EXPECT_EQ(ink(222, 18), 0);
+    Release(area(), 240, 36);
+    area().UpdateWindow();
+    EXPECT_EQ(ink(72, 18), 0);
+    EXPECT_GT(ink(222, 18), 20);
+}
+
 TEST_F(DrawAreaTest, DragWithShiftCtrlOrAnotherButtonMovesNothing) {
     LineAt(0, 40, 20, 100, 36);
     const std::pair<Qt::MouseButtons, Qt::KeyboardModifiers> moves[] = {

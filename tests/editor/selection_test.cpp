@@ -64,6 +64,31 @@ TEST_F(SelectionTest, LineFramesFollowTheJustification) {
     }
 }
 
+TEST_F(SelectionTest, SymbolFramesUseTheCatalogueWidth) {
+    Sign& s = ctx().sign;
+    s.numSymbols = 2;
+    // EC Symbols 2 is 2.259 times as wide as high; index 40 is past every list.
+    const int16_t categories[] = {5, 0};
+    const int16_t indexes[] = {2, 40};
+    for (int i = 0; i < 2; ++i) {
+        s.symbolCategory[i] = categories[i];
+        s.symbolIndex[i] = indexes[i];
+        s.symbolSize[i] = 0.5f;
+        s.symbolMargin[i] = 3.0f;
+        s.symbolBaseline[i] = 0.75f;
+        s.symbolJustify[i] = 1;
+        ctx().shell.curEditSymbol = static_cast<int16_t>(i);
+        CreateSymbolButtons(ctx());
+    }
+    const ElementFrame& wide = ctx().selection.SymbolRect[0];
+    EXPECT_EQ((std::array<int, 4>{wide.left, wide.top, wide.right, wide.bottom}),
+              (std::array<int, 4>{216 - 81, 54 - 36, 216, 54}));
+    const ElementFrame& damaged = ctx().selection.SymbolRect[1];
+    EXPECT_EQ(damaged.right - damaged.left, 36) << "an unknown symbol gets a square frame";
+    EXPECT_EQ(GetCurSymbol(ctx()), 1);
+    EXPECT_EQ(wide.selected, 0);
+}
+
 TEST_F(SelectionTest, EmptyLineHasAFrameOfWidthZero) {
     AddLine("", 1.0f, 0.5f, 0);
     const ElementFrame& f = ctx().selection.ButtonRect[0];
