@@ -100,7 +100,6 @@ struct EditorContext {
     EditorContext(MessageBoxes& messageBoxes, QString settings);
 
     Sign sign;       // lpSign: the working sign
-    Sign tempSign;   // lpTempSign: a record being loaded
     Palette colors;  // the palette in use
     FontList fonts;
     ShellState shell;
