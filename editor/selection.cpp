@@ -90,28 +90,30 @@ void ShowLineInTextMenu(EditorContext& ctx, int line) {
     }
 }
 
+void EnableCutCopy(Menu* menu, bool enabled) {
+    if (!menu) return;
+    menu->Enable(506, MenuBy::Command, enabled);
+    menu->GetSubMenu(kEditMenu)->Enable(kCopyPosition, MenuBy::Position, enabled);
+}
+
+void EnablePasteUndo(Menu* menu, bool enabled) {
+    if (!menu) return;
+    menu->Enable(528, MenuBy::Command, enabled);
+    menu->Enable(527, MenuBy::Command, enabled);
+}
+
+// A selection ends the chance to undo the last cut or paste; a paste just made offers it.
 void ShowSelectionInEditMenu(EditorContext& ctx, bool selected) {
     Menu* menu = ctx.windows.ghMenu.get();
+    EnableCutCopy(menu, selected);
     if (selected) {
+        EnablePasteUndo(menu, false);
         ctx.undo.undoable = 0;
-        if (menu) {
-            menu->Enable(506, MenuBy::Command, true);
-            menu->GetSubMenu(kEditMenu)->Enable(kCopyPosition, MenuBy::Position, true);
-            menu->Enable(528, MenuBy::Command, false);
-            menu->Enable(527, MenuBy::Command, false);
-        }
-    } else if (menu) {
-        menu->Enable(506, MenuBy::Command, false);
-        menu->GetSubMenu(kEditMenu)->Enable(kCopyPosition, MenuBy::Position, false);
     }
     if (ctx.area.isPasting) {
+        EnableCutCopy(menu, false);
+        EnablePasteUndo(menu, true);
         ctx.undo.undoable = 1;
-        if (menu) {
-            menu->Enable(506, MenuBy::Command, false);
-            menu->GetSubMenu(kEditMenu)->Enable(kCopyPosition, MenuBy::Position, false);
-            menu->Enable(528, MenuBy::Command, true);
-            menu->Enable(527, MenuBy::Command, true);
-        }
         ctx.area.isPasting = 0;
     }
 }

@@ -189,6 +189,17 @@ TEST_F(SelectionTest, MenusFollowTheSelection) {
     EXPECT_TRUE(text.At(0).grayed);
     EXPECT_TRUE(menu().Find(506)->grayed);
     EXPECT_TRUE(menu().Find(801)->grayed);
+
+    // Right after a placement the paste can be undone, whatever is selected.
+    ctx().selection.ButtonRect[0].selected = 1;
+    ctx().area.isPasting = 1;
+    Readout();
+    EXPECT_TRUE(menu().Find(506)->grayed);
+    EXPECT_TRUE(menu().GetSubMenu(1)->At(4).grayed);
+    EXPECT_FALSE(menu().Find(528)->grayed);
+    EXPECT_FALSE(menu().Find(527)->grayed);
+    EXPECT_EQ(ctx().undo.undoable, 1);
+    EXPECT_EQ(ctx().area.isPasting, 0) << "read once";
 }
 
 TEST_F(SelectionTest, StyleAndFontCommandsChangeTheSelectedLine) {
