@@ -6,6 +6,8 @@
 #include <QResizeEvent>
 #include <QTimer>
 
+#include "platform/qt_color.h"
+
 namespace placardo {
 namespace {
 
@@ -46,9 +48,11 @@ void Window::MoveWindow(int x, int y, int width, int height) {
 }
 
 void Window::Invalidate(std::optional<DeviceRect> area, bool erase) {
-    const QRect r = area ? QRect(QPoint(area->left, area->top), QPoint(area->right - 1, area->bottom - 1))
+    if (area && (area->right <= area->left || area->bottom <= area->top)) return;
+    const QRect r = area ? QRect(area->left, area->top, area->right - area->left,
+                                 area->bottom - area->top)
                          : backing_.rect();
-    const QRegion region = QRegion(r.normalized()).intersected(backing_.rect());
+    const QRegion region = QRegion(r).intersected(backing_.rect());
     if (region.isEmpty()) return;
     invalid_ += region;
     if (erase) erase_ += region;
@@ -61,10 +65,7 @@ void Window::UpdateWindow() {
     const QRegion erase = std::exchange(erase_, QRegion());
     {
         QPainter painter(&backing_);
-        for (const QRect& r : erase)
-            painter.fillRect(r, QColor(static_cast<int>(RedOf(background_)),
-                                       static_cast<int>(GreenOf(background_)),
-                                       static_cast<int>(BlueOf(background_))));
+        for (const QRect& r : erase) painter.fillRect(r, QtColor(background_));
         painter.setClipRegion(region);
         PainterSurface surface(painter);
         OnPaint(surface);

@@ -62,6 +62,10 @@ TEST(WindowTest, DrawingOutsidePaintPersistsUntilItsAreaIsRepainted) {
     EXPECT_EQ(Pixel(w, 20, 14), 0xFF0000u) << "right edge is exclusive";
     EXPECT_EQ(Pixel(w, 19, 15), 0xFF0000u) << "bottom edge is exclusive";
     EXPECT_EQ(Pixel(w, 0, 0), 0xFF0000u);
+
+    w.Invalidate(DeviceRect{5, 5, 5, 20}, true);
+    w.Invalidate(DeviceRect{9, 9, 3, 3}, true);
+    EXPECT_FALSE(w.HasPendingPaint()) << "an empty or inverted area is nothing to paint";
 }
 
 TEST(WindowTest, ResizingRepaintsTheWholeWindow) {
