@@ -21,7 +21,6 @@ Editor::Editor(MessageBoxes& boxes, const QString& settingsFile)
     frame_->show();
 }
 
-// The windows go before the state they point into.
-Editor::~Editor() { frame_.reset(); }
+Editor::~Editor() = default;
 
 }  // namespace placardo

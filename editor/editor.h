@@ -26,6 +26,7 @@ public:
     MainFrame& main() { return *main_; }
 
 private:
+    // Declared first, so the windows go before the state they point into.
     EditorContext ctx_;
     std::unique_ptr<FrameWindow> frame_;
     MainFrame* main_;
