@@ -70,6 +70,16 @@ TEST_F(EditorTest, TitleScreenGoesByItselfFiveSecondsAfterItsPaint) {
     EXPECT_GE(clock.elapsed(), 4500);
 }
 
+TEST_F(EditorTest, UncoveringTheTitleScreenRestartsItsFiveSeconds) {
+    Start();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ctx().windows.hWndFirstScreen->update();  // what the system does when it is uncovered
+    while (clock.elapsed() < 5800) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_NE(ctx().windows.hWndFirstScreen, nullptr);
+}
+
 TEST_F(EditorTest, FontMenuListsTheInstalledFamiliesInOrder) {
     Start();
     Dismiss();
