@@ -217,6 +217,16 @@ TEST_F(EditorTest, PartCommandOpensTheAreaAtTheCurrentScaleInTheSignState) {
     EXPECT_FALSE(menu.Find(606)->grayed);
 }
 
+TEST_F(EditorTest, LargerPartWithoutResizeKeepsTheScaleAndStartsAtTheEdge) {
+    OpenPartSixAtScaleOne();
+    ResizeClient(452, 150);
+    ASSERT_EQ(ctx().shell.globalScale, 1.0f);
+    editor->main().SendCommand(511);  // 221 x 221 at scale 1
+    Settle();
+    EXPECT_EQ(ctx().shell.globalScale, 1.0f);
+    EXPECT_EQ(ctx().windows.hWndDrawArea->geometry(), QRect((452 - 221) / 2, 0, 221, 221));
+}
+
 TEST_F(EditorTest, UnitSwitchRelabelsChecksAndStoresTheUnit) {
     Start();
     Dismiss();
