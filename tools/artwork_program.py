@@ -30,6 +30,7 @@ class Program:
         self.scale = 1.0
         self.origin = (0.0, 0.0)
         self.depth = 0
+        self.longest_path = 0
 
     # --- raw lines -------------------------------------------------------------------------
     def emit(self, line):
@@ -55,6 +56,7 @@ class Program:
     def newpath(self, path):
         count = len(path.elements) + 1  # and its closepath
         assert count <= MAX_PATH_ELEMENTS, f"{self.name}: a path of {count} elements"
+        self.longest_path = max(self.longest_path, count)
         self.emit("newpath")
         self.elements(path)
 

@@ -11,10 +11,11 @@ import math
 import os
 import sys
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from artwork_geometry import (Path, circle, limbs_outline, polar, polygon, ring_arc,  # noqa: E402
-                              rounded_polygon)
+from artwork_geometry import (Path, band, circle, limbs_outline, polar, polygon,  # noqa: E402
+                              ring_arc, rounded_polygon, wave)
 from artwork_program import BACKGROUND, SYMBOL, Program  # noqa: E402
 
 OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "symbols", "artwork")
@@ -202,28 +203,11 @@ def handicapped():
     return prog
 
 
-def smoke_strand(path, x, y0, y1, amp, width):
-    """A wisp of smoke rising from (x, y0) to a point at y1, swaying by amp, width at the base."""
-    h = y1 - y0
-
-    def half(t):  # half width along the strand, tapering to the tip
-        return width / 2 * (1 - t) ** 0.8
-
-    def centre(t):
-        return x + amp * math.sin(2 * math.pi * t)
-
-    k = 4 * amp / 3  # a cubic through a half wave reaches amp with handles of 4/3 amp
-    path.move((x - half(0), y0))
-    # left edge up, in two half waves
-    path.curve((x + k - half(1 / 6), y0 + h / 6), (x + k - half(2 / 6), y0 + h / 3),
-               (centre(0.5) - half(0.5), y0 + h / 2))
-    path.curve((x - k - half(4 / 6), y0 + 2 * h / 3), (x - k - half(5 / 6), y0 + 5 * h / 6),
-               (x, y1))
-    path.curve((x - k + half(5 / 6), y0 + 5 * h / 6), (x - k + half(4 / 6), y0 + 2 * h / 3),
-               (centre(0.5) + half(0.5), y0 + h / 2))
-    path.curve((x + k + half(2 / 6), y0 + h / 3), (x + k + half(1 / 6), y0 + h / 6),
-               (x + half(0), y0))
-    path.close()
+def smoke(x, y, half_waves, rise, sway, width, lean=0.0):
+    """A wisp of smoke rising from (x, y)."""
+    path = Path()
+    band(path, (x, y), wave((x, y), half_waves, rise, sway, lean), width)
+    return path
 
 
 def bar_between(a, b, width):
@@ -242,12 +226,11 @@ def along(a, b, t):
 def no_smoking():
     c, r = (36.0, 36.0), 31.6
     prog = Program("no_smoking")
-    y0, y1 = 31.0, 38.0
-    for x0, x1 in ((12.5, 22.0), (23.2, 50.8), (52.0, 57.5)):
+    y0, y1 = 30.5, 37.5
+    for x0, x1 in ((11.0, 20.0), (21.2, 47.3), (48.5, 54.0)):
         prog.group(shape(polygon, [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]), stroke=0.2)
-    for x, y0s, y1s, amp, w in ((49.5, 40.5, 55.0, 1.6, 3.0), (54.8, 40.5, 58.5, 1.9, 3.4),
-                                (60.0, 40.5, 53.0, 1.3, 2.6)):
-        prog.group(shape(smoke_strand, x, y0s, y1s, amp, w), stroke=0.2)
+    for x, rise, sway in ((42.5, 6.0, 1.5), (48.0, 7.0, 1.6), (53.5, 5.5, 1.4)):
+        prog.group(smoke(x, 42.0, 2, rise, sway, 2.4), stroke=0.2)
     ring = Path()
     circle(ring, c, r)
     prog.stroked_path(ring, 8.6)
@@ -264,13 +247,14 @@ def smoking():
     prog.traced_then_filled(shape(rounded_polygon, bowl), 0)
     prog.group(shape(rounded_polygon, [(0, 15.5, 1.2), (71.5, 15.5, 1.2), (71.5, 19.0, 1.2),
                                        (0, 19.0, 1.2)]), stroke=0)
-    # The cigarette rests on the rim, rising to the right.
-    a, b = (10.0, 22.5), (52.0, 34.0)
-    for t0, t1 in ((0.0, 0.22), (0.245, 0.88), (0.905, 1.0)):
-        prog.group(bar_between(along(a, b, t0), along(a, b, t1), 6.5), stroke=0)
-    for x, y0s, y1s, amp, w in ((45.5, 40.0, 63.0, 1.8, 3.0), (51.0, 40.0, 71.6, 2.2, 3.6),
-                                (56.5, 40.0, 67.0, 2.0, 3.2), (62.0, 40.0, 60.0, 1.5, 2.6)):
-        prog.group(shape(smoke_strand, x, y0s, y1s, amp, w))
+    # The cigarette rests on the rim, rising to the right, its lit end under the smoke.
+    a, b = (9.0, 22.3), (49.0, 33.0)
+    for t0, t1 in ((0.0, 0.23), (0.255, 0.87), (0.895, 1.0)):
+        prog.group(bar_between(along(a, b, t0), along(a, b, t1), 6.2), stroke=0)
+    width = 3.0
+    for x, y, rise, sway in ((45.0, 38.5, 7.0, 1.7), (51.0, 38.5, 10.6, 1.9),
+                             (57.0, 38.5, 8.5, 1.8), (63.0, 38.5, 6.5, 1.5)):
+        prog.group(smoke(x, y, 3, rise, sway, width))
     return prog
 
 
@@ -291,9 +275,11 @@ def flame_core(path):
 
 
 def fire_exit():
-    steps = [(0, 30), (25, 30), (25, 24), (37.1, 24), (37.1, 18), (49.2, 18), (49.2, 12),
-             (61.3, 12), (61.3, 6), (73.4, 6), (73.4, 0), (82.7, 0)]
-    stair = steps + [(82.7, 0), (60.0, 0), (0, 22.0)]
+    tread = 12.14
+    stair = [(0, 30)]
+    for i in range(4):
+        stair += [(22 + i * tread, 30 - 6 * i), (22 + i * tread, 24 - 6 * i)]
+    stair += [(82.7, 6), (82.7, 0), (62.0, 0), (0, 22.0)]
     nodes = {
         "hip": (49.0, 37.0), "neck": (52.5, 54.0),
         "knee1": (57.0, 27.5), "ankle1": (56.0, 16.0), "toe1": (60.5, 15.0),
@@ -316,22 +302,28 @@ def fire_exit():
     return prog
 
 
+def capsule(a, b, width):
+    """A straight bar with round ends from a to b."""
+    d = (b[0] - a[0], b[1] - a[1])
+    n = math.hypot(*d)
+    off = (-d[1] / n * width / 2, d[0] / n * width / 2)
+    r = width / 2 * 0.999
+    return shape(rounded_polygon, [(a[0] - off[0], a[1] - off[1], r), (b[0] - off[0], b[1] - off[1], r),
+                                   (b[0] + off[0], b[1] + off[1], r), (a[0] + off[0], a[1] + off[1], r)])
+
+
 def alarm():
     c = (36.0, 36.0)
     prog = Program("uk_alarm")
     prog.group(shape(polygon, [(0, 0), (72, 0), (72, 72), (0, 72)]))
     prog.group(shape(circle, c, 8.5), BACKGROUND)
-    ring = shape(circle, c, 14.5)
+    ring = shape(circle, c, 15.0)
     ring.extend(shape(circle, c, 12.0))
     prog.group(ring, BACKGROUND)
     for i in range(12):
         a = 90 - 30 * i
-        reach = 30.0 if i % 2 == 0 else 25.0
-        spread = 2.9
-        tip = polar(c, reach, a)
-        left = polar(polar(c, 17.5, a), spread, a + 90)
-        right = polar(polar(c, 17.5, a), spread, a - 90)
-        prog.group(shape(rounded_polygon, [(*left, 0.5), (*right, 0.5), (*tip, 0.6)]), BACKGROUND)
+        reach = 31.0 if i % 2 == 0 else 27.0
+        prog.group(capsule(polar(c, 19.5, a), polar(c, reach, a), 4.2), BACKGROUND)
     return prog
 
 
@@ -349,9 +341,9 @@ def board_room():
         prog.group(shape(rounded_polygon, [(cx - 5.5, 25, 0), (cx + 5.5, 25, 0),
                                            (cx + 5.5, 38.5, 3.5), (cx - 5.5, 38.5, 3.5)]),
                    BACKGROUND)
-        for side in (-1, 1):
-            top, bottom = (cx + side * 3.2, 35.5), (cx + side * 2.4, 27)
-            prog.group(bar_between(bottom, top, 0.9))
+        for side in (-1, 1):  # forearms reaching forward onto the table
+            top, bottom = (cx + side * 3.6, 35.0), (cx + side * 1.4, 27)
+            prog.group(bar_between(bottom, top, 1.0))
     prog.group(shape(polygon, rect(6, 26.5, 66, 27.7)))
     return prog
 
@@ -408,6 +400,9 @@ def main():
     for prog in programs():
         with open(os.path.join(OUT_DIR, prog.name + ".sym"), "w", newline="") as out:
             out.write(prog.text())
+        text = prog.text()
+        print(f"{prog.name:14} {len(text):5} bytes {text.count(chr(13)):4} lines, "
+              f"longest path {prog.longest_path} elements")
 
 
 if __name__ == "__main__":
