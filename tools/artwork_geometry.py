@@ -222,7 +222,6 @@ def limbs_outline(nodes, edges, start, concave_radius=0.5):
         u, v, w = v, x, w2
         if (u, v) == (start, first[0]):
             break
-    # Rotate so the outline starts at the first cap corner.
     return tour
 
 

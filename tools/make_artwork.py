@@ -37,6 +37,14 @@ def moved(path, scale=1.0, dx=0.0, dy=0.0, mirror_width=None):
     return path.mapped(f)
 
 
+def rect(x0, y0, x1, y1):
+    return [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
+
+
+def box(x0, y0, x1, y1):
+    return shape(polygon, rect(x0, y0, x1, y1))
+
+
 # --- plain shapes -----------------------------------------------------------------------------
 
 def arrow(orient):
@@ -69,8 +77,7 @@ def do_not_enter():
     prog = Program("do_not_enter")
     with prog.section(0.25):
         prog.group(shape(circle, (36, 36), 36), stroke=0.25)
-        prog.group(shape(polygon, [(10.5, 28.8), (61.5, 28.8), (61.5, 43.2), (10.5, 43.2)]),
-                   BACKGROUND, stroke=0.25)
+        prog.group(box(10.5, 28.8, 61.5, 43.2), BACKGROUND, stroke=0.25)
     return prog
 
 
@@ -116,21 +123,21 @@ def stair_points(width, height, steps):
 def man_outline():
     """A standing man, 27.6 wide and 57 high to the shoulders; the head goes above."""
     return [
-        (6.2, 0, 1.2), (13.2, 0, 1.2), (13.2, 33, 0.6), (14.4, 33, 0.6), (14.4, 0, 1.2),
-        (21.4, 0, 1.2), (21.4, 49.5, 0.5), (22.6, 49.5, 0.5), (22.6, 31, 2.5), (27.6, 31, 2.5),
-        (27.6, 57, 5.5), (0, 57, 5.5), (0, 31, 2.5), (5.0, 31, 2.5), (5.0, 49.5, 0.5),
-        (6.2, 49.5, 0.5),
+        (6.4, 0, 1.2), (12.9, 0, 1.2), (12.9, 33, 0.7), (14.7, 33, 0.7), (14.7, 0, 1.2),
+        (21.2, 0, 1.2), (21.2, 49.5, 0.6), (22.8, 49.5, 0.6), (22.8, 31, 2.4), (27.6, 31, 2.4),
+        (27.6, 57, 5.5), (0, 57, 5.5), (0, 31, 2.4), (4.8, 31, 2.4), (4.8, 49.5, 0.6),
+        (6.4, 49.5, 0.6),
     ]
 
 
 def woman_outline():
     """A standing woman in a dress, 32.6 wide and 57 high to the shoulders."""
     return [
-        (10.8, 0, 1.2), (15.7, 0, 1.2), (15.7, 20, 0.4), (16.9, 20, 0.4), (16.9, 0, 1.2),
-        (21.8, 0, 1.2), (21.8, 20, 0), (32.6, 20, 1.0), (23.5, 35, 0), (23.5, 49.5, 0.5),
-        (24.7, 49.5, 0.5), (24.7, 33.5, 2.5), (29.7, 33.5, 2.5), (29.7, 57, 5.5),
-        (2.9, 57, 5.5), (2.9, 33.5, 2.5), (7.9, 33.5, 2.5), (7.9, 49.5, 0.5), (9.1, 49.5, 0.5),
-        (9.1, 35, 0), (0, 20, 1.0), (10.8, 20, 0),
+        (10.8, 0, 1.2), (15.5, 0, 1.2), (15.5, 20, 0.5), (17.1, 20, 0.5), (17.1, 0, 1.2),
+        (21.8, 0, 1.2), (21.8, 20, 0), (32.6, 20, 1.0), (23.3, 35, 0), (23.3, 49.5, 0.6),
+        (24.9, 49.5, 0.6), (24.9, 33.5, 2.4), (29.7, 33.5, 2.4), (29.7, 57, 5.5),
+        (2.9, 57, 5.5), (2.9, 33.5, 2.4), (7.7, 33.5, 2.4), (7.7, 49.5, 0.6), (9.3, 49.5, 0.6),
+        (9.3, 35, 0), (0, 20, 1.0), (10.8, 20, 0),
     ]
 
 
@@ -180,8 +187,7 @@ def restroom():
     with prog.section(0.23):
         for path in figure_paths(woman_outline(), WOMAN_HEAD, k):
             prog.group(path)
-        prog.group(shape(polygon, [(bar_x, 0), (bar_x + 3, 0), (bar_x + 3, 67.7), (bar_x, 67.7)]),
-                   stroke=0.23)
+        prog.group(box(bar_x, 0, bar_x + 3, 67.7), stroke=0.23)
         for path in figure_paths(man_outline(), MAN_HEAD, k, man_x):
             prog.group(path)
     return prog
@@ -210,13 +216,24 @@ def smoke(x, y, half_waves, rise, sway, width, lean=0.0):
     return path
 
 
-def bar_between(a, b, width):
-    """A straight bar of the given width from point a to point b (square ends)."""
+def bar_corners(a, b, width):
+    """The corners of a straight bar of the given width from point a to point b."""
     d = (b[0] - a[0], b[1] - a[1])
     n = math.hypot(*d)
     off = (-d[1] / n * width / 2, d[0] / n * width / 2)
-    return shape(polygon, [(a[0] - off[0], a[1] - off[1]), (b[0] - off[0], b[1] - off[1]),
-                           (b[0] + off[0], b[1] + off[1]), (a[0] + off[0], a[1] + off[1])])
+    return [(a[0] - off[0], a[1] - off[1]), (b[0] - off[0], b[1] - off[1]),
+            (b[0] + off[0], b[1] + off[1]), (a[0] + off[0], a[1] + off[1])]
+
+
+def bar_between(a, b, width):
+    """A straight bar with square ends."""
+    return shape(polygon, bar_corners(a, b, width))
+
+
+def capsule(a, b, width):
+    """A straight bar with round ends."""
+    r = width / 2 * 0.999  # just inside the ends, so each end is one half circle
+    return shape(rounded_polygon, [(*p, r) for p in bar_corners(a, b, width)])
 
 
 def along(a, b, t):
@@ -228,7 +245,7 @@ def no_smoking():
     prog = Program("no_smoking")
     y0, y1 = 30.5, 37.5
     for x0, x1 in ((11.0, 20.0), (21.2, 47.3), (48.5, 54.0)):
-        prog.group(shape(polygon, [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]), stroke=0.2)
+        prog.group(box(x0, y0, x1, y1), stroke=0.2)
     for x, rise, sway in ((42.5, 6.0, 1.5), (48.0, 7.0, 1.6), (53.5, 5.5, 1.4)):
         prog.group(smoke(x, 42.0, 2, rise, sway, 2.4), stroke=0.2)
     ring = Path()
@@ -245,8 +262,7 @@ def smoking():
     prog = Program("smoking")
     bowl = [(0.5, 14.0, 0.5), (71.0, 14.0, 0.5), (63.5, 0, 2.5), (8.0, 0, 2.5)]
     prog.traced_then_filled(shape(rounded_polygon, bowl), 0)
-    prog.group(shape(rounded_polygon, [(0, 15.5, 1.2), (71.5, 15.5, 1.2), (71.5, 19.0, 1.2),
-                                       (0, 19.0, 1.2)]), stroke=0)
+    prog.group(shape(rounded_polygon, [(*p, 1.2) for p in rect(0, 15.5, 71.5, 19.0)]), stroke=0)
     # The cigarette rests on the rim, rising to the right, its lit end under the smoke.
     a, b = (9.0, 22.3), (49.0, 33.0)
     for t0, t1 in ((0.0, 0.23), (0.255, 0.87), (0.895, 1.0)):
@@ -302,20 +318,10 @@ def fire_exit():
     return prog
 
 
-def capsule(a, b, width):
-    """A straight bar with round ends from a to b."""
-    d = (b[0] - a[0], b[1] - a[1])
-    n = math.hypot(*d)
-    off = (-d[1] / n * width / 2, d[0] / n * width / 2)
-    r = width / 2 * 0.999
-    return shape(rounded_polygon, [(a[0] - off[0], a[1] - off[1], r), (b[0] - off[0], b[1] - off[1], r),
-                                   (b[0] + off[0], b[1] + off[1], r), (a[0] + off[0], a[1] + off[1], r)])
-
-
 def alarm():
     c = (36.0, 36.0)
     prog = Program("uk_alarm")
-    prog.group(shape(polygon, [(0, 0), (72, 0), (72, 72), (0, 72)]))
+    prog.group(box(0, 0, 72, 72))
     prog.group(shape(circle, c, 8.5), BACKGROUND)
     ring = shape(circle, c, 15.0)
     ring.extend(shape(circle, c, 12.0))
@@ -329,13 +335,12 @@ def alarm():
 
 def board_room():
     prog = Program("board_room")
-    rect = lambda x0, y0, x1, y1: [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]  # noqa: E731
-    prog.group(shape(polygon, rect(0, 0, 72, 72)))
-    prog.group(shape(polygon, rect(17, 51, 55, 67)), BACKGROUND)
-    prog.group(shape(polygon, rect(19, 53, 53, 65)))
-    prog.group(shape(polygon, rect(6, 22, 66, 26.5)), BACKGROUND)
-    prog.group(shape(polygon, rect(10, 6, 13.5, 23)), BACKGROUND)
-    prog.group(shape(polygon, rect(58.5, 6, 62, 23)), BACKGROUND)
+    prog.group(box(0, 0, 72, 72))
+    prog.group(box(17, 51, 55, 67), BACKGROUND)
+    prog.group(box(19, 53, 53, 65))
+    prog.group(box(6, 22, 66, 26.5), BACKGROUND)
+    prog.group(box(10, 6, 13.5, 23), BACKGROUND)
+    prog.group(box(58.5, 6, 62, 23), BACKGROUND)
     for cx in (15.0, 29.0, 43.0, 57.0):
         prog.group(shape(circle, (cx, 43.5), 4.0), BACKGROUND)
         prog.group(shape(rounded_polygon, [(cx - 5.5, 25, 0), (cx + 5.5, 25, 0),
@@ -344,7 +349,7 @@ def board_room():
         for side in (-1, 1):  # forearms reaching forward onto the table
             top, bottom = (cx + side * 3.6, 35.0), (cx + side * 1.4, 27)
             prog.group(bar_between(bottom, top, 1.0))
-    prog.group(shape(polygon, rect(6, 26.5, 66, 27.7)))
+    prog.group(box(6, 26.5, 66, 27.7))
     return prog
 
 
@@ -371,11 +376,10 @@ def escape(direction):
     def place(path):
         return path if direction == "right" else moved(path, mirror_width=width)
 
-    rect = lambda x0, y0, x1, y1: [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]  # noqa: E731
     prog = Program("escape_" + direction)
-    prog.group(place(shape(polygon, rect(0, 0, width, 72.4))))
-    prog.group(place(shape(polygon, rect(8, 11, 48, 64.4))), BACKGROUND)
-    prog.group(place(shape(polygon, rect(4, 6, 62, 9.5))), BACKGROUND)
+    prog.group(place(box(0, 0, width, 72.4)))
+    prog.group(place(box(8, 11, 48, 64.4)), BACKGROUND)
+    prog.group(place(box(4, 6, 62, 9.5)), BACKGROUND)
     prog.group(place(shape(circle, (34.0, 56.0), 4.6)))
     prog.group(place(shape(rounded_polygon, limbs_outline(back_arm, back_edges, "hand"))))
     prog.group(place(shape(rounded_polygon, limbs_outline(nodes, edges, "toe1", 0.0))))
@@ -389,7 +393,7 @@ def programs():
         solid("diamond", [(36, 72), (72, 36), (36, 0), (0, 36)]),
         do_not_enter(), entry_exit(), fire_exit(), handicapped(),
         standing("men", man_outline(), MAN_HEAD, 0.24), no_smoking(), restroom(), smoking(),
-        solid("square", [(0, 0), (72, 0), (72, 71.5), (0, 71.5)]), stairs(),
+        solid("square", rect(0, 0, 72, 71.5)), stairs(),
         solid("triangle", [(36, 72), (0, 0), (72, 0)]),
         standing("women", woman_outline(), WOMAN_HEAD, 0.2),
         alarm(), board_room(), escape("left"), escape("right"),
