@@ -2,6 +2,8 @@
 
 BUILD      ?= build
 BUILD_SAN  ?= build-sanitize
+BUILD_FUZZ ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 
@@ -14,7 +16,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build build-sanitize test test-sanitize run bench clean
+.PHONY: deps build build-sanitize build-fuzz test test-sanitize fuzz run bench clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -39,8 +41,37 @@ $(BUILD_SAN)/build.ninja:
 build-sanitize: deps $(BUILD_SAN)/build.ninja
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 
+# The normal suite, then the same suite once more under ASan and UBSan (any report fails it).
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-sanitize
+
+test-sanitize: build-sanitize
+	ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
+
+# libFuzzer needs clang; this tree builds only the fuzz targets.
+$(BUILD_FUZZ)/build.ninja:
+	cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DPLACARDO_FUZZ=ON -DPLACARDO_TESTS=OFF -DPLACARDO_BENCH=OFF \
+	  $(CMAKE_ARGS)
+
+build-fuzz: deps $(BUILD_FUZZ)/build.ninja
+	cmake --build $(BUILD_FUZZ) -j $(JOBS)
+
+# Each target for FUZZ_SECONDS, from its seeds in tests/data/fuzz/<target>/. New inputs collect
+# in $(BUILD_FUZZ)/corpus/; a crash or hang stops here: copy it into the seeds, then fix it.
+fuzz: build-fuzz
+	@for exe in $(BUILD_FUZZ)/fuzz/fuzz_*; do \
+	  [ -x "$$exe" ] && [ -f "$$exe" ] || continue; \
+	  name=$${exe##*/fuzz_}; \
+	  mkdir -p $(BUILD_FUZZ)/corpus/$$name $(BUILD_FUZZ)/findings/$$name; \
+	  echo "== fuzz_$$name for $(FUZZ_SECONDS) s"; \
+	  $$exe -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+	    -artifact_prefix=$(BUILD_FUZZ)/findings/$$name/ \
+	    $(BUILD_FUZZ)/corpus/$$name tests/data/fuzz/$$name || { \
+	    echo "fuzz_$$name found a fault: see $(BUILD_FUZZ)/findings/$$name/;" \
+	         "add the input to tests/data/fuzz/$$name/ and fix it"; exit 1; }; \
+	done
 
 run: build
 	$(BUILD)/cli/placardo-batch --help
@@ -49,4 +80,4 @@ bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ)

@@ -18,7 +18,14 @@ std::optional<RecordFile> ReadRecordFile(const std::string& path, std::string& e
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
-    const auto size = static_cast<std::size_t>(bytes.size());
+    return ParseRecordFile({reinterpret_cast<const uint8_t*>(bytes.constData()),
+                            static_cast<std::size_t>(bytes.size())},
+                           path, error);
+}
+
+std::optional<RecordFile> ParseRecordFile(std::span<const uint8_t> bytes, const std::string& path,
+                                          std::string& error) {
+    const std::size_t size = bytes.size();
     if (size == 0) {
         error = "'" + path + "': the file is empty (0 bytes)";
         return std::nullopt;
@@ -29,9 +36,8 @@ std::optional<RecordFile> ReadRecordFile(const std::string& path, std::string& e
         return std::nullopt;
     }
     RecordFile result;
-    const auto* data = reinterpret_cast<const uint8_t*>(bytes.constData());
     for (std::size_t at = 0; at + kSignRecordSize <= size; at += kSignRecordSize)
-        result.records.push_back(DeserializeSign(data + at));
+        result.records.push_back(DeserializeSign(bytes.data() + at));
     result.trailingBytes = size % kSignRecordSize;
     return result;
 }

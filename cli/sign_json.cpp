@@ -70,4 +70,20 @@ void WriteSignJson(JsonWriter& json, const Sign& sign, long index, const Palette
     json.EndObject();
 }
 
+std::string RecordsJson(const std::vector<Sign>& records, std::optional<long> index,
+                        const Palette& palette) {
+    JsonWriter json;
+    if (index) {
+        WriteSignJson(json, records[static_cast<std::size_t>(*index)], *index, palette);
+    } else if (records.size() == 1) {
+        WriteSignJson(json, records[0], 0, palette);
+    } else {
+        json.BeginArray();
+        for (std::size_t i = 0; i < records.size(); ++i)
+            WriteSignJson(json, records[i], static_cast<long>(i), palette);
+        json.EndArray();
+    }
+    return json.str();
+}
+
 }  // namespace placardo::cli

@@ -115,5 +115,19 @@ TEST_F(CatalogueState, ResetForgetsTheChoice) {
     EXPECT_EQ(Catalogue().symbolBase, 0);
 }
 
+TEST(Catalogue, WidthFactorIsBoundedByItsList) {
+    struct Case {
+        int16_t category, index;
+        float factor;
+    };
+    const Case cases[] = {
+        {0, 10, 0.39f},  {5, 2, 2.259f}, {9, 10, 0.39f},  // outside 1..7: General's list
+        {1, 47, 1.0f},   {3, 0, 0.0f},   // Transportation's one entry is 0
+        {0, 18, 1.0f},   {5, 4, 1.0f},   {0, -1, 1.0f},  {2, 11, 1.0f},  // past an end: square
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SymbolWidthFactor(c.category, c.index), c.factor) << c.category << "," << c.index;
+}
+
 }  // namespace
 }  // namespace placardo

@@ -1,0 +1,41 @@
+// A sign record file as it comes from disk: loading, then everything dump does with it.
+
+#include <QByteArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <algorithm>
+
+#include "batch/record_file.h"
+#include "cli/sign_json.h"
+#include "fuzz/fuzz_entries.h"
+#include "model/palette.h"
+
+namespace placardo::fuzz {
+
+std::string RunRecord(std::span<const uint8_t> bytes) {
+    std::string error;
+    const auto file = ParseRecordFile(bytes, "input", error);
+    if (!file) {
+        if (bytes.size() >= kSignRecordSize) return "a file of whole records was refused: " + error;
+        return error.empty() ? "a short file was refused without a message" : "";
+    }
+    if (file->records.size() != bytes.size() / kSignRecordSize ||
+        file->trailingBytes != bytes.size() % kSignRecordSize)
+        return "records and trailing bytes do not add up to the file size";
+
+    // Saving what was loaded must give the same bytes back, damage and all.
+    for (std::size_t i = 0; i < file->records.size(); ++i) {
+        const SignBytes again = SerializeSign(file->records[i]);
+        if (!std::equal(again.begin(), again.end(), bytes.begin() + static_cast<long>(i * kSignRecordSize)))
+            return "record " + std::to_string(i) + " does not save back to the bytes it was read from";
+    }
+
+    const std::string json = cli::RecordsJson(file->records, std::nullopt, FactoryPalette());
+    QJsonParseError parsed{};
+    QJsonDocument::fromJson(QByteArray::fromStdString(json), &parsed);
+    if (parsed.error != QJsonParseError::NoError)
+        return "dump wrote invalid JSON (" + parsed.errorString().toStdString() + ")";
+    return "";
+}
+
+}  // namespace placardo::fuzz

@@ -1,0 +1,68 @@
+// Hand-made damaged files from tests/data/damaged/: each is either shown with warnings that
+// name the damage, or refused with a message and a non-zero exit; never a crash.
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "tests/cli/cli_run.h"
+
+namespace placardo::test {
+namespace {
+
+struct Damaged {
+    const char* file;
+    int exitCode;
+    const char* message;  // in stderr; "" when the file is usable and nothing is said
+    const char* warning;  // in the first record's warnings; nullptr when nothing is shown
+};
+
+const Damaged kDamaged[] = {
+    {"counts_too_large.tpl", 0, "", "numLines is 31, outside 0..30; 30 are used"},
+    {"counts_too_large.tpl", 0, "", "numRules is 6, outside 0..5; 5 are used"},
+    {"negative_counts.tpl", 0, "", "numSymbols is -32768, outside 0..10; 0 are used"},
+    {"part_99.tpl", 0, "", "part is 99, outside 0..12; part 0 is used"},
+    {"text_without_nul.tpl", 0, "", "lineText[0] has no terminating NUL; its 50 bytes are used"},
+    {"text_without_nul.tpl", 0, "", "background has no terminating NUL"},
+    {"nan_floats.tpl", 0, "", "lineSize[0] is not a finite number"},
+    {"nan_floats.tpl", 0, "", "rules[0].top is not a finite number"},
+    {"infinite_floats.tpl", 0, "", "symbolSize[0] is not a finite number"},
+    {"infinite_floats.tpl", 0, "", "rules[0].left is not a finite number"},
+    {"all_ff.tpl", 0, "", "part is -1"},
+    {"empty.tpl", 1, "the file is empty (0 bytes)", nullptr},
+    {"short_6599.tpl", 1, "6599 bytes, too short for a sign record of 6600 bytes", nullptr},
+    {"long_13201.plb", 1, "the last 1 bytes are ignored", ""},
+};
+
+TEST(DamagedFiles, DumpNamesTheDamageOrRefusesTheFile) {
+    for (const Damaged& d : kDamaged) {
+        SCOPED_TRACE(d.file);
+        const std::string path = std::string(PLACARDO_TEST_DATA) + "/damaged/" + d.file;
+        const CliResult r = RunCli({"dump", path});
+        ASSERT_EQ(r.exitCode, d.exitCode) << r.err;
+        if (*d.message)
+            EXPECT_NE(r.err.find(d.message), std::string::npos) << r.err;
+        else
+            EXPECT_EQ(r.err, "");
+        if (!d.warning) {
+            EXPECT_EQ(r.out, "");
+            continue;
+        }
+        QJsonParseError error{};
+        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << r.out;
+        const QJsonObject first = doc.isArray() ? doc.array()[0].toObject() : doc.object();
+        QStringList list;
+        for (const auto& w : first["warnings"].toArray()) list << w.toString();
+        const std::string warnings = list.join('\n').toStdString();
+        if (*d.warning)
+            EXPECT_NE(warnings.find(d.warning), std::string::npos) << warnings;
+        else
+            EXPECT_EQ(warnings, "");
+    }
+}
+
+}  // namespace
+}  // namespace placardo::test
