@@ -44,7 +44,7 @@ std::vector<Entry> CatalogueEntries() {
     std::vector<Entry> entries;
     for (int16_t c = 0; c < kNumCategories; ++c)
         for (int16_t i = 0; i < NumSymbol[c]; ++i)
-            entries.push_back({c, i, kSymbolSize * GetSymbolWidth(c)[i]});
+            entries.push_back({c, i, kSymbolSize * SymbolWidthFactor(c, i)});
     return entries;
 }
 
