@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from artwork_geometry import (Path, band, circle, limbs_outline, polar, polygon,  # noqa: E402
                               ring_arc, rounded_polygon, wave)
-from artwork_program import BACKGROUND, SYMBOL, Program  # noqa: E402
+from artwork_program import BACKGROUND, Program  # noqa: E402
 
 OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "symbols", "artwork")
 
@@ -30,10 +30,10 @@ def shape(build, *args):
     return path
 
 
-def moved(path, scale=1.0, dx=0.0, dy=0.0, mirror_width=None):
+def moved(path, scale=1.0, dx=0.0, mirror_width=None):
     def f(p):
         x = p[0] if mirror_width is None else mirror_width - p[0]
-        return (dx + scale * x, dy + scale * p[1])
+        return (dx + scale * x, scale * p[1])
     return path.mapped(f)
 
 
@@ -92,7 +92,7 @@ def entry_exit():
     right.arc(c, r, -edge, edge)
     right.close()
     prog = Program("entry_exit")
-    # The left half first, then both halves as one point list.
+    # The left half first, then both halves as one point list, painted twice over.
     prog.newpath(left)
     prog.emit("closepath")
     prog.fill()
@@ -294,6 +294,7 @@ def flame_core(path):
 
 
 def fire_exit():
+    # A landing under the flames, four steps down to a landing at the right, a sloping soffit.
     tread = 12.14
     stair = [(0, 30)]
     for i in range(4):
@@ -405,9 +406,9 @@ def programs():
 
 def main():
     for prog in programs():
-        with open(os.path.join(OUT_DIR, prog.name + ".sym"), "w", newline="") as out:
-            out.write(prog.text())
         text = prog.text()
+        with open(os.path.join(OUT_DIR, prog.name + ".sym"), "w", newline="") as out:
+            out.write(text)
         print(f"{prog.name:14} {len(text):5} bytes {text.count(chr(13)):4} lines, "
               f"longest path {prog.longest_path} elements")
 
