@@ -373,9 +373,9 @@ def escape(direction):
     back_arm = {"shoulder": (29.5, 44.5), "elbow": (22.0, 39.5), "hand": (18.5, 33.0)}
     back_edges = [("shoulder", "elbow", 5.0), ("elbow", "hand", 4.5)]
     mid = 36.2
-    arrow_pts = [(width - 8.6, mid), (width - 44.6, mid + 26), (width - 44.6, mid + 10),
-                 (66.0, mid + 10), (66.0, mid - 10), (width - 44.6, mid - 10),
-                 (width - 44.6, mid - 26)]
+    head, barb, shaft = width - 8.6, width - 47.6, 11.0
+    arrow_pts = [(head, mid), (barb, mid + 28), (barb, mid + shaft), (62.0, mid + shaft),
+                 (62.0, mid - shaft), (barb, mid - shaft), (barb, mid - 28)]
 
     def place(path):
         return path if direction == "right" else moved(path, mirror_width=width)
