@@ -260,7 +260,7 @@ def no_smoking():
 
 def smoking():
     prog = Program("smoking")
-    bowl = [(0.5, 14.0, 0.5), (71.0, 14.0, 0.5), (63.5, 0, 2.5), (8.0, 0, 2.5)]
+    bowl = [(0.5, 14.0, 0.5), (71.0, 14.0, 0.5), (63.5, 0, 6.0), (8.0, 0, 6.0)]
     prog.traced_then_filled(shape(rounded_polygon, bowl), 0)
     prog.group(shape(rounded_polygon, [(*p, 1.2) for p in rect(0, 15.5, 71.5, 19.0)]), stroke=0)
     # The cigarette rests on the rim, rising to the right, its lit end under the smoke.
@@ -370,7 +370,7 @@ def escape(direction):
         ("hip", "neck", 8.0), ("neck", "elbow1", 5.0), ("elbow1", "hand1", 4.5),
         ("hip", "knee2", 6.5), ("knee2", "ankle2", 5.5),
     ]
-    back_arm = {"shoulder": (29.5, 44.5), "elbow": (22.0, 39.5), "hand": (18.5, 33.0)}
+    back_arm = {"shoulder": (30.0, 44.0), "elbow": (22.5, 40.0), "hand": (18.5, 33.5)}
     back_edges = [("shoulder", "elbow", 5.0), ("elbow", "hand", 4.5)]
     mid = 36.2
     head, barb, shaft = width - 8.6, width - 47.6, 11.0
