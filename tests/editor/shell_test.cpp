@@ -227,6 +227,33 @@ TEST_F(EditorTest, LargerPartWithoutResizeKeepsTheScaleAndStartsAtTheEdge) {
     EXPECT_EQ(ctx().windows.hWndDrawArea->geometry(), QRect((452 - 221) / 2, 0, 221, 221));
 }
 
+TEST_F(EditorTest, MenuBarItemsReachTheCommandTable) {
+    Start();
+    Dismiss();
+    auto item = [&](const QString& popup, const QString& text) -> QAction* {
+        for (QAction* top : editor->frame().menuBar()->actions())
+            if (top->text() == popup) {
+                Q_EMIT top->menu()->aboutToShow();
+                for (QAction* a : top->menu()->actions())
+                    if (a->text() == text) return a;
+            }
+        return nullptr;
+    };
+    QAction* pls44 = item("&Sign", "PLS44\t(4\" x 4\")");
+    ASSERT_NE(pls44, nullptr);
+    pls44->trigger();
+    Settle();
+    EXPECT_EQ(ctx().sign.part, 1);
+    QAction* metric = item("&View", "&Metric");
+    ASSERT_NE(metric, nullptr);
+    metric->trigger();
+    Settle();
+    EXPECT_EQ(ctx().shell.IsInch, 0);
+    ASSERT_NE(item("&Sign", "PLS44\t(102mm x 102mm)"), nullptr) << "the bar shows the new labels";
+    EXPECT_TRUE(item("&Sign", "PLS44\t(102mm x 102mm)")->isChecked());
+    EXPECT_FALSE(item("&Edit", "Cu&t")->isEnabled());
+}
+
 TEST_F(EditorTest, UnitSwitchRelabelsChecksAndStoresTheUnit) {
     Start();
     Dismiss();
