@@ -31,7 +31,9 @@ void RunFontCommand(EditorContext& ctx, int n) {
     const int line = GetCurButton(ctx);
     if (line < 0 || n < 0) return;
     ctx.shell.curEditLine = static_cast<int16_t>(line);
-    CopyText(ctx.sign.lineFont[line], ctx.fonts.GetFont(static_cast<std::size_t>(n)));
+    // The font list holds the system's UTF-8 names; the record holds Windows-1252.
+    CopyText(ctx.sign.lineFont[line],
+             Windows1252FromUtf8(ctx.fonts.GetFont(static_cast<std::size_t>(n))));
     RepaintLine(ctx);
 }
 

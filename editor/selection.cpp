@@ -74,7 +74,7 @@ void ShowLineInTextMenu(EditorContext& ctx, int line) {
     text->Enable(kFontMenu, MenuBy::Position, true);
     text->Enable(kStyleMenu, MenuBy::Position, true);
     if (Menu* fonts = text->GetSubMenu(kFontMenu)) {
-        const std::string_view face = FieldText(ctx.sign.lineFont[line]);
+        const std::string face = Utf8FromWindows1252(FieldText(ctx.sign.lineFont[line]));
         int checked = 0;
         const std::vector<std::string_view> faces = ctx.fonts.Faces();
         for (std::size_t n = 0; n < faces.size(); ++n)
