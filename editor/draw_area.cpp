@@ -13,6 +13,7 @@
 #include "model/measure.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
+#include "platform/cursor.h"
 
 namespace placardo {
 namespace {
@@ -106,8 +107,10 @@ void DrawArea::OnLButtonUp(int x, int y, int keys) {
     if (ctx_.shell.isCopying) {
         // Placing a pasted element belongs to the clipboard.
         ctx_.shell.isCopying = 0;
+        ShowCursor(CursorShape::Wait);
         ReleaseCapture();
         ReportNotAvailable(ctx_, PendingFeature::Clipboard);
+        ShowCursor(CursorShape::Arrow);
         return;
     }
     ctx_.area.isLButtonDown = 0;

@@ -1,7 +1,9 @@
 // The draw area: hit tests, click, drag, release, double click, and its paint next to
 // placardo-batch render.
 
+#include <QGuiApplication>
 #include <QImage>
+#include <QWidget>
 #include <QProcess>
 
 #include "batch/record_file.h"
@@ -11,6 +13,7 @@
 #include "editor/main_frame.h"
 #include "editor/selection.h"
 #include "model/text_codec.h"
+#include "platform/cursor.h"
 #include "tests/editor/editor_fixture.h"
 
 namespace placardo::test {
@@ -226,6 +229,8 @@ TEST_F(DrawAreaTest, DoubleClickOnAnElementAsksForItsDialogOnce) {
 TEST_F(DrawAreaTest, PlacementReadOutFollowsTheMouse) {
     ctx().shell.isCopying = 1;
     ctx().area.gAlign = 1;
+    area().SetCapture();
+    ShowCursor(CursorShape::Hand);
     Press(area(), 50, 30);
     EXPECT_EQ(ctx().area.isLButtonDown, 0) << "placing: a click selects nothing";
     Move(area(), 72, 36, Qt::NoButton);
@@ -237,6 +242,8 @@ TEST_F(DrawAreaTest, PlacementReadOutFollowsTheMouse) {
     EXPECT_TRUE(blue);
     Release(area(), 72, 36);
     EXPECT_EQ(ctx().shell.isCopying, 0);
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << "capture released";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "back to the arrow";
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text.rfind("Cut, copy, paste", 0), 0u);
 }
