@@ -17,19 +17,29 @@ bool InDevice(DevicePoint p) {
     return p.x >= -kDeviceLimit && p.x <= kDeviceLimit && p.y >= -kDeviceLimit && p.y <= kDeviceLimit;
 }
 
-struct PointsInDevice {
-    bool operator()(const RecordedMove& m) const { return InDevice(m.to); }
-    bool operator()(const RecordedLine& l) const {
-        return InDevice(l.from) && InDevice(l.to) && l.pen.width >= 0 && l.pen.width <= kDeviceLimit;
+std::string Where(DevicePoint p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
+
+// What is wrong with one drawing call, or "".
+struct CallFault {
+    std::string operator()(const RecordedMove& m) const {
+        return InDevice(m.to) ? "" : "a move to " + Where(m.to);
     }
-    bool operator()(const RecordedPolygonRegion& r) const {
+    std::string operator()(const RecordedLine& l) const {
+        if (!InDevice(l.from) || !InDevice(l.to)) return "a line to " + Where(l.to);
+        // Surfaces draw any width up to 1, negative ones too, as their thinnest line.
+        if (l.pen.width < -kDeviceLimit || l.pen.width > kDeviceLimit)
+            return "a pen " + std::to_string(l.pen.width) + " wide";
+        return "";
+    }
+    std::string operator()(const RecordedPolygonRegion& r) const {
+        if (r.points.size() < 3) return "a fill of " + std::to_string(r.points.size()) + " points";
         for (const DevicePoint& p : r.points)
-            if (!InDevice(p)) return false;
-        return r.points.size() >= 3;
+            if (!InDevice(p)) return "a fill through " + Where(p);
+        return "";
     }
     template <typename Other>
-    bool operator()(const Other&) const {
-        return true;
+    std::string operator()(const Other&) const {
+        return "";
     }
 };
 
@@ -59,10 +69,10 @@ std::string RunSymbol(std::span<const uint8_t> bytes) {
         SymState().printresX = SymState().printresY = p.dpi;
         RecordingSurface surface;
         PrintSym(surface, 2.56f, 2.45f, text.c_str(), 1.0f, MakeColor(200, 30, 40), p.target);
-        for (const RecordedCall& call : surface.Calls())
-            if (!std::visit(PointsInDevice{}, call))
-                return "a drawing call at " + std::to_string(p.dpi) +
-                       " dpi lies outside the 16-bit device space or fills fewer than 3 points";
+        for (const RecordedCall& call : surface.Calls()) {
+            const std::string fault = std::visit(CallFault{}, call);
+            if (!fault.empty()) return fault + " at " + std::to_string(p.dpi) + " dpi";
+        }
         const std::string broken = CheckState();
         if (!broken.empty()) return broken + " at " + std::to_string(p.dpi) + " dpi";
     }
