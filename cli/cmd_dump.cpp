@@ -4,6 +4,7 @@
 #include "batch/record_file.h"
 #include "cli/args.h"
 #include "cli/commands.h"
+#include "cli/record_messages.h"
 #include "cli/sign_json.h"
 #include "model/palette.h"
 
@@ -27,16 +28,12 @@ int RunDump(const std::vector<std::string>& words) {
     if (!file) return Fail("dump", error);
     const long count = static_cast<long>(file->records.size());
     if (index && *index >= count)
-        return Fail("dump", "'" + path + "' holds " + std::to_string(count) + " record" +
-                                (count == 1 ? "" : "s") + "; there is no record " +
-                                std::to_string(*index));
+        return Fail("dump", NoSuchRecord(path, count, *index));
 
     std::cout << RecordsJson(file->records, index, FactoryPalette()) << '\n';
 
     if (file->trailingBytes != 0)
-        return Fail("dump", "'" + path + "' is not a whole number of " +
-                                std::to_string(kSignRecordSize) + "-byte records; the last " +
-                                std::to_string(file->trailingBytes) + " bytes are ignored");
+        return Fail("dump", TrailingBytes(path, file->trailingBytes));
     return kExitOk;
 }
 

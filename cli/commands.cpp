@@ -11,6 +11,17 @@ const Command kCommands[] = {
     {"dump", "dump FILE [--index N]",
      "print the records of a template or batch file as JSON, with warnings for damaged fields",
      RunDump},
+    {"render", "render FILE [--index N] -o OUT.png [--scale S]",
+     "draw a record (the first unless --index) as the editor shows it, as a PNG of the insert's "
+     "size on screen, times the scale S (default 1)",
+     RunRender},
+    {"draw",
+     "draw PROGRAM.txt -o OUT.png [--size S] [--at X,Y] [--canvas W,H] [--color NAME] "
+     "[--background NAME] [--dpi N]",
+     "run a symbol program onto a PNG: S inches per 72 artwork units (1), artwork origin at X,Y "
+     "inches (0,S), canvas W,H inches (S,S), palette colours (\"02 Black\" on \"01 White\"), "
+     "72 units per inch or N dots per inch as a printer",
+     RunDraw},
 };
 
 }  // namespace

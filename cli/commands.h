@@ -22,6 +22,8 @@ std::span<const Command> Commands();
 
 int RunNew(const std::vector<std::string>& words);
 int RunDump(const std::vector<std::string>& words);
+int RunRender(const std::vector<std::string>& words);
+int RunDraw(const std::vector<std::string>& words);
 
 // Prints "placardo-batch NAME: message" to stderr and returns the code.
 int Fail(const char* command, const std::string& message, int code = kExitFailed);

@@ -21,9 +21,11 @@ constexpr OperatorName kOperators[] = {
 
 }  // namespace
 
+// Most words are numbers; their first character rejects them at once.
 std::optional<Op> FindOperator(const char* word) {
+    if (word[0] < 'A' || word[0] > 'Z') return std::nullopt;
     for (const OperatorName& entry : kOperators)
-        if (std::strcmp(entry.name, word) == 0) return entry.op;
+        if (entry.name[0] == word[0] && std::strcmp(entry.name, word) == 0) return entry.op;
     return std::nullopt;
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+// What the commands that read a record file say about its records, worded alike by all.
+
+#include <cstddef>
+#include <string>
+
+namespace placardo::cli {
+
+std::string NoSuchRecord(const std::string& path, long count, long index);
+std::string TrailingBytes(const std::string& path, std::size_t trailingBytes);
+
+}  // namespace placardo::cli

@@ -1,0 +1,94 @@
+#include "editor/sign_painter.h"
+
+#include <algorithm>
+
+#include "model/device_units.h"
+#include "model/parts.h"
+#include "model/sign_check.h"
+#include "model/text_codec.h"
+#include "symbols/symbol_state.h"
+
+namespace placardo {
+namespace {
+
+HAlign AlignOf(int16_t justify) {
+    switch (JustifyOf(justify)) {
+        case 1: return HAlign::Right;
+        case 2: return HAlign::Center;
+        default: return HAlign::Left;
+    }
+}
+
+int16_t ToWord(int v) { return static_cast<int16_t>(std::clamp(v, 0, 32767)); }
+
+}  // namespace
+
+ColorRef ColorOfName(const Palette& palette, std::string_view name) {
+    return ColorValue(palette.colors[GetColorIndex(palette, name)]);
+}
+
+LogicalFont LineFont(const SignView& view, int line) {
+    const Sign& s = view.sign;
+    const std::string_view face = FieldText(s.lineFont[line]);
+    LogicalFont font;
+    // The height is a cell height in pixels: the display ratio already holds the 72 per inch.
+    font.height = TruncToDevice(s.lineSize[line] * GetDisplayRatio(face) * scale[PartOf(s)] *
+                                view.globalScale);
+    font.weight = s.lineWeight[line];
+    font.italic = (s.lineItalic[line] & 0xFF) != 0;
+    font.face = Utf8FromWindows1252(face);
+    return font;
+}
+
+void DrawText(Surface& dc, const SignView& view, ColorRef& TextColor) {
+    const Sign& s = view.sign;
+    const int part = PartOf(s);
+    for (int i = 0; i < LineCount(s); ++i) {
+        const std::string_view text = FieldText(s.lineText[i]);
+        if (text.empty()) continue;
+        const int x = InchesToPixels(s.lineMargin[i], part, view.globalScale);
+        const int y = InchesToPixels(s.lineBaseline[i], part, view.globalScale);
+        const LogicalFont previous = dc.SelectFont(LineFont(view, i));
+        dc.SetTextAlign(AlignOf(s.lineJustify[i]), VAlign::Baseline);
+        dc.SetBackgroundMode(BackgroundMode::Transparent);
+        TextColor = ColorOfName(view.palette, FieldText(s.lineColor[i]));
+        dc.SetTextColor(TextColor);
+        dc.TextOut(x, y, text);
+        dc.SelectFont(previous);
+    }
+    dc.SetTextAlign(HAlign::Left, VAlign::Top);
+    dc.SetBackgroundMode(BackgroundMode::Opaque);
+}
+
+void DrawRule(Surface& dc, const SignView& view) {
+    const Sign& s = view.sign;
+    const int part = PartOf(s);
+    auto px = [&](float inches) { return InchesToPixels(inches, part, view.globalScale); };
+    for (int i = 0; i < RuleCount(s); ++i) {
+        const Rule& r = s.rules[i];
+        dc.FillRectRegion({px(r.left), px(r.top), px(r.right), px(r.bottom)},
+                          Brush{ColorOfName(view.palette, FieldText(s.ruleColor[i]))});
+    }
+}
+
+void PaintSign(Surface& dc, const SignView& view, int areaWidth, int areaHeight,
+               bool isLButtonDown, ColorRef& TextColor) {
+    ColorRef& BackColor = SymState().BackColor;
+    BackColor = ColorOfName(view.palette, FieldText(view.sign.background));
+    const Brush brush = dc.SelectBrush(Brush{BackColor});
+    const Pen pen = dc.SelectPen(Pen{1, kBlack});
+    dc.Rectangle(0, 0, areaWidth, areaHeight);
+    dc.SelectBrush(brush);
+    dc.SelectPen(pen);
+    (void)isLButtonDown;
+    DrawRule(dc, view);
+    DrawText(dc, view, TextColor);
+}
+
+void GetStringWidthAndHeight(Surface& dc, std::string_view text, int16_t& width, int16_t& height) {
+    const TextSize size = dc.GetTextExtent(text);
+    width = ToWord(size.width);
+    height = ToWord(size.height);
+}
+
+}  // namespace placardo

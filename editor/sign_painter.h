@@ -1,0 +1,54 @@
+#pragma once
+// The working sign on screen. An inch value v lands on pixel trunc(v x k), with the display
+// factor k = 72 x scale[part] x globalScale; (0, 0) is the insert's top-left corner.
+//
+// The painters read the record and never change it. A record from a file is not trusted: counts,
+// the part, justifications and text fields are bounded on use, and coordinates are clamped to
+// the device range, so a damaged record paints something but never reads or draws out of range.
+// Elements of one kind are painted in index order, so a later one covers an earlier one.
+
+#include <cstdint>
+#include <string_view>
+
+#include "model/palette.h"
+#include "model/sign.h"
+#include "platform/surface.h"
+
+namespace placardo {
+
+// What every painter reads. The caller keeps the record and the palette alive for the call.
+struct SignView {
+    const Sign& sign;        // the working sign (lpSign) or a preview's record
+    const Palette& palette;  // the palette in use, as the colour dialog may have adjusted it
+    float globalScale;       // the main window's fit factor, 1.0 at start
+};
+
+// The colour an element's name field paints in: the palette entry of that name, or entry 0 when
+// the palette has no such name.
+ColorRef ColorOfName(const Palette& palette, std::string_view name);
+
+// The font DrawText paints line `line` in; the selection frames measure a line with it.
+// `line` must lie in 0..kMaxLines - 1.
+LogicalFont LineFont(const SignView& view, int line);
+
+// Text lines 0..numLines - 1; a line with empty text is skipped. Leaves the surface with the
+// font it had, alignment left/top and an opaque background, also when no line is painted.
+// TextColor receives the colour of the last line painted and keeps its value when none is.
+void DrawText(Surface& dc, const SignView& view, ColorRef& TextColor);
+
+// Rules 0..numRules - 1: filled rectangles, no outline.
+void DrawRule(Surface& dc, const SignView& view);
+
+// The whole sign as the draw area shows it, in this order: the symbol engine's BackColor = the
+// background's colour, so white parts of the artwork take it; the face, Rectangle(0, 0,
+// areaWidth, areaHeight) in that colour with a 1-pixel black outline; the symbols unless
+// isLButtonDown (the left button is held in the draw area); the rules; the text (TextColor as
+// DrawText leaves it). The selection marks are the caller's next step. Pen and brush are left
+// as they were.
+void PaintSign(Surface& dc, const SignView& view, int areaWidth, int areaHeight,
+               bool isLButtonDown, ColorRef& TextColor);
+
+// The text's extent in the surface's current font.
+void GetStringWidthAndHeight(Surface& dc, std::string_view text, int16_t& width, int16_t& height);
+
+}  // namespace placardo
