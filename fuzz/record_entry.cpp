@@ -7,8 +7,12 @@
 
 #include "batch/record_file.h"
 #include "cli/sign_json.h"
+#include "editor/sign_painter.h"
+#include "fuzz/device_bounds.h"
 #include "fuzz/fuzz_entries.h"
 #include "model/palette.h"
+#include "model/parts.h"
+#include "model/sign_check.h"
 
 namespace placardo::fuzz {
 
@@ -35,6 +39,20 @@ std::string RunRecord(std::span<const uint8_t> bytes) {
     QJsonDocument::fromJson(QByteArray::fromStdString(json), &parsed);
     if (parsed.error != QJsonParseError::NoError)
         return "dump wrote invalid JSON (" + parsed.errorString().toStdString() + ")";
+
+    // The draw area's paint at the start scale and at the largest render scale.
+    for (const Sign& sign : file->records) {
+        for (const float globalScale : {1.0f, 16.0f}) {
+            const int part = PartOf(sign);
+            RecordingSurface surface;
+            ColorRef textColor = kBlack;
+            PaintSign(surface, {sign, FactoryPalette(), globalScale},
+                      InchesToPixels(PartWidth(part), part, globalScale),
+                      InchesToPixels(PartHeight(part), part, globalScale), false, textColor);
+            const std::string fault = DeviceFault(surface);
+            if (!fault.empty()) return "the painter asked for " + fault;
+        }
+    }
     return "";
 }
 
