@@ -13,6 +13,7 @@
 #include "model/palette.h"
 #include "model/text_codec.h"
 #include "platform/painter_surface.h"
+#include "platform/qt_color.h"
 #include "symbols/interpreter.h"
 #include "symbols/symbol_state.h"
 
@@ -61,10 +62,6 @@ std::optional<ColorRef> PaletteColor(const std::string& name) {
     const ColorEntry& entry = palette.colors[GetColorIndex(palette, name)];
     if (FieldText(entry.name) != name) return std::nullopt;
     return ColorValue(entry);
-}
-
-QColor QtColorOf(ColorRef c) {
-    return QColor(static_cast<int>(RedOf(c)), static_cast<int>(GreenOf(c)), static_cast<int>(BlueOf(c)));
 }
 
 }  // namespace
@@ -125,7 +122,7 @@ int RunDraw(const std::vector<std::string>& words) {
     const int dotsPerMeter = static_cast<int>(std::lround(unitsPerInch / 0.0254));
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
-    image.fill(QtColorOf(*colors[1]));
+    image.fill(QtColor(*colors[1]));
     {
         SymbolState& state = SymState();
         state.BackColor = *colors[1];

@@ -1,20 +1,17 @@
 #include "platform/painter_surface.h"
 
 #include <QBrush>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
 #include <utility>
 
+#include "platform/qt_color.h"
 #include "platform/qt_font.h"
 
 namespace placardo {
 namespace {
-
-QColor QtColor(ColorRef c) {
-    return QColor(static_cast<int>(RedOf(c)), static_cast<int>(GreenOf(c)),
-                  static_cast<int>(BlueOf(c)));
-}
 
 QRect Normalized(int left, int top, int right, int bottom) {
     if (right < left) std::swap(left, right);
@@ -25,33 +22,21 @@ QRect Normalized(int left, int top, int right, int bottom) {
 }  // namespace
 
 PainterSurface::PainterSurface(QPainter& painter, const DeviceCaps& caps)
-    : painter_(painter), caps_(caps), qfont_(QtFontFor(font_)) {
+    : StatefulSurface(caps), painter_(painter) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
 PainterSurface::PainterSurface(QPainter& painter) : PainterSurface(painter, CapsOf(*painter.device())) {}
 
-Pen PainterSurface::SelectPen(const Pen& pen) { return std::exchange(pen_, pen); }
-Brush PainterSurface::SelectBrush(const Brush& brush) { return std::exchange(brush_, brush); }
-
-LogicalFont PainterSurface::SelectFont(const LogicalFont& font) {
-    if (font != font_) qfont_ = QtFontFor(font);
-    return std::exchange(font_, font);
-}
-
 // Width 0 or 1 is Qt's cosmetic pen; a flat cap leaves the end pixel of a line uncovered.
 void PainterSurface::UsePen() {
-    if (pen_.null) {
+    const Pen& pen = CurrentPen();
+    if (pen.null)
         painter_.setPen(Qt::NoPen);
-        return;
-    }
-    if (pen_.width <= 1) {
-        QPen pen(QtColor(pen_.color), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-        painter_.setPen(pen);
-    } else {
-        painter_.setPen(QPen(QtColor(pen_.color), pen_.width, Qt::SolidLine, Qt::RoundCap,
-                             Qt::RoundJoin));
-    }
+    else if (pen.width <= 1)
+        painter_.setPen(QPen(QtColor(pen.color), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    else
+        painter_.setPen(QPen(QtColor(pen.color), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 void PainterSurface::UseBrush(const Brush& brush) {
@@ -72,10 +57,11 @@ const QPolygon& PainterSurface::ToPolygon(std::span<const DevicePoint> points) {
 void PainterSurface::Rectangle(int left, int top, int right, int bottom) {
     const QRect r = Normalized(left, top, right, bottom);
     if (r.isEmpty()) return;
-    if (!brush_.null) painter_.fillRect(r, QtColor(brush_.color));
-    if (pen_.null) return;
-    const int w = std::min({std::max(1, pen_.width), (r.width() + 1) / 2, (r.height() + 1) / 2});
-    const QColor c = QtColor(pen_.color);
+    if (!CurrentBrush().null) painter_.fillRect(r, QtColor(CurrentBrush().color));
+    const Pen& pen = CurrentPen();
+    if (pen.null) return;
+    const int w = std::min({std::max(1, pen.width), (r.width() + 1) / 2, (r.height() + 1) / 2});
+    const QColor c = QtColor(pen.color);
     painter_.fillRect(QRect(r.left(), r.top(), r.width(), w), c);
     painter_.fillRect(QRect(r.left(), r.bottom() + 1 - w, r.width(), w), c);
     painter_.fillRect(QRect(r.left(), r.top(), w, r.height()), c);
@@ -86,14 +72,14 @@ void PainterSurface::Ellipse(int left, int top, int right, int bottom) {
     const QRect r = Normalized(left, top, right, bottom);
     if (r.width() < 2 || r.height() < 2) return;
     UsePen();
-    UseBrush(brush_);
+    UseBrush(CurrentBrush());
     painter_.drawEllipse(r.adjusted(0, 0, -1, -1));
 }
 
 void PainterSurface::Polygon(std::span<const DevicePoint> points) {
     if (points.size() < 2) return;
     UsePen();
-    UseBrush(brush_);
+    UseBrush(CurrentBrush());
     painter_.drawPolygon(ToPolygon(points), Qt::OddEvenFill);
 }
 
@@ -103,9 +89,9 @@ void PainterSurface::FillRectRegion(const DeviceRect& rect, const Brush& brush) 
 }
 
 void PainterSurface::PaintPolygonRegion(std::span<const DevicePoint> points) {
-    if (points.size() < 3 || brush_.null) return;
+    if (points.size() < 3 || CurrentBrush().null) return;
     painter_.setPen(Qt::NoPen);
-    UseBrush(brush_);
+    UseBrush(CurrentBrush());
     painter_.drawPolygon(ToPolygon(points), Qt::OddEvenFill);
 }
 
@@ -116,38 +102,27 @@ void PainterSurface::SetClipRect(std::optional<DeviceRect> clip) {
         painter_.setClipping(false);
 }
 
-void PainterSurface::MoveTo(int x, int y) { position_ = {x, y}; }
-
 void PainterSurface::LineTo(int x, int y) {
-    const DevicePoint from = position_;
-    position_ = {x, y};
-    if (from == position_ || pen_.null) return;
+    const DevicePoint from = CurrentPosition();
+    MoveTo(x, y);
+    if (from == DevicePoint{x, y} || CurrentPen().null) return;
     UsePen();
     painter_.drawLine(from.x, from.y, x, y);
 }
 
-void PainterSurface::SetTextAlign(HAlign horizontal, VAlign vertical) {
-    halign_ = horizontal;
-    valign_ = vertical;
-}
-
 void PainterSurface::TextOut(int x, int y, std::string_view text) {
     const QString qtext = QtText(text);
-    const QFontMetrics fm(qfont_);
+    const QFontMetrics fm(qfont());
     const int width = fm.horizontalAdvance(qtext);
     int left = x;
-    if (halign_ == HAlign::Right) left = x - width;
-    if (halign_ == HAlign::Center) left = x - width / 2;
-    const int top = valign_ == VAlign::Top ? y : y - fm.ascent();
-    if (backgroundMode_ == BackgroundMode::Opaque)
-        painter_.fillRect(QRect(left, top, width, fm.height()), QtColor(backgroundColor_));
-    painter_.setFont(qfont_);
-    painter_.setPen(QtColor(textColor_));
+    if (halign() == HAlign::Right) left = x - width;
+    if (halign() == HAlign::Center) left = x - width / 2;
+    const int top = valign() == VAlign::Top ? y : y - fm.ascent();
+    if (backgroundMode() == BackgroundMode::Opaque)
+        painter_.fillRect(QRect(left, top, width, fm.height()), QtColor(backgroundColor()));
+    painter_.setFont(qfont());
+    painter_.setPen(QtColor(textColor()));
     painter_.drawText(QPoint(left, top + fm.ascent()), qtext);
 }
-
-TextSize PainterSurface::GetTextExtent(std::string_view text) { return ExtentOf(qfont_, text); }
-
-FontMetrics PainterSurface::GetTextMetrics() { return MetricsOf(qfont_); }
 
 }  // namespace placardo

@@ -38,8 +38,9 @@ TextSize ExtentOf(const QFont& font, std::string_view text) {
     return {fm.horizontalAdvance(QtText(text)), fm.height()};
 }
 
+// Opening the codec is costly and text is measured often; stateless, one decoder serves all.
 QString QtText(std::string_view text) {
-    QStringDecoder decoder("windows-1252");
+    static QStringDecoder decoder("windows-1252", QStringConverter::Flag::Stateless);
     if (!decoder.isValid()) return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     return decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }

@@ -1,15 +1,12 @@
 #pragma once
 // A surface that draws nothing and keeps every call with its integer device coordinates and the
 // pen, brush, font and colours in force, so tests can assert exactly what a painter asked for.
-// Text extents and metrics come from Qt's metrics of the requested font (needs a
-// QGuiApplication), the same as PainterSurface reports.
+// Text extents and metrics are those PainterSurface reports for the same font.
 
-#include <QFont>
 #include <variant>
 #include <vector>
 
-#include "platform/device_caps.h"
-#include "platform/surface.h"
+#include "platform/stateful_surface.h"
 
 namespace placardo {
 
@@ -63,9 +60,9 @@ using RecordedCall = std::variant<RecordedMove, RecordedLine, RecordedRectangle,
                                   RecordedPolygon, RecordedRectRegion, RecordedPolygonRegion,
                                   RecordedClip, RecordedText>;
 
-class RecordingSurface final : public Surface {
+class RecordingSurface final : public StatefulSurface {
 public:
-    explicit RecordingSurface(const DeviceCaps& caps = {});
+    explicit RecordingSurface(const DeviceCaps& caps = {}) : StatefulSurface(caps) {}
 
     const std::vector<RecordedCall>& Calls() const { return calls_; }
     void Clear() { calls_.clear(); }
@@ -81,51 +78,18 @@ public:
     // Lines that put pixels on the device (zero-length ones do not).
     std::vector<RecordedLine> DrawnLines() const;
 
-    const Pen& CurrentPen() const { return pen_; }
-    const Brush& CurrentBrush() const { return brush_; }
-    const LogicalFont& CurrentFont() const { return font_; }
-
-    Pen SelectPen(const Pen& pen) override;
-    Brush SelectBrush(const Brush& brush) override;
-    LogicalFont SelectFont(const LogicalFont& font) override;
-
     void Rectangle(int left, int top, int right, int bottom) override;
     void Ellipse(int left, int top, int right, int bottom) override;
     void Polygon(std::span<const DevicePoint> points) override;
     void FillRectRegion(const DeviceRect& rect, const Brush& brush) override;
     void PaintPolygonRegion(std::span<const DevicePoint> points) override;
     void SetClipRect(std::optional<DeviceRect> clip) override;
-
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
-    DevicePoint CurrentPosition() const override { return position_; }
-
-    void SetTextAlign(HAlign horizontal, VAlign vertical) override;
-    void SetTextColor(ColorRef color) override { textColor_ = color; }
-    void SetBackgroundMode(BackgroundMode mode) override { backgroundMode_ = mode; }
-    void SetBackgroundColor(ColorRef color) override { backgroundColor_ = color; }
     void TextOut(int x, int y, std::string_view text) override;
-    TextSize GetTextExtent(std::string_view text) override;
-    FontMetrics GetTextMetrics() override;
-
-    int DpiX() const override { return caps_.dpiX; }
-    int DpiY() const override { return caps_.dpiY; }
-    int HorzRes() const override { return caps_.horzRes; }
-    int VertRes() const override { return caps_.vertRes; }
 
 private:
-    DeviceCaps caps_;
     std::vector<RecordedCall> calls_;
-    Pen pen_;
-    Brush brush_;
-    LogicalFont font_;
-    QFont qfont_;
-    DevicePoint position_{0, 0};
-    HAlign halign_ = HAlign::Left;
-    VAlign valign_ = VAlign::Top;
-    ColorRef textColor_ = kBlack;
-    BackgroundMode backgroundMode_ = BackgroundMode::Opaque;
-    ColorRef backgroundColor_ = kWhite;
 };
 
 }  // namespace placardo

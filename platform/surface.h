@@ -61,7 +61,7 @@ struct Brush {
 };
 
 struct LogicalFont {
-    int height = 0;  // character cell height in device units
+    int height = 0;  // character cell height in device units; 0 asks for a default size
     int weight = 400;
     bool italic = false;
     std::string face;

@@ -61,73 +61,80 @@ ColorRef Tinted(ColorRef c, const float (&k)[3]) {
     return MakeColor(out[0], out[1], out[2]);
 }
 
-// FILL: every sub-path goes into one point list filled even-odd, so inner contours are holes.
-// Points after a MOVETO or LINETO are truncated before a following curve starts from them.
+// The pen and brush of one FILL or STROKE, in the current colour, selected back afterwards.
+class SolidPenAndBrush {
+public:
+    explicit SolidPenAndBrush(Surface& hdc) : hdc_(hdc) {
+        const SymbolState& s = SymState();
+        oldPen_ = hdc_.SelectPen({TruncToDevice(s.Linewidth), s.CurColor});
+        oldBrush_ = hdc_.SelectBrush({s.CurColor});
+    }
+    ~SolidPenAndBrush() {
+        hdc_.SelectBrush(oldBrush_);
+        hdc_.SelectPen(oldPen_);
+    }
+    SolidPenAndBrush(const SolidPenAndBrush&) = delete;
+    SolidPenAndBrush& operator=(const SolidPenAndBrush&) = delete;
+
+private:
+    Surface& hdc_;
+    Pen oldPen_;
+    Brush oldBrush_;
+};
+
+// The two walks of the path. Collecting (FILL) truncates MOVETO and LINETO points into the
+// polygon, so a following curve starts from the truncated point; drawing (STROKE) keeps them
+// exact and moves or draws to them. Neither draws anything for CLOSEPATH.
+void WalkPath(Surface& hdc, Resolution res, int mode) {
+    SymbolState& s = SymState();
+    for (int i = 0; i < s.Path; ++i) {
+        const PathElement& e = s.Paths[i];
+        switch (e.kind) {
+            case PathKind::Moveto:
+            case PathKind::Lineto: {
+                const float x = DeviceX(e.v[0], res), y = DeviceY(e.v[1], res);
+                if (mode == kCollectPoints) {
+                    s.LastX = static_cast<float>(TruncToDevice(x));
+                    s.LastY = static_cast<float>(TruncToDevice(y));
+                    AddPolygonPoint(s.LastX, s.LastY);
+                } else {
+                    s.LastX = x;
+                    s.LastY = y;
+                    if (e.kind == PathKind::Moveto)
+                        hdc.MoveTo(TruncToDevice(x), TruncToDevice(y));
+                    else
+                        hdc.LineTo(TruncToDevice(x), TruncToDevice(y));
+                }
+                break;
+            }
+            case PathKind::Curveto: {
+                const float x3 = DeviceX(e.v[4], res), y3 = DeviceY(e.v[5], res);
+                Bezier(hdc, s.LastX, s.LastY, DeviceX(e.v[0], res), DeviceY(e.v[1], res),
+                       DeviceX(e.v[2], res), DeviceY(e.v[3], res), x3, y3, mode);
+                s.LastX = x3;
+                s.LastY = y3;
+                break;
+            }
+            case PathKind::Closepath:
+                break;
+        }
+    }
+}
+
+// Every sub-path goes into one point list filled even-odd, so inner contours are holes.
 void Fill(Surface& hdc, Resolution res) {
     SymbolState& s = SymState();
     const float red = s.LastRGB[0];
     if (red > 0.0f && red < 1.0f) s.CurColor = Tinted(s.CurColor, s.LastRGB);
-
-    const Pen oldPen = hdc.SelectPen({TruncToDevice(s.Linewidth), s.CurColor});
-    const Brush oldBrush = hdc.SelectBrush({s.CurColor});
+    const SolidPenAndBrush selected(hdc);
     s.Pts = 0;
-    for (int i = 0; i < s.Path; ++i) {
-        const PathElement& e = s.Paths[i];
-        switch (e.kind) {
-            case PathKind::Moveto:
-            case PathKind::Lineto:
-                s.LastX = static_cast<float>(TruncToDevice(DeviceX(e.v[0], res)));
-                s.LastY = static_cast<float>(TruncToDevice(DeviceY(e.v[1], res)));
-                AddPolygonPoint(s.LastX, s.LastY);
-                break;
-            case PathKind::Curveto: {
-                const float x3 = DeviceX(e.v[4], res), y3 = DeviceY(e.v[5], res);
-                Bezier(hdc, s.LastX, s.LastY, DeviceX(e.v[0], res), DeviceY(e.v[1], res),
-                       DeviceX(e.v[2], res), DeviceY(e.v[3], res), x3, y3, kCollectPoints);
-                s.LastX = x3;
-                s.LastY = y3;
-                break;
-            }
-            case PathKind::Closepath:
-                break;
-        }
-    }
+    WalkPath(hdc, res, kCollectPoints);
     if (s.Pts >= 3) hdc.PaintPolygonRegion({s.PSpts.data(), static_cast<std::size_t>(s.Pts)});
-    hdc.SelectBrush(oldBrush);
-    hdc.SelectPen(oldPen);
 }
 
-// STROKE: no closing line on CLOSEPATH; curves start from the exact previous point.
 void Stroke(Surface& hdc, Resolution res) {
-    SymbolState& s = SymState();
-    const Pen oldPen = hdc.SelectPen({TruncToDevice(s.Linewidth), s.CurColor});
-    const Brush oldBrush = hdc.SelectBrush({s.CurColor});
-    for (int i = 0; i < s.Path; ++i) {
-        const PathElement& e = s.Paths[i];
-        switch (e.kind) {
-            case PathKind::Moveto:
-            case PathKind::Lineto:
-                s.LastX = DeviceX(e.v[0], res);
-                s.LastY = DeviceY(e.v[1], res);
-                if (e.kind == PathKind::Moveto)
-                    hdc.MoveTo(TruncToDevice(s.LastX), TruncToDevice(s.LastY));
-                else
-                    hdc.LineTo(TruncToDevice(s.LastX), TruncToDevice(s.LastY));
-                break;
-            case PathKind::Curveto: {
-                const float x3 = DeviceX(e.v[4], res), y3 = DeviceY(e.v[5], res);
-                Bezier(hdc, s.LastX, s.LastY, DeviceX(e.v[0], res), DeviceY(e.v[1], res),
-                       DeviceX(e.v[2], res), DeviceY(e.v[3], res), x3, y3, kDrawLines);
-                s.LastX = x3;
-                s.LastY = y3;
-                break;
-            }
-            case PathKind::Closepath:
-                break;
-        }
-    }
-    hdc.SelectBrush(oldBrush);
-    hdc.SelectPen(oldPen);
+    const SolidPenAndBrush selected(hdc);
+    WalkPath(hdc, res, kDrawLines);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#include "platform/qt_font.h"
+
+#include <gtest/gtest.h>
+
+namespace placardo {
+namespace {
+
+// Record text is Windows-1252: 0x80..0x9F are not Latin-1 control codes.
+TEST(QtText, DecodesWindows1252) {
+    EXPECT_EQ(QtText("Caf\xe9 \x80 \x93ok\x94"), QString::fromUtf8("Café € “ok”"));
+    EXPECT_EQ(QtText("Caf\xe9"), QString::fromUtf8("Café"));
+    EXPECT_EQ(QtText(""), QString());
+}
+
+}  // namespace
+}  // namespace placardo
