@@ -22,6 +22,10 @@ const Command kCommands[] = {
      "inches (0,S), canvas W,H inches (S,S), palette colours (\"02 Black\" on \"01 White\"), "
      "72 units per inch or N dots per inch as a printer",
      RunDraw},
+    {"symbols", "symbols -o SHEET.png [--dpi N]",
+     "draw the whole symbol catalogue as a contact sheet, dark on light and light on dark "
+     "(150 dpi unless --dpi, 36 to 600)",
+     RunSymbols},
 };
 
 }  // namespace

@@ -1,15 +1,57 @@
 #pragma once
-// The symbol catalogue: categories and how many symbols each offers.
+// The symbol catalogue: eight categories, their display names and width factors, and the map
+// from a (category, index) pair to the pictogram program that draws it.
 
 #include <cstdint>
 
 namespace placardo {
 
 inline constexpr int kNumCategories = 8;
+// Programs reachable through GetSymbol: General 0..17, then EC Symbols 18..21.
+inline constexpr int kNumSymbolPrograms = 22;
 
 extern const int16_t NumSymbol[kNumCategories];
+// Category names as the "Symbol Type:" list shows them.
+extern const char* const symbolType[kNumCategories];
+
+// Display strings per category: the name, for most General symbols followed by four spaces and
+// a catalogue code. Width factors: drawn width over drawn height.
+extern const char* const GeneralSymbols[];
+extern const char* const MedicalSymbols[];
+extern const char* const FireEmergencySymbols[];
+extern const char* const TransportationSymbols[];
+extern const char* const SchoolSymbols[];
+extern const char* const UKSymbols[];
+extern const char* const LOGOSymbols[];
+extern const char* const MiscellaneousSymbols[];
+extern const float GeneralWidth[];
+extern const float MedicalWidth[];
+extern const float FireWidth[];
+extern const float TransportationWidth[];
+extern const float SchoolWidth[];
+extern const float UKWidth[];
+extern const float LOGOWidth[];
+extern const float MiscellaneousWidth[];
+
+struct CatalogueState {
+    const char* CurSymbol = nullptr;      // program chosen by the last GetSymbol that found one
+    const float* symbolWidth = nullptr;   // width list of the category last asked for
+    int16_t symbolBase = 0;               // category shown in the symbol dialog
+};
+
+CatalogueState& Catalogue();
+void ResetCatalogue();
 
 // The first category with symbols, or 8 when none has any; new symbol entries start there.
 int16_t DefaultSymbolCategory();
+
+// Points CurSymbol at the program of index within category. The index is not checked against
+// the category's count: it is offset by the counts of the categories before, and only a result
+// outside the 22 programs leaves CurSymbol as it was.
+void GetSymbol(int16_t index, int16_t category);
+
+// The category's display strings and width factors; a category outside 1..7 gives General's.
+const char* const* GetSymbolType(int16_t category);
+const float* GetSymbolWidth(int16_t category);
 
 }  // namespace placardo

@@ -1,0 +1,140 @@
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "cli/args.h"
+#include "cli/commands.h"
+#include "model/catalogue.h"
+#include "platform/painter_surface.h"
+#include "symbols/interpreter.h"
+#include "symbols/symbol_state.h"
+
+namespace placardo::cli {
+namespace {
+
+constexpr long kDefaultDpi = 150;
+constexpr long kMinDpi = 36;
+constexpr long kMaxDpi = 600;
+
+// Inches on the sheet.
+constexpr double kSymbolSize = 1.0;
+constexpr double kPad = 0.2;
+constexpr double kLabelHeight = 0.3;
+constexpr double kGap = 0.15;
+constexpr double kSheetWidth = 12.0;
+
+struct Scheme {
+    ColorRef background;
+    ColorRef symbol;
+};
+// Dark on light, then light on dark so that background-coloured details show.
+constexpr Scheme kSchemes[] = {{MakeColor(250, 250, 245), MakeColor(16, 32, 64)},
+                               {MakeColor(0, 82, 147), MakeColor(255, 255, 255)}};
+
+struct Entry {
+    int16_t category;
+    int16_t index;
+    double width;  // of the symbol, inches
+};
+
+std::vector<Entry> CatalogueEntries() {
+    std::vector<Entry> entries;
+    for (int16_t c = 0; c < kNumCategories; ++c)
+        for (int16_t i = 0; i < NumSymbol[c]; ++i)
+            entries.push_back({c, i, kSymbolSize * GetSymbolWidth(c)[i]});
+    return entries;
+}
+
+double PanelWidth(const Entry& e) { return std::max(e.width, kSymbolSize) + 2 * kPad; }
+double CellWidth(const Entry& e) { return 2 * PanelWidth(e); }
+constexpr double kCellHeight = kSymbolSize + 2 * kPad + kLabelHeight;
+
+QColor ToQColor(ColorRef c) {
+    return QColor(static_cast<int>(RedOf(c)), static_cast<int>(GreenOf(c)),
+                  static_cast<int>(BlueOf(c)));
+}
+
+// Top-left corners of the cells, in inches, filling rows of kSheetWidth.
+std::vector<std::pair<double, double>> Layout(const std::vector<Entry>& entries, double& height) {
+    std::vector<std::pair<double, double>> at;
+    double x = kGap, y = kGap;
+    for (const Entry& e : entries) {
+        if (x > kGap && x + CellWidth(e) > kSheetWidth - kGap) {
+            x = kGap;
+            y += kCellHeight + kGap;
+        }
+        at.emplace_back(x, y);
+        x += CellWidth(e) + kGap;
+    }
+    height = y + kCellHeight + kGap;
+    return at;
+}
+
+void DrawCell(QPainter& painter, Surface& surface, const Entry& e, double left, double top,
+              double dpi) {
+    const auto px = [dpi](double inches) { return static_cast<int>(inches * dpi); };
+    for (int s = 0; s < 2; ++s) {
+        const double panelLeft = left + s * PanelWidth(e);
+        painter.fillRect(px(panelLeft), px(top), px(PanelWidth(e)), px(kSymbolSize + 2 * kPad),
+                         ToQColor(kSchemes[s].background));
+        SymState().BackColor = kSchemes[s].background;
+        GetSymbol(e.index, e.category);
+        const double symbolLeft = panelLeft + (PanelWidth(e) - e.width) / 2;
+        PrintSym(surface, static_cast<float>(symbolLeft),
+                 static_cast<float>(top + kPad + kSymbolSize), Catalogue().CurSymbol,
+                 static_cast<float>(kSymbolSize), kSchemes[s].symbol, kTargetPrinter);
+    }
+    painter.setPen(Qt::black);
+    const QRect label(px(left), px(top + kSymbolSize + 2 * kPad), px(CellWidth(e)),
+                      px(kLabelHeight));
+    painter.drawText(label, Qt::AlignCenter, QString::fromLatin1(GetSymbolType(e.category)[e.index]));
+}
+
+}  // namespace
+
+int RunSymbols(const std::vector<std::string>& words) {
+    static const char* const kUsage = "usage: placardo-batch symbols -o SHEET.png [--dpi N]";
+    std::string error;
+    const auto args = Args::Parse(words, {"output", "dpi"}, {}, error);
+    if (!args) return Fail("symbols", error, kExitUsage);
+    if (!args->has("output") || !args->positionals().empty())
+        return Fail("symbols", kUsage, kExitUsage);
+    long dpi = kDefaultDpi;
+    if (args->has("dpi")) {
+        const auto value = ParseIndex(args->get("dpi"));
+        if (!value || *value < kMinDpi || *value > kMaxDpi)
+            return Fail("symbols", "--dpi takes a whole number from " + std::to_string(kMinDpi) +
+                                       " to " + std::to_string(kMaxDpi),
+                        kExitUsage);
+        dpi = *value;
+    }
+
+    const std::vector<Entry> entries = CatalogueEntries();
+    double height = 0;
+    const auto at = Layout(entries, height);
+    const double d = static_cast<double>(dpi);
+    QImage sheet(static_cast<int>(kSheetWidth * d), static_cast<int>(height * d),
+                 QImage::Format_RGB32);
+    sheet.fill(QColor(214, 214, 214));
+    sheet.setDotsPerMeterX(static_cast<int>(d / 0.0254));
+    sheet.setDotsPerMeterY(static_cast<int>(d / 0.0254));
+    {
+        QPainter painter(&sheet);
+        QFont font("DejaVu Sans");
+        font.setPixelSize(std::max(8, static_cast<int>(0.13 * d)));
+        painter.setFont(font);
+        PainterSurface surface(painter);
+        SymState().printresX = SymState().printresY = static_cast<int16_t>(dpi);
+        for (size_t i = 0; i < entries.size(); ++i)
+            DrawCell(painter, surface, entries[i], at[i].first, at[i].second, d);
+    }
+    const std::string out = args->get("output");
+    if (!sheet.save(QString::fromStdString(out), "PNG"))
+        return Fail("symbols", "cannot write '" + out + "'");
+    return kExitOk;
+}
+
+}  // namespace placardo::cli

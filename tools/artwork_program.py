@@ -1,0 +1,111 @@
+"""Writes pictogram programs in the symbol language: the bookkeeping lines of the export format,
+path groups with their fills and strokes, and uniformly scaled sections.
+
+Used by tools/make_artwork.py; see there for how to run it."""
+
+from contextlib import contextmanager
+
+SYMBOL = "0 0 0"      # painted in the symbol's colour
+BACKGROUND = "1 1 1"  # painted in the sign's background colour
+
+MAX_PATH_ELEMENTS = 49
+MAX_SAVE_DEPTH = 2
+
+
+def number(v):
+    text = f"{v:.3f}".rstrip("0").rstrip(".")
+    return "0" if text in ("-0", "") else text
+
+
+def stroke_line(width):
+    return (f"{number(width)} setlinewidth 0 setlinecap 0 setlinejoin 3.86 setmiterlimit "
+            f"0 0 0 setrgbcolor stroke")
+
+
+class Program:
+    def __init__(self, name, separation=True):
+        self.name = name
+        self.separation = separation
+        self.lines = (["/SeparationSave save def"] if separation else []) + ["/layersave save def"]
+        self.scale = 1.0
+        self.origin = (0.0, 0.0)
+        self.depth = 0
+
+    # --- raw lines -------------------------------------------------------------------------
+    def emit(self, line):
+        self.lines.append(line)
+
+    def gsave(self):
+        self.depth += 1
+        assert self.depth <= MAX_SAVE_DEPTH, f"{self.name}: save depth above {MAX_SAVE_DEPTH}"
+        self.emit("gsave")
+
+    def grestore(self):
+        self.depth -= 1
+        self.emit("grestore")
+
+    def local(self, p):
+        return ((p[0] - self.origin[0]) / self.scale, (p[1] - self.origin[1]) / self.scale)
+
+    def elements(self, path):
+        for op, pts in path.elements:
+            nums = " ".join(number(c) for p in pts for c in self.local(p))
+            self.emit(f"{nums} {op}")
+
+    def newpath(self, path):
+        count = len(path.elements) + 1  # and its closepath
+        assert count <= MAX_PATH_ELEMENTS, f"{self.name}: a path of {count} elements"
+        self.emit("newpath")
+        self.elements(path)
+
+    # --- the usual groups ------------------------------------------------------------------
+    def group(self, path, colour=SYMBOL, stroke=None):
+        """A path filled in the given colour and, with stroke, outlined that wide (artwork units)."""
+        self.newpath(path)
+        self.emit("closepath")
+        self.fill(colour)
+        if stroke is not None:
+            self.stroke(stroke)
+
+    def fill(self, colour=SYMBOL):
+        self.gsave()
+        self.emit(f"{colour} setrgbcolor fill")
+        self.grestore()
+
+    def stroke(self, width):
+        self.gsave()
+        self.emit(stroke_line(width / self.scale))
+        self.grestore()
+
+    def stroked_path(self, path, width):
+        """A path that is only outlined."""
+        self.newpath(path)
+        self.stroke(width)
+
+    def traced_then_filled(self, path, width):
+        """Outline and fill before the path is closed, then fill once more in a bracket: edges
+        stay crisp where the thin outline covers the truncated polygon."""
+        self.newpath(path)
+        self.emit(stroke_line(width / self.scale))
+        self.emit(f"{SYMBOL} setrgbcolor fill")
+        self.emit("closepath")
+        self.fill()
+
+    @contextmanager
+    def section(self, scale, tx=0.0, ty=0.0):
+        """A scaled part: coordinates inside are written in units of 1/scale."""
+        self.gsave()
+        self.emit(f"[{number(scale)} 0 0 {number(scale)} {number(tx)} {number(ty)}] concat")
+        self.emit("/layersave save def")
+        self.scale, self.origin = scale, (tx, ty)
+        yield
+        self.scale, self.origin = 1.0, (0.0, 0.0)
+        self.emit("layersave restore")
+        self.grestore()
+
+    def text(self):
+        closing = ["layersave restore", "grestore", "layersave restore"]
+        if self.separation:
+            closing.append("SeparationSave restore")
+        assert self.depth == 0
+        return "\r".join(self.lines + closing) + "\r"
