@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "model/catalogue.h"
 #include "model/device_units.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "model/text_codec.h"
+#include "symbols/interpreter.h"
 #include "symbols/symbol_state.h"
 
 namespace placardo {
@@ -60,6 +62,30 @@ void DrawText(Surface& dc, const SignView& view, ColorRef& TextColor) {
     dc.SetBackgroundMode(BackgroundMode::Opaque);
 }
 
+void DrawSymbol(Surface& dc, const SignView& view) {
+    const Sign& s = view.sign;
+    // The interpreter maps one unit to 72 pixels itself.
+    const float f = scale[PartOf(s)] * view.globalScale;
+    CatalogueState& catalogue = Catalogue();
+    for (int i = 0; i < SymbolCount(s); ++i) {
+        const int16_t category = s.symbolCategory[i];
+        const int16_t index = s.symbolIndex[i];
+        float x = s.symbolMargin[i] * f;
+        const float y = s.symbolBaseline[i] * f;
+        const float size = s.symbolSize[i] * f;
+        catalogue.symbolWidth = GetSymbolWidth(category);
+        const float w = s.symbolSize[i] * SymbolWidthFactor(category, index) * f;
+        switch (JustifyOf(s.symbolJustify[i])) {
+            case 1: x -= w; break;
+            case 2: x = static_cast<float>(x - w / 2.0); break;
+            default: break;
+        }
+        const ColorRef color = ColorOfName(view.palette, FieldText(s.symbolColor[i]));
+        GetSymbol(index, category);
+        if (catalogue.CurSymbol) PrintSym(dc, x, y, catalogue.CurSymbol, size, color, kTargetScreen);
+    }
+}
+
 void DrawRule(Surface& dc, const SignView& view) {
     const Sign& s = view.sign;
     const int part = PartOf(s);
@@ -80,7 +106,7 @@ void PaintSign(Surface& dc, const SignView& view, int areaWidth, int areaHeight,
     dc.Rectangle(0, 0, areaWidth, areaHeight);
     dc.SelectBrush(brush);
     dc.SelectPen(pen);
-    (void)isLButtonDown;
+    if (!isLButtonDown) DrawSymbol(dc, view);
     DrawRule(dc, view);
     DrawText(dc, view, TextColor);
 }

@@ -36,6 +36,11 @@ LogicalFont LineFont(const SignView& view, int line);
 // TextColor receives the colour of the last line painted and keeps its value when none is.
 void DrawText(Surface& dc, const SignView& view, ColorRef& TextColor);
 
+// Symbols 0..numSymbols - 1, each through the catalogue and the symbol interpreter in the
+// symbol's colour; white parts of the artwork take the symbol engine's BackColor, which the
+// caller sets first. Leaves the catalogue's symbolWidth and CurSymbol at the last symbol's.
+void DrawSymbol(Surface& dc, const SignView& view);
+
 // Rules 0..numRules - 1: filled rectangles, no outline.
 void DrawRule(Surface& dc, const SignView& view);
 

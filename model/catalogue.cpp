@@ -1,5 +1,8 @@
 #include "model/catalogue.h"
 
+#include <cstddef>
+#include <iterator>
+
 #include "symbols/artwork/artwork.h"
 
 namespace placardo {
@@ -78,6 +81,12 @@ const float* const kWidthLists[kNumCategories] = {
     SchoolWidth,  UKWidth,      LOGOWidth,  MiscellaneousWidth,
 };
 
+const std::size_t kWidthCounts[kNumCategories] = {
+    std::size(GeneralWidth), std::size(MedicalWidth), std::size(FireWidth),
+    std::size(TransportationWidth), std::size(SchoolWidth), std::size(UKWidth),
+    std::size(LOGOWidth), std::size(MiscellaneousWidth),
+};
+
 int CategoryOrGeneral(int16_t category) {
     return category >= 1 && category < kNumCategories ? category : 0;
 }
@@ -108,5 +117,11 @@ const char* const* GetSymbolType(int16_t category) {
 }
 
 const float* GetSymbolWidth(int16_t category) { return kWidthLists[CategoryOrGeneral(category)]; }
+
+float SymbolWidthFactor(int16_t category, int16_t index) {
+    const int c = CategoryOrGeneral(category);
+    if (index < 0 || static_cast<std::size_t>(index) >= kWidthCounts[c]) return 1.0f;
+    return kWidthLists[c][index];
+}
 
 }  // namespace placardo

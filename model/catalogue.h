@@ -54,4 +54,9 @@ void GetSymbol(int16_t index, int16_t category);
 const char* const* GetSymbolType(int16_t category);
 const float* GetSymbolWidth(int16_t category);
 
+// Entry index of GetSymbolWidth(category), or 1.0 (a square box) when that list has no such
+// entry: an index beyond its category's count still reaches a program through GetSymbol, and a
+// damaged record may hold any index, so nothing reads past the end of a list.
+float SymbolWidthFactor(int16_t category, int16_t index);
+
 }  // namespace placardo

@@ -32,6 +32,11 @@ Sign DoorPlate() {
     s.lineBaseline[0] = 0.6f;
     s.lineSize[0] = 0.4f;
     s.lineJustify[0] = 1;
+    s.numSymbols = 1;  // do_not_enter, 28.8 pixels square from (3.6, 64.8) up
+    s.symbolIndex[0] = 6;
+    s.symbolMargin[0] = 0.05f;
+    s.symbolBaseline[0] = 0.9f;
+    s.symbolSize[0] = 0.4f;
     return s;
 }
 
@@ -57,6 +62,8 @@ TEST(CliRender, PaintsTheRecordAtTheInsertsScreenSize) {
     const QRgb face = At(image, 300, 10);
     EXPECT_NE(face, 0xFFFFFFu);
     EXPECT_EQ(At(image, 144, 54), face) << "rule edges are exclusive";
+    EXPECT_EQ(At(image, 18, 40), 0x000000u) << "symbol's disc";
+    EXPECT_EQ(At(image, 18, 50), face) << "its white bar takes the background";
     int white = 0;  // the right-justified white line ends at x = 396
     for (int y = 0; y < 67; ++y)
         for (int x = 0; x < 432; ++x) {

@@ -4,12 +4,14 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
 #include "model/text_codec.h"
 #include "platform/painter_surface.h"
 #include "platform/recording_surface.h"
+#include "model/catalogue.h"
 #include "symbols/symbol_state.h"
 
 namespace placardo {
@@ -234,6 +236,110 @@ TEST_F(Painter, DamagedRecordStaysInsideItsArraysAndTheDevice) {
     EXPECT_EQ(dc.All<RecordedRectRegion>().size(), static_cast<std::size_t>(kMaxRules));
     EXPECT_EQ(dc.All<RecordedRectRegion>()[0].rect.left, -32767);
     EXPECT_EQ(dc.All<RecordedRectRegion>()[0].rect.right, 32767);
+}
+
+// Left and right ends of what the symbol programs filled, and the lowest row.
+struct Extent {
+    int left = 1 << 30, right = -(1 << 30), bottom = -(1 << 30);
+};
+Extent FilledExtent(const RecordingSurface& dc) {
+    Extent e;
+    for (const auto& fill : dc.All<RecordedPolygonRegion>())
+        for (const DevicePoint& p : fill.points) {
+            e.left = std::min(e.left, p.x);
+            e.right = std::max(e.right, p.x);
+            e.bottom = std::max(e.bottom, p.y);
+        }
+    return e;
+}
+
+class SymbolPainter : public Painter {
+protected:
+    void SetUp() override {
+        ResetSymState();
+        ResetCatalogue();
+    }
+    void AddSymbol(int16_t category, int16_t index, float margin, float size, int16_t justify = 0) {
+        const int i = sign_.numSymbols++;
+        sign_.symbolCategory[i] = category;
+        sign_.symbolIndex[i] = index;
+        sign_.symbolMargin[i] = margin;
+        sign_.symbolBaseline[i] = 0.9f;
+        sign_.symbolSize[i] = size;
+        sign_.symbolJustify[i] = justify;
+    }
+};
+
+TEST_F(SymbolPainter, SymbolsAreAnchoredByJustificationAndWidthFactor) {
+    struct Case {
+        int16_t category, index;  // square (width 1.0) or escape_left (2.259)
+        float globalScale;
+        int16_t justify;
+        int left, right;
+    };
+    const Case cases[] = {
+        {0, 14, 1.0f, 0, 216, 288},  // left edge at the margin, 3 inches
+        {0, 14, 1.0f, 1, 144, 216},  // ends at the margin
+        {0, 14, 1.0f, 2, 180, 252},  // centred on it
+        {0, 14, 1.0f, 9, 216, 288},  // other values paint as left
+        {0, 14, 0.5f, 1, 72, 108},   // the fit factor scales both
+        {5, 2, 1.0f, 1, 53, 216},    // 216 - 72 x 2.259, so it ends at the margin too
+    };
+    for (const Case& c : cases) {
+        sign_.numSymbols = 0;
+        AddSymbol(c.category, c.index, 3.0f, 1.0f, c.justify);
+        RecordingSurface dc;
+        DrawSymbol(dc, View(c.globalScale));
+        const Extent e = FilledExtent(dc);
+        EXPECT_NEAR(e.left, c.left, 1) << c.index << " justify " << c.justify;
+        EXPECT_NEAR(e.right, c.right, 1) << c.index << " justify " << c.justify;
+        EXPECT_EQ(e.bottom, static_cast<int>(0.9f * 72.0f * c.globalScale)) << "rises from its baseline";
+        EXPECT_EQ(Catalogue().symbolWidth, GetSymbolWidth(c.category));
+    }
+}
+
+TEST_F(SymbolPainter, AnUnknownSymbolRepeatsThePreviousOneAndNeverReadsPastTheTables) {
+    AddSymbol(5, 30, 1.0f, 0.5f);  // k = 48: no program yet, nothing drawn
+    RecordingSurface first;
+    DrawSymbol(first, View());
+    EXPECT_TRUE(first.Calls().empty());
+
+    AddSymbol(0, 14, 1.0f, 0.5f);  // square
+    AddSymbol(-3, 30000, 4.0f, 0.5f, 1);
+    AddSymbol(0, 18, 5.0f, 0.5f, 1);  // k = 18 is uk_alarm; General's widths end at 17
+    RecordingSurface dc;
+    DrawSymbol(dc, View());
+    // The square's outline starts at its box's bottom-left corner.
+    auto startsAt = [&](DevicePoint corner) {
+        const auto fills = dc.All<RecordedPolygonRegion>();
+        return std::any_of(fills.begin(), fills.end(),
+                           [&](const auto& fill) { return fill.points.front() == corner; });
+    };
+    EXPECT_TRUE(startsAt({72, 64}));
+    EXPECT_TRUE(startsAt({252, 64})) << "the square again, right-justified at 4 inches";
+    EXPECT_LE(FilledExtent(dc).right, 360) << "uk_alarm ends at 5 inches with a square box";
+}
+
+TEST_F(SymbolPainter, WhiteArtworkTakesTheBackgroundAndHeldButtonLeavesSymbolsOut) {
+    CopyText(sign_.background, "20 Ultra Orange");
+    AddSymbol(0, 6, 0.2f, 0.75f);  // do_not_enter: a disc with a white bar across its middle
+    const ColorRef orange = ColorOfName(FactoryPalette(), "20 Ultra Orange");
+    const int cx = static_cast<int>(0.2f * 72 + 0.75f * 36);
+    const int cy = static_cast<int>(0.9f * 72 - 0.75f * 36);
+    const QImage image = Paint(432, 67, [&](Surface& dc) {
+        PaintSign(dc, View(), 432, 67, false, textColor_);
+    });
+    EXPECT_EQ(PixelOf(image, cx, cy), orange) << "the bar";
+    EXPECT_EQ(PixelOf(image, cx, cy - 20), kBlack) << "the disc";
+
+    const QImage held = Paint(432, 67, [&](Surface& dc) {
+        PaintSign(dc, View(), 432, 67, true, textColor_);
+    });
+    EXPECT_EQ(PixelOf(held, cx, cy - 20), orange);
+    RecordingSurface dc;
+    PaintSign(dc, View(), 432, 67, true, textColor_);
+    EXPECT_TRUE(dc.All<RecordedPolygonRegion>().empty());
+    EXPECT_TRUE(dc.All<RecordedLine>().empty());
 }
 
 TEST_F(Painter, WholeSignPaintsFaceThenRulesThenText) {

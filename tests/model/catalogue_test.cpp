@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "symbols/artwork/artwork.h"
+
 namespace placardo {
 namespace {
 
@@ -9,6 +13,120 @@ TEST(Catalogue, OnlyGeneralAndEcSymbolsHaveSymbols) {
     const int16_t expected[kNumCategories] = {18, 0, 0, 0, 0, 4, 0, 0};
     for (int c = 0; c < kNumCategories; ++c) EXPECT_EQ(NumSymbol[c], expected[c]) << c;
     EXPECT_EQ(DefaultSymbolCategory(), 0);
+    EXPECT_STREQ(symbolType[0], "General");
+    EXPECT_STREQ(symbolType[4], "School/University");
+    EXPECT_STREQ(symbolType[5], "EC Symbols");
+}
+
+TEST(Catalogue, DisplayStringsAreNamesWithCodesWhereMarked) {
+    struct Row {
+        const char* name;
+        bool code;
+    };
+    const Row general[] = {
+        {"Arrow Down", true},  {"Arrow Left", true},    {"Arrow Right", true},
+        {"Arrow Up", true},    {"Circle", false},       {"Diamond", false},
+        {"Do Not Enter", true}, {"Entrance/Exit", true}, {"Fire Exit", true},
+        {"Handicapped", true}, {"Men", true},           {"No Smoking", true},
+        {"Restroom", true},    {"Smoking", true},       {"Square", false},
+        {"Stair", true},       {"Triangle", false},     {"Women", true},
+    };
+    for (int i = 0; i < NumSymbol[0]; ++i) {
+        const std::string shown = GeneralSymbols[i];
+        const std::string name = general[i].name;
+        if (!general[i].code) {
+            EXPECT_EQ(shown, name);
+            continue;
+        }
+        ASSERT_EQ(shown.rfind(name + "    ", 0), 0u) << shown;
+        EXPECT_GT(shown.size(), name.size() + 4) << shown;
+        EXPECT_NE(shown[name.size() + 4], ' ') << shown;
+    }
+    const char* const ec[] = {"Alarm", "Board Room", "Escape Left", "Escape Right"};
+    for (int i = 0; i < NumSymbol[5]; ++i) EXPECT_STREQ(UKSymbols[i], ec[i]);
+}
+
+TEST(Catalogue, WidthFactorsAreTheStoredFloats) {
+    EXPECT_EQ(GeneralWidth[8], 1.038f);
+    EXPECT_EQ(GeneralWidth[9], 0.935f);
+    EXPECT_EQ(GeneralWidth[10], 0.39f);
+    EXPECT_EQ(GeneralWidth[12], 1.08f);
+    EXPECT_EQ(GeneralWidth[17], 0.46f);
+    EXPECT_EQ(UKWidth[2], 2.259f);
+    EXPECT_EQ(UKWidth[3], 2.259f);
+    // A 2-inch Men symbol is 0.78 inches wide.
+    EXPECT_NEAR(2.0f * GetSymbolWidth(0)[10], 0.78f, 1e-6f);
+}
+
+TEST(Catalogue, ListsFallBackToGeneralOutsideOneToSeven) {
+    for (const int16_t category : {int16_t{0}, int16_t{-1}, int16_t{8}, int16_t{9}}) {
+        EXPECT_EQ(GetSymbolType(category), GeneralSymbols) << category;
+        EXPECT_EQ(GetSymbolWidth(category), GeneralWidth) << category;
+    }
+    EXPECT_EQ(GetSymbolType(5), UKSymbols);
+    EXPECT_EQ(GetSymbolWidth(5), UKWidth);
+    EXPECT_EQ(GetSymbolType(1), MedicalSymbols);
+    EXPECT_EQ(GetSymbolWidth(7), MiscellaneousWidth);
+}
+
+class CatalogueState : public ::testing::Test {
+protected:
+    void SetUp() override { ResetCatalogue(); }
+};
+
+TEST_F(CatalogueState, GetSymbolOffsetsByTheCountsBefore) {
+    struct Case {
+        int16_t index, category;
+        const char* program;
+    };
+    const Case cases[] = {
+        {0, 0, artwork::arrow_down},  {17, 0, artwork::women},
+        {2, 5, artwork::escape_left}, {3, 5, artwork::escape_right},
+        {0, 5, artwork::uk_alarm},
+        {18, 0, artwork::uk_alarm},   // the index is not checked against the count
+        {1, 4, artwork::board_room},  // General is before School/University
+        {3, -1, artwork::arrow_up},   // nor does a negative category
+    };
+    for (const Case& c : cases) {
+        GetSymbol(c.index, c.category);
+        EXPECT_EQ(Catalogue().CurSymbol, c.program) << c.index << " in " << c.category;
+    }
+}
+
+TEST_F(CatalogueState, GetSymbolOutsideTheProgramsKeepsThePrevious) {
+    EXPECT_EQ(Catalogue().CurSymbol, nullptr);
+    GetSymbol(22, 0);
+    EXPECT_EQ(Catalogue().CurSymbol, nullptr);
+    GetSymbol(9, 0);
+    for (const auto& [index, category] :
+         {std::pair<int16_t, int16_t>{-1, 0}, {22, 0}, {4, 5}, {0, 8}, {-19, 5}}) {
+        GetSymbol(index, category);
+        EXPECT_EQ(Catalogue().CurSymbol, artwork::handicapped) << index << " in " << category;
+    }
+}
+
+TEST_F(CatalogueState, ResetForgetsTheChoice) {
+    GetSymbol(1, 0);
+    Catalogue().symbolWidth = GetSymbolWidth(5);
+    Catalogue().symbolBase = 5;
+    ResetCatalogue();
+    EXPECT_EQ(Catalogue().CurSymbol, nullptr);
+    EXPECT_EQ(Catalogue().symbolWidth, nullptr);
+    EXPECT_EQ(Catalogue().symbolBase, 0);
+}
+
+TEST(Catalogue, WidthFactorIsBoundedByItsList) {
+    struct Case {
+        int16_t category, index;
+        float factor;
+    };
+    const Case cases[] = {
+        {0, 10, 0.39f},  {5, 2, 2.259f}, {9, 10, 0.39f},  // outside 1..7: General's list
+        {1, 47, 1.0f},   {3, 0, 0.0f},   // Transportation's one entry is 0
+        {0, 18, 1.0f},   {5, 4, 1.0f},   {0, -1, 1.0f},  {2, 11, 1.0f},  // past an end: square
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SymbolWidthFactor(c.category, c.index), c.factor) << c.category << "," << c.index;
 }
 
 }  // namespace

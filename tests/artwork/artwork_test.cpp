@@ -1,0 +1,263 @@
+#include "symbols/artwork/artwork.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cstring>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/catalogue.h"
+#include "platform/painter_surface.h"
+#include "platform/recording_surface.h"
+#include "symbols/interpreter.h"
+#include "symbols/symbol_state.h"
+#include "symbols/tokenizer.h"
+
+namespace placardo {
+namespace {
+
+constexpr ColorRef kSymbolColor = MakeColor(0, 0, 255);
+constexpr ColorRef kBackColor = MakeColor(255, 0, 0);
+
+struct Program {
+    const char* name;
+    const char* text;
+    int16_t category;
+    int16_t index;
+    float left, bottom, width, height;  // the box, artwork units
+    int fills;
+    int backgroundFills;
+    int strokes;
+    std::set<float> widths;  // as written before setlinewidth
+};
+void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
+
+const Program kPrograms[] = {
+    {"arrow_down", artwork::arrow_down, 0, 0, 0, 0, 72.6f, 72, 1, 0, 1, {0}},
+    {"arrow_left", artwork::arrow_left, 0, 1, 0, 0, 72, 72.6f, 1, 0, 1, {0}},
+    {"arrow_right", artwork::arrow_right, 0, 2, 0, 0, 72, 72.6f, 1, 0, 1, {0}},
+    {"arrow_up", artwork::arrow_up, 0, 3, 0, 0, 72.6f, 72, 1, 0, 1, {0}},
+    {"circle", artwork::circle, 0, 4, -0.5f, -1.5f, 75, 75, 1, 0, 0, {}},
+    {"diamond", artwork::diamond, 0, 5, 0, 0, 72, 72, 1, 0, 0, {}},
+    {"do_not_enter", artwork::do_not_enter, 0, 6, 0, 0, 72, 72, 2, 1, 2, {1}},
+    {"entry_exit", artwork::entry_exit, 0, 7, 0, 0, 72, 71.4f, 3, 0, 0, {}},
+    {"fire_exit", artwork::fire_exit, 0, 8, 0, 0, 82.7f, 72.5f, 5, 1, 0, {}},
+    {"handicapped", artwork::handicapped, 0, 9, 0, 0, 63.5f, 72.1f, 2, 0, 0, {}},
+    {"men", artwork::men, 0, 10, 0, 0, 27.6f, 71.2f, 2, 0, 5, {1, 2.4f}},
+    {"no_smoking", artwork::no_smoking, 0, 11, 0, 0, 72, 72, 6, 0, 8, {0.2f, 8.6f}},
+    {"restroom", artwork::restroom, 0, 12, 0, 0, 73, 67.7f, 5, 0, 1, {1}},
+    {"smoking", artwork::smoking, 0, 13, 0, 0, 71.5f, 71.6f, 10, 0, 5, {0}},
+    {"square", artwork::square, 0, 14, 0, 0, 72, 71.5f, 1, 0, 0, {}},
+    {"stairs", artwork::stairs, 0, 15, 0, 0, 72.1f, 72, 2, 0, 1, {0}},
+    {"triangle", artwork::triangle, 0, 16, 0, 0, 72, 72, 1, 0, 0, {}},
+    {"women", artwork::women, 0, 17, 0, 0, 32.6f, 71.4f, 2, 0, 5, {1, 2}},
+    {"uk_alarm", artwork::uk_alarm, 5, 0, 0, 0, 72, 72, 15, 14, 0, {}},
+    {"board_room", artwork::board_room, 5, 1, 0, 0, 72, 72, 23, 12, 0, {}},
+    {"escape_left", artwork::escape_left, 5, 2, 0, 0, 162.6f, 72.4f, 7, 3, 0, {}},
+    {"escape_right", artwork::escape_right, 5, 3, 0, 0, 162.7f, 72.4f, 7, 3, 0, {}},
+};
+
+// What the words of a program add up to, read with the engine's own tokenizer.
+struct TextFacts {
+    int fills = 0;
+    int strokes = 0;
+    std::set<float> widths;
+    int longestRun = 0;
+    int longestPath = 0;
+    int deepestSave = 0;
+};
+
+TextFacts ReadFacts(const char* text) {
+    TextFacts facts;
+    SymState().Input = text;
+    char word[kWordSize];
+    int isNumber = 0, isOperator = 0, run = 0, path = 0, depth = 0;
+    float first = 0;
+    int more = 1;
+    while (more) {
+        more = Next(word, isNumber, isOperator);
+        if (isNumber) {
+            if (run == 0) first = NumberValue(word).value_or(first);
+            if (word[0] != '\0') ++run;
+            continue;
+        }
+        facts.longestRun = std::max(facts.longestRun, run);
+        run = 0;
+        if (!isOperator) continue;
+        const std::string op = word;
+        if (op == "NEWPATH") path = 0;
+        if (op == "MOVETO" || op == "LINETO" || op == "CURVETO" || op == "CLOSEPATH")
+            facts.longestPath = std::max(facts.longestPath, ++path);
+        if (op == "GSAVE") facts.deepestSave = std::max(facts.deepestSave, ++depth);
+        if (op == "GRESTORE") --depth;
+        if (op == "FILL") ++facts.fills;
+        if (op == "STROKE") ++facts.strokes;
+        if (op == "SETLINEWIDTH") facts.widths.insert(first);
+    }
+    return facts;
+}
+
+// Drawn at size 1 with the box's origin one inch right of and two inches below the device's
+// top left, at 720 dots per inch: ten dots per artwork unit.
+constexpr int kDpi = 720;
+constexpr float kDotsPerUnit = kDpi / 72.0f;
+float UnitX(int x) { return static_cast<float>(x - kDpi) / kDotsPerUnit; }
+float UnitY(int y) { return static_cast<float>(2 * kDpi - y) / kDotsPerUnit; }
+
+struct Extent {
+    float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
+    void Add(float x, float y, float reach) {
+        left = std::min(left, x - reach);
+        right = std::max(right, x + reach);
+        bottom = std::min(bottom, y - reach);
+        top = std::max(top, y + reach);
+    }
+};
+
+class Artwork : public ::testing::TestWithParam<Program> {
+protected:
+    void SetUp() override {
+        ResetSymState();
+        SymState().BackColor = kBackColor;
+        SymState().printresX = SymState().printresY = kDpi;
+        PrintSym(surface_, 1.0f, 2.0f, GetParam().text, 1.0f, kSymbolColor, kTargetPrinter);
+    }
+    RecordingSurface surface_;
+};
+
+TEST_P(Artwork, KeepsTheLanguageLimits) {
+    const TextFacts facts = ReadFacts(GetParam().text);
+    EXPECT_LE(facts.longestRun, 6);
+    EXPECT_LE(facts.longestPath, 49);
+    EXPECT_LE(facts.deepestSave, 2);
+    EXPECT_EQ(facts.fills, GetParam().fills);
+    EXPECT_EQ(facts.strokes, GetParam().strokes);
+    EXPECT_EQ(facts.widths, GetParam().widths);
+    EXPECT_EQ(std::strchr(GetParam().text, '\n'), nullptr) << "lines end with CR alone";
+}
+
+TEST_P(Artwork, PaintsItsFillsInTheRightColours) {
+    const auto regions = surface_.All<RecordedPolygonRegion>();
+    ASSERT_EQ(static_cast<int>(regions.size()), GetParam().fills);
+    const auto background = std::count_if(regions.begin(), regions.end(), [](const auto& r) {
+        return r.brush.color == kBackColor;
+    });
+    EXPECT_EQ(background, GetParam().backgroundFills);
+    for (const auto& r : regions)
+        EXPECT_TRUE(r.brush.color == kBackColor || r.brush.color == kSymbolColor);
+}
+
+TEST_P(Artwork, FillsItsBoxAndStaysInside) {
+    const Program& p = GetParam();
+    Extent painted;
+    for (const auto& region : surface_.All<RecordedPolygonRegion>())
+        for (const DevicePoint& pt : region.points) painted.Add(UnitX(pt.x), UnitY(pt.y), 0);
+    for (const auto& line : surface_.DrawnLines()) {
+        const float reach = static_cast<float>(line.pen.width) / 2 / kDotsPerUnit;
+        painted.Add(UnitX(line.from.x), UnitY(line.from.y), reach);
+        painted.Add(UnitX(line.to.x), UnitY(line.to.y), reach);
+    }
+    // Within a unit of every side: nothing strays out, nothing is drawn short of its box.
+    constexpr float kNear = 1.0f;
+    EXPECT_NEAR(painted.left, p.left, kNear);
+    EXPECT_NEAR(painted.bottom, p.bottom, kNear);
+    EXPECT_NEAR(painted.right, p.left + p.width, kNear);
+    EXPECT_NEAR(painted.top, p.bottom + p.height, kNear);
+
+    // The catalogue's width factor describes the drawing (some drawings differ slightly).
+    const float factor = GetSymbolWidth(p.category)[p.index];
+    const float drawn = (painted.right - painted.left) / (painted.top - painted.bottom);
+    EXPECT_NEAR(drawn / factor, 1.0f, 0.11f) << "drawn " << drawn << ", catalogue " << factor;
+}
+
+TEST_P(Artwork, IsWhatTheCatalogueDraws) {
+    ResetCatalogue();
+    GetSymbol(GetParam().index, GetParam().category);
+    EXPECT_EQ(Catalogue().CurSymbol, GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPrograms, Artwork, ::testing::ValuesIn(kPrograms),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// Rendered on an image: what a point of the artwork shows.
+class ArtworkImage : public ::testing::Test {
+protected:
+    static constexpr int kImageDpi = 300;
+    void Render(const char* text, ColorRef symbol, ColorRef back, float widthUnits = 80) {
+        image_ = QImage(static_cast<int>(widthUnits * kImageDpi / 72) + 20, kImageDpi + 20,
+                        QImage::Format_RGB32);
+        image_.fill(QColor(0, 255, 0));
+        QPainter painter(&image_);
+        PainterSurface surface(painter);
+        ResetSymState();
+        SymState().BackColor = back;
+        SymState().printresX = SymState().printresY = kImageDpi;
+        PrintSym(surface, 10.0f / kImageDpi, (kImageDpi + 10.0f) / kImageDpi, text, 1.0f, symbol,
+                 kTargetPrinter);
+    }
+    ColorRef At(float x, float y) const {
+        const QRgb c = image_.pixel(10 + static_cast<int>(x * kImageDpi / 72),
+                                    10 + kImageDpi - static_cast<int>(y * kImageDpi / 72));
+        return MakeColor(static_cast<uint32_t>(qRed(c)), static_cast<uint32_t>(qGreen(c)),
+                         static_cast<uint32_t>(qBlue(c)));
+    }
+    QImage image_;
+};
+
+TEST_F(ArtworkImage, DoNotEnterBarShowsTheSignBackground) {
+    constexpr ColorRef kRed = MakeColor(255, 0, 0);
+    Render(artwork::do_not_enter, kWhite, kRed);
+    EXPECT_EQ(At(36, 36), kRed);    // the bar
+    EXPECT_EQ(At(36, 60), kWhite);  // the disc above it
+    EXPECT_EQ(At(36, 12), kWhite);  // and below
+}
+
+// Points where a hole or a missing part would show: an even-odd fill that cancels a shape
+// shows the sheet (green) instead of the symbol or background colour.
+struct Probe {
+    const char* name;
+    const char* text;
+    float x, y;
+    bool symbol;  // else the background colour
+};
+
+const Probe kProbes[] = {
+    {"entry_exit_left", artwork::entry_exit, 15, 36, true},
+    {"entry_exit_right", artwork::entry_exit, 57, 36, true},
+    {"handicapped_wheel", artwork::handicapped, 24.5f, 3.2f, true},
+    {"handicapped_seat", artwork::handicapped, 30, 30.7f, true},
+    {"handicapped_head", artwork::handicapped, 21.5f, 64, true},
+    {"men_chest", artwork::men, 13.8f, 45, true},
+    {"men_head", artwork::men, 13.8f, 65.4f, true},
+    {"women_skirt", artwork::women, 16.3f, 25, true},
+    {"no_smoking_ring", artwork::no_smoking, 36, 67.6f, true},
+    {"no_smoking_bar", artwork::no_smoking, 36, 36, true},
+    {"fire_exit_flame_core", artwork::fire_exit, 12, 42, false},
+    {"fire_exit_stair", artwork::fire_exit, 40, 15, true},
+    {"uk_alarm_centre", artwork::uk_alarm, 36, 36, false},
+    {"uk_alarm_ring", artwork::uk_alarm, 36, 49.2f, false},
+    {"uk_alarm_between", artwork::uk_alarm, 36, 46, true},
+    {"board_room_table", artwork::board_room, 36, 24, false},
+    {"board_room_head", artwork::board_room, 29, 43.5f, false},
+    {"escape_left_door", artwork::escape_left, 150, 60, false},
+    {"escape_left_arrow", artwork::escape_left, 60, 36, false},
+    {"escape_right_door", artwork::escape_right, 12, 60, false},
+    {"smoking_tray", artwork::smoking, 36, 7, true},
+};
+
+TEST_F(ArtworkImage, ProbesShowTheRightColour) {
+    constexpr ColorRef kInk = MakeColor(0, 0, 128);
+    constexpr ColorRef kSign = MakeColor(255, 255, 0);
+    for (const Probe& p : kProbes) {
+        Render(p.text, kInk, kSign, 170);
+        EXPECT_EQ(At(p.x, p.y), p.symbol ? kInk : kSign) << p.name;
+    }
+}
+
+}  // namespace
+}  // namespace placardo
