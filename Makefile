@@ -74,7 +74,7 @@ fuzz: build-fuzz
 	done
 
 run: build
-	$(BUILD)/cli/placardo-batch --help
+	$(BUILD)/editor/placardo
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done

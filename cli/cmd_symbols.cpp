@@ -8,7 +8,9 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "model/catalogue.h"
+#include "model/text_codec.h"
 #include "platform/painter_surface.h"
+#include "platform/qt_color.h"
 #include "symbols/interpreter.h"
 #include "symbols/symbol_state.h"
 
@@ -44,18 +46,13 @@ std::vector<Entry> CatalogueEntries() {
     std::vector<Entry> entries;
     for (int16_t c = 0; c < kNumCategories; ++c)
         for (int16_t i = 0; i < NumSymbol[c]; ++i)
-            entries.push_back({c, i, kSymbolSize * GetSymbolWidth(c)[i]});
+            entries.push_back({c, i, kSymbolSize * SymbolWidthFactor(c, i)});
     return entries;
 }
 
 double PanelWidth(const Entry& e) { return std::max(e.width, kSymbolSize) + 2 * kPad; }
 double CellWidth(const Entry& e) { return 2 * PanelWidth(e); }
 constexpr double kCellHeight = kSymbolSize + 2 * kPad + kLabelHeight;
-
-QColor ToQColor(ColorRef c) {
-    return QColor(static_cast<int>(RedOf(c)), static_cast<int>(GreenOf(c)),
-                  static_cast<int>(BlueOf(c)));
-}
 
 // Top-left corners of the cells, in inches, filling rows of kSheetWidth.
 std::vector<std::pair<double, double>> Layout(const std::vector<Entry>& entries, double& height) {
@@ -79,7 +76,7 @@ void DrawCell(QPainter& painter, Surface& surface, const Entry& e, double left, 
     for (int s = 0; s < 2; ++s) {
         const double panelLeft = left + s * PanelWidth(e);
         painter.fillRect(px(panelLeft), px(top), px(PanelWidth(e)), px(kSymbolSize + 2 * kPad),
-                         ToQColor(kSchemes[s].background));
+                         QtColor(kSchemes[s].background));
         SymState().BackColor = kSchemes[s].background;
         GetSymbol(e.index, e.category);
         const double symbolLeft = panelLeft + (PanelWidth(e) - e.width) / 2;
@@ -90,7 +87,8 @@ void DrawCell(QPainter& painter, Surface& surface, const Entry& e, double left, 
     painter.setPen(Qt::black);
     const QRect label(px(left), px(top + kSymbolSize + 2 * kPad), px(CellWidth(e)),
                       px(kLabelHeight));
-    painter.drawText(label, Qt::AlignCenter, QString::fromLatin1(GetSymbolType(e.category)[e.index]));
+    const std::string name = Utf8FromWindows1252(GetSymbolType(e.category)[e.index]);
+    painter.drawText(label, Qt::AlignCenter, QString::fromStdString(name));
 }
 
 }  // namespace

@@ -222,5 +222,58 @@ def limbs_outline(nodes, edges, start, concave_radius=0.5):
         u, v, w = v, x, w2
         if (u, v) == (start, first[0]):
             break
-    # Rotate so the outline starts at the first cap corner.
     return tour
+
+
+def _left_normal(a, b):
+    d = unit(sub(b, a))
+    return (-d[1], d[0])
+
+
+def band(path, start, segments, width):
+    """A band of even width with round ends along a centre line of cubic segments
+    [(c1, c2, end), ...] that starts at start. Each side is the centre line's control polygon
+    moved sideways, close to a true offset for gentle curves."""
+    h = width / 2.0
+    points = [start]
+    for seg in segments:
+        points.extend(seg)
+    sides = []
+    for k in range(len(segments)):
+        p0, c1, c2, p3 = points[3 * k: 3 * k + 4]
+        n0, n3 = _left_normal(p0, c1), _left_normal(c2, p3)
+        sides.append(((p0, n0), (c1, n0), (c2, n3), (p3, n3)))
+
+    def shifted(pn, sign):
+        return add(pn[0], mul(pn[1], sign * h))
+
+    def heading(n):
+        return math.degrees(math.atan2(n[1], n[0])) - 90.0
+
+    path.move(shifted(sides[0][0], -1))
+    for seg in sides:
+        path.curve(shifted(seg[1], -1), shifted(seg[2], -1), shifted(seg[3], -1))
+    end, n_end = sides[-1][3]
+    a = heading(n_end)
+    path.arc(end, h, a - 90.0, a + 90.0)
+    for seg in reversed(sides):
+        path.curve(shifted(seg[2], 1), shifted(seg[1], 1), shifted(seg[0], 1))
+    first, n_first = sides[0][0]
+    a = heading(n_first)
+    path.arc(first, h, a + 90.0, a + 270.0)
+    path.close()
+
+
+def wave(start, half_waves, rise, sway, lean=0.0):
+    """Centre line of a rising wave: half_waves bumps of the given rise, swaying sideways by
+    sway and drifting by lean per bump."""
+    segments = []
+    x, y = start
+    k = 4.0 / 3.0 * sway
+    for i in range(half_waves):
+        side = 1 if i % 2 == 0 else -1
+        segments.append(((x + side * k + lean / 3, y + rise / 3),
+                         (x + side * k + 2 * lean / 3, y + 2 * rise / 3),
+                         (x + lean, y + rise)))
+        x, y = x + lean, y + rise
+    return segments

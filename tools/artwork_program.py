@@ -30,6 +30,8 @@ class Program:
         self.scale = 1.0
         self.origin = (0.0, 0.0)
         self.depth = 0
+        self.longest_path = 0
+        self.path_length = 0
 
     # --- raw lines -------------------------------------------------------------------------
     def emit(self, line):
@@ -48,13 +50,17 @@ class Program:
         return ((p[0] - self.origin[0]) / self.scale, (p[1] - self.origin[1]) / self.scale)
 
     def elements(self, path):
+        """Adds the path's elements to the current path."""
+        self.path_length += len(path.elements) + 1  # and a closepath
+        assert self.path_length <= MAX_PATH_ELEMENTS, \
+            f"{self.name}: a path of {self.path_length} elements"
+        self.longest_path = max(self.longest_path, self.path_length)
         for op, pts in path.elements:
             nums = " ".join(number(c) for p in pts for c in self.local(p))
             self.emit(f"{nums} {op}")
 
     def newpath(self, path):
-        count = len(path.elements) + 1  # and its closepath
-        assert count <= MAX_PATH_ELEMENTS, f"{self.name}: a path of {count} elements"
+        self.path_length = 0
         self.emit("newpath")
         self.elements(path)
 

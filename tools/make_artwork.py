@@ -11,11 +11,12 @@ import math
 import os
 import sys
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from artwork_geometry import (Path, circle, limbs_outline, polar, polygon, ring_arc,  # noqa: E402
-                              rounded_polygon)
-from artwork_program import BACKGROUND, SYMBOL, Program  # noqa: E402
+from artwork_geometry import (Path, band, circle, limbs_outline, polar, polygon,  # noqa: E402
+                              ring_arc, rounded_polygon, wave)
+from artwork_program import BACKGROUND, Program  # noqa: E402
 
 OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "symbols", "artwork")
 
@@ -29,11 +30,19 @@ def shape(build, *args):
     return path
 
 
-def moved(path, scale=1.0, dx=0.0, dy=0.0, mirror_width=None):
+def moved(path, scale=1.0, dx=0.0, mirror_width=None):
     def f(p):
         x = p[0] if mirror_width is None else mirror_width - p[0]
-        return (dx + scale * x, dy + scale * p[1])
+        return (dx + scale * x, scale * p[1])
     return path.mapped(f)
+
+
+def rect(x0, y0, x1, y1):
+    return [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
+
+
+def box(x0, y0, x1, y1):
+    return shape(polygon, rect(x0, y0, x1, y1))
 
 
 # --- plain shapes -----------------------------------------------------------------------------
@@ -68,8 +77,7 @@ def do_not_enter():
     prog = Program("do_not_enter")
     with prog.section(0.25):
         prog.group(shape(circle, (36, 36), 36), stroke=0.25)
-        prog.group(shape(polygon, [(10.5, 28.8), (61.5, 28.8), (61.5, 43.2), (10.5, 43.2)]),
-                   BACKGROUND, stroke=0.25)
+        prog.group(box(10.5, 28.8, 61.5, 43.2), BACKGROUND, stroke=0.25)
     return prog
 
 
@@ -84,7 +92,7 @@ def entry_exit():
     right.arc(c, r, -edge, edge)
     right.close()
     prog = Program("entry_exit")
-    # The left half first, then both halves as one point list.
+    # The left half first, then both halves as one point list, painted twice over.
     prog.newpath(left)
     prog.emit("closepath")
     prog.fill()
@@ -115,21 +123,21 @@ def stair_points(width, height, steps):
 def man_outline():
     """A standing man, 27.6 wide and 57 high to the shoulders; the head goes above."""
     return [
-        (6.2, 0, 1.2), (13.2, 0, 1.2), (13.2, 33, 0.6), (14.4, 33, 0.6), (14.4, 0, 1.2),
-        (21.4, 0, 1.2), (21.4, 49.5, 0.5), (22.6, 49.5, 0.5), (22.6, 31, 2.5), (27.6, 31, 2.5),
-        (27.6, 57, 5.5), (0, 57, 5.5), (0, 31, 2.5), (5.0, 31, 2.5), (5.0, 49.5, 0.5),
-        (6.2, 49.5, 0.5),
+        (6.4, 0, 1.2), (12.9, 0, 1.2), (12.9, 33, 0.7), (14.7, 33, 0.7), (14.7, 0, 1.2),
+        (21.2, 0, 1.2), (21.2, 49.5, 0.6), (22.8, 49.5, 0.6), (22.8, 31, 2.4), (27.6, 31, 2.4),
+        (27.6, 57, 5.5), (0, 57, 5.5), (0, 31, 2.4), (4.8, 31, 2.4), (4.8, 49.5, 0.6),
+        (6.4, 49.5, 0.6),
     ]
 
 
 def woman_outline():
     """A standing woman in a dress, 32.6 wide and 57 high to the shoulders."""
     return [
-        (10.8, 0, 1.2), (15.7, 0, 1.2), (15.7, 20, 0.4), (16.9, 20, 0.4), (16.9, 0, 1.2),
-        (21.8, 0, 1.2), (21.8, 20, 0), (32.6, 20, 1.0), (23.5, 35, 0), (23.5, 49.5, 0.5),
-        (24.7, 49.5, 0.5), (24.7, 33.5, 2.5), (29.7, 33.5, 2.5), (29.7, 57, 5.5),
-        (2.9, 57, 5.5), (2.9, 33.5, 2.5), (7.9, 33.5, 2.5), (7.9, 49.5, 0.5), (9.1, 49.5, 0.5),
-        (9.1, 35, 0), (0, 20, 1.0), (10.8, 20, 0),
+        (10.8, 0, 1.2), (15.5, 0, 1.2), (15.5, 20, 0.5), (17.1, 20, 0.5), (17.1, 0, 1.2),
+        (21.8, 0, 1.2), (21.8, 20, 0), (32.6, 20, 1.0), (23.3, 35, 0), (23.3, 49.5, 0.6),
+        (24.9, 49.5, 0.6), (24.9, 33.5, 2.4), (29.7, 33.5, 2.4), (29.7, 57, 5.5),
+        (2.9, 57, 5.5), (2.9, 33.5, 2.4), (7.7, 33.5, 2.4), (7.7, 49.5, 0.6), (9.3, 49.5, 0.6),
+        (9.3, 35, 0), (0, 20, 1.0), (10.8, 20, 0),
     ]
 
 
@@ -179,8 +187,7 @@ def restroom():
     with prog.section(0.23):
         for path in figure_paths(woman_outline(), WOMAN_HEAD, k):
             prog.group(path)
-        prog.group(shape(polygon, [(bar_x, 0), (bar_x + 3, 0), (bar_x + 3, 67.7), (bar_x, 67.7)]),
-                   stroke=0.23)
+        prog.group(box(bar_x, 0, bar_x + 3, 67.7), stroke=0.23)
         for path in figure_paths(man_outline(), MAN_HEAD, k, man_x):
             prog.group(path)
     return prog
@@ -189,8 +196,8 @@ def restroom():
 def handicapped():
     wheel = (24.5, 24.5)
     body = [
-        (17.0, 53.5, 4.0), (25.5, 53.5, 3.0), (25.5, 47.5, 0.8), (42.0, 47.5, 3.0),
-        (42.0, 41.0, 3.0), (26.0, 41.0, 0.8), (26.0, 34.5, 0.8), (59.5, 34.5, 3.5),
+        (17.0, 53.5, 4.5), (25.5, 53.5, 3.0), (25.5, 49.5, 1.0), (42.5, 46.0, 3.0),
+        (41.25, 39.93, 3.0), (26.0, 43.07, 1.2), (26.0, 34.5, 1.0), (59.5, 34.5, 3.5),
         (59.5, 9.0, 0.8), (63.5, 9.0, 2.0), (63.5, 2.5, 2.0), (52.0, 2.5, 1.5),
         (52.0, 27.0, 1.0), (17.0, 27.0, 4.0),
     ]
@@ -202,37 +209,31 @@ def handicapped():
     return prog
 
 
-def smoke_strand(path, x, y0, y1, amp, width):
-    """A wisp of smoke rising from (x, y0) to a point at y1, swaying by amp, width at the base."""
-    h = y1 - y0
-
-    def half(t):  # half width along the strand, tapering to the tip
-        return width / 2 * (1 - t) ** 0.8
-
-    def centre(t):
-        return x + amp * math.sin(2 * math.pi * t)
-
-    k = 4 * amp / 3  # a cubic through a half wave reaches amp with handles of 4/3 amp
-    path.move((x - half(0), y0))
-    # left edge up, in two half waves
-    path.curve((x + k - half(1 / 6), y0 + h / 6), (x + k - half(2 / 6), y0 + h / 3),
-               (centre(0.5) - half(0.5), y0 + h / 2))
-    path.curve((x - k - half(4 / 6), y0 + 2 * h / 3), (x - k - half(5 / 6), y0 + 5 * h / 6),
-               (x, y1))
-    path.curve((x - k + half(5 / 6), y0 + 5 * h / 6), (x - k + half(4 / 6), y0 + 2 * h / 3),
-               (centre(0.5) + half(0.5), y0 + h / 2))
-    path.curve((x + k + half(2 / 6), y0 + h / 3), (x + k + half(1 / 6), y0 + h / 6),
-               (x + half(0), y0))
-    path.close()
+def smoke(x, y, half_waves, rise, sway, width, lean=0.0):
+    """A wisp of smoke rising from (x, y)."""
+    path = Path()
+    band(path, (x, y), wave((x, y), half_waves, rise, sway, lean), width)
+    return path
 
 
-def bar_between(a, b, width):
-    """A straight bar of the given width from point a to point b (square ends)."""
+def bar_corners(a, b, width):
+    """The corners of a straight bar of the given width from point a to point b."""
     d = (b[0] - a[0], b[1] - a[1])
     n = math.hypot(*d)
     off = (-d[1] / n * width / 2, d[0] / n * width / 2)
-    return shape(polygon, [(a[0] - off[0], a[1] - off[1]), (b[0] - off[0], b[1] - off[1]),
-                           (b[0] + off[0], b[1] + off[1]), (a[0] + off[0], a[1] + off[1])])
+    return [(a[0] - off[0], a[1] - off[1]), (b[0] - off[0], b[1] - off[1]),
+            (b[0] + off[0], b[1] + off[1]), (a[0] + off[0], a[1] + off[1])]
+
+
+def bar_between(a, b, width):
+    """A straight bar with square ends."""
+    return shape(polygon, bar_corners(a, b, width))
+
+
+def capsule(a, b, width):
+    """A straight bar with round ends."""
+    r = width / 2 * 0.999  # just inside the ends, so each end is one half circle
+    return shape(rounded_polygon, [(*p, r) for p in bar_corners(a, b, width)])
 
 
 def along(a, b, t):
@@ -242,12 +243,11 @@ def along(a, b, t):
 def no_smoking():
     c, r = (36.0, 36.0), 31.6
     prog = Program("no_smoking")
-    y0, y1 = 31.0, 38.0
-    for x0, x1 in ((12.5, 22.0), (23.2, 50.8), (52.0, 57.5)):
-        prog.group(shape(polygon, [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]), stroke=0.2)
-    for x, y0s, y1s, amp, w in ((49.5, 40.5, 55.0, 1.6, 3.0), (54.8, 40.5, 58.5, 1.9, 3.4),
-                                (60.0, 40.5, 53.0, 1.3, 2.6)):
-        prog.group(shape(smoke_strand, x, y0s, y1s, amp, w), stroke=0.2)
+    y0, y1 = 30.5, 37.5
+    for x0, x1 in ((11.0, 20.0), (21.2, 47.3), (48.5, 54.0)):
+        prog.group(box(x0, y0, x1, y1), stroke=0.2)
+    for x, rise, sway in ((42.5, 6.0, 1.5), (48.0, 7.0, 1.6), (53.5, 5.5, 1.4)):
+        prog.group(smoke(x, 42.0, 2, rise, sway, 2.4), stroke=0.2)
     ring = Path()
     circle(ring, c, r)
     prog.stroked_path(ring, 8.6)
@@ -260,44 +260,50 @@ def no_smoking():
 
 def smoking():
     prog = Program("smoking")
-    bowl = [(0.5, 14.0, 0.5), (71.0, 14.0, 0.5), (63.5, 0, 2.5), (8.0, 0, 2.5)]
+    bowl = [(0.5, 14.0, 0.5), (71.0, 14.0, 0.5), (63.5, 0, 6.0), (8.0, 0, 6.0)]
     prog.traced_then_filled(shape(rounded_polygon, bowl), 0)
-    prog.group(shape(rounded_polygon, [(0, 15.5, 1.2), (71.5, 15.5, 1.2), (71.5, 19.0, 1.2),
-                                       (0, 19.0, 1.2)]), stroke=0)
-    # The cigarette rests on the rim, rising to the right.
-    a, b = (10.0, 22.5), (52.0, 34.0)
-    for t0, t1 in ((0.0, 0.22), (0.245, 0.88), (0.905, 1.0)):
-        prog.group(bar_between(along(a, b, t0), along(a, b, t1), 6.5), stroke=0)
-    for x, y0s, y1s, amp, w in ((45.5, 40.0, 63.0, 1.8, 3.0), (51.0, 40.0, 71.6, 2.2, 3.6),
-                                (56.5, 40.0, 67.0, 2.0, 3.2), (62.0, 40.0, 60.0, 1.5, 2.6)):
-        prog.group(shape(smoke_strand, x, y0s, y1s, amp, w))
+    prog.group(shape(rounded_polygon, [(*p, 1.2) for p in rect(0, 15.5, 71.5, 19.0)]), stroke=0)
+    # The cigarette rests on the rim, rising to the right, its lit end under the smoke.
+    a, b = (9.0, 22.3), (49.0, 33.0)
+    for t0, t1 in ((0.0, 0.23), (0.255, 0.87), (0.895, 1.0)):
+        prog.group(bar_between(along(a, b, t0), along(a, b, t1), 6.2), stroke=0)
+    width = 3.0
+    for x, y, rise, sway in ((45.0, 38.5, 7.0, 1.7), (51.0, 38.5, 10.6, 1.9),
+                             (57.0, 38.5, 8.5, 1.8), (63.0, 38.5, 6.5, 1.5)):
+        prog.group(smoke(x, y, 3, rise, sway, width))
     return prog
 
 
 def flame(path):
+    """A flame of three tongues: a round body, pointed tips, curved notches."""
     path.move((12.0, 31.0))
-    path.curve((19.5, 31.0), (24.5, 42.0), (22.5, 56.5))
-    path.curve((21.0, 53.5), (19.5, 52.0), (17.5, 51.5))
-    path.curve((19.5, 60.0), (16.5, 67.0), (12.5, 72.5))
-    path.curve((10.5, 66.0), (7.5, 60.5), (7.0, 55.0))
-    path.curve((5.0, 57.0), (3.0, 59.0), (1.5, 62.5))
-    path.curve((-0.0, 52.0), (2.0, 31.0), (12.0, 31.0))
+    path.curve((18.5, 31.0), (23.0, 36.5), (23.0, 44.0))
+    path.curve((23.0, 50.0), (22.5, 54.0), (21.5, 58.5))
+    path.curve((20.0, 55.0), (18.5, 53.0), (17.0, 51.0))
+    path.curve((18.5, 58.0), (16.5, 65.5), (12.5, 72.5))
+    path.curve((10.5, 66.0), (7.5, 60.0), (7.0, 53.5))
+    path.curve((5.0, 56.0), (3.0, 58.5), (1.8, 61.5))
+    path.curve((0.7, 55.0), (0.8, 49.5), (0.8, 44.0))
+    path.curve((0.8, 36.5), (5.5, 31.0), (12.0, 31.0))
 
 
 def flame_core(path):
-    path.move((12.0, 34.5))
-    path.curve((17.5, 34.5), (16.5, 47.0), (12.8, 56.0))
-    path.curve((10.0, 48.0), (6.5, 34.5), (12.0, 34.5))
+    path.move((12.0, 35.0))
+    path.curve((18.5, 35.0), (15.8, 48.0), (12.6, 56.5))
+    path.curve((9.0, 48.0), (5.5, 35.0), (12.0, 35.0))
 
 
 def fire_exit():
-    steps = [(0, 30), (25, 30), (25, 24), (37.1, 24), (37.1, 18), (49.2, 18), (49.2, 12),
-             (61.3, 12), (61.3, 6), (73.4, 6), (73.4, 0), (82.7, 0)]
-    stair = steps + [(82.7, 0), (60.0, 0), (0, 22.0)]
+    # A landing under the flames, four steps down to a landing at the right, a sloping soffit.
+    tread = 12.14
+    stair = [(0, 30)]
+    for i in range(4):
+        stair += [(22 + i * tread, 30 - 6 * i), (22 + i * tread, 24 - 6 * i)]
+    stair += [(82.7, 6), (82.7, 0), (62.0, 0), (0, 22.0)]
     nodes = {
         "hip": (49.0, 37.0), "neck": (52.5, 54.0),
         "knee1": (57.0, 27.5), "ankle1": (56.0, 16.0), "toe1": (60.5, 15.0),
-        "knee2": (44.0, 28.5), "ankle2": (41.0, 22.0),
+        "knee2": (44.0, 28.0), "ankle2": (41.0, 21.3),
         "elbow1": (58.5, 45.5), "hand1": (63.5, 49.0),
         "elbow2": (46.0, 46.5), "hand2": (42.0, 40.5),
     }
@@ -319,40 +325,35 @@ def fire_exit():
 def alarm():
     c = (36.0, 36.0)
     prog = Program("uk_alarm")
-    prog.group(shape(polygon, [(0, 0), (72, 0), (72, 72), (0, 72)]))
+    prog.group(box(0, 0, 72, 72))
     prog.group(shape(circle, c, 8.5), BACKGROUND)
-    ring = shape(circle, c, 14.5)
+    ring = shape(circle, c, 15.0)
     ring.extend(shape(circle, c, 12.0))
     prog.group(ring, BACKGROUND)
     for i in range(12):
         a = 90 - 30 * i
-        reach = 30.0 if i % 2 == 0 else 25.0
-        spread = 2.9
-        tip = polar(c, reach, a)
-        left = polar(polar(c, 17.5, a), spread, a + 90)
-        right = polar(polar(c, 17.5, a), spread, a - 90)
-        prog.group(shape(rounded_polygon, [(*left, 0.5), (*right, 0.5), (*tip, 0.6)]), BACKGROUND)
+        reach = 31.0 if i % 2 == 0 else 27.0
+        prog.group(capsule(polar(c, 19.5, a), polar(c, reach, a), 4.2), BACKGROUND)
     return prog
 
 
 def board_room():
     prog = Program("board_room")
-    rect = lambda x0, y0, x1, y1: [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]  # noqa: E731
-    prog.group(shape(polygon, rect(0, 0, 72, 72)))
-    prog.group(shape(polygon, rect(17, 51, 55, 67)), BACKGROUND)
-    prog.group(shape(polygon, rect(19, 53, 53, 65)))
-    prog.group(shape(polygon, rect(6, 22, 66, 26.5)), BACKGROUND)
-    prog.group(shape(polygon, rect(10, 6, 13.5, 23)), BACKGROUND)
-    prog.group(shape(polygon, rect(58.5, 6, 62, 23)), BACKGROUND)
+    prog.group(box(0, 0, 72, 72))
+    prog.group(box(17, 51, 55, 67), BACKGROUND)
+    prog.group(box(19, 53, 53, 65))
+    prog.group(box(6, 22, 66, 26.5), BACKGROUND)
+    prog.group(box(10, 6, 13.5, 23), BACKGROUND)
+    prog.group(box(58.5, 6, 62, 23), BACKGROUND)
     for cx in (15.0, 29.0, 43.0, 57.0):
         prog.group(shape(circle, (cx, 43.5), 4.0), BACKGROUND)
         prog.group(shape(rounded_polygon, [(cx - 5.5, 25, 0), (cx + 5.5, 25, 0),
                                            (cx + 5.5, 38.5, 3.5), (cx - 5.5, 38.5, 3.5)]),
                    BACKGROUND)
-        for side in (-1, 1):
-            top, bottom = (cx + side * 3.2, 35.5), (cx + side * 2.4, 27)
-            prog.group(bar_between(bottom, top, 0.9))
-    prog.group(shape(polygon, rect(6, 26.5, 66, 27.7)))
+        for side in (-1, 1):  # forearms reaching forward onto the table
+            top, bottom = (cx + side * 3.6, 35.0), (cx + side * 1.4, 27)
+            prog.group(bar_between(bottom, top, 1.0))
+    prog.group(box(6, 26.5, 66, 27.7))
     return prog
 
 
@@ -369,21 +370,20 @@ def escape(direction):
         ("hip", "neck", 8.0), ("neck", "elbow1", 5.0), ("elbow1", "hand1", 4.5),
         ("hip", "knee2", 6.5), ("knee2", "ankle2", 5.5),
     ]
-    back_arm = {"shoulder": (29.5, 44.5), "elbow": (22.0, 39.5), "hand": (18.5, 33.0)}
+    back_arm = {"shoulder": (30.0, 44.0), "elbow": (22.5, 40.0), "hand": (18.5, 33.5)}
     back_edges = [("shoulder", "elbow", 5.0), ("elbow", "hand", 4.5)]
     mid = 36.2
-    arrow_pts = [(width - 8.6, mid), (width - 44.6, mid + 26), (width - 44.6, mid + 10),
-                 (66.0, mid + 10), (66.0, mid - 10), (width - 44.6, mid - 10),
-                 (width - 44.6, mid - 26)]
+    head, barb, shaft = width - 8.6, width - 47.6, 11.0
+    arrow_pts = [(head, mid), (barb, mid + 28), (barb, mid + shaft), (62.0, mid + shaft),
+                 (62.0, mid - shaft), (barb, mid - shaft), (barb, mid - 28)]
 
     def place(path):
         return path if direction == "right" else moved(path, mirror_width=width)
 
-    rect = lambda x0, y0, x1, y1: [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]  # noqa: E731
     prog = Program("escape_" + direction)
-    prog.group(place(shape(polygon, rect(0, 0, width, 72.4))))
-    prog.group(place(shape(polygon, rect(8, 11, 48, 64.4))), BACKGROUND)
-    prog.group(place(shape(polygon, rect(4, 6, 62, 9.5))), BACKGROUND)
+    prog.group(place(box(0, 0, width, 72.4)))
+    prog.group(place(box(8, 11, 48, 64.4)), BACKGROUND)
+    prog.group(place(box(4, 6, 62, 9.5)), BACKGROUND)
     prog.group(place(shape(circle, (34.0, 56.0), 4.6)))
     prog.group(place(shape(rounded_polygon, limbs_outline(back_arm, back_edges, "hand"))))
     prog.group(place(shape(rounded_polygon, limbs_outline(nodes, edges, "toe1", 0.0))))
@@ -397,7 +397,7 @@ def programs():
         solid("diamond", [(36, 72), (72, 36), (36, 0), (0, 36)]),
         do_not_enter(), entry_exit(), fire_exit(), handicapped(),
         standing("men", man_outline(), MAN_HEAD, 0.24), no_smoking(), restroom(), smoking(),
-        solid("square", [(0, 0), (72, 0), (72, 71.5), (0, 71.5)]), stairs(),
+        solid("square", rect(0, 0, 72, 71.5)), stairs(),
         solid("triangle", [(36, 72), (0, 0), (72, 0)]),
         standing("women", woman_outline(), WOMAN_HEAD, 0.2),
         alarm(), board_room(), escape("left"), escape("right"),
@@ -406,8 +406,11 @@ def programs():
 
 def main():
     for prog in programs():
+        text = prog.text()
         with open(os.path.join(OUT_DIR, prog.name + ".sym"), "w", newline="") as out:
-            out.write(prog.text())
+            out.write(text)
+        print(f"{prog.name:14} {len(text):5} bytes {text.count(chr(13)):4} lines, "
+              f"longest path {prog.longest_path} elements")
 
 
 if __name__ == "__main__":

@@ -170,7 +170,7 @@ TEST_P(Artwork, FillsItsBoxAndStaysInside) {
     EXPECT_NEAR(painted.top, p.bottom + p.height, kNear);
 
     // The catalogue's width factor describes the drawing (some drawings differ slightly).
-    const float factor = GetSymbolWidth(p.category)[p.index];
+    const float factor = SymbolWidthFactor(p.category, p.index);
     const float drawn = (painted.right - painted.left) / (painted.top - painted.bottom);
     EXPECT_NEAR(drawn / factor, 1.0f, 0.11f) << "drawn " << drawn << ", catalogue " << factor;
 }

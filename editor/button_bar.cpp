@@ -1,0 +1,57 @@
+#include "editor/button_bar.h"
+
+#include <QPushButton>
+
+namespace placardo {
+namespace {
+
+struct BarButton {
+    const char* text;
+    int x;
+    int width;
+    int id;
+    int modes;  // bit n set: shown while batchMode is n
+};
+
+constexpr int kTextFileBatch = 1 << 2;
+constexpr int kOtherModes = (1 << 0) | (1 << 1) | (1 << 3);
+constexpr int kOpenBatch = 1 << 3;
+
+constexpr BarButton kButtons[] = {
+    {"&Create Batch", 5, 90, 410, kTextFileBatch},
+    {"&Close", 5, 60, 604, kOtherModes},
+    {"&Save", 70, 60, 603, kOtherModes},
+    {"&Next", 135, 60, 406, kOtherModes},
+    {"&Previous", 200, 60, 407, kOpenBatch},
+    {"&New", 265, 60, 408, kOpenBatch},
+    {"&Delete", 330, 60, 409, kOpenBatch},
+};
+
+constexpr int kButtonTop = 1;
+constexpr int kButtonHeight = 20;
+
+}  // namespace
+
+ButtonBar::ButtonBar(Window* mainFrame, int width, int y, int batchMode)
+    : Window(mainFrame, kWhite) {
+    MoveWindow(0, y, width, kButtonBarHeight);
+    for (const BarButton& b : kButtons) {
+        if (batchMode < 0 || batchMode > 3 || !(b.modes & (1 << batchMode))) continue;
+        auto* button = new QPushButton(QString::fromLatin1(b.text), this);
+        button->setGeometry(b.x, kButtonTop, b.width, kButtonHeight);
+        button->setFocusPolicy(Qt::NoFocus);
+        const int id = b.id;
+        connect(button, &QPushButton::clicked, this, [mainFrame, id] { mainFrame->SendCommand(id); });
+    }
+    show();
+}
+
+void ButtonBar::OnPaint(Surface& surface) {
+    const Pen pen = surface.SelectPen(Pen{1, kBlack});
+    const Brush brush = surface.SelectBrush(Brush{kLightGrey});
+    surface.Rectangle(0, 0, width(), height());
+    surface.SelectPen(pen);
+    surface.SelectBrush(brush);
+}
+
+}  // namespace placardo

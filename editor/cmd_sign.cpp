@@ -1,0 +1,77 @@
+// Opening and closing the sign: the part commands, the first choice of a part and the empty
+// menu state.
+
+#include "editor/button_bar.h"
+#include "editor/commands.h"
+#include "editor/draw_area.h"
+#include "editor/editor_context.h"
+#include "editor/fit.h"
+#include "editor/main_frame.h"
+#include "editor/menu_states.h"
+#include "editor/selection.h"
+#include "editor/title_screen.h"
+#include "model/parts.h"
+
+namespace placardo {
+namespace {
+
+void DestroySignWindows(EditorContext& ctx) {
+    if (DrawArea* area = ctx.windows.hWndDrawArea) area->Destroy();
+    if (ButtonBar* bar = ctx.windows.hButtonBar) bar->Destroy();
+    ctx.windows.hWndDrawArea = nullptr;
+    ctx.windows.hButtonBar = nullptr;
+}
+
+}  // namespace
+
+void RunPart(EditorContext& ctx, int id) {
+    const int p = id - 510;
+    ShellState& shell = ctx.shell;
+    MainFrame* main = ctx.windows.hWndMainFrame;
+    CheckItem(ctx, id);
+    InitSign(ctx.sign, ctx.fonts.curFont);
+    ClearButtonRect(ctx);
+    ctx.sign.part = static_cast<int16_t>(p);
+    shell.partSelect = static_cast<int16_t>(p);
+    // The current scale: the next resize fits the new part.
+    shell.areaHeight = InchesToPixels(PartHeight(p), p, shell.globalScale);
+    shell.areaWidth = InchesToPixels(PartWidth(p), p, shell.globalScale);
+    const int x = CentreOffset(shell.clientWidth, shell.areaWidth);
+    const int y = CentreOffset(shell.clientHeight, shell.areaHeight);
+    DestroySignWindows(ctx);
+    RunEmptyState(ctx, 7000);
+    if (shell.batchMode != 0)
+        ctx.windows.hButtonBar = new ButtonBar(main, shell.clientWidth,
+                                               shell.clientHeight - kButtonBarHeight, shell.batchMode);
+    auto* area = new DrawArea(ctx, main);
+    ctx.windows.hWndDrawArea = area;
+    area->MoveWindow(x, y, shell.areaWidth, shell.areaHeight);
+    area->show();
+    ApplyMenuState(ctx, MenuState::Sign);
+    // The formats gallery of a part shown for the first time comes with the formats.
+    shell.isOpen = 0;
+}
+
+void RunClose(EditorContext& ctx, int id) {
+    (void)id;
+    DestroySignWindows(ctx);
+    RunEmptyState(ctx, 7000);
+    if (MainFrame* main = ctx.windows.hWndMainFrame) main->Invalidate();
+}
+
+void RunFirstPart(EditorContext& ctx, int id) {
+    (void)id;
+    ctx.shell.isFirstScreen = 0;
+    if (TitleScreen* title = ctx.windows.hWndFirstScreen) title->Destroy();
+    ctx.windows.hWndFirstScreen = nullptr;
+    RunEmptyState(ctx, 7000);
+    // Until the insert-size dialog exists, the first sign opens on the part chosen last.
+    RunPart(ctx, 510 + ctx.shell.partSelect);
+}
+
+void RunEmptyState(EditorContext& ctx, int id) {
+    (void)id;
+    ApplyMenuState(ctx, MenuState::Empty);
+}
+
+}  // namespace placardo

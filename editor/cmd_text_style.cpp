@@ -1,0 +1,40 @@
+// Style and face of the selected text line.
+
+#include "editor/commands.h"
+#include "editor/draw_area.h"
+#include "editor/editor_context.h"
+#include "editor/selection.h"
+#include "model/text_codec.h"
+
+namespace placardo {
+namespace {
+
+void RepaintLine(EditorContext& ctx) {
+    CreateTextButtons(ctx);
+    if (DrawArea* area = ctx.windows.hWndDrawArea) area->Invalidate();
+}
+
+}  // namespace
+
+void RunStyle(EditorContext& ctx, int id) {
+    const int line = GetCurButton(ctx);
+    if (line < 0) return;
+    ctx.shell.curEditLine = static_cast<int16_t>(line);
+    const bool bold = id == 302 || id == 304;
+    const bool italic = id == 303 || id == 304;
+    ctx.sign.lineWeight[line] = bold ? 900 : 400;
+    ctx.sign.lineItalic[line] = italic ? 1 : 0;
+    RepaintLine(ctx);
+}
+
+void RunFontCommand(EditorContext& ctx, int n) {
+    const int line = GetCurButton(ctx);
+    if (line < 0 || n < 0) return;
+    ctx.shell.curEditLine = static_cast<int16_t>(line);
+    // The font list holds the system's UTF-8 names; the record holds Windows-1252.
+    CopyText(ctx.sign.lineFont[line],
+             Windows1252FromUtf8(ctx.fonts.GetFont(static_cast<std::size_t>(n))));
+    RepaintLine(ctx);
+}
+
+}  // namespace placardo

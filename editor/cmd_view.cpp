@@ -1,0 +1,34 @@
+// The unit of display and leaving the program.
+
+#include <QCoreApplication>
+
+#include "editor/commands.h"
+#include "editor/draw_area.h"
+#include "editor/editor_context.h"
+#include "editor/main_frame.h"
+#include "editor/menu_states.h"
+#include "platform/profile.h"
+
+namespace placardo {
+
+void RunUnits(EditorContext& ctx, int id) {
+    const bool inches = id == 529;
+    ctx.shell.IsInch = inches ? 1 : 0;
+    if (Menu* menu = ctx.windows.ghMenu.get()) {
+        menu->Check(529, MenuBy::Command, inches);
+        menu->Check(530, MenuBy::Command, !inches);
+    }
+    LoadSignMenu(ctx, inches ? inchMenu : metricMenu);
+    WriteProfileString(ctx.settingsFile, "View", "IsInch", inches ? "1" : "0");
+    if (MainFrame* main = ctx.windows.hWndMainFrame) main->Invalidate();
+    // The size label on the main window comes from the draw area's paint.
+    if (DrawArea* area = ctx.windows.hWndDrawArea) area->Invalidate();
+}
+
+void RunExit(EditorContext& ctx, int id) {
+    (void)ctx, (void)id;
+    // Like posting the quit message: the loop ends once this command returns.
+    QCoreApplication::exit(0);
+}
+
+}  // namespace placardo

@@ -1,0 +1,57 @@
+#include <span>
+
+#include "editor/commands.h"
+
+namespace placardo {
+namespace {
+
+struct CommandRow {
+    int first;
+    int last;
+    void (*run)(EditorContext& ctx, int id);
+};
+
+template <PendingFeature feature>
+void NotYet(EditorContext& ctx, int id) {
+    (void)id;
+    ReportNotAvailable(ctx, feature);
+}
+
+constexpr CommandRow kCommands[] = {
+    {301, 304, RunStyle},
+    {400, 400, NotYet<PendingFeature::Printing>},
+    {401, 401, RunExit},
+    {402, 402, NotYet<PendingFeature::Templates>},
+    {403, 403, NotYet<PendingFeature::Printing>},
+    {405, 405, RunClose},
+    {406, 410, NotYet<PendingFeature::Batches>},
+    {506, 506, NotYet<PendingFeature::Clipboard>},
+    {507, 507, NotYet<PendingFeature::Dialogs>},
+    {510, 522, RunPart},
+    {524, 525, NotYet<PendingFeature::Formats>},
+    {526, 528, NotYet<PendingFeature::Clipboard>},
+    {529, 530, RunUnits},
+    {601, 605, NotYet<PendingFeature::Batches>},
+    {606, 606, NotYet<PendingFeature::Printing>},
+    {701, 703, NotYet<PendingFeature::Dialogs>},
+    {801, 802, NotYet<PendingFeature::Dialogs>},
+    {2222, 2222, RunFirstPart},
+    {2223, 2223, NotYet<PendingFeature::Formats>},
+    {2224, 2224, NotYet<PendingFeature::Batches>},
+    {2225, 2226, NotYet<PendingFeature::Formats>},
+    {7000, 7000, RunEmptyState},
+};
+
+}  // namespace
+
+bool RunCommand(EditorContext& ctx, int id, intptr_t param) {
+    (void)param;  // only a chosen standard format (2223) carries data
+    for (const CommandRow& row : kCommands)
+        if (row.first <= id && id <= row.last) {
+            row.run(ctx, id);
+            return true;
+        }
+    return false;
+}
+
+}  // namespace placardo

@@ -1,0 +1,29 @@
+#pragma once
+// The main window's commands: one row per id or id range in the command table, one function
+// each. Commands whose work comes with a later part of the editor go to one place per feature,
+// which says so in a message box.
+
+#include <cstdint>
+
+namespace placardo {
+
+struct EditorContext;
+
+// Carries out command id; returns false for an id the table does not know.
+bool RunCommand(EditorContext& ctx, int id, intptr_t param);
+// Face n of the font list for the selected line (command 10000 + n).
+void RunFontCommand(EditorContext& ctx, int n);
+
+enum class PendingFeature { Dialogs, Formats, Batches, Printing, Clipboard, Templates };
+void ReportNotAvailable(EditorContext& ctx, PendingFeature feature);
+
+// The rows' functions, by the file that holds them.
+void RunPart(EditorContext& ctx, int id);       // 510..522: a new sign on part id - 510
+void RunClose(EditorContext& ctx, int id);      // 405
+void RunFirstPart(EditorContext& ctx, int id);  // 2222, posted by the title screen
+void RunEmptyState(EditorContext& ctx, int id); // 7000
+void RunStyle(EditorContext& ctx, int id);      // 301..304
+void RunUnits(EditorContext& ctx, int id);      // 529, 530
+void RunExit(EditorContext& ctx, int id);       // 401
+
+}  // namespace placardo

@@ -1,0 +1,133 @@
+#include "editor/draw_area.h"
+
+#include <cstdio>
+
+#include "editor/commands.h"
+#include "editor/drag.h"
+#include "editor/editor_context.h"
+#include "editor/hit_test.h"
+#include "editor/readout.h"
+#include "editor/selection.h"
+#include "editor/sign_painter.h"
+#include "model/device_units.h"
+#include "model/measure.h"
+#include "model/parts.h"
+#include "model/sign_check.h"
+#include "platform/cursor.h"
+
+namespace placardo {
+namespace {
+
+constexpr ColorRef kBlue = MakeColor(0, 0, 255);
+
+}  // namespace
+
+DrawArea::DrawArea(EditorContext& ctx, Window* mainFrame)
+    : Window(mainFrame, kWhite), ctx_(ctx), main_(*mainFrame) {}
+
+void DrawArea::OnPaint(Surface& surface) {
+    ShellState& shell = ctx_.shell;
+    PaintSign(surface, ctx_.View(), shell.areaWidth, shell.areaHeight,
+              ctx_.area.isLButtonDown != 0, shell.TextColor);
+    {
+        WindowDC main(main_);
+        DrawButtonArea(ctx_, surface, main.surface());
+    }
+    PaintHeader();
+}
+
+void DrawArea::PaintHeader() {
+    ShellState& shell = ctx_.shell;
+    WindowDC dc(main_);
+    Surface& main = dc.surface();
+    if (shell.batchMode != 0) {
+        char number[32];
+        std::snprintf(number, sizeof number, "Sign #%-2d", shell.curSign + 1);
+        main.TextOut((shell.clientWidth - main.GetTextExtent(number).width) / 2, 3, number);
+    }
+    const LogicalFont previous =
+        main.SelectFont({TruncToDevice(shell.globalScale * 15.0), 900, false, "Arial"});
+    const int part = shell.partSelect >= 0 && shell.partSelect < kNumParts ? shell.partSelect : 0;
+    shell.szPartSize = shell.IsInch ? partSize[part] : partSizeM[part];
+    // The old label in white first: a shorter new one must not leave its tail.
+    main.SetTextColor(kWhite);
+    main.TextOut(5, 2, ctx_.area.lastSizeLabel);
+    char label[64];
+    std::snprintf(label, sizeof label, "Size: %-s", shell.szPartSize);
+    main.SetTextColor(kBlue);
+    main.TextOut(5, 2, label);
+    ctx_.area.lastSizeLabel = label;
+    main.SetTextColor(kBlack);
+    main.SelectFont(previous);
+}
+
+void DrawArea::DrawPosition(int x, int y) {
+    const float xIn = ctx_.ToInches(x);
+    const float yIn = ctx_.ToInches(y);
+    WindowDC dc(main_);
+    Surface& main = dc.surface();
+    const LogicalFont previous = main.SelectFont(ReadoutFont(ctx_.shell.globalScale));
+    main.SetTextColor(kBlue);
+    const int justify = JustifyOf(ctx_.area.gAlign);
+    const bool isInch = ctx_.shell.IsInch != 0;
+    DrawReadoutLines(main, ctx_.shell.clientWidth,
+                     MarginLine(MarginLabel(justify),
+                                MarginShown(xIn, justify, PartWidth(PartOf(ctx_.sign))), isInch),
+                     BaselineLine(yIn, isInch));
+    main.SetTextColor(kBlack);
+    main.SelectFont(previous);
+}
+
+void DrawArea::OnLButtonDown(int x, int y, int keys) {
+    (void)keys;
+    if (ctx_.shell.isCopying) return;
+    ctx_.area.isLButtonDown = 1;
+    ctx_.area.curFocus = -1;
+    GetButtonRect(ctx_, x, y);
+    GetSymbolRect(ctx_, x, y);
+    GetRuleRect(ctx_, x, y);
+    WindowDC area(*this);
+    WindowDC main(main_);
+    DrawButtonArea(ctx_, area.surface(), main.surface());
+}
+
+void DrawArea::OnMouseMove(int x, int y, int keys) {
+    if (ctx_.shell.isCopying) {
+        DrawPosition(x, y);
+        return;
+    }
+    if (ctx_.area.curFocus < 0 || keys != kMkLButton) return;
+    ctx_.area.isMouseMoving = 1;
+    ctx_.area.isLButtonDown = 1;
+    for (const DeviceRect& r : DragTo(ctx_, x, y)) Invalidate(r, true);
+}
+
+void DrawArea::OnLButtonUp(int x, int y, int keys) {
+    (void)x, (void)y, (void)keys;
+    if (ctx_.shell.isCopying) {
+        // Placing a pasted element belongs to the clipboard.
+        ctx_.shell.isCopying = 0;
+        ShowCursor(CursorShape::Wait);
+        ReleaseCapture();
+        ReportNotAvailable(ctx_, PendingFeature::Clipboard);
+        ShowCursor(CursorShape::Arrow);
+        return;
+    }
+    ctx_.area.isLButtonDown = 0;
+    if (ctx_.area.isMouseMoving) Invalidate();
+    ctx_.area.isMouseMoving = 0;
+}
+
+void DrawArea::OnLButtonDblClk(int x, int y, int keys) {
+    (void)keys;
+    const bool line = GetButtonRect(ctx_, x, y) < kMaxLines;
+    const bool symbol = GetSymbolRect(ctx_, x, y) < kMaxSymbols;
+    const bool rule = GetRuleRect(ctx_, x, y) < kMaxRules;
+    if (!line && !symbol && !rule) return;
+    ReportNotAvailable(ctx_, PendingFeature::Dialogs);
+    Invalidate();
+}
+
+void DrawArea::OnActivate() { setFocus(); }
+
+}  // namespace placardo

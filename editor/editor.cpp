@@ -1,0 +1,26 @@
+#include "editor/editor.h"
+
+#include "editor/main_frame.h"
+#include "model/catalogue.h"
+#include "symbols/symbol_state.h"
+#include "platform/frame_window.h"
+
+namespace placardo {
+
+Editor::Editor(MessageBoxes& boxes, const QString& settingsFile)
+    : ctx_(boxes, settingsFile), frame_(std::make_unique<FrameWindow>(QString::fromLatin1(kCaption))),
+      main_(new MainFrame(ctx_, frame_.get())) {
+    // The symbol engine and the catalogue keep their last results between calls: a new editor
+    // starts from none.
+    ResetSymState();
+    ResetCatalogue();
+    ctx_.windows.frame = frame_.get();
+    frame_->SetClient(main_);
+    main_->Create();
+    frame_->setGeometry(50, 50, kBaseWSize, kBaseHSize);
+    frame_->show();
+}
+
+Editor::~Editor() = default;
+
+}  // namespace placardo

@@ -1,0 +1,34 @@
+#include "editor/editor_context.h"
+
+#include <QApplication>
+
+#include "model/device_units.h"
+#include "model/parts.h"
+#include "model/sign_check.h"
+#include "platform/message_box.h"
+
+namespace placardo {
+
+EditorContext::EditorContext(MessageBoxes& messageBoxes, QString settings)
+    : sign(EmptySign()), colors(FactoryPalette()), boxes(messageBoxes),
+      settingsFile(std::move(settings)) {
+    for (int i = 0; i < kNumPartMenuIds; ++i) shell.partMenuId[i] = static_cast<int16_t>(510 + i);
+}
+
+float EditorContext::ToPixelsF(float inches) const {
+    return inches * 72.0f * scale[PartOf(sign)] * shell.globalScale;
+}
+
+float EditorContext::ToInches(int pixels) const {
+    return static_cast<float>(pixels / 72.0 / scale[PartOf(sign)] / shell.globalScale);
+}
+
+int EditorContext::ToPixels(float inches) const {
+    return InchesToPixels(inches, PartOf(sign), shell.globalScale);
+}
+
+void ShowMessage(EditorContext& ctx, const std::string& text, const std::string& caption) {
+    ctx.boxes.Show(QApplication::activeWindow(), {text, caption, BoxIcon::None, BoxButtons::Ok});
+}
+
+}  // namespace placardo

@@ -1,0 +1,125 @@
+#pragma once
+// The editor's state: the working sign, the palette in use, the font list, and the variables of
+// the shell, the draw area and the selection, reachable through one context so every test
+// starts from a fresh editor.
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "editor/sign_painter.h"
+#include "model/font_list.h"
+#include "model/palette.h"
+#include "model/sign.h"
+#include "platform/menu.h"
+#include "platform/surface.h"
+
+namespace placardo {
+
+class ButtonBar;
+class DrawArea;
+class FrameWindow;
+class MainFrame;
+class MessageBoxes;
+class TitleScreen;
+
+inline constexpr int kBaseWSize = 452;
+inline constexpr int kBaseHSize = 310;
+inline constexpr int kNumPartMenuIds = 20;
+
+// The hit frame of a text line or symbol, in draw-area pixels.
+struct ElementFrame {
+    int16_t left = 0;
+    int16_t top = 0;
+    int16_t right = 0;
+    int16_t bottom = 0;
+    int16_t selected = 0;
+    bool Empty() const { return left == right || top == bottom; }
+};
+
+struct ShellState {
+    int16_t curSign = 0;
+    int16_t partSelect = 0;
+    int16_t curPart = -1;
+    int16_t isOpen = 0;
+    int16_t isFirstScreen = 1;
+    int16_t isShowControl = 0;
+    int16_t IsInch = 1;
+    float globalScale = 1.0f;
+    int16_t baseWSize = kBaseWSize;
+    int16_t baseHSize = kBaseHSize;
+    int16_t batchMode = 0;
+    int16_t timerAction = 0;
+    int clientWidth = 0;
+    int clientHeight = 0;
+    int areaWidth = 0;
+    int areaHeight = 0;
+    int16_t partMenuId[kNumPartMenuIds] = {};
+    int16_t curEditLine = -1;
+    int16_t curEditSymbol = -1;
+    int16_t curEditRule = -1;
+    ColorRef TextColor = kBlack;
+    int16_t isCopying = 0;
+    const char* szPartSize = nullptr;
+};
+
+struct DrawAreaState {
+    int16_t curFocus = -1;
+    int16_t xInc = 0;
+    int16_t yInc = 0;
+    float xBase = 0.0f;
+    float yBase = 0.0f;
+    int16_t isLButtonDown = 0;
+    int16_t isMouseMoving = 0;
+    int16_t isPasting = 0;
+    int16_t gAlign = 0;
+    std::string lastSizeLabel = " ";
+};
+
+struct SelectionState {
+    ElementFrame ButtonRect[kMaxLines];
+    ElementFrame SymbolRect[kMaxSymbols];
+};
+
+// The part of the undo block that the selection paint changes.
+struct UndoState {
+    int16_t undoable = 0;
+};
+
+struct EditorWindows {
+    FrameWindow* frame = nullptr;
+    MainFrame* hWndMainFrame = nullptr;
+    TitleScreen* hWndFirstScreen = nullptr;
+    DrawArea* hWndDrawArea = nullptr;
+    ButtonBar* hButtonBar = nullptr;
+    std::unique_ptr<Menu> ghMenu;  // loaded when the title screen is dismissed
+};
+
+struct EditorContext {
+    EditorContext(MessageBoxes& messageBoxes, QString settings);
+
+    Sign sign;       // lpSign: the working sign
+    Palette colors;  // the palette in use
+    FontList fonts;
+    ShellState shell;
+    DrawAreaState area;
+    SelectionState selection;
+    UndoState undo;
+    EditorWindows windows;
+    MessageBoxes& boxes;
+    QString settingsFile;  // "Placardo.ini"
+
+    SignView View() const { return {sign, colors, shell.globalScale}; }
+    // v x 72 x scale[part] x globalScale, not yet truncated.
+    float ToPixelsF(float inches) const;
+    // p / k by successive divisions, as mouse positions turn into inches.
+    float ToInches(int pixels) const;
+    // trunc(v x k).
+    int ToPixels(float inches) const;
+};
+
+// A modal message with the active window as owner.
+void ShowMessage(EditorContext& ctx, const std::string& text, const std::string& caption);
+
+}  // namespace placardo

@@ -1,0 +1,96 @@
+#include "editor/main_frame.h"
+
+#include <cstdlib>
+
+#include "editor/button_bar.h"
+#include "editor/commands.h"
+#include "editor/draw_area.h"
+#include "editor/editor_context.h"
+#include "editor/fit.h"
+#include "editor/selection.h"
+#include "editor/title_screen.h"
+#include "model/parts.h"
+#include "model/sign_check.h"
+#include "platform/font_families.h"
+#include "platform/profile.h"
+#include "symbols/symbol_state.h"
+
+namespace placardo {
+namespace {
+
+// The settings value as the program's own atoi reads it: the low 16 bits of atol.
+int16_t Atoi(const std::string& text) {
+    return static_cast<int16_t>(static_cast<uint16_t>(std::atol(text.c_str()) & 0xFFFF));
+}
+
+}  // namespace
+
+MainFrame::MainFrame(EditorContext& ctx, QWidget* parent) : Window(parent, kWhite), ctx_(ctx) {
+    ctx_.windows.hWndMainFrame = this;
+}
+
+void MainFrame::Create() {
+    ctx_.fonts = BuildFontList(InstalledFontFamilies());
+    InitSign(ctx_.sign, ctx_.fonts.curFont);
+    ApplyStartupColors(ctx_.sign);
+    SymState().BackColor = kWhite;
+    // A two-byte buffer: one character of the value is read.
+    ctx_.shell.IsInch = Atoi(GetProfileString(ctx_.settingsFile, "View", "IsInch", "1", 2));
+    auto* title = new TitleScreen(ctx_, this);
+    ctx_.windows.hWndFirstScreen = title;
+    title->MoveWindow(0, 0, 0, 0);
+    title->show();
+    title->Invalidate(std::nullopt, false);
+}
+
+void MainFrame::ClearClientArea() {
+    WindowDC dc(*this);
+    dc.surface().FillRectRegion({0, 0, width(), height()}, Brush{kWhite});
+}
+
+void MainFrame::OnSize(int width, int height) {
+    ctx_.shell.clientWidth = width;
+    ctx_.shell.clientHeight = height;
+    Layout();
+}
+
+void MainFrame::Layout() {
+    ShellState& shell = ctx_.shell;
+    if (shell.isFirstScreen == 1) {
+        if (TitleScreen* title = ctx_.windows.hWndFirstScreen)
+            title->MoveWindow(CentreOffset(shell.clientWidth, shell.baseWSize),
+                              CentreOffset(shell.clientHeight, shell.baseHSize), shell.baseWSize,
+                              shell.baseHSize);
+        return;
+    }
+    const int part = shell.partSelect >= 0 && shell.partSelect < kNumParts ? shell.partSelect : 0;
+    shell.globalScale = FitGlobalScale(part, shell.clientWidth, shell.clientHeight,
+                                       shell.globalScale, ReadoutTextHeight);
+    shell.areaHeight = InchesToPixels(PartHeight(part), part, shell.globalScale);
+    shell.areaWidth = InchesToPixels(PartWidth(part), part, shell.globalScale);
+    if (DrawArea* area = ctx_.windows.hWndDrawArea)
+        area->MoveWindow(CentreOffset(shell.clientWidth, shell.areaWidth),
+                         CentreOffset(shell.clientHeight, shell.areaHeight), shell.areaWidth,
+                         shell.areaHeight);
+    if (ButtonBar* bar = ctx_.windows.hButtonBar)
+        bar->MoveWindow(0, shell.clientHeight - kButtonBarHeight, shell.clientWidth,
+                        kButtonBarHeight);
+    ReCreateButtons(ctx_);
+    Invalidate();
+}
+
+void MainFrame::OnCommand(int id, intptr_t param) {
+    if (id >= kFirstFontCommand) {
+        RunFontCommand(ctx_, id - kFirstFontCommand);
+        return;
+    }
+    RunCommand(ctx_, id, param);
+}
+
+void MainFrame::OnTimer(int id) {
+    if (id != kDeferredTimer) return;
+    KillTimer(kDeferredTimer);
+    SendCommand(2224 + ctx_.shell.timerAction);
+}
+
+}  // namespace placardo

@@ -1,0 +1,144 @@
+#include "editor/menu_states.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include "editor/editor_context.h"
+#include "editor/main_frame.h"
+#include "platform/frame_window.h"
+#include "platform/menu.h"
+#include "resources/menus.h"
+
+namespace placardo {
+namespace {
+
+constexpr int kSignMenu = 3;
+constexpr int kBar = -1;
+
+// One enable change: an item by command id, or by position in the bar (popup kBar) or in the
+// popup at that bar position.
+struct MenuChange {
+    int popup;
+    int which;
+    MenuBy by;
+    bool enabled;
+};
+
+constexpr MenuBy C = MenuBy::Command;
+constexpr MenuBy P = MenuBy::Position;
+
+constexpr MenuChange kEmpty[] = {
+    {kBar, 1, P, false}, {kBar, 2, P, false}, {kBar, 4, P, false}, {kBar, 5, P, false},
+    {kBar, 3, P, true},  {kBar, 604, C, false}, {kBar, 603, C, false}, {kBar, 605, C, false},
+    {kBar, 402, C, false}, {kBar, 400, C, false}, {kBar, 405, C, false}, {kBar, 606, C, true},
+};
+
+constexpr MenuChange kSign[] = {
+    {kBar, 0, P, true},   {kBar, 1, P, true},   {kBar, 2, P, true},  {kBar, 4, P, true},
+    {kBar, 5, P, true},   {kBar, 506, C, false}, {kBar, 528, C, false}, {kBar, 527, C, false},
+    {1, 4, P, false},     {kBar, 507, C, false}, {kBar, 801, C, false}, {2, 0, P, false},
+    {2, 1, P, false},     {kBar, 400, C, true},
+};
+
+constexpr MenuChange kSignInBatch[] = {
+    {kBar, 3, P, false},  {kBar, 604, C, true}, {kBar, 606, C, false}, {kBar, 602, C, false},
+    {kBar, 601, C, false}, {kBar, 603, C, true}, {kBar, 605, C, true},
+};
+
+constexpr MenuChange kSignSingle[] = {
+    {kBar, 402, C, true},
+    {kBar, 405, C, true},
+};
+
+constexpr MenuChange kBatchOpened[] = {
+    {kBar, 602, C, false}, {kBar, 601, C, false}, {kBar, 603, C, true}, {kBar, 605, C, true},
+    {kBar, 606, C, false}, {kBar, 400, C, true},  {kBar, 4, P, false},
+};
+
+constexpr MenuChange kNewBatch[] = {
+    {kBar, 602, C, false}, {kBar, 601, C, false}, {kBar, 603, C, false},
+    {kBar, 605, C, false}, {kBar, 606, C, false}, {kBar, 400, C, false},
+};
+
+template <std::size_t N>
+void Apply(Menu& menu, const MenuChange (&changes)[N]) {
+    for (const MenuChange& c : changes) {
+        Menu* target = c.popup == kBar ? &menu : menu.GetSubMenu(c.popup);
+        if (target) target->Enable(c.which, c.by, c.enabled);
+    }
+}
+
+void RedrawMenuBar(EditorContext& ctx) {
+    if (ctx.windows.frame && ctx.windows.frame->AttachedMenu()) ctx.windows.frame->DrawMenuBar();
+}
+
+}  // namespace
+
+void ApplyMenuState(EditorContext& ctx, MenuState state) {
+    Menu* menu = ctx.windows.ghMenu.get();
+    if (!menu) return;
+    switch (state) {
+        case MenuState::Empty:
+            Apply(*menu, kEmpty);
+            if (ctx.windows.frame) ctx.windows.frame->SetMenu(menu);
+            if (ctx.windows.hWndMainFrame) ctx.windows.hWndMainFrame->ClearClientArea();
+            return;
+        case MenuState::Sign:
+            Apply(*menu, kSign);
+            if (ctx.shell.batchMode != 0)
+                Apply(*menu, kSignInBatch);
+            else
+                Apply(*menu, kSignSingle);
+            break;
+        case MenuState::BatchOpened: Apply(*menu, kBatchOpened); break;
+        case MenuState::NewBatch: Apply(*menu, kNewBatch); break;
+    }
+    RedrawMenuBar(ctx);
+}
+
+void LoadMainMenu(EditorContext& ctx) {
+    const MenuTemplate* source = FindMenuTemplate("SignMainMenu");
+    if (!source) throw std::logic_error("the menu template \"SignMainMenu\" is missing");
+    ctx.windows.ghMenu = Menu::FromTemplate(*source);
+    Menu& menu = *ctx.windows.ghMenu;
+    menu.Delete(308, MenuBy::Command);
+    if (Menu* text = menu.GetSubMenu(2))
+        if (Menu* fonts = text->GetSubMenu(0)) {
+            const std::vector<std::string_view> faces = ctx.fonts.Faces();
+            for (std::size_t n = 0; n < faces.size(); ++n)
+                fonts->Append(10000 + static_cast<int>(n), std::string(faces[n]));
+        }
+    if (ctx.shell.IsInch == 1) {
+        LoadSignMenu(ctx, inchMenu);
+        menu.Check(529, MenuBy::Command, true);
+    } else {
+        LoadSignMenu(ctx, metricMenu);
+        menu.Check(530, MenuBy::Command, true);
+    }
+}
+
+void LoadSignMenu(EditorContext& ctx, const char* const* labels) {
+    Menu* signMenu = ctx.windows.ghMenu ? ctx.windows.ghMenu->GetSubMenu(kSignMenu) : nullptr;
+    if (!signMenu) return;
+    int next = 0;
+    for (int position = 0; std::string_view(labels[position]) != "END"; ++position) {
+        if (std::string_view(labels[position]) == "SEPARATOR") continue;
+        signMenu->Delete(position, MenuBy::Position);
+        signMenu->Insert(position, ctx.shell.partMenuId[next++], labels[position]);
+    }
+    CheckItem(ctx, ctx.sign.part + 510);
+    RedrawMenuBar(ctx);
+}
+
+void CheckItem(EditorContext& ctx, int id) {
+    Menu* signMenu = ctx.windows.ghMenu ? ctx.windows.ghMenu->GetSubMenu(kSignMenu) : nullptr;
+    if (!signMenu) return;
+    int part = 0;
+    for (int position = 0; std::string_view(inchMenu[position]) != "END"; ++position) {
+        if (std::string_view(inchMenu[position]) == "SEPARATOR") continue;
+        signMenu->Check(position, MenuBy::Position, part == id - 510);
+        ++part;
+    }
+}
+
+}  // namespace placardo

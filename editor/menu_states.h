@@ -1,0 +1,27 @@
+#pragma once
+// The main menu: completing it when the title screen goes, its states (empty, sign, batch
+// opened, new batch), the unit labels of the Sign menu and its check mark.
+
+#include "model/parts.h"
+
+namespace placardo {
+
+struct EditorContext;
+
+enum class MenuState { Empty, Sign, BatchOpened, NewBatch };
+
+// Empty also attaches the menu to the main window and clears its client area; the other states
+// redraw the menu bar.
+void ApplyMenuState(EditorContext& ctx, MenuState state);
+
+// Loads "SignMainMenu", puts the font list into the Font menu (ids 10000 + n), labels the Sign
+// menu in the current unit and checks the unit. The menu is not attached yet.
+void LoadMainMenu(EditorContext& ctx);
+
+// Relabels the part items from inchMenu or metricMenu, checks the working sign's part and
+// redraws the menu bar.
+void LoadSignMenu(EditorContext& ctx, const char* const* labels);
+// The check mark on the Sign menu item of part id - 510 only.
+void CheckItem(EditorContext& ctx, int id);
+
+}  // namespace placardo

@@ -1,0 +1,48 @@
+#include "editor/readout.h"
+
+#include <cstdio>
+
+#include "model/device_units.h"
+#include "model/measure.h"
+
+namespace placardo {
+
+const char* MarginLabel(int justify) {
+    if (justify == 2) return "Centered Point:";
+    if (justify == 1) return "Right Margin:";
+    return "Left Margin:";
+}
+
+std::string MarginLine(const char* label, float inches, bool isInch) {
+    char text[80];
+    if (isInch)
+        std::snprintf(text, sizeof text, "%s %6.3f\"", label, static_cast<double>(inches));
+    else
+        std::snprintf(text, sizeof text, "%s %7.1fmm", label, inches * kMillimetresPerInch);
+    return text;
+}
+
+std::string BaselineLine(float inches, bool isInch) { return MarginLine("BaseLine:", inches, isInch); }
+
+LogicalFont ReadoutFont(float globalScale) {
+    return {TruncToDevice(globalScale * 12.0), 400, false, "Arial"};
+}
+
+void DrawReadoutLines(Surface& main, int clientWidth, const std::string& first,
+                      const std::string& second) {
+    const TextSize a = main.GetTextExtent(first);
+    main.TextOut(clientWidth - a.width - 26, 2, first);
+    const TextSize b = main.GetTextExtent(second);
+    main.TextOut(clientWidth - b.width - 26, b.height + 2, second);
+}
+
+void ClearReadoutArea(Surface& main, int clientWidth) {
+    const TextSize size = main.GetTextExtent("Centered Point: 8888888");
+    const Pen pen = main.SelectPen(Pen{1, kWhite});
+    const Brush brush = main.SelectBrush(Brush{kWhite});
+    main.Rectangle(clientWidth - size.width - 70, 0, clientWidth - 1, 2 * size.height);
+    main.SelectPen(pen);
+    main.SelectBrush(brush);
+}
+
+}  // namespace placardo

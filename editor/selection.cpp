@@ -1,0 +1,267 @@
+#include "editor/selection.h"
+
+#include "editor/editor_context.h"
+#include "editor/readout.h"
+#include "editor/sign_painter.h"
+#include "model/catalogue.h"
+#include "model/device_units.h"
+#include "model/measure.h"
+#include "model/parts.h"
+#include "model/sign_check.h"
+#include "model/text_codec.h"
+#include "platform/qt_font.h"
+
+namespace placardo {
+namespace {
+
+constexpr int kEditMenu = 1;
+constexpr int kTextMenu = 2;
+constexpr int kFontMenu = 0;   // in the Text menu
+constexpr int kStyleMenu = 1;  // in the Text menu
+constexpr int kCopyPosition = 4;  // in the Edit menu
+
+int16_t Word(int v) { return static_cast<int16_t>(TruncToDevice(v)); }
+
+void Deselect(ElementFrame* frames, int count) {
+    for (int i = 0; i < count; ++i) frames[i].selected = 0;
+}
+
+void DeselectRules(Sign& sign) {
+    for (Rule& rule : sign.rules) rule.selected = 0;
+}
+
+// The frame's left edge for its justification: right-justified elements end at the anchor,
+// centred ones straddle it.
+int JustifyOffset(int16_t justify, int width) {
+    switch (JustifyOf(justify)) {
+        case 1: return width;
+        case 2: return width / 2;
+        default: return 0;
+    }
+}
+
+ElementFrame FrameAt(float anchorX, float anchorY, int16_t justify, int w, int h) {
+    ElementFrame frame;
+    frame.left = Word(TruncToDevice(anchorX - static_cast<float>(JustifyOffset(justify, w))));
+    frame.top = Word(TruncToDevice(anchorY - static_cast<float>(h)));
+    frame.right = Word(frame.left + w);
+    frame.bottom = Word(frame.top + h);
+    return frame;
+}
+
+// Corner brackets just outside the frame's top-left and bottom-right corners.
+void DrawMarks(Surface& area, const DeviceRect& r, ColorRef color) {
+    const Pen pen = area.SelectPen(Pen{1, color});
+    area.MoveTo(r.left - 5, r.top);
+    area.LineTo(r.left, r.top);
+    area.LineTo(r.left, r.top - 5);
+    area.MoveTo(r.right, r.bottom + 5);
+    area.LineTo(r.right, r.bottom);
+    area.LineTo(r.right + 5, r.bottom);
+    area.SelectPen(pen);
+}
+
+DeviceRect RectOf(const ElementFrame& f) { return {f.left, f.top, f.right, f.bottom}; }
+
+Menu* TextMenu(EditorContext& ctx) {
+    return ctx.windows.ghMenu ? ctx.windows.ghMenu->GetSubMenu(kTextMenu) : nullptr;
+}
+
+// Font and style items of the Text menu follow the selected line.
+void ShowLineInTextMenu(EditorContext& ctx, int line) {
+    Menu* text = TextMenu(ctx);
+    if (!text) return;
+    text->Enable(kFontMenu, MenuBy::Position, true);
+    text->Enable(kStyleMenu, MenuBy::Position, true);
+    if (Menu* fonts = text->GetSubMenu(kFontMenu)) {
+        const std::string face = Utf8FromWindows1252(FieldText(ctx.sign.lineFont[line]));
+        int checked = 0;
+        const std::vector<std::string_view> faces = ctx.fonts.Faces();
+        for (std::size_t n = 0; n < faces.size(); ++n)
+            if (faces[n] == face) {
+                checked = static_cast<int>(n);
+                break;
+            }
+        for (int n = 0; n < fonts->Count(); ++n) fonts->Check(n, MenuBy::Position, n == checked);
+    }
+    if (Menu* styles = text->GetSubMenu(kStyleMenu)) {
+        const int style = 2 * (ctx.sign.lineItalic[line] == 1) + (ctx.sign.lineWeight[line] == 900);
+        for (int n = 0; n < 4; ++n) styles->Check(n, MenuBy::Position, n == style);
+    }
+}
+
+void EnableCutCopy(Menu* menu, bool enabled) {
+    if (!menu) return;
+    menu->Enable(506, MenuBy::Command, enabled);
+    menu->GetSubMenu(kEditMenu)->Enable(kCopyPosition, MenuBy::Position, enabled);
+}
+
+void EnablePasteUndo(Menu* menu, bool enabled) {
+    if (!menu) return;
+    menu->Enable(528, MenuBy::Command, enabled);
+    menu->Enable(527, MenuBy::Command, enabled);
+}
+
+// A selection ends the chance to undo the last cut or paste; a paste just made offers it.
+void ShowSelectionInEditMenu(EditorContext& ctx, bool selected) {
+    Menu* menu = ctx.windows.ghMenu.get();
+    EnableCutCopy(menu, selected);
+    if (selected) {
+        EnablePasteUndo(menu, false);
+        ctx.undo.undoable = 0;
+    }
+    if (ctx.area.isPasting) {
+        EnableCutCopy(menu, false);
+        EnablePasteUndo(menu, true);
+        ctx.undo.undoable = 1;
+        ctx.area.isPasting = 0;
+    }
+}
+
+}  // namespace
+
+void CreateTextButtons(EditorContext& ctx) {
+    const int i = ctx.shell.curEditLine;
+    if (i < 0 || i >= kMaxLines) return;
+    Sign& s = ctx.sign;
+    const QFont font = QtFontFor(LineFont(ctx.View(), i));
+    const int w = ExtentOf(font, FieldText(s.lineText[i])).width;
+    const FontMetrics metrics = MetricsOf(font);
+    const int h = metrics.ascent - metrics.internalLeading;
+    ctx.selection.ButtonRect[i] = FrameAt(ctx.ToPixelsF(s.lineMargin[i]),
+                                          ctx.ToPixelsF(s.lineBaseline[i]), s.lineJustify[i], w, h);
+    Deselect(ctx.selection.SymbolRect, kMaxSymbols);
+    DeselectRules(s);
+    Deselect(ctx.selection.ButtonRect, i);
+    ctx.selection.ButtonRect[i].selected = 1;
+}
+
+void CreateSymbolButtons(EditorContext& ctx) {
+    const int i = ctx.shell.curEditSymbol;
+    if (i < 0 || i >= kMaxSymbols) return;
+    Sign& s = ctx.sign;
+    Catalogue().symbolWidth = GetSymbolWidth(s.symbolCategory[i]);
+    const float r = SymbolWidthFactor(s.symbolCategory[i], s.symbolIndex[i]);
+    const int h = TruncToDevice(ctx.ToPixelsF(s.symbolSize[i]));
+    const int w = TruncToDevice(ctx.ToPixelsF(s.symbolSize[i] * r));
+    ctx.selection.SymbolRect[i] = FrameAt(ctx.ToPixelsF(s.symbolMargin[i]),
+                                          ctx.ToPixelsF(s.symbolBaseline[i]), s.symbolJustify[i], w, h);
+    Deselect(ctx.selection.SymbolRect, i);
+    DeselectRules(s);
+    Deselect(ctx.selection.ButtonRect, kMaxLines);
+    ctx.selection.SymbolRect[i].selected = 1;
+}
+
+void CreateRuleButtons(EditorContext& ctx) {
+    const int i = ctx.shell.curEditRule;
+    if (i < 0 || i >= kMaxRules) return;
+    Deselect(ctx.selection.ButtonRect, kMaxLines);
+    Deselect(ctx.selection.SymbolRect, kMaxSymbols);
+    DeselectRules(ctx.sign);
+    ctx.sign.rules[i].selected = 1;
+}
+
+void ReCreateButtons(EditorContext& ctx) {
+    const Sign& s = ctx.sign;
+    if (ctx.windows.ghMenu)
+        ctx.windows.ghMenu->Enable(507, MenuBy::Command,
+                                   LineCount(s) + SymbolCount(s) + RuleCount(s) != 0);
+    ShellState& shell = ctx.shell;
+    for (shell.curEditLine = 0; shell.curEditLine < LineCount(s); ++shell.curEditLine)
+        CreateTextButtons(ctx);
+    for (shell.curEditSymbol = 0; shell.curEditSymbol < SymbolCount(s); ++shell.curEditSymbol)
+        CreateSymbolButtons(ctx);
+    for (shell.curEditRule = 0; shell.curEditRule < RuleCount(s); ++shell.curEditRule)
+        CreateRuleButtons(ctx);
+}
+
+void ClearButtonRect(EditorContext& ctx) {
+    for (ElementFrame& f : ctx.selection.ButtonRect) f = {};
+    for (ElementFrame& f : ctx.selection.SymbolRect) f = {};
+}
+
+int GetCurButton(const EditorContext& ctx) {
+    for (int i = 0; i < LineCount(ctx.sign); ++i)
+        if (ctx.selection.ButtonRect[i].selected) return i;
+    return -1;
+}
+
+int GetCurSymbol(const EditorContext& ctx) {
+    for (int i = 0; i < SymbolCount(ctx.sign); ++i)
+        if (ctx.selection.SymbolRect[i].selected) return i;
+    return -1;
+}
+
+int GetCurRule(const EditorContext& ctx) {
+    for (int i = 0; i < RuleCount(ctx.sign); ++i)
+        if (ctx.sign.rules[i].selected) return i;
+    return -1;
+}
+
+void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main) {
+    const Sign& s = ctx.sign;
+    const bool isInch = ctx.shell.IsInch != 0;
+    const int clientWidth = ctx.shell.clientWidth;
+    const ColorRef background = ColorOfName(ctx.colors, FieldText(s.background));
+    const LogicalFont previousFont = main.SelectFont(ReadoutFont(ctx.shell.globalScale));
+    ClearReadoutArea(main, clientWidth);
+
+    auto readout = [&](const std::string& first, const std::string& second) {
+        main.SetTextColor(MakeColor(0, 0, 255));
+        DrawReadoutLines(main, clientWidth, first, second);
+        main.SetTextColor(kBlack);
+    };
+    auto elementReadout = [&](int16_t justify, float margin, float baseline) {
+        const int j = JustifyOf(justify);
+        readout(MarginLine(MarginLabel(j), MarginShown(margin, j, PartWidth(PartOf(s))), isInch),
+                BaselineLine(baseline, isInch));
+    };
+
+    if (Menu* text = TextMenu(ctx)) {
+        text->Enable(kFontMenu, MenuBy::Position, false);
+        text->Enable(kStyleMenu, MenuBy::Position, false);
+    }
+    bool selected = false;
+    for (int i = 0; i < kMaxLines; ++i) {
+        const ElementFrame& f = ctx.selection.ButtonRect[i];
+        if (f.Empty()) continue;
+        ColorRef mark = background;
+        if (f.selected) {
+            elementReadout(s.lineJustify[i], s.lineMargin[i], s.lineBaseline[i]);
+            mark = ColorOfName(ctx.colors, FieldText(s.lineColor[i]));
+            selected = true;
+            ShowLineInTextMenu(ctx, i);
+        }
+        DrawMarks(area, RectOf(f), mark);
+    }
+    for (int i = 0; i < kMaxSymbols; ++i) {
+        const ElementFrame& f = ctx.selection.SymbolRect[i];
+        if (f.Empty()) continue;
+        ColorRef mark = background;
+        if (f.selected) {
+            elementReadout(s.symbolJustify[i], s.symbolMargin[i], s.symbolBaseline[i]);
+            mark = ColorOfName(ctx.colors, FieldText(s.symbolColor[i]));
+            selected = true;
+        }
+        DrawMarks(area, RectOf(f), mark);
+    }
+    for (int i = 0; i < RuleCount(s); ++i) {
+        const Rule& r = s.rules[i];
+        ColorRef mark = background;
+        if (r.selected) {
+            readout(MarginLine("Left Margin:", r.left, isInch), BaselineLine(r.bottom, isInch));
+            mark = ColorOfName(ctx.colors, FieldText(s.ruleColor[i]));
+            selected = true;
+        }
+        DrawMarks(area, {ctx.ToPixels(r.left), ctx.ToPixels(r.top), ctx.ToPixels(r.right),
+                         ctx.ToPixels(r.bottom)},
+                  mark);
+    }
+
+    ShowSelectionInEditMenu(ctx, selected);
+    if (ctx.windows.ghMenu) ctx.windows.ghMenu->Enable(801, MenuBy::Command, selected);
+    if (!selected) ClearReadoutArea(main, clientWidth);
+    main.SelectFont(previousFont);
+}
+
+}  // namespace placardo

@@ -1,0 +1,80 @@
+#include "platform/frame_window.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "platform/menu.h"
+#include "platform/window.h"
+
+namespace placardo {
+
+FrameWindow::FrameWindow(const QString& caption) : bar_(new QMenuBar(this)) {
+    setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(bar_);
+    bar_->hide();
+}
+
+void FrameWindow::SetClient(Window* client) {
+    client_ = client;
+    layout()->addWidget(client);
+}
+
+void FrameWindow::SetMenu(Menu* menu) {
+    menu_ = menu;
+    DrawMenuBar();
+}
+
+void FrameWindow::DrawMenuBar() {
+    for (QMenu* old : bar_->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) old->deleteLater();
+    bar_->clear();
+    bar_->setVisible(menu_ != nullptr);
+    if (!menu_) return;
+    for (int i = 0; i < menu_->Count(); ++i) {
+        const Menu::Item& item = menu_->At(i);
+        if (!item.popup) {
+            QAction* action = bar_->addAction(QString::fromStdString(item.text));
+            action->setEnabled(!item.grayed);
+            const int id = item.id;
+            connect(action, &QAction::triggered, this, [this, id] {
+                if (client_) client_->PostCommand(id);
+            });
+            continue;
+        }
+        QMenu* popup = bar_->addMenu(QString::fromStdString(item.text));
+        popup->menuAction()->setEnabled(!item.grayed);
+        Fill(*popup, *item.popup);
+        connect(popup, &QMenu::aboutToShow, this, [this, popup, i] {
+            if (Menu* source = menu_ ? menu_->GetSubMenu(i) : nullptr) Fill(*popup, *source);
+        });
+    }
+}
+
+void FrameWindow::Fill(QMenu& target, const Menu& source) {
+    for (QMenu* old : target.findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) old->deleteLater();
+    target.clear();
+    for (int i = 0; i < source.Count(); ++i) {
+        const Menu::Item& item = source.At(i);
+        if (item.separator) {
+            target.addSeparator();
+        } else if (item.popup) {
+            QMenu* popup = target.addMenu(QString::fromStdString(item.text));
+            popup->menuAction()->setEnabled(!item.grayed);
+            Fill(*popup, *item.popup);
+        } else {
+            QAction* action = target.addAction(QString::fromStdString(item.text));
+            action->setEnabled(!item.grayed);
+            action->setCheckable(item.checked);
+            action->setChecked(item.checked);
+            const int id = item.id;
+            connect(action, &QAction::triggered, this, [this, id] {
+                if (client_) client_->PostCommand(id);
+            });
+        }
+    }
+}
+
+}  // namespace placardo

@@ -1,0 +1,36 @@
+#pragma once
+// The top-level frame of a program: caption, the menu bar and one client window below it. The
+// bar shows a Menu model; its items post their command ids to the client.
+
+#include <QString>
+#include <QWidget>
+
+class QMenu;
+class QMenuBar;
+
+namespace placardo {
+
+class Menu;
+class Window;
+
+class FrameWindow : public QWidget {
+public:
+    explicit FrameWindow(const QString& caption);
+
+    void SetClient(Window* client);
+    // Shows the menu on the bar (nullptr: no menu). The menu must outlive its attachment.
+    void SetMenu(Menu* menu);
+    Menu* AttachedMenu() const { return menu_; }
+    // Rebuilds the bar from the model; popups also refresh themselves whenever they open.
+    void DrawMenuBar();
+    QMenuBar* menuBar() const { return bar_; }
+
+private:
+    void Fill(QMenu& target, const Menu& source);
+
+    QMenuBar* bar_;
+    Window* client_ = nullptr;
+    Menu* menu_ = nullptr;
+};
+
+}  // namespace placardo

@@ -1,0 +1,91 @@
+#include "platform/profile.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+
+namespace placardo {
+namespace {
+
+QStringList ReadLines(const QString& file) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    QStringList lines = QString::fromLatin1(in.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
+    return lines;
+}
+
+// "[name]" gives name; anything else gives a null string.
+QString SectionName(const QString& line) {
+    const QString t = line.trimmed();
+    if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'))) return t.mid(1, t.size() - 2).trimmed();
+    return {};
+}
+
+bool IsKey(const QString& line, const QString& key) {
+    const qsizetype eq = line.indexOf(QLatin1Char('='));
+    return eq > 0 && line.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0;
+}
+
+struct KeyPlace {
+    qsizetype sectionLine = -1;  // the "[section]" line
+    qsizetype sectionEnd = -1;   // first line after the section
+    qsizetype keyLine = -1;
+};
+
+KeyPlace Find(const QStringList& lines, const QString& section, const QString& key) {
+    KeyPlace place;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString name = SectionName(lines[i]);
+        if (!name.isNull()) {
+            if (place.sectionLine >= 0) return place;
+            if (name.compare(section, Qt::CaseInsensitive) == 0) {
+                place.sectionLine = i;
+                place.sectionEnd = i + 1;
+            }
+            continue;
+        }
+        if (place.sectionLine < 0) continue;
+        if (!lines[i].trimmed().isEmpty()) place.sectionEnd = i + 1;
+        if (place.keyLine < 0 && IsKey(lines[i], key)) place.keyLine = i;
+    }
+    return place;
+}
+
+}  // namespace
+
+std::string GetProfileString(const QString& file, const std::string& section,
+                             const std::string& key, const std::string& fallback,
+                             std::size_t maxLength) {
+    const QStringList lines = ReadLines(file);
+    const KeyPlace place = Find(lines, QString::fromStdString(section), QString::fromStdString(key));
+    std::string value = fallback;
+    if (place.keyLine >= 0) {
+        const QString& line = lines[place.keyLine];
+        value = line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed().toLatin1().toStdString();
+    }
+    if (maxLength == 0) return {};
+    if (value.size() > maxLength - 1) value.resize(maxLength - 1);
+    return value;
+}
+
+bool WriteProfileString(const QString& file, const std::string& section, const std::string& key,
+                        const std::string& value) {
+    QStringList lines = ReadLines(file);
+    const QString qkey = QString::fromStdString(key);
+    const QString entry = qkey + QLatin1Char('=') + QString::fromStdString(value);
+    const KeyPlace place = Find(lines, QString::fromStdString(section), qkey);
+    if (place.keyLine >= 0) {
+        lines[place.keyLine] = entry;
+    } else if (place.sectionLine >= 0) {
+        lines.insert(place.sectionEnd, entry);
+    } else {
+        lines << QLatin1Char('[') + QString::fromStdString(section) + QLatin1Char(']') << entry;
+    }
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
+    out.write(lines.join(QLatin1Char('\n')).toLatin1() + '\n');
+    return out.commit();
+}
+
+}  // namespace placardo

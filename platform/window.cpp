@@ -1,0 +1,167 @@
+#include "platform/window.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QResizeEvent>
+#include <QTimer>
+
+#include "platform/qt_color.h"
+
+namespace placardo {
+namespace {
+
+int KeyState(const QMouseEvent& event) {
+    int keys = 0;
+    if (event.buttons() & Qt::LeftButton) keys |= kMkLButton;
+    if (event.buttons() & Qt::RightButton) keys |= kMkRButton;
+    if (event.buttons() & Qt::MiddleButton) keys |= kMkMButton;
+    if (event.modifiers() & Qt::ShiftModifier) keys |= kMkShift;
+    if (event.modifiers() & Qt::ControlModifier) keys |= kMkControl;
+    return keys;
+}
+
+QPoint At(const QMouseEvent& event) { return event.position().toPoint(); }
+
+}  // namespace
+
+WindowDC::WindowDC(Window& window)
+    : window_(window), painter_(&window.backing_), surface_(painter_) {}
+
+WindowDC::~WindowDC() {
+    painter_.end();
+    window_.update();
+}
+
+Window::Window(QWidget* parent, ColorRef background) : QWidget(parent), background_(background) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+Window::~Window() = default;
+
+// Like a move with repaint: the window paints itself again at its new place.
+void Window::MoveWindow(int x, int y, int width, int height) {
+    setGeometry(x, y, std::max(0, width), std::max(0, height));
+    Invalidate();
+}
+
+void Window::Invalidate(std::optional<DeviceRect> area, bool erase) {
+    if (area && (area->right <= area->left || area->bottom <= area->top)) return;
+    const QRect r = area ? QRect(area->left, area->top, area->right - area->left,
+                                 area->bottom - area->top)
+                         : backing_.rect();
+    const QRegion region = QRegion(r).intersected(backing_.rect());
+    if (region.isEmpty()) return;
+    invalid_ += region;
+    if (erase) erase_ += region;
+    update(region);
+}
+
+void Window::UpdateWindow() {
+    if (invalid_.isEmpty() || backing_.isNull()) return;
+    const QRegion region = std::exchange(invalid_, QRegion());
+    const QRegion erase = std::exchange(erase_, QRegion());
+    {
+        QPainter painter(&backing_);
+        for (const QRect& r : erase) painter.fillRect(r, QtColor(background_));
+        painter.setClipRegion(region);
+        PainterSurface surface(painter);
+        OnPaint(surface);
+    }
+    update(region);
+}
+
+void Window::SetTimer(int id, int milliseconds) {
+    QTimer*& timer = timers_[id];
+    if (!timer) {
+        timer = new QTimer(this);
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, this, [this, id] {
+            if (!destroyed_) OnTimer(id);
+        });
+    }
+    timer->start(milliseconds);
+}
+
+void Window::KillTimer(int id) {
+    if (auto it = timers_.find(id); it != timers_.end()) it->second->stop();
+}
+
+bool Window::TimerRunning(int id) const {
+    auto it = timers_.find(id);
+    return it != timers_.end() && it->second->isActive();
+}
+
+void Window::Post(std::function<void()> message) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, message = std::move(message)] {
+            if (!destroyed_) message();
+        },
+        Qt::QueuedConnection);
+}
+
+void Window::PostCommand(int id, intptr_t param) {
+    Post([this, id, param] { OnCommand(id, param); });
+}
+
+void Window::SetCapture() { grabMouse(); }
+
+void Window::ReleaseCapture() {
+    if (QWidget::mouseGrabber() == this) releaseMouse();
+}
+
+void Window::Destroy() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    for (auto& [id, timer] : timers_) timer->stop();
+    ReleaseCapture();
+    hide();
+    deleteLater();
+}
+
+void Window::paintEvent(QPaintEvent* event) {
+    UpdateWindow();
+    QPainter painter(this);
+    for (const QRect& r : event->region()) painter.drawImage(r, backing_, r);
+}
+
+// Any change of size repaints the whole window.
+void Window::resizeEvent(QResizeEvent* event) {
+    const QSize size = event->size();
+    backing_ = QImage(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    invalid_ = QRegion();
+    erase_ = QRegion();
+    Invalidate();
+    OnSize(size.width(), size.height());
+}
+
+void Window::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+    OnLButtonDown(At(*event).x(), At(*event).y(), KeyState(*event));
+}
+
+void Window::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+    OnLButtonUp(At(*event).x(), At(*event).y(), KeyState(*event));
+}
+
+void Window::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QWidget::mouseDoubleClickEvent(event);
+    OnLButtonDblClk(At(*event).x(), At(*event).y(), KeyState(*event));
+}
+
+void Window::mouseMoveEvent(QMouseEvent* event) {
+    OnMouseMove(At(*event).x(), At(*event).y(), KeyState(*event));
+}
+
+void Window::keyPressEvent(QKeyEvent* event) { OnKeyDown(event->key()); }
+
+void Window::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) OnActivate();
+    QWidget::changeEvent(event);
+}
+
+}  // namespace placardo

@@ -1,0 +1,114 @@
+#pragma once
+// A window with a retained backing image. Drawing through a WindowDC obtained outside painting
+// lands in the image and stays until the area is invalidated; an invalidated area is erased with
+// the window's background and repainted, only there, through OnPaint. Mouse, key, size, timer
+// and command messages arrive through the On... handlers, in the order the user made them.
+
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "platform/painter_surface.h"
+#include "platform/surface.h"
+
+class QTimer;
+
+namespace placardo {
+
+// Key state of a mouse message.
+inline constexpr int kMkLButton = 0x0001;
+inline constexpr int kMkRButton = 0x0002;
+inline constexpr int kMkShift = 0x0004;
+inline constexpr int kMkControl = 0x0008;
+inline constexpr int kMkMButton = 0x0010;
+
+class Window;
+
+// A device context of a window outside painting.
+class WindowDC {
+public:
+    explicit WindowDC(Window& window);
+    ~WindowDC();
+    WindowDC(const WindowDC&) = delete;
+    WindowDC& operator=(const WindowDC&) = delete;
+
+    Surface& surface() { return surface_; }
+
+private:
+    Window& window_;
+    QPainter painter_;
+    PainterSurface surface_;
+};
+
+class Window : public QWidget {
+public:
+    Window(QWidget* parent, ColorRef background);
+    ~Window() override;
+
+    // Moves and resizes, then repaints the whole window.
+    void MoveWindow(int x, int y, int width, int height);
+    // Adds the area (the whole window when none) to what the next paint repaints; with erase the
+    // background fills it first.
+    void Invalidate(std::optional<DeviceRect> area = std::nullopt, bool erase = true);
+    // Runs a pending paint now, as the message loop would.
+    void UpdateWindow();
+    bool HasPendingPaint() const { return !invalid_.isEmpty(); }
+    const QImage& Backing() const { return backing_; }
+
+    // One-shot: a new start replaces the running timer of the same id.
+    void SetTimer(int id, int milliseconds);
+    void KillTimer(int id);
+    bool TimerRunning(int id) const;
+
+    // Sent runs at once inside the caller; posted runs from the event loop.
+    void SendCommand(int id, intptr_t param = 0) { OnCommand(id, param); }
+    void PostCommand(int id, intptr_t param = 0);
+
+    void SetCapture();
+    void ReleaseCapture();
+
+    // Hides the window now and deletes it from the event loop; nothing posted to it runs after.
+    void Destroy();
+    bool Destroyed() const { return destroyed_; }
+
+protected:
+    virtual void OnPaint(Surface& surface) { (void)surface; }
+    virtual void OnSize(int width, int height) { (void)width, (void)height; }
+    virtual void OnCommand(int id, intptr_t param) { (void)id, (void)param; }
+    virtual void OnTimer(int id) { (void)id; }
+    virtual void OnLButtonDown(int x, int y, int keys) { (void)x, (void)y, (void)keys; }
+    virtual void OnLButtonUp(int x, int y, int keys) { (void)x, (void)y, (void)keys; }
+    virtual void OnLButtonDblClk(int x, int y, int keys) { (void)x, (void)y, (void)keys; }
+    virtual void OnMouseMove(int x, int y, int keys) { (void)x, (void)y, (void)keys; }
+    virtual void OnKeyDown(int key) { (void)key; }
+    virtual void OnActivate() {}
+
+    // Queues a message to this window.
+    void Post(std::function<void()> message);
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    friend class WindowDC;
+
+    ColorRef background_;
+    QImage backing_;
+    QRegion invalid_;
+    QRegion erase_;
+    std::map<int, QTimer*> timers_;
+    bool destroyed_ = false;
+};
+
+}  // namespace placardo

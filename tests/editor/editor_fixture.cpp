@@ -1,0 +1,84 @@
+#include "tests/editor/editor_fixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+
+#include "editor/draw_area.h"
+#include "editor/main_frame.h"
+#include "editor/title_screen.h"
+#include "platform/frame_window.h"
+
+namespace placardo::test {
+namespace {
+
+void SendMouse(QWidget& w, QEvent::Type type, int x, int y, Qt::MouseButton button,
+               Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
+    const QPointF at(x, y);
+    QMouseEvent event(type, at, w.mapToGlobal(at), button, buttons, mods);
+    QApplication::sendEvent(&w, &event);
+}
+
+}  // namespace
+
+void EditorTest::Start(const QByteArray& ini) {
+    if (!ini.isNull()) {
+        QFile f(SettingsFile());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ini);
+    }
+    editor = std::make_unique<Editor>(boxes, SettingsFile());
+    Settle();
+}
+
+void EditorTest::Dismiss() {
+    ASSERT_NE(ctx().windows.hWndFirstScreen, nullptr);
+    Press(*ctx().windows.hWndFirstScreen, 10, 10);
+    Settle();
+}
+
+void EditorTest::Settle() {
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    editor->main().UpdateWindow();
+    if (DrawArea* area = ctx().windows.hWndDrawArea) area->UpdateWindow();
+}
+
+void EditorTest::ResizeClient(int width, int height) {
+    const int menuHeight = editor->frame().height() - editor->main().height();
+    editor->frame().resize(width, height + menuHeight);
+    Settle();
+}
+
+void EditorTest::OpenPartSixAtScaleOne() {
+    Start();
+    Dismiss();
+    editor->main().SendCommand(516);
+    ResizeClient(452, 300);
+    ASSERT_EQ(ctx().shell.globalScale, 1.0f);
+    boxes.shown.clear();
+}
+
+void Press(QWidget& w, int x, int y, Qt::KeyboardModifiers mods) {
+    SendMouse(w, QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::LeftButton, mods);
+}
+
+void Move(QWidget& w, int x, int y, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
+    SendMouse(w, QEvent::MouseMove, x, y, Qt::NoButton, buttons, mods);
+}
+
+void Release(QWidget& w, int x, int y) {
+    SendMouse(w, QEvent::MouseButtonRelease, x, y, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+}
+
+void DoubleClick(QWidget& w, int x, int y) {
+    Press(w, x, y);
+    Release(w, x, y);
+    SendMouse(w, QEvent::MouseButtonDblClick, x, y, Qt::LeftButton, Qt::LeftButton,
+              Qt::NoModifier);
+    Release(w, x, y);
+}
+
+}  // namespace placardo::test

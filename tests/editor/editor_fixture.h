@@ -1,0 +1,44 @@
+#pragma once
+// A fresh editor per test: real windows offscreen, scripted message boxes, its own settings
+// file.
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "editor/editor.h"
+#include "platform/message_box.h"
+
+class QWidget;
+
+namespace placardo::test {
+
+class EditorTest : public ::testing::Test {
+protected:
+    // ini: the settings file's content; none when null.
+    void Start(const QByteArray& ini = QByteArray());
+    // Clicks the title screen and lets the posted first-part command run.
+    void Dismiss();
+    // Runs the event loop briefly and every pending paint.
+    void Settle();
+    void ResizeClient(int width, int height);
+    // Past the title screen with part 6 open at globalScale 1: one inch is 72 pixels.
+    void OpenPartSixAtScaleOne();
+
+    EditorContext& ctx() { return editor->ctx(); }
+    QString SettingsFile() const { return dir.filePath("Placardo.ini"); }
+
+    QTemporaryDir dir;
+    ScriptedMessageBoxes boxes;
+    std::unique_ptr<Editor> editor;
+};
+
+void Press(QWidget& w, int x, int y, Qt::KeyboardModifiers mods = Qt::NoModifier);
+void Move(QWidget& w, int x, int y, Qt::MouseButtons buttons,
+          Qt::KeyboardModifiers mods = Qt::NoModifier);
+void Release(QWidget& w, int x, int y);
+void DoubleClick(QWidget& w, int x, int y);
+
+}  // namespace placardo::test

@@ -1,0 +1,269 @@
+// Selection frames, the selection paint (marks, read-out, menu items) and the button bar.
+
+#include <QPushButton>
+
+#include "editor/button_bar.h"
+#include "editor/editor_context.h"
+#include "editor/main_frame.h"
+#include "editor/selection.h"
+#include "model/text_codec.h"
+#include "platform/recording_surface.h"
+#include "tests/editor/editor_fixture.h"
+
+namespace placardo::test {
+namespace {
+
+class SelectionTest : public EditorTest {
+protected:
+    void SetUp() override { OpenPartSixAtScaleOne(); }
+
+    void AddLine(const char* text, float margin, float baseline, int16_t justify) {
+        Sign& s = ctx().sign;
+        const int i = s.numLines;
+        ++s.numLines;
+        CopyText(s.lineText[i], text);
+        s.lineMargin[i] = margin;
+        s.lineBaseline[i] = baseline;
+        s.lineSize[i] = 0.25f;
+        s.lineJustify[i] = justify;
+        ctx().shell.curEditLine = static_cast<int16_t>(i);
+        CreateTextButtons(ctx());
+    }
+
+    void AddRule(float left, float top, float right, float bottom) {
+        Sign& s = ctx().sign;
+        s.rules[s.numRules++] = {top, bottom, left, right, 0};
+    }
+
+    // The texts DrawButtonArea writes on the main window.
+    std::vector<std::string> Readout() {
+        RecordingSurface area, main;
+        DrawButtonArea(ctx(), area, main);
+        std::vector<std::string> texts;
+        for (const RecordedText& t : main.All<RecordedText>()) texts.push_back(t.text);
+        return texts;
+    }
+
+    const Menu& menu() { return *ctx().windows.ghMenu; }
+};
+
+TEST_F(SelectionTest, LineFramesFollowTheJustification) {
+    for (int16_t justify : {int16_t{0}, int16_t{1}, int16_t{2}, int16_t{7}}) {
+        ctx().sign.numLines = 0;
+        AddLine("Room 101", 2.0f, 0.5f, justify);
+        const ElementFrame& f = ctx().selection.ButtonRect[0];
+        const int w = f.right - f.left;
+        ASSERT_GT(w, 20);
+        EXPECT_EQ(f.bottom, 36) << "the frame stands on the baseline";
+        EXPECT_GT(f.bottom - f.top, 5);
+        switch (justify) {
+            case 1: EXPECT_EQ(f.right, 144) << "ends at the margin"; break;
+            case 2: EXPECT_EQ(f.left, 144 - w / 2) << "straddles the margin"; break;
+            default: EXPECT_EQ(f.left, 144) << "justify " << justify; break;
+        }
+    }
+}
+
+TEST_F(SelectionTest, SymbolFramesUseTheCatalogueWidth) {
+    Sign& s = ctx().sign;
+    s.numSymbols = 2;
+    // EC Symbols 2 is 2.259 times as wide as high; index 40 is past every list.
+    const int16_t categories[] = {5, 0};
+    const int16_t indexes[] = {2, 40};
+    for (int i = 0; i < 2; ++i) {
+        s.symbolCategory[i] = categories[i];
+        s.symbolIndex[i] = indexes[i];
+        s.symbolSize[i] = 0.5f;
+        s.symbolMargin[i] = 3.0f;
+        s.symbolBaseline[i] = 0.75f;
+        s.symbolJustify[i] = 1;
+        ctx().shell.curEditSymbol = static_cast<int16_t>(i);
+        CreateSymbolButtons(ctx());
+    }
+    const ElementFrame& wide = ctx().selection.SymbolRect[0];
+    EXPECT_EQ((std::array<int, 4>{wide.left, wide.top, wide.right, wide.bottom}),
+              (std::array<int, 4>{216 - 81, 54 - 36, 216, 54}));
+    const ElementFrame& damaged = ctx().selection.SymbolRect[1];
+    EXPECT_EQ(damaged.right - damaged.left, 36) << "an unknown symbol gets a square frame";
+    EXPECT_EQ(GetCurSymbol(ctx()), 1);
+    EXPECT_EQ(wide.selected, 0);
+}
+
+TEST_F(SelectionTest, EmptyLineHasAFrameOfWidthZero) {
+    AddLine("", 1.0f, 0.5f, 0);
+    const ElementFrame& f = ctx().selection.ButtonRect[0];
+    EXPECT_EQ(f.left, f.right);
+    EXPECT_TRUE(f.Empty());
+    RecordingSurface area, main;
+    DrawButtonArea(ctx(), area, main);
+    EXPECT_TRUE(area.DrawnLines().empty()) << "an empty frame gets no marks";
+}
+
+TEST_F(SelectionTest, RebuildingSelectsOnlyTheLastElementOfTheLastKind) {
+    AddLine("One", 0.5f, 0.4f, 0);
+    AddLine("Two", 0.5f, 0.8f, 0);
+    AddRule(0.5f, 0.1f, 2.0f, 0.2f);
+    AddRule(3.0f, 0.1f, 4.0f, 0.2f);
+    ReCreateButtons(ctx());
+    EXPECT_EQ(GetCurRule(ctx()), 1);
+    EXPECT_EQ(GetCurButton(ctx()), -1);
+    EXPECT_EQ(ctx().sign.rules[0].selected, 0);
+    EXPECT_FALSE(menu().Find(507)->grayed) << "&Edit All";
+    Readout();
+    EXPECT_FALSE(menu().Find(506)->grayed);
+    EXPECT_FALSE(menu().GetSubMenu(1)->At(4).grayed);
+
+    ctx().sign.numRules = 0;
+    ReCreateButtons(ctx());
+    EXPECT_EQ(GetCurButton(ctx()), 1);
+    ctx().sign.numLines = 0;
+    ClearButtonRect(ctx());
+    ReCreateButtons(ctx());
+    EXPECT_TRUE(menu().Find(507)->grayed);
+}
+
+TEST_F(SelectionTest, ReadOutShowsTheSelectedElementInTheUnit) {
+    // Part 0 is 8.125 inches wide: a right margin is the distance from that edge.
+    ctx().sign.part = 0;
+    AddLine("Exit", 6.0f, 1.25f, 1);
+    ctx().shell.IsInch = 1;
+    EXPECT_EQ(Readout(), (std::vector<std::string>{"Right Margin:  2.125\"", "BaseLine:  1.250\""}));
+    ctx().shell.IsInch = 0;
+    EXPECT_EQ(Readout(), (std::vector<std::string>{"Right Margin:    54.0mm", "BaseLine:    31.8mm"}));
+    ctx().sign.lineJustify[0] = 2;
+    ctx().shell.IsInch = 1;
+    EXPECT_EQ(Readout().at(0), "Centered Point:  6.000\"");
+
+    AddRule(0.5f, 0.25f, 2.0f, 0.75f);
+    ctx().shell.curEditRule = 0;
+    CreateRuleButtons(ctx());
+    EXPECT_EQ(Readout(), (std::vector<std::string>{"Left Margin:  0.500\"", "BaseLine:  0.750\""}))
+        << "a rule's baseline is its bottom";
+}
+
+TEST_F(SelectionTest, MarksAreBracketsInTheElementColourOrTheBackground) {
+    AddLine("A", 1.0f, 0.5f, 0);
+    CopyText(ctx().sign.lineColor[0], "03 Red");
+    AddRule(2.0f, 0.25f, 3.0f, 0.5f);
+    ctx().shell.curEditLine = 0;
+    CreateTextButtons(ctx());
+    RecordingSurface area, main;
+    DrawButtonArea(ctx(), area, main);
+    const ElementFrame& f = ctx().selection.ButtonRect[0];
+    const std::vector<RecordedLine> lines = area.DrawnLines();
+    ASSERT_EQ(lines.size(), 8u);
+    const ColorRef red = ColorValue(ctx().colors.colors[GetColorIndex(ctx().colors, "03 Red")]);
+    EXPECT_EQ(lines[0].from, (DevicePoint{f.left - 5, f.top}));
+    EXPECT_EQ(lines[0].to, (DevicePoint{f.left, f.top}));
+    EXPECT_EQ(lines[1].to, (DevicePoint{f.left, f.top - 5}));
+    EXPECT_EQ(lines[2].from, (DevicePoint{f.right, f.bottom + 5}));
+    EXPECT_EQ(lines[3].to, (DevicePoint{f.right + 5, f.bottom}));
+    EXPECT_EQ(lines[0].pen.color, red);
+    EXPECT_EQ(lines[4].from, (DevicePoint{144 - 5, 18})) << "the rule's corner";
+    EXPECT_EQ(lines[4].pen.color, kWhite) << "unselected: the background wipes old marks";
+}
+
+TEST_F(SelectionTest, MenusFollowTheSelection) {
+    AddLine("A", 1.0f, 0.5f, 0);
+    ctx().sign.lineWeight[0] = 900;
+    ctx().sign.lineItalic[0] = 1;
+    CopyText(ctx().sign.lineFont[0], "No Such Face");
+    Readout();
+    const Menu& text = *menu().GetSubMenu(2);
+    EXPECT_FALSE(text.At(0).grayed);
+    EXPECT_FALSE(text.At(1).grayed);
+    EXPECT_TRUE(text.GetSubMenu(0)->At(0).checked) << "unknown face: the first item";
+    for (int pos = 0; pos < 4; ++pos) EXPECT_EQ(text.GetSubMenu(1)->At(pos).checked, pos == 3);
+    ASSERT_GE(ctx().fonts.Faces().size(), 2u);
+    CopyText(ctx().sign.lineFont[0], ctx().fonts.Faces()[1]);
+    Readout();
+    EXPECT_FALSE(text.GetSubMenu(0)->At(0).checked);
+    EXPECT_TRUE(text.GetSubMenu(0)->At(1).checked) << "the line's face";
+    CopyText(ctx().sign.lineFont[0], "No Such Face");
+    ctx().undo.undoable = 1;
+    Readout();
+    EXPECT_FALSE(menu().Find(506)->grayed);
+    EXPECT_TRUE(menu().Find(528)->grayed);
+    EXPECT_TRUE(menu().Find(527)->grayed);
+    EXPECT_FALSE(menu().Find(801)->grayed);
+    EXPECT_EQ(ctx().undo.undoable, 0) << "selecting ends the chance to undo";
+
+    ctx().selection.ButtonRect[0].selected = 0;
+    RecordingSurface area, main;
+    DrawButtonArea(ctx(), area, main);
+    EXPECT_TRUE(main.All<RecordedText>().empty());
+    EXPECT_EQ(main.All<RecordedRectangle>().size(), 2u) << "read-out area blanked twice";
+    EXPECT_TRUE(text.At(0).grayed);
+    EXPECT_TRUE(menu().Find(506)->grayed);
+    EXPECT_TRUE(menu().Find(801)->grayed);
+
+    // Right after a placement the paste can be undone, whatever is selected.
+    ctx().selection.ButtonRect[0].selected = 1;
+    ctx().area.isPasting = 1;
+    Readout();
+    EXPECT_TRUE(menu().Find(506)->grayed);
+    EXPECT_TRUE(menu().GetSubMenu(1)->At(4).grayed);
+    EXPECT_FALSE(menu().Find(528)->grayed);
+    EXPECT_FALSE(menu().Find(527)->grayed);
+    EXPECT_EQ(ctx().undo.undoable, 1);
+    EXPECT_EQ(ctx().area.isPasting, 0) << "read once";
+}
+
+TEST_F(SelectionTest, StyleAndFontCommandsChangeTheSelectedLine) {
+    AddLine("A", 1.0f, 0.5f, 0);
+    editor->main().SendCommand(304);
+    EXPECT_EQ(ctx().sign.lineWeight[0], 900);
+    EXPECT_EQ(ctx().sign.lineItalic[0], 1);
+    editor->main().SendCommand(301);
+    EXPECT_EQ(ctx().sign.lineWeight[0], 400);
+    EXPECT_EQ(ctx().sign.lineItalic[0], 0);
+    const std::string_view face = ctx().fonts.Faces().back();
+    editor->main().SendCommand(10000 + static_cast<int>(ctx().fonts.Faces().size()) - 1);
+    EXPECT_EQ(FieldText(ctx().sign.lineFont[0]), face);
+    ctx().selection.ButtonRect[0].selected = 0;
+    editor->main().SendCommand(302);
+    EXPECT_EQ(ctx().sign.lineWeight[0], 400) << "no line selected: nothing changes";
+}
+
+TEST_F(SelectionTest, ButtonBarHoldsTheButtonsOfTheBatchMode) {
+    struct Case {
+        int mode;
+        std::vector<std::pair<QString, QRect>> buttons;
+    } cases[] = {
+        {1, {{"&Close", {5, 1, 60, 20}}, {"&Save", {70, 1, 60, 20}}, {"&Next", {135, 1, 60, 20}}}},
+        {2, {{"&Create Batch", {5, 1, 90, 20}}}},
+        {3, {{"&Close", {5, 1, 60, 20}}, {"&Save", {70, 1, 60, 20}}, {"&Next", {135, 1, 60, 20}},
+             {"&Previous", {200, 1, 60, 20}}, {"&New", {265, 1, 60, 20}}, {"&Delete", {330, 1, 60, 20}}}},
+    };
+    for (const Case& c : cases) {
+        ButtonBar bar(&editor->main(), 452, 278, c.mode);
+        EXPECT_EQ(bar.geometry(), QRect(0, 278, 452, 22));
+        const QList<QPushButton*> found = bar.findChildren<QPushButton*>();
+        ASSERT_EQ(found.size(), static_cast<qsizetype>(c.buttons.size())) << c.mode;
+        for (qsizetype i = 0; i < found.size(); ++i) {
+            EXPECT_EQ(found[i]->text(), c.buttons[static_cast<std::size_t>(i)].first);
+            EXPECT_EQ(found[i]->geometry(), c.buttons[static_cast<std::size_t>(i)].second);
+        }
+    }
+    ButtonBar bar(&editor->main(), 452, 278, 3);
+    boxes.shown.clear();
+    bar.findChildren<QPushButton*>()[2]->click();
+    ASSERT_EQ(boxes.shown.size(), 1u) << "&Next is sent to the main window";
+    EXPECT_EQ(boxes.shown[0].text.rfind("Batches", 0), 0u);
+}
+
+TEST_F(SelectionTest, PartInBatchModeComesWithTheBarAlongTheBottom) {
+    ctx().shell.batchMode = 1;
+    editor->main().SendCommand(516);
+    Settle();
+    ButtonBar* bar = ctx().windows.hButtonBar;
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->geometry(), QRect(0, 300 - 22, 452, 22));
+    ResizeClient(500, 320);
+    EXPECT_EQ(ctx().windows.hButtonBar->geometry(), QRect(0, 320 - 22, 500, 22));
+    EXPECT_TRUE(menu().At(3).grayed) << "no part change within a batch";
+    EXPECT_FALSE(menu().Find(604)->grayed);
+}
+
+}  // namespace
+}  // namespace placardo::test

@@ -1,0 +1,312 @@
+// The shell: start-up, the title screen's dismissal, the main menu and its states, the fit of
+// the draw area, the command table and the deferred-command timer.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMenuBar>
+
+#include "editor/draw_area.h"
+#include "editor/fit.h"
+#include "editor/main_frame.h"
+#include "editor/title_screen.h"
+#include "model/parts.h"
+#include "model/text_codec.h"
+#include "platform/font_families.h"
+#include "platform/frame_window.h"
+#include "tests/editor/editor_fixture.h"
+
+namespace placardo::test {
+namespace {
+
+const Menu& SignMenu(const EditorContext& ctx) { return *ctx.windows.ghMenu->GetSubMenu(3); }
+
+TEST_F(EditorTest, StartsWithTheTitleScreenAndNoMenu) {
+    Start();
+    EXPECT_EQ(editor->frame().windowTitle(), "Placardo II for Windows");
+    EXPECT_EQ(ctx().shell.isFirstScreen, 1);
+    ASSERT_NE(ctx().windows.hWndFirstScreen, nullptr);
+    EXPECT_TRUE(ctx().windows.hWndFirstScreen->isVisible());
+    EXPECT_EQ(ctx().windows.hWndFirstScreen->size(), QSize(452, 310));
+    EXPECT_EQ(editor->frame().AttachedMenu(), nullptr);
+    EXPECT_EQ(ctx().windows.ghMenu, nullptr);
+    EXPECT_FALSE(editor->frame().menuBar()->isVisible());
+    EXPECT_EQ(ctx().windows.hWndDrawArea, nullptr);
+    EXPECT_EQ(FieldText(ctx().sign.background), "01 White");
+    EXPECT_EQ(FieldText(ctx().sign.lineFont[0]), "Arial") << "no Helvetica among the test fonts";
+    EXPECT_TRUE(ctx().windows.hWndFirstScreen->TimerRunning(kTitleTimer))
+        << "the paint starts the five seconds";
+}
+
+TEST_F(EditorTest, ClickOrKeyDismissesTheTitleScreenAndOpensTheFirstSign) {
+    for (const bool byKey : {false, true}) {
+        editor.reset();
+        Start();
+        TitleScreen& title = *ctx().windows.hWndFirstScreen;
+        if (byKey) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+            QApplication::sendEvent(&title, &key);
+        } else {
+            Press(title, 100, 100);
+        }
+        Settle();
+        EXPECT_EQ(ctx().windows.hWndFirstScreen, nullptr);
+        EXPECT_EQ(ctx().shell.isFirstScreen, 0);
+        EXPECT_EQ(editor->frame().AttachedMenu(), ctx().windows.ghMenu.get());
+        EXPECT_TRUE(editor->frame().menuBar()->isVisible());
+        ASSERT_NE(ctx().windows.hWndDrawArea, nullptr) << "part 0 opens until the size dialog exists";
+        EXPECT_EQ(ctx().sign.part, 0);
+    }
+}
+
+TEST_F(EditorTest, TitleScreenGoesByItselfFiveSecondsAfterItsPaint) {
+    Start();
+    QElapsedTimer clock;
+    clock.start();
+    while (ctx().windows.hWndFirstScreen && clock.elapsed() < 7000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(ctx().windows.hWndFirstScreen, nullptr);
+    EXPECT_GE(clock.elapsed(), 4500);
+}
+
+TEST_F(EditorTest, UncoveringTheTitleScreenRestartsItsFiveSeconds) {
+    Start();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ctx().windows.hWndFirstScreen->update();  // what the system does when it is uncovered
+    while (clock.elapsed() < 5800) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_NE(ctx().windows.hWndFirstScreen, nullptr);
+}
+
+TEST_F(EditorTest, FontMenuListsTheInstalledFamiliesInOrder) {
+    Start();
+    Dismiss();
+    const Menu& fonts = *ctx().windows.ghMenu->GetSubMenu(2)->GetSubMenu(0);
+    const std::vector<std::string> families = InstalledFontFamilies();
+    ASSERT_FALSE(families.empty());
+    ASSERT_EQ(fonts.Count(), static_cast<int>(ctx().fonts.Faces().size()));
+    for (int n = 0; n < fonts.Count(); ++n) {
+        EXPECT_EQ(fonts.At(n).text, ctx().fonts.Faces()[static_cast<std::size_t>(n)]);
+        EXPECT_EQ(fonts.At(n).id, 10000 + n);
+    }
+    EXPECT_EQ(fonts.At(0).text, families.front());
+    EXPECT_EQ(ctx().windows.ghMenu->Find(308), nullptr) << "the placeholder is gone";
+}
+
+TEST_F(EditorTest, SignMenuIsLabelledInTheStoredUnitWithPartZeroChecked) {
+    struct Case {
+        QByteArray ini;
+        const char* const* labels;
+        int unitItem;
+    } cases[] = {
+        {QByteArray(), inchMenu, 529},
+        {"[View]\nIsInch=0\n", metricMenu, 530},
+        {"[View]\nIsInch=x\n", metricMenu, 530},  // not a number reads as 0
+    };
+    for (const Case& c : cases) {
+        editor.reset();
+        QFile::remove(SettingsFile());
+        Start(c.ini);
+        // The title screen sets the labels; look before the first part is chosen.
+        ctx().windows.hWndFirstScreen->Dismiss();
+        const Menu& sign = SignMenu(ctx());
+        ASSERT_EQ(sign.Count(), 16);
+        int id = 510;
+        for (int pos = 0; pos < 16; ++pos) {
+            if (std::string_view(c.labels[pos]) == "SEPARATOR") {
+                EXPECT_TRUE(sign.At(pos).separator);
+                continue;
+            }
+            EXPECT_EQ(sign.At(pos).text, c.labels[pos]);
+            EXPECT_EQ(sign.At(pos).id, id);
+            EXPECT_EQ(sign.At(pos).checked, id == 510) << c.labels[pos];
+            ++id;
+        }
+        EXPECT_TRUE(ctx().windows.ghMenu->Find(c.unitItem)->checked);
+        EXPECT_FALSE(ctx().windows.ghMenu->Find(c.unitItem == 529 ? 530 : 529)->checked);
+        Settle();
+    }
+}
+
+TEST_F(EditorTest, ResizingWithTheTitleScreenUpOnlyCentresIt) {
+    Start();
+    ResizeClient(700, 500);
+    EXPECT_EQ(ctx().windows.hWndFirstScreen->geometry(), QRect((700 - 452) / 2, (500 - 310) / 2, 452, 310));
+    EXPECT_EQ(ctx().shell.globalScale, 1.0f);
+    ResizeClient(300, 200);
+    EXPECT_EQ(ctx().windows.hWndFirstScreen->pos(), QPoint(0, 0)) << "too small: at 0, clipped";
+    EXPECT_EQ(ctx().shell.globalScale, 1.0f);
+}
+
+TEST(FitTest, ScaleStartsFromTheWidthAndStepsDownUntilTheAreaFits) {
+    const auto tenPixels = [](float) { return 10; };
+    struct Case {
+        int part, width, height;
+        float expected;
+    } cases[] = {
+        {0, 904, 300, 2.0f},    // 172 high, room 256
+        {0, 904, 150, 1.2f},    // 2.0 .. 1.3 are too high for room 106; 1.2 gives 103
+        {0, 904, 20, 2.0f},     // negative room wraps as an unsigned number: no loop
+        {1, 452, 310, 1.0f},    // PLS44 at 1.0 is 221 high, room 266
+        {1, 452, 200, 0.7f},    // room 156: 221, 199, 177, then 154
+        {0, 90, 10, 0.1991f},   // cannot fit: stops at the last positive step
+    };
+    for (const Case& c : cases) {
+        const float g = FitGlobalScale(c.part, c.width, c.height, 1.0f, tenPixels);
+        EXPECT_NEAR(g, c.expected, 1e-4) << c.part << " " << c.width << "x" << c.height;
+    }
+}
+
+TEST(FitTest, TextHeightIsMeasuredWithTheScaleBeforeTheResizeFirst) {
+    std::vector<float> asked;
+    FitGlobalScale(0, 904, 150, 0.5f, [&](float g) {
+        asked.push_back(g);
+        return 10;
+    });
+    ASSERT_GE(asked.size(), 2u);
+    EXPECT_EQ(asked[0], 0.5f);
+    EXPECT_NEAR(asked[1], 1.9f, 1e-5);
+}
+
+TEST_F(EditorTest, ResizingFitsAndCentresTheDrawArea) {
+    Start();
+    Dismiss();
+    for (const QSize client : {QSize(904, 500), QSize(600, 160), QSize(300, 400)}) {
+        ResizeClient(client.width(), client.height());
+        const ShellState& s = ctx().shell;
+        ASSERT_EQ(s.clientWidth, client.width());
+        const float g = s.globalScale;
+        const int textH = ReadoutTextHeight(g);
+        EXPECT_LE(s.areaHeight, s.clientHeight - 4 * textH - 4);
+        EXPECT_EQ(s.areaWidth, InchesToPixels(PartWidth(0), 0, g));
+        const QRect area = ctx().windows.hWndDrawArea->geometry();
+        EXPECT_EQ(area, QRect(CentreOffset(s.clientWidth, s.areaWidth),
+                              CentreOffset(s.clientHeight, s.areaHeight), s.areaWidth, s.areaHeight));
+    }
+    ResizeClient(904, 500);
+    EXPECT_FLOAT_EQ(ctx().shell.globalScale, 2.0f);
+}
+
+TEST_F(EditorTest, PartCommandOpensTheAreaAtTheCurrentScaleInTheSignState) {
+    Start();
+    Dismiss();
+    ResizeClient(904, 600);
+    const float g = ctx().shell.globalScale;
+    editor->main().SendCommand(511);
+    Settle();
+    EXPECT_EQ(ctx().sign.part, 1);
+    EXPECT_EQ(ctx().shell.partSelect, 1);
+    EXPECT_EQ(ctx().shell.globalScale, g) << "no new fit until the next resize";
+    EXPECT_EQ(ctx().windows.hWndDrawArea->size(),
+              QSize(InchesToPixels(4.1f, 1, g), InchesToPixels(4.1f, 1, g)));
+    const Menu& menu = *ctx().windows.ghMenu;
+    EXPECT_FALSE(SignMenu(ctx()).At(0).checked);
+    EXPECT_TRUE(SignMenu(ctx()).At(1).checked);
+    for (int pos : {0, 1, 2, 3, 4, 5}) EXPECT_FALSE(menu.At(pos).grayed) << pos;
+    for (int id : {506, 528, 527, 507, 801}) EXPECT_TRUE(menu.Find(id)->grayed) << id;
+    EXPECT_TRUE(menu.GetSubMenu(1)->At(4).grayed) << "&Copy";
+    for (int id : {400, 402, 405}) EXPECT_FALSE(menu.Find(id)->grayed) << id;
+
+    editor->main().SendCommand(405);
+    Settle();
+    EXPECT_EQ(ctx().windows.hWndDrawArea, nullptr);
+    for (int pos : {1, 2, 4, 5}) EXPECT_TRUE(menu.At(pos).grayed) << pos;
+    for (int id : {604, 603, 605, 402, 400, 405}) EXPECT_TRUE(menu.Find(id)->grayed) << id;
+    EXPECT_FALSE(menu.Find(606)->grayed);
+}
+
+TEST_F(EditorTest, LargerPartWithoutResizeKeepsTheScaleAndStartsAtTheEdge) {
+    OpenPartSixAtScaleOne();
+    ResizeClient(452, 150);
+    ASSERT_EQ(ctx().shell.globalScale, 1.0f);
+    editor->main().SendCommand(511);  // 221 x 221 at scale 1
+    Settle();
+    EXPECT_EQ(ctx().shell.globalScale, 1.0f);
+    EXPECT_EQ(ctx().windows.hWndDrawArea->geometry(), QRect((452 - 221) / 2, 0, 221, 221));
+}
+
+TEST_F(EditorTest, MenuBarItemsReachTheCommandTable) {
+    Start();
+    Dismiss();
+    auto item = [&](const QString& popup, const QString& text) -> QAction* {
+        for (QAction* top : editor->frame().menuBar()->actions())
+            if (top->text() == popup) {
+                Q_EMIT top->menu()->aboutToShow();
+                for (QAction* a : top->menu()->actions())
+                    if (a->text() == text) return a;
+            }
+        return nullptr;
+    };
+    QAction* pls44 = item("&Sign", "PLS44\t(4\" x 4\")");
+    ASSERT_NE(pls44, nullptr);
+    pls44->trigger();
+    Settle();
+    EXPECT_EQ(ctx().sign.part, 1);
+    QAction* metric = item("&View", "&Metric");
+    ASSERT_NE(metric, nullptr);
+    metric->trigger();
+    Settle();
+    EXPECT_EQ(ctx().shell.IsInch, 0);
+    ASSERT_NE(item("&Sign", "PLS44\t(102mm x 102mm)"), nullptr) << "the bar shows the new labels";
+    EXPECT_TRUE(item("&Sign", "PLS44\t(102mm x 102mm)")->isChecked());
+    EXPECT_FALSE(item("&Edit", "Cu&t")->isEnabled());
+}
+
+TEST_F(EditorTest, UnitSwitchRelabelsChecksAndStoresTheUnit) {
+    Start();
+    Dismiss();
+    editor->main().SendCommand(530);
+    EXPECT_EQ(ctx().shell.IsInch, 0);
+    EXPECT_EQ(SignMenu(ctx()).At(8).text, "PLMS18\t(25mm x 203mm)");
+    EXPECT_TRUE(ctx().windows.ghMenu->Find(530)->checked);
+    EXPECT_FALSE(ctx().windows.ghMenu->Find(529)->checked);
+    EXPECT_TRUE(SignMenu(ctx()).At(0).checked);
+    editor.reset();
+    Start();
+    EXPECT_EQ(ctx().shell.IsInch, 0) << "read back at the next start";
+}
+
+TEST_F(EditorTest, LaterFeaturesSayTheyAreNotAvailable) {
+    Start();
+    Dismiss();
+    const Sign before = ctx().sign;
+    struct Case {
+        int id;
+        const char* start;
+    } cases[] = {
+        {400, "Printing"}, {403, "Printing"}, {606, "Printing"}, {402, "Saving templates"},
+        {406, "Batches"},  {601, "Batches"},  {2224, "Batches"}, {506, "Cut, copy"},
+        {528, "Cut, copy"}, {507, "Editing elements"}, {701, "Editing elements"},
+        {802, "Editing elements"}, {524, "Standard and custom"}, {2226, "Standard and custom"},
+    };
+    for (const Case& c : cases) {
+        boxes.shown.clear();
+        editor->main().SendCommand(c.id);
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.id;
+        EXPECT_EQ(boxes.shown[0].text.rfind(c.start, 0), 0u) << boxes.shown[0].text;
+        EXPECT_NE(boxes.shown[0].text.find("not available yet"), std::string::npos);
+    }
+    EXPECT_EQ(SerializeSign(ctx().sign), SerializeSign(before));
+    boxes.shown.clear();
+    editor->main().SendCommand(9999);
+    EXPECT_TRUE(boxes.shown.empty()) << "unknown ids are ignored";
+}
+
+TEST_F(EditorTest, DeferredTimerSendsItsCommandOnce) {
+    Start();
+    Dismiss();
+    boxes.shown.clear();
+    ctx().shell.timerAction = 1;
+    editor->main().SetTimer(kDeferredTimer, 10);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 100) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text.rfind("Standard and custom formats", 0), 0u) << "2225";
+    EXPECT_FALSE(editor->main().TimerRunning(kDeferredTimer));
+}
+
+}  // namespace
+}  // namespace placardo::test

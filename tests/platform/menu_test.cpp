@@ -1,0 +1,110 @@
+// Menus from templates, items by id and by position, and the bar that shows them.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/frame_window.h"
+#include "platform/menu.h"
+#include "platform/window.h"
+
+namespace placardo {
+namespace {
+
+constexpr MenuRowKind P = MenuRowKind::Popup;
+constexpr MenuRowKind I = MenuRowKind::Item;
+constexpr MenuRowKind S = MenuRowKind::Separator;
+
+constexpr MenuRow kRows[] = {
+    {0, P, "&File", 0}, {1, P, "&Batch", 0}, {2, I, "&New", 601}, {1, S, nullptr, 0},
+    {1, I, "&Exit", 401}, {0, P, "&Edit", 0}, {1, I, "Cu&t", 506}, {1, I, "&Copy", 526},
+};
+constexpr MenuTemplate kTemplate{"Test", kRows};
+
+TEST(MenuTest, TemplateNestsPopupsItemsAndSeparators) {
+    const auto menu = Menu::FromTemplate(kTemplate);
+    ASSERT_EQ(menu->Count(), 2);
+    const Menu* file = menu->GetSubMenu(0);
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(file->Count(), 3);
+    EXPECT_EQ(file->At(0).text, "&Batch");
+    EXPECT_TRUE(file->At(1).separator);
+    EXPECT_EQ(file->At(2).id, 401);
+    EXPECT_EQ(file->GetSubMenu(0)->At(0).id, 601);
+    EXPECT_EQ(menu->GetSubMenu(1)->Count(), 2);
+}
+
+TEST(MenuTest, RowNestedBelowAnItemIsRejected) {
+    constexpr MenuRow rows[] = {{0, I, "A", 1}, {1, I, "B", 2}};
+    EXPECT_THROW(Menu::FromTemplate({"Bad", rows}), std::invalid_argument);
+}
+
+TEST(MenuTest, ItemsByCommandAreFoundInNestedPopups) {
+    auto menu = Menu::FromTemplate(kTemplate);
+    EXPECT_TRUE(menu->Enable(601, MenuBy::Command, false));
+    EXPECT_TRUE(menu->Find(601)->grayed);
+    EXPECT_TRUE(menu->Check(526, MenuBy::Command, true));
+    EXPECT_TRUE(menu->Find(526)->checked);
+    EXPECT_FALSE(menu->Enable(999, MenuBy::Command, false));
+    EXPECT_TRUE(menu->Delete(601, MenuBy::Command));
+    EXPECT_EQ(menu->Find(601), nullptr);
+}
+
+TEST(MenuTest, PositionsAddressItemsAndPopups) {
+    auto menu = Menu::FromTemplate(kTemplate);
+    EXPECT_TRUE(menu->Enable(1, MenuBy::Position, false));
+    EXPECT_TRUE(menu->At(1).grayed);
+    Menu* edit = menu->GetSubMenu(1);
+    edit->Insert(1, 700, "&Paste");
+    edit->Insert(99, 701, "Last");
+    ASSERT_EQ(edit->Count(), 4);
+    EXPECT_EQ(edit->At(1).id, 700);
+    EXPECT_EQ(edit->At(3).id, 701);
+    EXPECT_TRUE(edit->Delete(0, MenuBy::Position));
+    EXPECT_EQ(edit->At(0).id, 700);
+    EXPECT_FALSE(edit->Delete(9, MenuBy::Position));
+}
+
+TEST(FrameWindowTest, BarShowsTheModelAndItsItemsPostTheirIds) {
+    class Client : public Window {
+    public:
+        Client() : Window(nullptr, kWhite) {}
+        std::vector<int> ids;
+    protected:
+        void OnCommand(int id, intptr_t) override { ids.push_back(id); }
+    };
+    FrameWindow frame("Caption");
+    auto* client = new Client;
+    frame.SetClient(client);
+    auto menu = Menu::FromTemplate(kTemplate);
+    EXPECT_FALSE(frame.menuBar()->isVisibleTo(&frame));
+    menu->Enable(1, MenuBy::Position, false);
+    menu->Enable(401, MenuBy::Command, false);
+    frame.SetMenu(menu.get());
+    EXPECT_TRUE(frame.menuBar()->isVisibleTo(&frame));
+    const QList<QAction*> top = frame.menuBar()->actions();
+    ASSERT_EQ(top.size(), 2);
+    EXPECT_EQ(top[0]->text(), "&File");
+    EXPECT_FALSE(top[1]->isEnabled());
+    QMenu* file = top[0]->menu();
+    ASSERT_EQ(file->actions().size(), 3);
+    EXPECT_TRUE(file->actions()[1]->isSeparator());
+    EXPECT_FALSE(file->actions()[2]->isEnabled());
+
+    // A change to the model shows when the popup opens.
+    menu->Enable(401, MenuBy::Command, true);
+    menu->Check(401, MenuBy::Command, true);
+    Q_EMIT file->aboutToShow();
+    QAction* exit = file->actions()[2];
+    EXPECT_TRUE(exit->isEnabled());
+    EXPECT_TRUE(exit->isChecked());
+    exit->trigger();
+    EXPECT_TRUE(client->ids.empty()) << "menu commands are posted";
+    QApplication::processEvents();
+    EXPECT_EQ(client->ids, std::vector<int>{401});
+}
+
+}  // namespace
+}  // namespace placardo
