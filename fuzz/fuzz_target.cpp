@@ -1,9 +1,18 @@
 // One libFuzzer target; PLACARDO_FUZZ_ENTRY names which entry it drives.
 
+#include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
 
 #include "fuzz/fuzz_entries.h"
+
+// Surfaces measure text through Qt, which needs an application; fonts are pinned as in tests.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("FONTCONFIG_FILE", PLACARDO_FUZZ_FONTCONFIG, 1);
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static const placardo::fuzz::FuzzEntry* const entry =

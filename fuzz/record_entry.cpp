@@ -1,4 +1,5 @@
-// A sign record file as it comes from disk: loading, then everything dump does with it.
+// A sign record file as it comes from disk: loading, what dump does with it, and the draw
+// area's paint onto a recording surface.
 
 #include <QByteArray>
 #include <QJsonDocument>
@@ -7,8 +8,13 @@
 
 #include "batch/record_file.h"
 #include "cli/sign_json.h"
+#include "editor/sign_painter.h"
+#include "fuzz/device_bounds.h"
 #include "fuzz/fuzz_entries.h"
 #include "model/palette.h"
+#include "model/parts.h"
+#include "model/sign_check.h"
+#include "symbols/symbol_state.h"
 
 namespace placardo::fuzz {
 
@@ -35,6 +41,22 @@ std::string RunRecord(std::span<const uint8_t> bytes) {
     QJsonDocument::fromJson(QByteArray::fromStdString(json), &parsed);
     if (parsed.error != QJsonParseError::NoError)
         return "dump wrote invalid JSON (" + parsed.errorString().toStdString() + ")";
+
+    // The draw area's paint at the start scale and at the largest render scale, each input from
+    // a fresh symbol engine so that a finding replays alone.
+    ResetSymState();
+    for (const Sign& sign : file->records) {
+        for (const float globalScale : {1.0f, 16.0f}) {
+            const int part = PartOf(sign);
+            RecordingSurface surface;
+            ColorRef textColor = kBlack;
+            PaintSign(surface, {sign, FactoryPalette(), globalScale},
+                      InchesToPixels(PartWidth(part), part, globalScale),
+                      InchesToPixels(PartHeight(part), part, globalScale), false, textColor);
+            const std::string fault = DeviceFault(surface);
+            if (!fault.empty()) return "the painter asked for " + fault;
+        }
+    }
     return "";
 }
 

@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
+#include "batch/record_file.h"
+#include "model/parts.h"
+#include "model/sign_check.h"
 #include "tests/cli/cli_run.h"
 
 namespace placardo::test {
@@ -36,10 +41,12 @@ const Damaged kDamaged[] = {
     {"long_13201.plb", 1, "the last 1 bytes are ignored", ""},
 };
 
+std::string PathOf(const Damaged& d) { return std::string(PLACARDO_TEST_DATA) + "/damaged/" + d.file; }
+
 TEST(DamagedFiles, DumpNamesTheDamageOrRefusesTheFile) {
     for (const Damaged& d : kDamaged) {
         SCOPED_TRACE(d.file);
-        const std::string path = std::string(PLACARDO_TEST_DATA) + "/damaged/" + d.file;
+        const std::string path = PathOf(d);
         const CliResult r = RunCli({"dump", path});
         ASSERT_EQ(r.exitCode, d.exitCode) << r.err;
         if (*d.message)
@@ -61,6 +68,35 @@ TEST(DamagedFiles, DumpNamesTheDamageOrRefusesTheFile) {
             EXPECT_NE(warnings.find(d.warning), std::string::npos) << warnings;
         else
             EXPECT_EQ(warnings, "");
+    }
+}
+
+// A usable record paints onto an image of exactly its insert's screen size (part 0 when the part
+// is damaged); nothing is written for a file that holds no record.
+TEST(DamagedFiles, RenderPaintsTheInsertOrRefusesTheFile) {
+    QTemporaryDir dir;
+    for (const Damaged& d : kDamaged) {
+        SCOPED_TRACE(d.file);
+        const std::string png = dir.filePath(QString(d.file) + ".png").toStdString();
+        const CliResult r = RunCli({"render", PathOf(d), "-o", png});
+        ASSERT_EQ(r.exitCode, d.exitCode) << r.err;
+        if (*d.message) {
+            EXPECT_NE(r.err.find(d.message), std::string::npos) << r.err;
+        }
+        if (d.warning && *d.warning) {
+            EXPECT_NE(r.err.find(std::string("warning: ") + d.warning), std::string::npos) << r.err;
+        }
+
+        std::string error;
+        const auto file = ReadRecordFile(PathOf(d), error);
+        const QImage image(QString::fromStdString(png));
+        if (!file) {
+            EXPECT_TRUE(image.isNull());
+            continue;
+        }
+        const int part = PartOf(file->records[0]);
+        EXPECT_EQ(image.width(), InchesToPixels(PartWidth(part), part, 1.0f));
+        EXPECT_EQ(image.height(), InchesToPixels(PartHeight(part), part, 1.0f));
     }
 }
 

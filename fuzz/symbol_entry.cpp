@@ -1,0 +1,48 @@
+// A symbol program text through the tokenizer, the interpreter and the curve flattening, at
+// screen and printer resolution, onto a recording surface.
+
+#include <string>
+
+#include "fuzz/device_bounds.h"
+#include "fuzz/fuzz_entries.h"
+#include "platform/recording_surface.h"
+#include "symbols/interpreter.h"
+#include "symbols/symbol_state.h"
+
+namespace placardo::fuzz {
+namespace {
+
+std::string CheckState() {
+    const SymbolState& s = SymState();
+    if (s.Level != 0) return "the flattening depth did not return to 0";
+    if (s.gsave < 0 || s.gsave >= kMatrixDepth) return "the matrix stack index left its 10 entries";
+    if (s.Path < 0 || s.Path > kPathElements) return "the path count left its 98 elements";
+    if (s.Pts < 0 || s.Pts > kMaxPolygonPoints) return "the polygon point count left its buffer";
+    return "";
+}
+
+}  // namespace
+
+std::string RunSymbol(std::span<const uint8_t> bytes) {
+    // Programs are C strings: the text ends at the first NUL.
+    const std::string text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    struct Placement {
+        int16_t target;
+        int16_t dpi;
+    };
+    // The symbol dialog's preview placement, on screen and on 300 and 600 dpi printers.
+    const Placement placements[] = {{kTargetScreen, 72}, {kTargetPrinter, 300}, {kTargetPrinter, 600}};
+
+    ResetSymState();
+    for (const Placement& p : placements) {
+        SymState().printresX = SymState().printresY = p.dpi;
+        RecordingSurface surface;
+        PrintSym(surface, 2.56f, 2.45f, text.c_str(), 1.0f, MakeColor(200, 30, 40), p.target);
+        std::string broken = DeviceFault(surface);
+        if (broken.empty()) broken = CheckState();
+        if (!broken.empty()) return broken + " at " + std::to_string(p.dpi) + " dpi";
+    }
+    return "";
+}
+
+}  // namespace placardo::fuzz
