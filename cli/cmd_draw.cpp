@@ -2,7 +2,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -10,6 +9,7 @@
 
 #include "cli/args.h"
 #include "cli/commands.h"
+#include "cli/png_file.h"
 #include "model/palette.h"
 #include "model/text_codec.h"
 #include "platform/painter_surface.h"
@@ -133,10 +133,7 @@ int RunDraw(const std::vector<std::string>& words) {
         PrintSym(surface, at->x, at->y, program.constData(), *size, *colors[0], target);
     }
 
-    const std::string& outPath = args->get("output");
-    QSaveFile out(QString::fromStdString(outPath));
-    if (!out.open(QIODevice::WriteOnly) || !image.save(&out, "PNG") || !out.commit())
-        return Fail("draw", "cannot write '" + outPath + "': " + out.errorString().toStdString());
+    if (!SavePng(image, args->get("output"), error)) return Fail("draw", error);
     return kExitOk;
 }
 
