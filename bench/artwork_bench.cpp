@@ -3,10 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <cstdlib>
 
 #include "model/catalogue.h"
 #include "platform/painter_surface.h"
@@ -48,13 +46,3 @@ BENCHMARK(BM_CatalogueOnPrinter)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace placardo
-
-// Surfaces reach Qt's font database, which wants an application object.
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <cstdlib>
 #include <memory>
 
 #include "bench/full_sign.h"
@@ -76,13 +75,3 @@ void BM_FullRepaint(benchmark::State& state) {
 BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// Widgets need an application; no display is needed.
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,10 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <cstdlib>
 
 #include "bench/full_sign.h"
 #include "editor/sign_painter.h"
@@ -39,13 +37,3 @@ void BM_PaintSignWhileDragging(benchmark::State& state) { PaintLoop(state, true)
 BENCHMARK(BM_PaintSignWhileDragging)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// Fonts need a Gui application; no display is needed.
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
