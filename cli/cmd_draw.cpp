@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <iostream>
 #include <optional>
 #include <string>
 
@@ -116,6 +118,11 @@ int RunDraw(const std::vector<std::string>& words) {
     if (!programFile.open(QIODevice::ReadOnly))
         return Fail("draw", "cannot read '" + programPath + "': " + programFile.errorString().toStdString());
     const QByteArray program = programFile.readAll();  // the text ends at its first NUL
+    // A line feed is part of a word, so a file with LF line ends draws, but not as meant.
+    if (std::strchr(program.constData(), '\n'))
+        std::cerr << "placardo-batch draw: warning: '" << programPath
+                  << "' has line feeds; lines end with CR alone, and a line feed makes the next "
+                     "line's first word an unknown word\n";
 
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
     if (image.isNull()) return Fail("draw", "not enough memory for the canvas");
