@@ -8,8 +8,12 @@ namespace placardo {
 
 std::optional<RecordFile> ReadRecordFile(const std::string& path, std::string& error) {
     const QString name = QString::fromStdString(path);
-    if (!QFileInfo(name).isFile()) {
-        error = "'" + path + "': no such file";
+    const QFileInfo info(name);
+    if (!info.isFile()) {
+        const char* why = !info.exists() ? "no such file"
+                          : info.isDir() ? "is a directory, not a sign file"
+                                         : "not a regular file";
+        error = "'" + path + "': " + why;
         return std::nullopt;
     }
     QFile file(name);

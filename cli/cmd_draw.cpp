@@ -2,14 +2,16 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <charconv>
 #include <cmath>
+#include <cstring>
+#include <iostream>
 #include <optional>
 #include <string>
 
 #include "cli/args.h"
 #include "cli/commands.h"
+#include "cli/png_file.h"
 #include "model/palette.h"
 #include "model/text_codec.h"
 #include "platform/painter_surface.h"
@@ -116,6 +118,11 @@ int RunDraw(const std::vector<std::string>& words) {
     if (!programFile.open(QIODevice::ReadOnly))
         return Fail("draw", "cannot read '" + programPath + "': " + programFile.errorString().toStdString());
     const QByteArray program = programFile.readAll();  // the text ends at its first NUL
+    // A line feed is part of a word, so a file with LF line ends draws, but not as meant.
+    if (std::strchr(program.constData(), '\n'))
+        std::cerr << "placardo-batch draw: warning: '" << programPath
+                  << "' has line feeds; lines end with CR alone, and a line feed makes the next "
+                     "line's first word an unknown word\n";
 
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
     if (image.isNull()) return Fail("draw", "not enough memory for the canvas");
@@ -133,10 +140,7 @@ int RunDraw(const std::vector<std::string>& words) {
         PrintSym(surface, at->x, at->y, program.constData(), *size, *colors[0], target);
     }
 
-    const std::string& outPath = args->get("output");
-    QSaveFile out(QString::fromStdString(outPath));
-    if (!out.open(QIODevice::WriteOnly) || !image.save(&out, "PNG") || !out.commit())
-        return Fail("draw", "cannot write '" + outPath + "': " + out.errorString().toStdString());
+    if (!SavePng(image, args->get("output"), error)) return Fail("draw", error);
     return kExitOk;
 }
 

@@ -1,6 +1,5 @@
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <charconv>
 #include <cmath>
 #include <iostream>
@@ -9,6 +8,7 @@
 #include "batch/record_file.h"
 #include "cli/args.h"
 #include "cli/commands.h"
+#include "cli/png_file.h"
 #include "cli/record_messages.h"
 #include "editor/sign_painter.h"
 #include "model/palette.h"
@@ -41,15 +41,6 @@ QImage Render(const Sign& sign, float globalScale, int areaWidth, int areaHeight
     ColorRef textColor = kBlack;
     PaintSign(dc, {sign, FactoryPalette(), globalScale}, areaWidth, areaHeight, false, textColor);
     return image;
-}
-
-bool SavePng(const QImage& image, const std::string& path, std::string& error) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
-        error = "cannot write '" + path + "': " + file.errorString().toStdString();
-        return false;
-    }
-    return true;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "cli/args.h"
 #include "cli/commands.h"
+#include "cli/png_file.h"
 #include "model/catalogue.h"
 #include "model/text_codec.h"
 #include "platform/painter_surface.h"
@@ -129,9 +130,7 @@ int RunSymbols(const std::vector<std::string>& words) {
         for (size_t i = 0; i < entries.size(); ++i)
             DrawCell(painter, surface, entries[i], at[i].first, at[i].second, d);
     }
-    const std::string out = args->get("output");
-    if (!sheet.save(QString::fromStdString(out), "PNG"))
-        return Fail("symbols", "cannot write '" + out + "'");
+    if (!SavePng(sheet, args->get("output"), error)) return Fail("symbols", error);
     return kExitOk;
 }
 

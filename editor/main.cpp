@@ -1,6 +1,7 @@
 // placardo: the sign editor.
 
 #include <QApplication>
+#include <clocale>
 
 #include "editor/editor.h"
 #include "platform/message_box.h"
@@ -8,6 +9,9 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Qt adopts the user's locale; measurements are shown with "%5.3f" and read back with
+    // strtod, which must both keep the decimal point whatever the locale's separator is.
+    std::setlocale(LC_NUMERIC, "C");
     placardo::QtMessageBoxes boxes;
     placardo::Editor editor(boxes, placardo::ProgramFile(QStringLiteral("Placardo.ini")));
     return app.exec();

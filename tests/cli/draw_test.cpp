@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 
 #include "tests/cli/cli_run.h"
 
@@ -82,6 +83,18 @@ TEST_F(CliDraw, RefusesBadInputWithoutWriting) {
     const CliResult unwritable = RunCli({"draw", program, "-o", "/nonexistent/dir/a.png"});
     EXPECT_EQ(unwritable.exitCode, 1);
     EXPECT_NE(unwritable.err.find("cannot write"), std::string::npos) << unwritable.err;
+}
+
+TEST_F(CliDraw, LineFeedsAreWarnedAboutButDrawnAsTheLanguageReadsThem) {
+    std::string lf = kSquares;
+    std::replace(lf.begin(), lf.end(), '\r', '\n');
+    const CliResult warned = RunCli({"draw", Program(lf), "-o", Out()});
+    EXPECT_EQ(warned.exitCode, 0);
+    EXPECT_NE(warned.err.find("has line feeds; lines end with CR alone"), std::string::npos)
+        << warned.err;
+    const CliResult quiet = RunCli({"draw", Program(kSquares), "-o", Out()});
+    EXPECT_EQ(quiet.exitCode, 0);
+    EXPECT_TRUE(quiet.err.empty()) << quiet.err;
 }
 
 // The curve-heavy program the benchmark draws: holes stay open at any resolution.

@@ -102,6 +102,9 @@ TEST(CliDump, UnusableFilesGiveClearMessages) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.name << ": " << r.err;
         EXPECT_TRUE(r.out.empty()) << c.name;
     }
+    const CliResult r = RunCli({"dump", dir.path().toStdString()});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.err.find("is a directory"), std::string::npos) << r.err;
 }
 
 TEST(CliDump, TrailingBytesAreReportedAfterTheWholeRecords) {
