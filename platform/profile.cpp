@@ -52,6 +52,14 @@ KeyPlace Find(const QStringList& lines, const QString& section, const QString& k
     return place;
 }
 
+// A line break would let a value start lines of its own (new keys or sections); a '=' in a key
+// or a ']' in a section name would be read back as something else.
+bool FitsOneLine(const std::string& section, const std::string& key, const std::string& value) {
+    auto breaks = [](const std::string& s) { return s.find_first_of("\r\n") != std::string::npos; };
+    return !breaks(section) && !breaks(key) && !breaks(value) && !key.empty() &&
+           key.find('=') == std::string::npos && section.find(']') == std::string::npos;
+}
+
 }  // namespace
 
 std::string GetProfileString(const QString& file, const std::string& section,
@@ -71,6 +79,7 @@ std::string GetProfileString(const QString& file, const std::string& section,
 
 bool WriteProfileString(const QString& file, const std::string& section, const std::string& key,
                         const std::string& value) {
+    if (!FitsOneLine(section, key, value)) return false;
     QStringList lines = ReadLines(file);
     const QString qkey = QString::fromStdString(key);
     const QString entry = qkey + QLatin1Char('=') + QString::fromStdString(value);

@@ -13,7 +13,9 @@ std::string GetProfileString(const QString& file, const std::string& section,
                              std::size_t maxLength);
 
 // Replaces the key's value, adding the section or key when missing; the rest of the file stays
-// as it was. The file is replaced atomically. Returns false when it cannot be written.
+// as it was. The file is replaced atomically. Returns false, writing nothing, when it cannot be
+// written or when a name or the value would not stay on its one line (a line break, a '=' in
+// the key, a ']' in the section).
 bool WriteProfileString(const QString& file, const std::string& section, const std::string& key,
                         const std::string& value);
 

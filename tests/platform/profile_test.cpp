@@ -57,6 +57,27 @@ TEST(ProfileTest, WritingReplacesOrAddsOnlyThatKey) {
     EXPECT_FALSE(WriteProfileString(dir.filePath("no/such/dir/x.ini"), "A", "B", "C"));
 }
 
+TEST(ProfileTest, NothingWrittenCanStartALineOfItsOwn) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("Placardo.ini");
+    Write(ini, "[View]\nIsInch=1\n");
+    struct Case {
+        const char *section, *key, *value;
+    };
+    const Case refused[] = {
+        {"View", "IsInch", "0\n[PageSetUp]\nWidthBase=99"},
+        {"View", "IsInch", "0\rX=1"},
+        {"View\n[X]", "IsInch", "0"},
+        {"View", "Is\nInch", "0"},
+        {"View", "A=B", "0"},
+        {"Vi]ew", "IsInch", "0"},
+        {"View", "", "0"},
+    };
+    for (const Case& c : refused)
+        EXPECT_FALSE(WriteProfileString(ini, c.section, c.key, c.value)) << c.value;
+    EXPECT_EQ(Read(ini), "[View]\nIsInch=1\n");
+}
+
 TEST(ProgramDirectoryTest, HomeVariableWinsOverTheConfigDirectory) {
     QTemporaryDir dir;
     const QByteArray home = qgetenv("PLACARDO_HOME");
