@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenuBar>
 
@@ -25,6 +26,9 @@ const Menu& SignMenu(const EditorContext& ctx) { return *ctx.windows.ghMenu->Get
 TEST_F(EditorTest, StartsWithTheTitleScreenAndNoMenu) {
     Start();
     EXPECT_EQ(editor->frame().windowTitle(), "Placardo II for Windows");
+    const QImage icon = editor->frame().windowIcon().pixmap(32, 32).toImage();
+    ASSERT_EQ(icon.size(), QSize(32, 32)) << "the icon \"Placardo\"";
+    EXPECT_EQ(icon.pixel(1, 5) & 0xFFFFFF, 0u) << "the plate's outline";
     EXPECT_EQ(ctx().shell.isFirstScreen, 1);
     ASSERT_NE(ctx().windows.hWndFirstScreen, nullptr);
     EXPECT_TRUE(ctx().windows.hWndFirstScreen->isVisible());
