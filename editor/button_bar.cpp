@@ -1,5 +1,6 @@
 #include "editor/button_bar.h"
 
+#include <QKeySequence>
 #include <QPushButton>
 
 namespace placardo {
@@ -40,6 +41,8 @@ ButtonBar::ButtonBar(Window* mainFrame, int width, int y, int batchMode)
         auto* button = new QPushButton(QString::fromLatin1(b.text), this);
         button->setGeometry(b.x, kButtonTop, b.width, kButtonHeight);
         button->setFocusPolicy(Qt::NoFocus);
+        // The bar is no dialog: its underlined letters are not keys, which stay with the menu.
+        button->setShortcut(QKeySequence());
         const int id = b.id;
         connect(button, &QPushButton::clicked, this, [mainFrame, id] { mainFrame->SendCommand(id); });
     }

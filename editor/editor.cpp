@@ -1,9 +1,13 @@
 #include "editor/editor.h"
 
+#include <QIcon>
+#include <QPixmap>
+
 #include "editor/main_frame.h"
 #include "model/catalogue.h"
 #include "symbols/symbol_state.h"
 #include "platform/frame_window.h"
+#include "resources/icons.h"
 
 namespace placardo {
 
@@ -14,6 +18,7 @@ Editor::Editor(MessageBoxes& boxes, const QString& settingsFile)
     // starts from none.
     ResetSymState();
     ResetCatalogue();
+    if (const char* const* icon = FindIcon("Placardo")) frame_->setWindowIcon(QIcon(QPixmap(icon)));
     ctx_.windows.frame = frame_.get();
     frame_->SetClient(main_);
     main_->Create();

@@ -27,6 +27,9 @@ int16_t Atoi(const std::string& text) {
 
 MainFrame::MainFrame(EditorContext& ctx, QWidget* parent) : Window(parent, kWhite), ctx_(ctx) {
     ctx_.windows.hWndMainFrame = this;
+    // A click on the ground leaves the keyboard focus with the child that has it: keys still
+    // reach the title screen.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void MainFrame::Create() {

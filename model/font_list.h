@@ -1,6 +1,7 @@
 #pragma once
 // The font faces offered for text lines, in the order the system reports its families, and the
-// default face of new lines.
+// default face of new lines. Faces are whole family names, UTF-8; a family that a line's face
+// field cannot name exactly is not offered.
 
 #include <string>
 #include <string_view>
@@ -8,7 +9,6 @@
 
 namespace placardo {
 
-inline constexpr std::size_t kMaxFaceName = 31;
 inline constexpr std::size_t kCurFontWidth = 20;
 
 struct FontList {

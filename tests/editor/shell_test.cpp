@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QWindow>
 
 #include "editor/draw_area.h"
 #include "editor/fit.h"
@@ -25,6 +28,9 @@ const Menu& SignMenu(const EditorContext& ctx) { return *ctx.windows.ghMenu->Get
 TEST_F(EditorTest, StartsWithTheTitleScreenAndNoMenu) {
     Start();
     EXPECT_EQ(editor->frame().windowTitle(), "Placardo II for Windows");
+    const QImage icon = editor->frame().windowIcon().pixmap(32, 32).toImage();
+    ASSERT_EQ(icon.size(), QSize(32, 32)) << "the icon \"Placardo\"";
+    EXPECT_EQ(icon.pixel(1, 5) & 0xFFFFFF, 0u) << "the plate's outline";
     EXPECT_EQ(ctx().shell.isFirstScreen, 1);
     ASSERT_NE(ctx().windows.hWndFirstScreen, nullptr);
     EXPECT_TRUE(ctx().windows.hWndFirstScreen->isVisible());
@@ -58,6 +64,29 @@ TEST_F(EditorTest, ClickOrKeyDismissesTheTitleScreenAndOpensTheFirstSign) {
         ASSERT_NE(ctx().windows.hWndDrawArea, nullptr) << "part 0 opens until the size dialog exists";
         EXPECT_EQ(ctx().sign.part, 0);
     }
+}
+
+// Through the top-level window, as the system delivers them: a click gives the focus by the
+// widgets' policies, a key goes to the focus.
+TEST_F(EditorTest, KeyAfterAClickBesideTheTitleScreenStillDismissesIt) {
+    Start();
+    ResizeClient(700, 500);
+    editor->frame().activateWindow();
+    Settle();
+    QWindow& window = *editor->frame().windowHandle();
+    const QPointF ground(editor->main().mapTo(&editor->frame(), QPoint(5, 5)));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent click(type, ground, window.mapToGlobal(ground), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&window, &click);
+    }
+    Settle();
+    ASSERT_NE(ctx().windows.hWndFirstScreen, nullptr) << "a click on the ground is no dismissal";
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+    QApplication::sendEvent(&window, &key);
+    Settle();
+    EXPECT_EQ(ctx().windows.hWndFirstScreen, nullptr);
 }
 
 TEST_F(EditorTest, TitleScreenGoesByItselfFiveSecondsAfterItsPaint) {

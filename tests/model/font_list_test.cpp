@@ -26,9 +26,16 @@ TEST(FontList, AFamilyNamedEndEndsTheList) {
     EXPECT_EQ(list.Faces(), (Faces{"A"}));
 }
 
-TEST(FontList, FaceNamesAreCutToThirtyOneCharacters) {
-    const FontList list = BuildFontList({std::string(40, 'x'), std::string(35, 'x')});
-    EXPECT_EQ(list.Faces(), (Faces{std::string(31, 'x')}));
+// A cut or re-encoded name would name another face, or none, in the record.
+TEST(FontList, OnlyFacesTheRecordCanNameExactlyAreOffered) {
+    const std::string parthian = "Noto Sans Inscriptional Parthian";  // 32 characters
+    const std::string pahlavi = "Noto Sans Inscriptional Pahlavi";
+    const FontList list = BuildFontList({std::string(40, 'x'), std::string(35, 'x'), parthian,
+                                         pahlavi, std::string(79, 'y'), std::string(80, 'z'),
+                                         "Caf\xC3\xA9 Sans", "\xE6\x96\x87 Song"});
+    EXPECT_EQ(list.Faces(), (Faces{std::string(40, 'x'), std::string(35, 'x'), parthian, pahlavi,
+                                   std::string(79, 'y'), "Caf\xC3\xA9 Sans"}));
+    EXPECT_EQ(list.numFonts, 8) << "every family is counted";
 }
 
 TEST(FontList, NoFamilies) {
