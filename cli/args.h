@@ -26,5 +26,7 @@ private:
 
 // Whole non-negative number, or nullopt.
 std::optional<long> ParseIndex(const std::string& text);
+// A finite decimal number, whatever the C locale says about decimal points; or nullopt.
+std::optional<float> ParseNumber(const std::string& text);
 
 }  // namespace placardo::cli

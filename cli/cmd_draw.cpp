@@ -2,7 +2,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <iostream>
@@ -27,15 +26,6 @@ constexpr const char* kUsage =
     "[--color NAME] [--background NAME] [--dpi N]";
 constexpr int kScreenUnitsPerInch = 72;
 constexpr int kMaxCanvasSide = 20000;  // device units
-
-// A finite decimal number, whatever the C locale says about decimal points.
-std::optional<float> ParseNumber(const std::string& text) {
-    float value = 0.0f;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
 
 struct Pair {
     float x;

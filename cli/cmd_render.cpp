@@ -1,6 +1,5 @@
 #include <QImage>
 #include <QPainter>
-#include <charconv>
 #include <cmath>
 #include <iostream>
 #include <string>
@@ -22,15 +21,12 @@ namespace {
 constexpr const char* kUsage = "usage: placardo-batch render FILE [--index N] -o OUT.png [--scale S]";
 
 // Beyond this an image of the largest part runs into hundreds of megabytes.
-constexpr double kMaxScale = 16.0;
+constexpr float kMaxScale = 16.0f;
 
 std::optional<float> ParseScale(const std::string& text) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
-    if (!std::isfinite(value) || value <= 0 || value > kMaxScale) return std::nullopt;
-    return static_cast<float>(value);
+    const std::optional<float> value = ParseNumber(text);
+    if (!value || *value <= 0.0f || *value > kMaxScale) return std::nullopt;
+    return value;
 }
 
 QImage Render(const Sign& sign, float globalScale, int areaWidth, int areaHeight) {
