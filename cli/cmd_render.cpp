@@ -1,6 +1,5 @@
 #include <QImage>
 #include <QPainter>
-#include <cmath>
 #include <iostream>
 #include <string>
 
