@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/windows1252.h"
+
 namespace placardo {
 
 // The bytes of a field up to its NUL, or all of it when it has none.
@@ -23,10 +25,5 @@ template <std::size_t N>
 std::string_view FieldText(const char (&field)[N]) {
     return FieldText(field, N);
 }
-
-// Windows-1252 <-> UTF-8. Characters with no Windows-1252 byte become '?'; undefined bytes
-// (0x81, 0x8D, 0x8F, 0x90, 0x9D) decode to U+FFFD.
-std::string Utf8FromWindows1252(std::string_view bytes);
-std::string Windows1252FromUtf8(std::string_view utf8);
 
 }  // namespace placardo

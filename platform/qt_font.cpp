@@ -1,9 +1,10 @@
 #include "platform/qt_font.h"
 
 #include <QFontMetrics>
-#include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
+
+#include "platform/windows1252.h"
 
 namespace placardo {
 namespace {
@@ -38,11 +39,13 @@ TextSize ExtentOf(const QFont& font, std::string_view text) {
     return {fm.horizontalAdvance(QtText(text)), fm.height()};
 }
 
-// Opening the codec is costly and text is measured often; stateless, one decoder serves all.
+// Every Windows-1252 character lies in the Basic Multilingual Plane: one QChar per byte.
 QString QtText(std::string_view text) {
-    static QStringDecoder decoder("windows-1252", QStringConverter::Flag::Stateless);
-    if (!decoder.isValid()) return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-    return decoder.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+    QString out(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+    for (std::size_t k = 0; k < text.size(); ++k)
+        out[static_cast<qsizetype>(k)] =
+            QChar(static_cast<char16_t>(CodePointOf(static_cast<unsigned char>(text[k]))));
+    return out;
 }
 
 }  // namespace placardo
