@@ -7,7 +7,7 @@
 #include <QPainter>
 
 #include "bench/full_sign.h"
-#include "editor/sign_painter.h"
+#include "paint/sign_painter.h"
 #include "model/parts.h"
 #include "platform/painter_surface.h"
 

@@ -8,7 +8,7 @@
 #include "cli/commands.h"
 #include "cli/png_file.h"
 #include "cli/record_messages.h"
-#include "editor/sign_painter.h"
+#include "paint/sign_painter.h"
 #include "model/palette.h"
 #include "model/parts.h"
 #include "model/sign_check.h"

@@ -8,7 +8,7 @@
 #include "editor/hit_test.h"
 #include "editor/readout.h"
 #include "editor/selection.h"
-#include "editor/sign_painter.h"
+#include "paint/sign_painter.h"
 #include "model/device_units.h"
 #include "model/measure.h"
 #include "model/parts.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "editor/sign_painter.h"
+#include "paint/sign_painter.h"
 #include "model/font_list.h"
 #include "model/palette.h"
 #include "model/sign.h"

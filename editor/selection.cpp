@@ -2,7 +2,7 @@
 
 #include "editor/editor_context.h"
 #include "editor/readout.h"
-#include "editor/sign_painter.h"
+#include "paint/sign_painter.h"
 #include "model/catalogue.h"
 #include "model/device_units.h"
 #include "model/measure.h"

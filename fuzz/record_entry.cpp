@@ -8,7 +8,7 @@
 
 #include "batch/record_file.h"
 #include "cli/sign_json.h"
-#include "editor/sign_painter.h"
+#include "paint/sign_painter.h"
 #include "fuzz/device_bounds.h"
 #include "fuzz/fuzz_entries.h"
 #include "model/palette.h"

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <iterator>
 
-#include "symbols/artwork/artwork.h"
+#include "artwork/artwork.h"
 
 namespace placardo {
 

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""Builds the 22 pictogram programs of symbols/artwork/ from the figure descriptions below.
+"""Builds the 22 pictogram programs of artwork/ from the figure descriptions below.
 
 Run from the repository top after changing a figure, then rebuild and look at the contact sheet:
     python3 tools/make_artwork.py
     build/cli/placardo-batch symbols -o sheet.png
-Each program is written to symbols/artwork/NAME.sym with CR line ends; commit them together with
+Each program is written to artwork/NAME.sym with CR line ends; commit them together with
 this script. Coordinates are artwork units: a 72-unit box, origin at the lower left, y upward."""
 
 import math
@@ -18,7 +18,7 @@ from artwork_geometry import (Path, band, circle, limbs_outline, polar, polygon,
                               ring_arc, rounded_polygon, wave)
 from artwork_program import BACKGROUND, Program  # noqa: E402
 
-OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "symbols", "artwork")
+OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artwork")
 
 # Off the page, where the exported men and women carry two empty groups.
 EMPTY_GROUP_AT = (540.0, 720.0)

@@ -1,4 +1,4 @@
-#include "symbols/artwork/artwork.h"
+#include "artwork/artwork.h"
 
 #include <gtest/gtest.h>
 

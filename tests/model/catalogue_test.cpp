@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "symbols/artwork/artwork.h"
+#include "artwork/artwork.h"
 
 namespace placardo {
 namespace {

@@ -1,4 +1,4 @@
-#include "editor/sign_painter.h"
+#include "paint/sign_painter.h"
 
 #include <gtest/gtest.h>
 

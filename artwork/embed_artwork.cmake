@@ -1,8 +1,8 @@
 # cmake -DDIR=folder -DNAMES=a,b,... -DOUT=file.cpp -P embed_artwork.cmake
 # Writes each DIR/NAME.sym as the NUL-terminated text placardo::artwork::NAME.
 string(REPLACE "," ";" names "${NAMES}")
-set(code "// Generated from symbols/artwork/*.sym; edit those (through tools/make_artwork.py).\n")
-string(APPEND code "#include \"symbols/artwork/artwork.h\"\n\nnamespace placardo::artwork {\n\n")
+set(code "// Generated from artwork/*.sym; edit those (through tools/make_artwork.py).\n")
+string(APPEND code "#include \"artwork/artwork.h\"\n\nnamespace placardo::artwork {\n\n")
 foreach(name IN LISTS names)
   file(READ "${DIR}/${name}.sym" text)
   if(text MATCHES "\n")
