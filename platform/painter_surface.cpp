@@ -2,9 +2,11 @@
 
 #include <QBrush>
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/qt_color.h"
@@ -17,6 +19,12 @@ QRect Normalized(int left, int top, int right, int bottom) {
     if (right < left) std::swap(left, right);
     if (bottom < top) std::swap(top, bottom);
     return QRect(left, top, right - left, bottom - top);
+}
+
+// i/n of the way along d, to the nearest unit.
+int Along(int i, int d, int n) {
+    const auto q = static_cast<int>((2LL * i * std::abs(d) + n) / (2LL * n));
+    return d < 0 ? -q : q;
 }
 
 }  // namespace
@@ -105,9 +113,40 @@ void PainterSurface::SetClipRect(std::optional<DeviceRect> clip) {
 void PainterSurface::LineTo(int x, int y) {
     const DevicePoint from = CurrentPosition();
     MoveTo(x, y);
-    if (from == DevicePoint{x, y} || CurrentPen().null) return;
-    UsePen();
-    painter_.drawLine(from.x, from.y, x, y);
+    const Pen& pen = CurrentPen();
+    if (from == DevicePoint{x, y} || pen.null) return;
+    if (pen.width > 1) {
+        UsePen();
+        painter_.drawLine(from.x, from.y, x, y);
+    } else {
+        ThinLine(from, {x, y}, QtColor(pen.color));
+    }
+}
+
+// Qt's one-unit lines cover the same pixels whichever way they run, leaving out the right or
+// bottom end; this one covers its start and leaves out its end in every direction. It fills
+// runs of whole device units, which every paint engine lands exactly, and only the steps whose
+// major coordinate lies on the device, so a line far off it costs nothing.
+void PainterSurface::ThinLine(DevicePoint from, DevicePoint to, const QColor& color) {
+    const int dx = to.x - from.x;
+    const int dy = to.y - from.y;
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const int n = std::max(std::abs(dx), std::abs(dy));
+    const int start = xMajor ? from.x : from.y;
+    const int extent = xMajor ? painter_.device()->width() : painter_.device()->height();
+    const bool forward = (xMajor ? dx : dy) > 0;
+    const int first = std::max(0, forward ? -start : start - extent + 1);
+    const int last = std::min(n, forward ? extent - start : start + 1);
+    const auto at = [&](int i) { return QPoint(from.x + Along(i, dx, n), from.y + Along(i, dy, n)); };
+    for (int runStart = first, i = first; i < last; ++i) {
+        const QPoint end = at(i);
+        if (i + 1 < last && (xMajor ? at(i + 1).y() == end.y() : at(i + 1).x() == end.x())) continue;
+        const QPoint begin = at(runStart);
+        painter_.fillRect(QRect(QPoint(std::min(begin.x(), end.x()), std::min(begin.y(), end.y())),
+                                QPoint(std::max(begin.x(), end.x()), std::max(begin.y(), end.y()))),
+                          color);
+        runStart = i + 1;
+    }
 }
 
 void PainterSurface::TextOut(int x, int y, std::string_view text) {

@@ -6,6 +6,7 @@
 
 #include "platform/stateful_surface.h"
 
+class QColor;
 class QPainter;
 
 namespace placardo {
@@ -29,6 +30,7 @@ private:
     void UsePen();
     void UseBrush(const Brush& brush);
     const QPolygon& ToPolygon(std::span<const DevicePoint> points);
+    void ThinLine(DevicePoint from, DevicePoint to, const QColor& color);
 
     QPainter& painter_;
     QPolygon polygon_;  // reused so repeated fills do not allocate

@@ -38,7 +38,7 @@ protected:
     // The texts DrawButtonArea writes on the main window.
     std::vector<std::string> Readout() {
         RecordingSurface area, main;
-        DrawButtonArea(ctx(), area, main);
+        DrawButtonArea(ctx(), area, main, OldMarks::Wipe);
         std::vector<std::string> texts;
         for (const RecordedText& t : main.All<RecordedText>()) texts.push_back(t.text);
         return texts;
@@ -95,7 +95,7 @@ TEST_F(SelectionTest, EmptyLineHasAFrameOfWidthZero) {
     EXPECT_EQ(f.left, f.right);
     EXPECT_TRUE(f.Empty());
     RecordingSurface area, main;
-    DrawButtonArea(ctx(), area, main);
+    DrawButtonArea(ctx(), area, main, OldMarks::Wipe);
     EXPECT_TRUE(area.DrawnLines().empty()) << "an empty frame gets no marks";
 }
 
@@ -148,7 +148,7 @@ TEST_F(SelectionTest, MarksAreBracketsInTheElementColourOrTheBackground) {
     ctx().shell.curEditLine = 0;
     CreateTextButtons(ctx());
     RecordingSurface area, main;
-    DrawButtonArea(ctx(), area, main);
+    DrawButtonArea(ctx(), area, main, OldMarks::Wipe);
     const ElementFrame& f = ctx().selection.ButtonRect[0];
     const std::vector<RecordedLine> lines = area.DrawnLines();
     ASSERT_EQ(lines.size(), 8u);
@@ -161,6 +161,12 @@ TEST_F(SelectionTest, MarksAreBracketsInTheElementColourOrTheBackground) {
     EXPECT_EQ(lines[0].pen.color, red);
     EXPECT_EQ(lines[4].from, (DevicePoint{144 - 5, 18})) << "the rule's corner";
     EXPECT_EQ(lines[4].pen.color, kWhite) << "unselected: the background wipes old marks";
+
+    RecordingSurface painted;
+    DrawButtonArea(ctx(), painted, main, OldMarks::NoneLeft);
+    const std::vector<RecordedLine> selectedOnly = painted.DrawnLines();
+    ASSERT_EQ(selectedOnly.size(), 4u) << "over a fresh picture only the selection is marked";
+    for (const RecordedLine& l : selectedOnly) EXPECT_EQ(l.pen.color, red);
 }
 
 TEST_F(SelectionTest, MenusFollowTheSelection) {
@@ -190,7 +196,7 @@ TEST_F(SelectionTest, MenusFollowTheSelection) {
 
     ctx().selection.ButtonRect[0].selected = 0;
     RecordingSurface area, main;
-    DrawButtonArea(ctx(), area, main);
+    DrawButtonArea(ctx(), area, main, OldMarks::Wipe);
     EXPECT_TRUE(main.All<RecordedText>().empty());
     EXPECT_EQ(main.All<RecordedRectangle>().size(), 2u) << "read-out area blanked twice";
     EXPECT_TRUE(text.At(0).grayed);
