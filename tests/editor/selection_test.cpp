@@ -1,12 +1,17 @@
 // Selection frames, the selection paint (marks, read-out, menu items) and the button bar.
 
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
+#include <set>
+#include <utility>
 
 #include "editor/button_bar.h"
 #include "editor/editor_context.h"
 #include "editor/main_frame.h"
 #include "editor/selection.h"
 #include "model/text_codec.h"
+#include "platform/painter_surface.h"
 #include "platform/recording_surface.h"
 #include "tests/editor/editor_fixture.h"
 
@@ -167,6 +172,32 @@ TEST_F(SelectionTest, MarksAreBracketsInTheElementColourOrTheBackground) {
     const std::vector<RecordedLine> selectedOnly = painted.DrawnLines();
     ASSERT_EQ(selectedOnly.size(), 4u) << "over a fresh picture only the selection is marked";
     for (const RecordedLine& l : selectedOnly) EXPECT_EQ(l.pen.color, red);
+}
+
+// On the screen each bracket is an unbroken corner: five pixels along each arm and the corner.
+TEST_F(SelectionTest, BracketsKeepTheirCornerAndArmsOnAnImage) {
+    AddLine("A", 1.0f, 0.5f, 0);
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(QColor(0, 255, 0));
+    {
+        QPainter painter(&image);
+        PainterSurface area(painter);
+        RecordingSurface main;
+        DrawButtonArea(ctx(), area, main, OldMarks::NoneLeft);
+    }
+    const ElementFrame& f = ctx().selection.ButtonRect[0];
+    std::set<std::pair<int, int>> expected;
+    for (int k = 0; k < 5; ++k) {
+        expected.insert({f.left - 5 + k, f.top});
+        expected.insert({f.left, f.top - k});
+        expected.insert({f.right, f.bottom + 5 - k});
+        expected.insert({f.right + k, f.bottom});
+    }
+    std::set<std::pair<int, int>> marked;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(0, 255, 0)) marked.insert({x, y});
+    EXPECT_EQ(marked, expected);
 }
 
 TEST_F(SelectionTest, MenusFollowTheSelection) {
