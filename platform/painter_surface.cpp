@@ -125,8 +125,8 @@ void PainterSurface::LineTo(int x, int y) {
 
 // Qt's one-unit lines cover the same pixels whichever way they run, leaving out the right or
 // bottom end; this one covers its start and leaves out its end in every direction. It fills
-// runs of whole device units, which every paint engine lands exactly, and only the steps whose
-// major coordinate lies on the device, so a line far off it costs nothing.
+// runs of whole device units in one call, which every paint engine lands exactly, and only the
+// steps whose major coordinate lies on the device, so a line far off it costs nothing.
 void PainterSurface::ThinLine(DevicePoint from, DevicePoint to, const QColor& color) {
     const int dx = to.x - from.x;
     const int dy = to.y - from.y;
@@ -137,16 +137,22 @@ void PainterSurface::ThinLine(DevicePoint from, DevicePoint to, const QColor& co
     const bool forward = (xMajor ? dx : dy) > 0;
     const int first = std::max(0, forward ? -start : start - extent + 1);
     const int last = std::min(n, forward ? extent - start : start + 1);
-    const auto at = [&](int i) { return QPoint(from.x + Along(i, dx, n), from.y + Along(i, dy, n)); };
+    const auto at = [&](int i) {
+        return QPoint(from.x + Along(i, dx, n), from.y + Along(i, dy, n));
+    };
+    runs_.clear();
     for (int runStart = first, i = first; i < last; ++i) {
         const QPoint end = at(i);
-        if (i + 1 < last && (xMajor ? at(i + 1).y() == end.y() : at(i + 1).x() == end.x())) continue;
+        const QPoint next = i + 1 < last ? at(i + 1) : end;
+        if (i + 1 < last && (xMajor ? next.y() == end.y() : next.x() == end.x())) continue;
         const QPoint begin = at(runStart);
-        painter_.fillRect(QRect(QPoint(std::min(begin.x(), end.x()), std::min(begin.y(), end.y())),
-                                QPoint(std::max(begin.x(), end.x()), std::max(begin.y(), end.y()))),
-                          color);
+        runs_.append(QRect(QPoint(std::min(begin.x(), end.x()), std::min(begin.y(), end.y())),
+                           QPoint(std::max(begin.x(), end.x()), std::max(begin.y(), end.y()))));
         runStart = i + 1;
     }
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(color);
+    painter_.drawRects(runs_);
 }
 
 void PainterSurface::TextOut(int x, int y, std::string_view text) {

@@ -2,7 +2,9 @@
 // The drawing surface over a QPainter on any paint device: a widget's backing image, a QImage,
 // a QPrinter or a QPdfWriter. Drawing is aliased so every effect lands on whole device units.
 
+#include <QList>
 #include <QPolygon>
+#include <QRect>
 
 #include "platform/stateful_surface.h"
 
@@ -33,7 +35,8 @@ private:
     void ThinLine(DevicePoint from, DevicePoint to, const QColor& color);
 
     QPainter& painter_;
-    QPolygon polygon_;  // reused so repeated fills do not allocate
+    QPolygon polygon_;   // reused so repeated fills do not allocate
+    QList<QRect> runs_;  // and lines
 };
 
 }  // namespace placardo

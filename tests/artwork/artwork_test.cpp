@@ -201,7 +201,9 @@ protected:
         ResetSymState();
         SymState().BackColor = back;
         SymState().printresX = SymState().printresY = static_cast<int16_t>(dpi);
-        const auto inches = [dpi](int dots) { return static_cast<float>(dots) / static_cast<float>(dpi); };
+        const auto inches = [dpi](int dots) {
+            return static_cast<float>(dots) / static_cast<float>(dpi);
+        };
         PrintSym(surface, inches(10), inches(height + 10), text, size, symbol, kTargetPrinter);
         bottom_ = height + 10;
     }
@@ -310,7 +312,8 @@ TEST(FireExit, HeadStandsClearOfASimpleBodyOutline) {
 
     double nearest = 1e9;
     for (const DevicePoint& h : head)
-        for (const DevicePoint& b : body) nearest = std::min(nearest, std::hypot(h.x - b.x, h.y - b.y));
+        for (const DevicePoint& b : body)
+            nearest = std::min(nearest, std::hypot(h.x - b.x, h.y - b.y));
     EXPECT_GT(nearest / kDotsPerUnit, 2.4) << "units between head and body";
 
     const std::size_t n = body.size();
