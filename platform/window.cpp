@@ -59,8 +59,11 @@ void Window::Invalidate(std::optional<DeviceRect> area, bool erase) {
     update(region);
 }
 
+// The toolkit paints opaque widgets in the order they asked, so a child could paint before its
+// parent's erase wipes what the child drew on it; the parent's pending paint goes first.
 void Window::UpdateWindow() {
     if (invalid_.isEmpty() || backing_.isNull()) return;
+    if (Window* parent = ParentWindow()) parent->UpdateWindow();
     const QRegion region = std::exchange(invalid_, QRegion());
     const QRegion erase = std::exchange(erase_, QRegion());
     {
@@ -71,6 +74,13 @@ void Window::UpdateWindow() {
         OnPaint(surface);
     }
     update(region);
+}
+
+Window* Window::ParentWindow() const {
+    for (QWidget* p = isWindow() ? nullptr : parentWidget(); p;
+         p = p->isWindow() ? nullptr : p->parentWidget())
+        if (auto* window = dynamic_cast<Window*>(p)) return window;
+    return nullptr;
 }
 
 void Window::SetTimer(int id, int milliseconds) {

@@ -103,6 +103,9 @@ protected:
 private:
     friend class WindowDC;
 
+    // The nearest enclosing Window within the same top-level window.
+    Window* ParentWindow() const;
+
     ColorRef background_;
     QImage backing_;
     QRegion invalid_;

@@ -68,6 +68,48 @@ TEST(WindowTest, DrawingOutsidePaintPersistsUntilItsAreaIsRepainted) {
     EXPECT_FALSE(w.HasPendingPaint()) << "an empty or inverted area is nothing to paint";
 }
 
+// A child that labels its parent from its own paint, as the draw area labels the main window.
+class LabellingChild : public Window {
+public:
+    explicit LabellingChild(Window& parent) : Window(&parent, kWhite), parent_(parent) {}
+
+protected:
+    void OnPaint(Surface&) override {
+        WindowDC dc(parent_);
+        dc.surface().FillRectRegion({0, 0, 8, 8}, Brush{kRed});
+    }
+
+private:
+    Window& parent_;
+};
+
+// Through the event loop, as the toolkit orders the paints of opaque windows.
+TEST(WindowTest, AParentRepaintsBeforeItsChildrenWhateverTheOrderOfInvalidation) {
+    for (const bool parentFirst : {true, false}) {
+        QWidget top;
+        ProbeWindow parent;
+        parent.setParent(&top);
+        parent.setGeometry(0, 0, 60, 40);
+        LabellingChild child(parent);
+        child.setGeometry(20, 10, 30, 20);
+        top.resize(60, 40);
+        top.show();
+        RunEventsFor(50);
+        ASSERT_EQ(Pixel(parent, 4, 4), 0xFF0000u) << "the first paint labels the parent";
+        if (parentFirst) {
+            parent.Invalidate();
+            child.Invalidate();
+        } else {
+            child.Invalidate();
+            parent.Invalidate();
+        }
+        RunEventsFor(50);
+        EXPECT_FALSE(parent.HasPendingPaint());
+        EXPECT_EQ(Pixel(parent, 4, 4), 0xFF0000u)
+            << (parentFirst ? "parent invalidated first" : "child invalidated first");
+    }
+}
+
 TEST(WindowTest, ResizingRepaintsTheWholeWindow) {
     ProbeWindow w;
     w.resize(10, 10);
