@@ -1,10 +1,13 @@
 #include "platform/window.h"
 
+#include <QExposeEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/qt_color.h"
 
@@ -168,6 +171,25 @@ void Window::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Window::keyPressEvent(QKeyEvent* event) { OnKeyDown(event->key()); }
+
+// Exposure comes to the top-level window; it watches for its children, since the toolkit flushes
+// its backing store there without a paint.
+void Window::showEvent(QShowEvent* event) {
+    if (QWindow* handle = window()->windowHandle()) handle->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == window()->windowHandle() && isVisible()) {
+        // The exposed region is still the one way to learn what came back on screen.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        const QRegion& exposed = static_cast<QExposeEvent*>(event)->region();
+        QT_WARNING_POP
+        if (exposed.intersects(QRect(mapTo(window(), QPoint(0, 0)), size()))) OnUncover();
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void Window::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) OnActivate();

@@ -3,6 +3,8 @@
 // lands in the image and stays until the area is invalidated; an invalidated area is erased with
 // the window's background and repainted, only there, through OnPaint. Mouse, key, size, timer
 // and command messages arrive through the On... handlers, in the order the user made them.
+// A parent's pending paint runs before its children's, so what a child draws on its parent from
+// its own paint survives.
 
 #include <QImage>
 #include <QPainter>
@@ -87,6 +89,9 @@ protected:
     virtual void OnMouseMove(int x, int y, int keys) { (void)x, (void)y, (void)keys; }
     virtual void OnKeyDown(int key) { (void)key; }
     virtual void OnActivate() {}
+    // Part of the window shows on screen again after being covered or hidden. Its picture comes
+    // back from the backing image, so this is no paint.
+    virtual void OnUncover() {}
 
     // Queues a message to this window.
     void Post(std::function<void()> message);
@@ -99,6 +104,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class WindowDC;
