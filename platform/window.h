@@ -1,5 +1,6 @@
 #pragma once
-// A window with a retained backing image. Drawing through a WindowDC obtained outside painting
+// A window with a retained backing image at the screen's device pixel ratio; its surfaces work in
+// units (logical pixels) whatever the ratio. Drawing through a WindowDC obtained outside painting
 // lands in the image and stays until the area is invalidated; an invalidated area is erased with
 // the window's background and repainted, only there, through OnPaint. Mouse, key, size, timer
 // and command messages arrive through the On... handlers, in the order the user made them.
@@ -60,6 +61,7 @@ public:
     // Runs a pending paint now, as the message loop would.
     void UpdateWindow();
     bool HasPendingPaint() const { return !invalid_.isEmpty(); }
+    // At the screen's device pixel ratio: ratio x the size in pixels, rounded up.
     const QImage& Backing() const { return backing_; }
 
     // One-shot: a new start replaces the running timer of the same id.
@@ -112,9 +114,14 @@ private:
 
     // The nearest enclosing Window within the same top-level window.
     Window* ParentWindow() const;
+    QImage& SyncedBacking();
+    void NewBacking(QSize size);
+    // The image pixels that units touch, whole pixels outward.
+    QRegion ImagePixels(const QRegion& units) const;
 
     ColorRef background_;
     QImage backing_;
+    QSize backingSize_;  // in units
     QRegion invalid_;
     QRegion erase_;
     std::map<int, QTimer*> timers_;
