@@ -1,0 +1,68 @@
+#include "install/copy_program.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <memory>
+#include <new>
+
+#include "install/progress.h"
+#include "platform/message_box.h"
+
+namespace placardo::install {
+namespace {
+
+void Fail(CopyDialog& dialog, MessageBoxes& boxes, const char* text, const char* caption,
+          BoxIcon icon = BoxIcon::Stop) {
+    boxes.Show(dialog.Owner(), {text, caption, icon, BoxButtons::Ok});
+}
+
+}  // namespace
+
+bool CopyProgram(const CopyFiles& files, CopyDialog& dialog, MessageBoxes& boxes) {
+    Surface& surface = dialog.ProgressSurface();
+
+    QFile source(files.source);
+    if (!source.open(QIODevice::ReadOnly)) {
+        Fail(dialog, boxes, "Could not Open source file", "Error");
+        return false;
+    }
+    QDir().mkpath(files.targetDir);
+    QSaveFile target(files.target);
+    if (!target.open(QIODevice::WriteOnly)) {
+        Fail(dialog, boxes, "Error while creating file", "Error");
+        return false;
+    }
+
+    const long long blocks = source.size() / kCopyBlockSize + 1;
+    const std::unique_ptr<char[]> buffer(new (std::nothrow) char[kCopyBlockSize]());
+    if (!buffer) {
+        Fail(dialog, boxes, "Out of System Memory...", "System Error", BoxIcon::None);
+        return false;
+    }
+
+    for (long long block = 0;; ++block) {
+        DrawProgress(surface, block, blocks);
+        const qint64 got = source.read(buffer.get(), kCopyBlockSize);
+        if (got < 0) {
+            Fail(dialog, boxes, "Failure in reading file...", "ERROR");
+            return false;
+        }
+        dialog.HandleOneMessage();
+        if (dialog.CancelRequested()) return false;
+        if (target.write(buffer.get(), got) != got) break;
+        if (got < kCopyBlockSize) break;
+    }
+
+    // A short write (a full disk) leaves the file in error, and the commit then fails.
+    target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                          QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                          QFileDevice::ExeOther);
+    if (!target.commit()) {
+        Fail(dialog, boxes, "Error while writing file", "Error");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace placardo::install
