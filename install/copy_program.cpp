@@ -6,7 +6,6 @@
 #include <memory>
 #include <new>
 
-#include "install/progress.h"
 #include "platform/message_box.h"
 
 namespace placardo::install {
@@ -20,8 +19,6 @@ void Fail(CopyDialog& dialog, MessageBoxes& boxes, const char* text, const char*
 }  // namespace
 
 bool CopyProgram(const CopyFiles& files, CopyDialog& dialog, MessageBoxes& boxes) {
-    Surface& surface = dialog.ProgressSurface();
-
     QFile source(files.source);
     if (!source.open(QIODevice::ReadOnly)) {
         Fail(dialog, boxes, "Could not Open source file", "Error");
@@ -42,7 +39,7 @@ bool CopyProgram(const CopyFiles& files, CopyDialog& dialog, MessageBoxes& boxes
     }
 
     for (long long block = 0;; ++block) {
-        DrawProgress(surface, block, blocks);
+        dialog.ShowProgress(block, blocks);
         const qint64 got = source.read(buffer.get(), kCopyBlockSize);
         if (got < 0) {
             Fail(dialog, boxes, "Failure in reading file...", "ERROR");

@@ -11,8 +11,7 @@ class QWidget;
 
 namespace placardo {
 class MessageBoxes;
-class Surface;
-}  // namespace placardo
+}
 
 namespace placardo::install {
 
@@ -22,8 +21,8 @@ inline constexpr int kCopyBlockSize = 2048;
 class CopyDialog {
 public:
     virtual ~CopyDialog() = default;
-    // The progress control's surface, for the whole copy.
-    virtual Surface& ProgressSurface() = 0;
+    // Draws the progress before block k of n is read.
+    virtual void ShowProgress(long long block, long long blocks) = 0;
     // Handles one pending message, when there is one.
     virtual void HandleOneMessage() = 0;
     virtual bool CancelRequested() const = 0;

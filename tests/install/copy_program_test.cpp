@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 
 #include "install/copy_program.h"
+#include "install/progress.h"
 #include "platform/message_box.h"
 #include "platform/recording_surface.h"
 
@@ -19,7 +20,7 @@ namespace {
 
 class FakeCopyDialog final : public CopyDialog {
 public:
-    Surface& ProgressSurface() override { return surface; }
+    void ShowProgress(long long block, long long blocks) override { DrawProgress(surface, block, blocks); }
     void HandleOneMessage() override {
         ++messages;
         if (onMessage) onMessage(messages);
