@@ -14,7 +14,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             fontconfig fonts-liberation fonts-dejavu-core \
             clang libclang-rt-14-dev llvm \
-            desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev groff-base
+            desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file groff-base
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -27,7 +27,10 @@ QRect PixelRect(const DialogControl& c) {
 // The disabled edit's face: white inside its one-pixel frame, and whatever is drawn on it.
 class DrawnEdit final : public Window {
 public:
-    explicit DrawnEdit(QWidget* parent) : Window(parent, kWhite) {}
+    explicit DrawnEdit(QWidget* parent) : Window(parent, kWhite) {
+        setEnabled(false);
+        setFocusPolicy(Qt::NoFocus);
+    }
 
 protected:
     void OnPaint(Surface& surface) override {
@@ -79,16 +82,12 @@ QWidget* TemplateDialog::Item(int id) const {
 Window* TemplateDialog::DrawnItem(int id) const { return dynamic_cast<Window*>(Item(id)); }
 
 QString TemplateDialog::ItemText(int id) const {
-    if (const auto* edit = qobject_cast<QLineEdit*>(Item(id))) return edit->text();
-    if (const auto* button = qobject_cast<QPushButton*>(Item(id))) return button->text();
-    if (const auto* label = qobject_cast<QLabel*>(Item(id))) return label->text();
-    return {};
+    const auto* edit = qobject_cast<QLineEdit*>(Item(id));
+    return edit ? edit->text() : QString();
 }
 
 void TemplateDialog::SetItemText(int id, const QString& text) {
     if (auto* edit = qobject_cast<QLineEdit*>(Item(id))) edit->setText(text);
-    else if (auto* button = qobject_cast<QPushButton*>(Item(id))) button->setText(text);
-    else if (auto* label = qobject_cast<QLabel*>(Item(id))) label->setText(text);
 }
 
 void TemplateDialog::FocusItem(int id) {

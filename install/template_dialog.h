@@ -29,6 +29,7 @@ public:
     QWidget* Item(int id) const;
     // The window of a drawn edit, for its device context.
     Window* DrawnItem(int id) const;
+    // The text of an edit; other items have none here.
     QString ItemText(int id) const;
     void SetItemText(int id, const QString& text);
     void FocusItem(int id);

@@ -1,11 +1,13 @@
-// The standard route: cmake --install into a scratch prefix gives files the desktop's own
-// validators accept, and the Debian package holds the same files.
+// The distribution folder the installer runs from, and the standard route: cmake --install into
+// a scratch prefix gives files the desktop's own validators accept, and the Debian package holds
+// the same files.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -51,6 +53,19 @@ QStringList ExpectedFiles() {
         files << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId);
     files.sort();
     return files;
+}
+
+TEST(DistributionFolder, HoldsTheInstallerTheProgramFileByteForByteAndTheIcon) {
+    const QDir dist(QStringLiteral(PLACARDO_BUILD_DIR "/dist"));
+    EXPECT_EQ(FilesBelow(dist.path()),
+              (QStringList{QStringLiteral("PLACRD30.EX_"), QStringLiteral("install"), QStringLiteral("placardo.png")}));
+    EXPECT_TRUE(QFileInfo(dist.filePath(QStringLiteral("install"))).isExecutable());
+    QFile editor(QStringLiteral(PLACARDO_EDITOR));
+    QFile program(dist.filePath(QStringLiteral("PLACRD30.EX_")));
+    ASSERT_TRUE(editor.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(program.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(editor.readAll() == program.readAll());
+    EXPECT_EQ(QImage(dist.filePath(QStringLiteral("placardo.png"))).size(), QSize(128, 128));
 }
 
 class InstalledTree : public ::testing::Test {
