@@ -2,10 +2,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <memory>
 #include <new>
 
+#include "platform/atomic_file.h"
 #include "platform/message_box.h"
 
 namespace placardo::install {
@@ -25,8 +25,9 @@ bool CopyProgram(const CopyFiles& files, CopyDialog& dialog, MessageBoxes& boxes
         return false;
     }
     QDir().mkpath(files.targetDir);
-    QSaveFile target(files.target);
-    if (!target.open(QIODevice::WriteOnly)) {
+    std::string error;
+    AtomicFile target(QFile::encodeName(files.target).toStdString(), error);
+    if (!target.device()) {
         Fail(dialog, boxes, "Error while creating file", "Error");
         return false;
     }
@@ -47,15 +48,15 @@ bool CopyProgram(const CopyFiles& files, CopyDialog& dialog, MessageBoxes& boxes
         }
         dialog.HandleOneMessage();
         if (dialog.CancelRequested()) return false;
-        if (target.write(buffer.get(), got) != got) break;
-        if (got < kCopyBlockSize) break;
+        // A failed write (a full disk) fails the commit.
+        if (target.device()->write(buffer.get(), got) != got || got < kCopyBlockSize) break;
     }
 
-    // A short write (a full disk) leaves the file in error, and the commit then fails.
-    target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                          QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                          QFileDevice::ExeOther);
-    if (!target.commit()) {
+    if (!target.Commit(error) ||
+        !QFile::setPermissions(files.target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                 QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                 QFileDevice::ExeOther)) {
         Fail(dialog, boxes, "Error while writing file", "Error");
         return false;
     }

@@ -2,9 +2,10 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
 
 #include "install/install_paths.h"
+#include "platform/atomic_file.h"
 #include "platform/icon_image.h"
 #include "resources/icons.h"
 
@@ -34,10 +35,9 @@ QString ExecWord(const QString& program) {
 }
 
 bool WriteAtomically(const QString& path, const QByteArray& bytes, QString& error) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    error = QStringLiteral("Could not write '%1': %2").arg(path, file.errorString());
+    std::string why;
+    if (WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes, why)) return true;
+    error = QString::fromStdString(why);
     return false;
 }
 
