@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 
+#include "platform/device_caps.h"
 #include "platform/window.h"
 
 namespace placardo {
@@ -81,6 +82,7 @@ TEST(WindowRatioTest, TheBackingFollowsTheScreenAndTheSurfaceKeepsUnits) {
                                             static_cast<int>(std::ceil(47 * ratio))))
             << ratio;
         EXPECT_EQ(w.horzRes, 61) << ratio;
+        EXPECT_EQ(CapsOf(w).horzRes, 61) << "a widget counts units: " << ratio;
         EXPECT_FALSE(w.HasPendingPaint()) << ratio;
     }
 }
