@@ -5,7 +5,9 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QPolygonF>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -30,17 +32,20 @@ int Along(int i, int d, int n) {
 }  // namespace
 
 PainterSurface::PainterSurface(QPainter& painter, const DeviceCaps& caps)
-    : StatefulSurface(caps), painter_(painter) {
+    : StatefulSurface(caps), painter_(painter), ratio_(painter.device()->devicePixelRatio()) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
 PainterSurface::PainterSurface(QPainter& painter) : PainterSurface(painter, CapsOf(*painter.device())) {}
 
-// Width 0 or 1 is Qt's cosmetic pen; a flat cap leaves the end pixel of a line uncovered.
+// Width 0 or 1 is Qt's cosmetic pen; a flat cap leaves the end pixel of a line uncovered. A
+// cosmetic pen is one device pixel at any ratio, so banded lines take a pen one unit wide.
 void PainterSurface::UsePen() {
     const Pen& pen = CurrentPen();
     if (pen.null)
         painter_.setPen(Qt::NoPen);
+    else if (pen.width <= 1 && Banded())
+        painter_.setPen(QPen(QtColor(pen.color), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     else if (pen.width <= 1)
         painter_.setPen(QPen(QtColor(pen.color), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     else
@@ -81,14 +86,16 @@ void PainterSurface::Ellipse(int left, int top, int right, int bottom) {
     if (r.width() < 2 || r.height() < 2) return;
     UsePen();
     UseBrush(CurrentBrush());
-    painter_.drawEllipse(r.adjusted(0, 0, -1, -1));
+    if (!Banded()) return painter_.drawEllipse(r.adjusted(0, 0, -1, -1));
+    painter_.drawEllipse(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 void PainterSurface::Polygon(std::span<const DevicePoint> points) {
     if (points.size() < 2) return;
     UsePen();
     UseBrush(CurrentBrush());
-    painter_.drawPolygon(ToPolygon(points), Qt::OddEvenFill);
+    if (!Banded()) return painter_.drawPolygon(ToPolygon(points), Qt::OddEvenFill);
+    painter_.drawPolygon(QPolygonF(ToPolygon(points)).translated(0.5, 0.5), Qt::OddEvenFill);
 }
 
 void PainterSurface::FillRectRegion(const DeviceRect& rect, const Brush& brush) {
@@ -115,15 +122,18 @@ void PainterSurface::LineTo(int x, int y) {
     MoveTo(x, y);
     const Pen& pen = CurrentPen();
     if (from == DevicePoint{x, y} || pen.null) return;
-    if (pen.width > 1) {
-        UsePen();
-        painter_.drawLine(from.x, from.y, x, y);
-    } else {
-        ThinLine(from, {x, y}, QtColor(pen.color));
-    }
+    if (pen.width <= 1 && !Banded()) return ThinLine(from, {x, y}, QtColor(pen.color));
+    UsePen();
+    if (!Banded()) return painter_.drawLine(from.x, from.y, x, y);
+    // Through the units' centres; a thin line starts half a step back along its longer axis, so
+    // it covers its first unit whole and leaves the last one out, like a line at ratio 1.
+    const QPointF a(from.x + 0.5, from.y + 0.5), b(x + 0.5, y + 0.5);
+    const QPointF step = (b - a) / std::max(std::abs(x - from.x), std::abs(y - from.y));
+    const QPointF back = pen.width <= 1 ? step / 2 : QPointF();
+    painter_.drawLine(a - back, b - back);
 }
 
-// Qt's one-unit lines cover the same pixels whichever way they run, leaving out the right or
+// Qt's one-pixel lines cover the same pixels whichever way they run, leaving out the right or
 // bottom end; this one covers its start and leaves out its end in every direction. It fills
 // runs of whole device units in one call, which every paint engine lands exactly, and only the
 // steps whose major coordinate lies on the device, so a line far off it costs nothing.
@@ -133,7 +143,9 @@ void PainterSurface::ThinLine(DevicePoint from, DevicePoint to, const QColor& co
     const bool xMajor = std::abs(dx) >= std::abs(dy);
     const int n = std::max(std::abs(dx), std::abs(dy));
     const int start = xMajor ? from.x : from.y;
-    const int extent = xMajor ? painter_.device()->width() : painter_.device()->height();
+    // In pixel units the device spans up to ratio times its size in units.
+    const int scale = pixelUnits_ ? static_cast<int>(std::ceil(ratio_)) : 1;
+    const int extent = scale * (xMajor ? painter_.device()->width() : painter_.device()->height());
     const bool forward = (xMajor ? dx : dy) > 0;
     const int first = std::max(0, forward ? -start : start - extent + 1);
     const int last = std::min(n, forward ? extent - start : start + 1);
@@ -153,6 +165,14 @@ void PainterSurface::ThinLine(DevicePoint from, DevicePoint to, const QColor& co
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(color);
     painter_.drawRects(runs_);
+}
+
+void PainterSurface::SetPixelUnits(bool pixels) {
+    if (pixels == pixelUnits_ || ratio_ == 1.0) return;
+    pixelUnits_ = pixels;
+    if (!pixels) return painter_.restore();
+    painter_.save();
+    painter_.scale(1 / ratio_, 1 / ratio_);
 }
 
 void PainterSurface::TextOut(int x, int y, std::string_view text) {
