@@ -50,7 +50,8 @@ const Command kCommands[] = {
      "run a symbol program onto a PNG",
      "limits: the program is a regular file of at most 1 MB (it ends at its first NUL); the\n"
      "canvas is 1 to 20000 device units on each side; a pen is never wider than twice the\n"
-     "canvas's larger side, which it already covers.\n",
+     "canvas's width and height together, which already covers all of it. The time a stroke\n"
+     "takes grows with the canvas area its pen covers, once for every piece of its path.\n",
      kDrawOptions, RunDraw},
     {"symbols", "symbols -o SHEET.png [--dpi N]",
      "draw the whole symbol catalogue as a contact sheet, dark on light and light on dark", "",
