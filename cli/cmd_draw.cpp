@@ -98,7 +98,7 @@ int RunDraw(const Args& args) {
 
     const std::string& programPath = args.positionals()[0];
     std::unique_ptr<Output> out;
-    if (const int status = OpenOutput("draw", args.get("output"), {programPath}, out)) return status;
+    if (const int status = OpenOutput("draw", args.get("output"), {programPath}, "a PNG", out)) return status;
     std::string error;
     const auto program = ReadWholeFile(programPath, "program", kMaxProgramBytes, error);
     if (!program) return Fail("draw", error);

@@ -21,7 +21,7 @@ int RunDump(const Args& args) {
     }
 
     std::unique_ptr<Output> out;
-    if (const int status = OpenOutput("dump", args.get("output", Output::kStandardOutput), {path}, out))
+    if (const int status = OpenOutput("dump", args.get("output", Output::kStandardOutput), {path}, nullptr, out))
         return status;
     std::string error;
     const auto file = RecordReader::Open(path, error);

@@ -27,7 +27,7 @@ int RunNew(const Args& args) {
     if (part < 0) return UsageError("new", "unknown part " + Quoted(code) + "; the parts are: " + PartCodes());
 
     std::unique_ptr<Output> out;
-    if (const int status = OpenOutput("new", args.get("output"), {}, out)) return status;
+    if (const int status = OpenOutput("new", args.get("output"), {}, "a template", out)) return status;
     const FontList fonts = BuildFontList(InstalledFontFamilies());
     Sign sign = EmptySign();
     InitSign(sign, fonts.curFont);

@@ -59,7 +59,7 @@ int RunRender(const Args& args) {
     }
 
     std::unique_ptr<Output> out;
-    if (const int status = OpenOutput("render", args.get("output"), {path}, out)) return status;
+    if (const int status = OpenOutput("render", args.get("output"), {path}, "a PNG", out)) return status;
     std::string error;
     const auto file = RecordReader::Open(path, error);
     if (!file) return Fail("render", error);

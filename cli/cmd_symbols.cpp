@@ -107,7 +107,7 @@ int RunSymbols(const Args& args) {
     }
 
     std::unique_ptr<Output> out;
-    if (const int status = OpenOutput("symbols", args.get("output"), {}, out)) return status;
+    if (const int status = OpenOutput("symbols", args.get("output"), {}, "a PNG", out)) return status;
 
     const std::vector<Entry> entries = CatalogueEntries();
     double height = 0;

@@ -1,5 +1,7 @@
 #include "cli/commands.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <iostream>
 
@@ -85,9 +87,12 @@ void PrintCommandHelp(const Command& c) {
 }
 
 int OpenOutput(const char* command, const std::string& path, const std::vector<std::string>& inputs,
-               std::unique_ptr<Output>& out) {
+               const char* binary, std::unique_ptr<Output>& out) {
     std::string error;
     if (Output::IsAnInput(path, inputs, error)) return UsageError(command, error);
+    if (binary && path == Output::kStandardOutput && ::isatty(STDOUT_FILENO))
+        return UsageError(command, std::string("standard output is a terminal, which ") + binary +
+                                       " would garble; redirect it, or name a file with -o");
     out = Output::Open(path, error);
     return out ? kExitOk : Fail(command, error);
 }

@@ -43,10 +43,11 @@ int RunRender(const Args& args);
 int RunDraw(const Args& args);
 int RunSymbols(const Args& args);
 
-// Opens the command's output before any work: status 2 when it is one of the inputs, 1 when it
-// cannot be written, 0 with out set.
+// Opens the command's output before any work: status 2 when it is one of the inputs, or when
+// binary output (named by binary, as "a PNG"; null for text) would go to a terminal; 1 when it
+// cannot be written; 0 with out set.
 int OpenOutput(const char* command, const std::string& path, const std::vector<std::string>& inputs,
-               std::unique_ptr<Output>& out);
+               const char* binary, std::unique_ptr<Output>& out);
 
 // Prints "placardo-batch NAME: message" to stderr and returns the code.
 int Fail(const char* command, const std::string& message, int code = kExitFailed);
