@@ -1,5 +1,6 @@
-// placardo-batch on a 100 000-record batch (660 MB, sparse but for the records asked for): the
-// time of each run and the tool's peak memory, which must stay flat in the file's size.
+// placardo-batch on hostile inputs: a 100 000-record batch (660 MB, sparse but for the records
+// asked for), where the time of each run and the tool's peak memory must stay flat in the file's
+// size; and a program of 97 curves stroked with a pen far wider than its canvas.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -99,5 +100,11 @@ BENCHMARK(BM_RenderIndex)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Every record as JSON, streamed: 100 000 records in the memory of one.
 void BM_DumpAll(benchmark::State& state) { Measure(state, {"dump", TheBatch().path}); }
 BENCHMARK(BM_DumpAll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_DrawWidePen(benchmark::State& state) {
+    Measure(state, {"draw", PLACARDO_BENCH_DATA "/symbols/wide_pen.txt", "--canvas", "50,50", "-o",
+                    TheBatch().dir + "/out.png"});
+}
+BENCHMARK(BM_DrawWidePen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -52,8 +52,9 @@ const Command kCommands[] = {
      "run a symbol program onto a PNG",
      "limits: the program is a regular file of at most 1 MB (it ends at its first NUL); the\n"
      "canvas is 1 to 20000 device units on each side; a pen is never wider than twice the\n"
-     "canvas's width and height together, which already covers all of it. The time a stroke\n"
-     "takes grows with the canvas area its pen covers, once for every piece of its path.\n",
+     "canvas's width and height together, which already covers all of it; the pieces of a\n"
+     "wide line are painted as one, so a stroke costs at most a pass over the canvas for each\n"
+     "of the path's 98 elements.\n",
      kDrawOptions, RunDraw},
     {"symbols", "symbols -o SHEET.png [--dpi N]",
      "draw the whole symbol catalogue as a contact sheet, dark on light and light on dark", "",

@@ -13,6 +13,12 @@
 namespace placardo {
 namespace {
 
+// From this width on, the consecutive pieces of a line are drawn as one: each piece alone would
+// paint up to the pen's whole width squared again, so a curve of a thousand pieces drawn with a
+// pen as wide as the canvas would paint the canvas a thousand times. The union of round-capped
+// pieces is the line with round joins.
+constexpr int kJoinedPenWidth = 64;
+
 QRect Normalized(int left, int top, int right, int bottom) {
     if (right < left) std::swap(left, right);
     if (bottom < top) std::swap(top, bottom);
@@ -27,6 +33,25 @@ PainterSurface::PainterSurface(QPainter& painter, const DeviceCaps& caps)
 }
 
 PainterSurface::PainterSurface(QPainter& painter) : PainterSurface(painter, CapsOf(*painter.device())) {}
+
+PainterSurface::~PainterSurface() { DrawPendingLine(); }
+
+Pen PainterSurface::SelectPen(const Pen& pen) {
+    DrawPendingLine();
+    return StatefulSurface::SelectPen(pen);
+}
+
+void PainterSurface::MoveTo(int x, int y) {
+    DrawPendingLine();
+    StatefulSurface::MoveTo(x, y);
+}
+
+void PainterSurface::DrawPendingLine() {
+    if (pendingLine_.isEmpty()) return;
+    UsePen();
+    painter_.drawPolyline(pendingLine_);
+    pendingLine_.clear();
+}
 
 // Width 0 or 1 is Qt's cosmetic pen; a flat cap leaves the end pixel of a line uncovered.
 void PainterSurface::UsePen() {
@@ -55,6 +80,7 @@ const QPolygon& PainterSurface::ToPolygon(std::span<const DevicePoint> points) {
 
 // The outline lies inside the rectangle, so right and bottom stay exclusive at any pen width.
 void PainterSurface::Rectangle(int left, int top, int right, int bottom) {
+    DrawPendingLine();
     const QRect r = Normalized(left, top, right, bottom);
     if (r.isEmpty()) return;
     if (!CurrentBrush().null) painter_.fillRect(r, QtColor(CurrentBrush().color));
@@ -69,6 +95,7 @@ void PainterSurface::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void PainterSurface::Ellipse(int left, int top, int right, int bottom) {
+    DrawPendingLine();
     const QRect r = Normalized(left, top, right, bottom);
     if (r.width() < 2 || r.height() < 2) return;
     UsePen();
@@ -77,6 +104,7 @@ void PainterSurface::Ellipse(int left, int top, int right, int bottom) {
 }
 
 void PainterSurface::Polygon(std::span<const DevicePoint> points) {
+    DrawPendingLine();
     if (points.size() < 2) return;
     UsePen();
     UseBrush(CurrentBrush());
@@ -84,11 +112,13 @@ void PainterSurface::Polygon(std::span<const DevicePoint> points) {
 }
 
 void PainterSurface::FillRectRegion(const DeviceRect& rect, const Brush& brush) {
+    DrawPendingLine();
     if (brush.null) return;
     painter_.fillRect(Normalized(rect.left, rect.top, rect.right, rect.bottom), QtColor(brush.color));
 }
 
 void PainterSurface::PaintPolygonRegion(std::span<const DevicePoint> points) {
+    DrawPendingLine();
     if (points.size() < 3 || CurrentBrush().null) return;
     painter_.setPen(Qt::NoPen);
     UseBrush(CurrentBrush());
@@ -96,6 +126,7 @@ void PainterSurface::PaintPolygonRegion(std::span<const DevicePoint> points) {
 }
 
 void PainterSurface::SetClipRect(std::optional<DeviceRect> clip) {
+    DrawPendingLine();
     if (clip)
         painter_.setClipRect(Normalized(clip->left, clip->top, clip->right, clip->bottom));
     else
@@ -104,13 +135,19 @@ void PainterSurface::SetClipRect(std::optional<DeviceRect> clip) {
 
 void PainterSurface::LineTo(int x, int y) {
     const DevicePoint from = CurrentPosition();
-    MoveTo(x, y);
+    StatefulSurface::MoveTo(x, y);
     if (from == DevicePoint{x, y} || CurrentPen().null) return;
+    if (CurrentPen().width >= kJoinedPenWidth) {
+        if (pendingLine_.isEmpty()) pendingLine_ << QPoint(from.x, from.y);
+        pendingLine_ << QPoint(x, y);
+        return;
+    }
     UsePen();
     painter_.drawLine(from.x, from.y, x, y);
 }
 
 void PainterSurface::TextOut(int x, int y, std::string_view text) {
+    DrawPendingLine();
     const QString qtext = QtText(text);
     const QFontMetrics fm(qfont());
     const int width = fm.horizontalAdvance(qtext);

@@ -15,6 +15,12 @@ public:
     // The painter must be active; caps describe its device (see CapsOf).
     PainterSurface(QPainter& painter, const DeviceCaps& caps);
     explicit PainterSurface(QPainter& painter);
+    ~PainterSurface() override;
+    PainterSurface(const PainterSurface&) = delete;
+    PainterSurface& operator=(const PainterSurface&) = delete;
+
+    Pen SelectPen(const Pen& pen) override;
+    void MoveTo(int x, int y) override;
 
     void Rectangle(int left, int top, int right, int bottom) override;
     void Ellipse(int left, int top, int right, int bottom) override;
@@ -26,12 +32,15 @@ public:
     void TextOut(int x, int y, std::string_view text) override;
 
 private:
+    void DrawPendingLine();
     void UsePen();
     void UseBrush(const Brush& brush);
     const QPolygon& ToPolygon(std::span<const DevicePoint> points);
 
     QPainter& painter_;
     QPolygon polygon_;  // reused so repeated fills do not allocate
+    // Consecutive pieces drawn with a wide pen, drawn as one line before anything else is drawn.
+    QPolygon pendingLine_;
 };
 
 }  // namespace placardo
