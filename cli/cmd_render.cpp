@@ -72,7 +72,7 @@ int RunRender(const Args& args) {
     const int areaWidth = InchesToPixels(PartWidth(part), part, globalScale);
     const int areaHeight = InchesToPixels(PartHeight(part), part, globalScale);
     if (areaWidth < 1 || areaHeight < 1)
-        return UsageError("render", "at --scale " + args.get("scale") + " the sign is " +
+        return UsageError("render", "at --scale " + Quoted(args.get("scale")) + " the sign is " +
                                         std::to_string(areaWidth) + " x " + std::to_string(areaHeight) +
                                         " pixels; use a larger scale");
 
