@@ -226,7 +226,7 @@ TEST_F(DrawAreaTest, PaintsTheSamePictureAsRender) {
     InitSign(s, ctx().fonts.curFont);
     ApplyStartupColors(s);
     s.part = 6;
-    CopyText(s.background, "09 Yellow");
+    CopyText(s.background, "22 Chrome Yellow");
     s.numLines = 2;
     CopyText(s.lineText[0], "Room 101");
     s.lineMargin[0] = 3.0f;
