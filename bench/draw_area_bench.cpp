@@ -1,32 +1,49 @@
 // Editing in the draw area: a drag step repaints two small areas without symbols, a release the
-// whole area with them; every resize rebuilds all the selection frames.
+// whole area with them; every resize rebuilds all the selection frames. Each runs in the
+// window's first size and in a window 3840 pixels wide (2160 high), where the fit makes the area
+// of the full sign some 3300 x 1700 pixels; a repaint there must stay well under a frame of a
+// 60 Hz screen.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <memory>
 
 #include "bench/full_sign.h"
+#include "bench/peak_memory.h"
 #include "editor/drag.h"
 #include "editor/draw_area.h"
 #include "editor/editor.h"
 #include "editor/main_frame.h"
 #include "editor/selection.h"
 #include "editor/title_screen.h"
+#include "platform/frame_window.h"
 #include "platform/message_box.h"
 
 namespace {
 
 using namespace placardo;
 
-// An editor past its title screen with the full sign open on its part.
+// The main window's client width: 0 keeps the first size.
+int ClientWidth(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
+// An editor past its title screen with the full sign open on its part, in a main window
+// clientWidth x clientWidth * 9 / 16 pixels (0: the first size).
 class OpenEditor {
 public:
-    OpenEditor() : editor_(boxes_, dir_.filePath("Placardo.ini")) {
+    explicit OpenEditor(int clientWidth) : editor_(boxes_, dir_.filePath("Placardo.ini")) {
         EditorContext& ctx = editor_.ctx();
         ctx.windows.hWndFirstScreen->Dismiss();
         QApplication::processEvents();
+        if (clientWidth > 0) {
+            // The frame's menu bar takes its share of the height.
+            const int bar = editor_.frame().height() - editor_.main().height();
+            editor_.frame().resize(clientWidth, clientWidth * 9 / 16 + bar);
+            QApplication::processEvents();
+            if (ctx.shell.clientWidth != clientWidth) std::abort();
+        }
         const Sign sign = bench::FullSign();
         editor_.main().SendCommand(510 + sign.part);
         QApplication::processEvents();
@@ -43,15 +60,29 @@ private:
     Editor editor_;
 };
 
-void BM_ReCreateButtons(benchmark::State& state) {
-    OpenEditor editor;
-    for (auto _ : state) ReCreateButtons(editor.ctx());
+// The draw area's size and the program's peak memory.
+void Report(benchmark::State& state, OpenEditor& editor, const bench::PeakMemory& peak) {
+    state.counters["area_width"] = editor.area().width();
+    state.counters["area_height"] = editor.area().height();
+    peak.Report(state);
 }
-BENCHMARK(BM_ReCreateButtons)->Unit(benchmark::kMicrosecond);
+
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->ArgName("window_width")->Arg(0)->Arg(3840)->Unit(benchmark::kMicrosecond);
+}
+
+void BM_ReCreateButtons(benchmark::State& state) {
+    const bench::PeakMemory peak;
+    OpenEditor editor(ClientWidth(state));
+    for (auto _ : state) ReCreateButtons(editor.ctx());
+    Report(state, editor, peak);
+}
+BENCHMARK(BM_ReCreateButtons)->Apply(Sizes);
 
 // One mouse move dragging line 0 back and forth, painted.
 void BM_DragStep(benchmark::State& state) {
-    OpenEditor editor;
+    const bench::PeakMemory peak;
+    OpenEditor editor(ClientWidth(state));
     EditorContext& ctx = editor.ctx();
     ctx.area.curFocus = 0;
     ctx.area.isLButtonDown = 1;
@@ -61,17 +92,39 @@ void BM_DragStep(benchmark::State& state) {
         for (const DeviceRect& r : DragTo(ctx, x, 40)) editor.area().Invalidate(r, true);
         editor.area().UpdateWindow();
     }
+    Report(state, editor, peak);
 }
-BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DragStep)->Apply(Sizes);
 
 // What the release does: the whole area with its symbols.
 void BM_FullRepaint(benchmark::State& state) {
-    OpenEditor editor;
+    const bench::PeakMemory peak;
+    OpenEditor editor(ClientWidth(state));
     for (auto _ : state) {
         editor.area().Invalidate();
         editor.area().UpdateWindow();
     }
+    Report(state, editor, peak);
 }
-BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullRepaint)->Apply(Sizes);
+
+// The same with every line at a place it was not drawn at before, as after a resize: no line
+// drawn earlier can be put back.
+void BM_FullRepaintMovedText(benchmark::State& state) {
+    const bench::PeakMemory peak;
+    OpenEditor editor(ClientWidth(state));
+    Sign& sign = editor.ctx().sign;
+    const Sign first = sign;
+    int step = 0;
+    for (auto _ : state) {
+        step = (step + 1) % 512;
+        for (int i = 0; i < kMaxLines; ++i)
+            sign.lineMargin[i] = first.lineMargin[i] + editor.ctx().ToInches(step);
+        editor.area().Invalidate();
+        editor.area().UpdateWindow();
+    }
+    Report(state, editor, peak);
+}
+BENCHMARK(BM_FullRepaintMovedText)->Apply(Sizes);
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "platform/qt_color.h"
 #include "platform/qt_font.h"
+#include "platform/text_memo.h"
 
 namespace placardo {
 namespace {
@@ -228,7 +229,7 @@ void PainterSurface::TextOut(int x, int y, std::string_view text) {
         painter_.fillRect(QRect(left, top, width, fm.height()), QtColor(backgroundColor()));
     painter_.setFont(qfont());
     painter_.setPen(QtColor(textColor()));
-    painter_.drawText(QPoint(left, top + fm.ascent()), qtext);
+    SharedTextMemo().DrawText(painter_, QPoint(left, top + fm.ascent()), qtext);
 }
 
 }  // namespace placardo

@@ -1,0 +1,24 @@
+#include "bench/peak_memory.h"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace placardo::bench {
+
+// Writing 5 to clear_refs resets the high-water mark (Linux 4.0 on); where that is refused the
+// figure is the program's peak so far, which can only be higher.
+PeakMemory::PeakMemory() {
+    const int fd = ::open("/proc/self/clear_refs", O_WRONLY);
+    if (fd < 0) return;
+    [[maybe_unused]] const ssize_t written = ::write(fd, "5", 1);
+    ::close(fd);
+}
+
+void PeakMemory::Report(benchmark::State& state) const {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+}  // namespace placardo::bench

@@ -1,0 +1,17 @@
+#pragma once
+// Peak resident memory of one benchmark, as getrusage reports it. The kernel's high-water mark
+// is lowered to the present size when the benchmark starts, so the figure is the peak of this
+// benchmark alone rather than of whatever ran before it in the same program.
+
+#include <benchmark/benchmark.h>
+
+namespace placardo::bench {
+
+class PeakMemory {
+public:
+    PeakMemory();
+    // Sets the counter "peak_MB".
+    void Report(benchmark::State& state) const;
+};
+
+}  // namespace placardo::bench
