@@ -1,9 +1,15 @@
 // Main of the benchmarks that draw: fonts and painting want a Qt application object (a widget
-// application for the editor's windows); no display is needed.
+// application for the editor's windows); no display is needed. In the console format the run
+// ends with the table of its targets.
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <cstring>
+
+#include "bench/targets.h"
 
 #if PLACARDO_BENCH_APP == 2
 #include <QApplication>
@@ -16,9 +22,19 @@ using BenchApp = QGuiApplication;
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     BenchApp app(argc, argv);
+    bool console = true;
+    for (int i = 1; i < argc; ++i)
+        console = console && (std::strncmp(argv[i], "--benchmark_format", 18) != 0 ||
+                              std::strcmp(argv[i], "--benchmark_format=console") == 0);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    if (console) {
+        placardo::bench::TargetReporter reporter(
+            isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_Color : benchmark::ConsoleReporter::OO_None);
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+    } else {
+        benchmark::RunSpecifiedBenchmarks();
+    }
     benchmark::Shutdown();
     return 0;
 }

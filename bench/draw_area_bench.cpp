@@ -13,6 +13,7 @@
 
 #include "bench/full_sign.h"
 #include "bench/peak_memory.h"
+#include "bench/targets.h"
 #include "editor/drag.h"
 #include "editor/draw_area.h"
 #include "editor/editor.h"
@@ -126,5 +127,13 @@ void BM_FullRepaintMovedText(benchmark::State& state) {
     Report(state, editor, peak);
 }
 BENCHMARK(BM_FullRepaintMovedText)->Apply(Sizes);
+
+// A frame of a 60 Hz screen.
+const bool kTargets = bench::AddTargets({
+    {"drag step, window 3840 wide", "BM_DragStep/window_width:3840", "", "", 16.0},
+    {"full repaint, window 3840 wide", "BM_FullRepaint/window_width:3840", "", "", 16.0},
+    {"full repaint, every line new, window 3840 wide",
+     "BM_FullRepaintMovedText/window_width:3840", "", "", 16.0},
+});
 
 }  // namespace
