@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "bench/full_sign.h"
+#include "bench/peak_memory.h"
 #include "paint/sign_painter.h"
 #include "model/parts.h"
 #include "platform/painter_surface.h"
@@ -17,6 +18,7 @@ namespace {
 using namespace placardo;
 
 void PaintLoop(benchmark::State& state, bool isLButtonDown) {
+    const bench::PeakMemory peak;
     const Sign sign = bench::FullSign();
     const int part = sign.part;
     const float globalScale = static_cast<float>(state.range(0)) / 452.0f;
@@ -32,6 +34,7 @@ void PaintLoop(benchmark::State& state, bool isLButtonDown) {
     }
     benchmark::DoNotOptimize(image.constBits());
     state.counters["area_width"] = width;
+    peak.Report(state);
 }
 
 void Widths(benchmark::internal::Benchmark* b) {

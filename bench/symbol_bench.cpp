@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "bench/peak_memory.h"
 #include "platform/painter_surface.h"
 #include "platform/recording_surface.h"
 #include "symbols/bezier.h"
@@ -52,7 +53,8 @@ int64_t PiecesPerSymbol(const QByteArray& program, const Placement& p) {
     return points - own + static_cast<int64_t>(surface.All<RecordedLine>().size());
 }
 
-void Report(benchmark::State& state, int64_t pieces) {
+void Report(benchmark::State& state, int64_t pieces, const bench::PeakMemory& peak) {
+    peak.Report(state);
     state.counters["pieces"] = static_cast<double>(pieces);
     state.counters["per_piece"] = benchmark::Counter(
         static_cast<double>(pieces * state.iterations()),
@@ -60,6 +62,7 @@ void Report(benchmark::State& state, int64_t pieces) {
 }
 
 void BM_PrintSymOnImage(benchmark::State& state) {
+    const bench::PeakMemory peak;
     const QByteArray program = Program();
     const Placement p = PlacementOf(state);
     ResetSymState();
@@ -68,11 +71,12 @@ void BM_PrintSymOnImage(benchmark::State& state) {
     QPainter painter(&image);
     PainterSurface surface(painter);
     for (auto _ : state) Draw(surface, program, p);
-    Report(state, PiecesPerSymbol(program, p));
+    Report(state, PiecesPerSymbol(program, p), peak);
 }
 BENCHMARK(BM_PrintSymOnImage)->ArgName("printer")->Arg(0)->Arg(1);
 
 void BM_PrintSymRecorded(benchmark::State& state) {
+    const bench::PeakMemory peak;
     const QByteArray program = Program();
     const Placement p = PlacementOf(state);
     ResetSymState();
@@ -81,12 +85,13 @@ void BM_PrintSymRecorded(benchmark::State& state) {
         surface.Clear();
         Draw(surface, program, p);
     }
-    Report(state, PiecesPerSymbol(program, p));
+    Report(state, PiecesPerSymbol(program, p), peak);
 }
 BENCHMARK(BM_PrintSymRecorded)->ArgName("printer")->Arg(0)->Arg(1);
 
 // The flattening alone: a quarter circle of radius 300 device units, 16 pieces.
 void BM_BezierQuarterCircle(benchmark::State& state) {
+    const bench::PeakMemory peak;
     ResetSymState();
     RecordingSurface unused;
     const float r = 300.0f, k = 0.5523f * r;
@@ -95,7 +100,7 @@ void BM_BezierQuarterCircle(benchmark::State& state) {
         Bezier(unused, r, 0, r, k, k, r, 0, r, kCollectPoints);
         benchmark::DoNotOptimize(SymState().PSpts.data());
     }
-    Report(state, SymState().Pts);
+    Report(state, SymState().Pts, peak);
 }
 BENCHMARK(BM_BezierQuarterCircle);
 
