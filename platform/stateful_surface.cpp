@@ -12,8 +12,15 @@ Pen StatefulSurface::SelectPen(const Pen& pen) { return std::exchange(pen_, pen)
 Brush StatefulSurface::SelectBrush(const Brush& brush) { return std::exchange(brush_, brush); }
 
 LogicalFont StatefulSurface::SelectFont(const LogicalFont& font) {
-    if (font != font_) qfont_ = QtFontFor(font);
+    if (font != font_) qfont_ = FontFor(font);
     return std::exchange(font_, font);
+}
+
+const QFont& StatefulSurface::FontFor(const LogicalFont& font) {
+    for (const auto& [logical, made] : fonts_)
+        if (logical == font) return made;
+    if (fonts_.size() == kKeptFonts) fonts_.erase(fonts_.begin());
+    return fonts_.emplace_back(font, QtFontFor(font)).second;
 }
 
 void StatefulSurface::SetTextAlign(HAlign horizontal, VAlign vertical) {

@@ -4,6 +4,8 @@
 // alike, and measures text through Qt's metrics of the selected font (needs a QGuiApplication).
 
 #include <QFont>
+#include <utility>
+#include <vector>
 
 #include "platform/device_caps.h"
 #include "platform/surface.h"
@@ -46,7 +48,12 @@ protected:
     ColorRef backgroundColor() const { return backgroundColor_; }
 
 private:
+    // Made once for as long as the surface lives (a paint, a print job).
+    const QFont& FontFor(const LogicalFont& font);
+    static constexpr std::size_t kKeptFonts = 32;
+
     DeviceCaps caps_;
+    std::vector<std::pair<LogicalFont, QFont>> fonts_;
     Pen pen_;
     Brush brush_;
     LogicalFont font_;

@@ -261,6 +261,34 @@ TEST(PainterSurfaceFont, CellHeightIsTheRequestedHeight) {
         }
 }
 
+// A surface makes each font once and keeps it: text in a font taken up again, also after more
+// fonts than it keeps, is the text a fresh surface draws.
+TEST(PainterSurfaceFont, FontsTakenUpAgainDrawAsFreshOnes) {
+    std::vector<LogicalFont> fonts = {{30, 400, false, "Arial"}, {30, 900, false, "Arial"},
+                                      {30, 400, true, "Arial"}, {31, 400, false, "Arial"},
+                                      {30, 400, false, "Courier New"}};
+    for (int height = 10; height < 50; ++height) fonts.push_back({height, 700, false, "Times New Roman"});
+    std::vector<LogicalFont> order = fonts;
+    order.insert(order.end(), {fonts[0], fonts[2], fonts[1], fonts[0]});
+    QImage kept(220, 60, QImage::Format_RGB32);
+    QPainter keptPainter(&kept);
+    PainterSurface keeping(keptPainter);
+    for (const LogicalFont& font : order) {
+        keeping.FillRectRegion({0, 0, 220, 60}, Brush{kWhite});
+        keeping.SelectFont(font);
+        keeping.TextOut(2, 5, "Room 101");
+        QImage fresh(220, 60, QImage::Format_RGB32);
+        fresh.fill(Qt::white);
+        {
+            QPainter painter(&fresh);
+            PainterSurface surface(painter);
+            surface.SelectFont(font);
+            surface.TextOut(2, 5, "Room 101");
+        }
+        EXPECT_TRUE(kept == fresh) << font.face << ' ' << font.height << ' ' << font.weight;
+    }
+}
+
 TEST(PainterSurfaceCaps, ComeFromTheDevice) {
     QImage image(300, 200, QImage::Format_RGB32);
     image.setDotsPerMeterX(11811);  // 300 dpi
