@@ -11,6 +11,11 @@ const Command kCommands[] = {
     {"dump", "dump FILE [--index N]",
      "print the records of a template or batch file as JSON, with warnings for damaged fields",
      RunDump},
+    {"import", "import DESIGN.tpl TEXT.txt -o OUT.plb",
+     "make a batch from a text file: each group of as many lines as the design has text lines "
+     "becomes one copy of the design with those texts (UTF-8 or Windows-1252; a line is cut at "
+     "49 characters, which exits 3 with a warning)",
+     RunImport},
     {"render", "render FILE [--index N] -o OUT.png [--scale S]",
      "draw a record (the first unless --index) as the editor shows it, as a PNG of the insert's "
      "size on screen, times the scale S (default 1)",

@@ -10,6 +10,8 @@ namespace placardo::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
+// The output was written, but some of the input did not make it into it.
+inline constexpr int kExitWarning = 3;
 
 struct Command {
     const char* name;
@@ -22,6 +24,7 @@ std::span<const Command> Commands();
 
 int RunNew(const std::vector<std::string>& words);
 int RunDump(const std::vector<std::string>& words);
+int RunImport(const std::vector<std::string>& words);
 int RunRender(const std::vector<std::string>& words);
 int RunDraw(const std::vector<std::string>& words);
 int RunSymbols(const std::vector<std::string>& words);
