@@ -9,20 +9,11 @@
 #include "editor/main_frame.h"
 #include "editor/menu_states.h"
 #include "editor/selection.h"
+#include "editor/sign_windows.h"
 #include "editor/title_screen.h"
 #include "model/parts.h"
 
 namespace placardo {
-namespace {
-
-void DestroySignWindows(EditorContext& ctx) {
-    if (DrawArea* area = ctx.windows.hWndDrawArea) area->Destroy();
-    if (ButtonBar* bar = ctx.windows.hButtonBar) bar->Destroy();
-    ctx.windows.hWndDrawArea = nullptr;
-    ctx.windows.hButtonBar = nullptr;
-}
-
-}  // namespace
 
 void RunPart(EditorContext& ctx, int id) {
     const int p = id - 510;

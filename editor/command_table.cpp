@@ -1,5 +1,6 @@
 #include <span>
 
+#include "editor/batch/batch_commands.h"
 #include "editor/commands.h"
 
 namespace placardo {
@@ -24,20 +25,27 @@ constexpr CommandRow kCommands[] = {
     {402, 402, NotYet<PendingFeature::Templates>},
     {403, 403, NotYet<PendingFeature::Printing>},
     {405, 405, RunClose},
-    {406, 410, NotYet<PendingFeature::Batches>},
+    {406, 406, RunNext},
+    {407, 407, RunPrevious},
+    {408, 408, RunNewSign},
+    {409, 409, RunDelete},
+    {410, 410, RunCreateBatch},
     {506, 506, NotYet<PendingFeature::Clipboard>},
     {507, 507, NotYet<PendingFeature::Dialogs>},
     {510, 522, RunPart},
     {524, 525, NotYet<PendingFeature::Formats>},
     {526, 528, NotYet<PendingFeature::Clipboard>},
     {529, 530, RunUnits},
-    {601, 605, NotYet<PendingFeature::Batches>},
+    {601, 602, NotYet<PendingFeature::Batches>},
+    {603, 603, RunSaveBatch},
+    {604, 604, RunCloseBatch},
+    {605, 605, NotYet<PendingFeature::Batches>},
     {606, 606, NotYet<PendingFeature::Printing>},
     {701, 703, NotYet<PendingFeature::Dialogs>},
     {801, 802, NotYet<PendingFeature::Dialogs>},
     {2222, 2222, RunFirstPart},
     {2223, 2223, NotYet<PendingFeature::Formats>},
-    {2224, 2224, NotYet<PendingFeature::Batches>},
+    {2224, 2224, RunOpenBatchDeferred},
     {2225, 2226, NotYet<PendingFeature::Formats>},
     {7000, 7000, RunEmptyState},
 };

@@ -10,7 +10,7 @@
 namespace placardo {
 
 EditorContext::EditorContext(MessageBoxes& messageBoxes, QString settings)
-    : sign(EmptySign()), colors(FactoryPalette()), boxes(messageBoxes),
+    : sign(EmptySign()), tempSign(EmptySign()), colors(FactoryPalette()), boxes(messageBoxes),
       settingsFile(std::move(settings)) {
     for (int i = 0; i < kNumPartMenuIds; ++i) shell.partMenuId[i] = static_cast<int16_t>(510 + i);
 }
@@ -28,7 +28,15 @@ int EditorContext::ToPixels(float inches) const {
 }
 
 void ShowMessage(EditorContext& ctx, const std::string& text, const std::string& caption) {
-    ctx.boxes.Show(QApplication::activeWindow(), {text, caption, BoxIcon::None, BoxButtons::Ok});
+    ShowBox(ctx, {text, caption, BoxIcon::None, BoxButtons::Ok});
+}
+
+BoxAnswer ShowBox(EditorContext& ctx, const BoxRequest& request) {
+    return ctx.boxes.Show(QApplication::activeWindow(), request);
+}
+
+void ShowFileError(EditorContext& ctx, const std::string& error) {
+    ShowBox(ctx, {error, "Error", BoxIcon::Exclamation, BoxButtons::Ok});
 }
 
 }  // namespace placardo

@@ -8,11 +8,14 @@
 #include <memory>
 #include <string>
 
+#include "batch/batch_files.h"
+#include "batch/working_file.h"
 #include "paint/sign_painter.h"
 #include "model/font_list.h"
 #include "model/palette.h"
 #include "model/sign.h"
 #include "platform/menu.h"
+#include "platform/message_box.h"
 #include "platform/surface.h"
 
 namespace placardo {
@@ -39,7 +42,7 @@ struct ElementFrame {
 };
 
 struct ShellState {
-    int16_t curSign = 0;
+    int curSign = 0;  // wider than a 16-bit word: a batch may hold more than 32767 signs
     int16_t partSelect = 0;
     int16_t curPart = -1;
     int16_t isOpen = 0;
@@ -100,6 +103,7 @@ struct EditorContext {
     EditorContext(MessageBoxes& messageBoxes, QString settings);
 
     Sign sign;       // lpSign: the working sign
+    Sign tempSign;   // lpTempSign: a record on its way to becoming the working sign, or a preview
     Palette colors;  // the palette in use
     FontList fonts;
     ShellState shell;
@@ -107,6 +111,8 @@ struct EditorContext {
     SelectionState selection;
     UndoState undo;
     EditorWindows windows;
+    BatchFiles batch;
+    std::unique_ptr<WorkingFile> workFile;  // this editor's, held under its lock for the run
     MessageBoxes& boxes;
     QString settingsFile;  // "Placardo.ini"
 
@@ -121,5 +127,8 @@ struct EditorContext {
 
 // A modal message with the active window as owner.
 void ShowMessage(EditorContext& ctx, const std::string& text, const std::string& caption);
+BoxAnswer ShowBox(EditorContext& ctx, const BoxRequest& request);
+// A file operation that failed: its path and reason, with caption "Error".
+void ShowFileError(EditorContext& ctx, const std::string& error);
 
 }  // namespace placardo

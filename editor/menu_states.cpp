@@ -60,6 +60,15 @@ constexpr MenuChange kNewBatch[] = {
     {kBar, 605, C, false}, {kBar, 606, C, false}, {kBar, 400, C, false},
 };
 
+constexpr MenuChange kBatchClosed[] = {
+    {kBar, 602, C, true}, {kBar, 601, C, true}, {kBar, 606, C, true},
+    {kBar, 603, C, false}, {kBar, 605, C, false},
+};
+
+constexpr MenuChange kFormatOff[] = {
+    {kBar, 4, P, false},
+};
+
 template <std::size_t N>
 void Apply(Menu& menu, const MenuChange (&changes)[N]) {
     for (const MenuChange& c : changes) {
@@ -92,6 +101,8 @@ void ApplyMenuState(EditorContext& ctx, MenuState state) {
             break;
         case MenuState::BatchOpened: Apply(*menu, kBatchOpened); break;
         case MenuState::NewBatch: Apply(*menu, kNewBatch); break;
+        case MenuState::BatchClosed: Apply(*menu, kBatchClosed); break;
+        case MenuState::FormatOff: Apply(*menu, kFormatOff); break;
     }
     RedrawMenuBar(ctx);
 }

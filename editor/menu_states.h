@@ -8,7 +8,8 @@ namespace placardo {
 
 struct EditorContext;
 
-enum class MenuState { Empty, Sign, BatchOpened, NewBatch };
+// BatchClosed: the batch commands back as they are without a batch; FormatOff: For&mat greyed.
+enum class MenuState { Empty, Sign, BatchOpened, NewBatch, BatchClosed, FormatOff };
 
 // Empty also attaches the menu to the main window and clears its client area; the other states
 // redraw the menu bar.
