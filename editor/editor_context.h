@@ -15,9 +15,12 @@
 #include "platform/menu.h"
 #include "platform/surface.h"
 
+class QWidget;
+
 namespace placardo {
 
 class ButtonBar;
+class Dialogs;
 class DrawArea;
 class FrameWindow;
 class MainFrame;
@@ -87,6 +90,12 @@ struct UndoState {
     int16_t undoable = 0;
 };
 
+// The colour dialog's caller protocol: the name going in and the name it leaves.
+struct ColorChoice {
+    char beforeColor[kColorWidth] = {};
+    char afterColor[kColorWidth] = {};
+};
+
 struct EditorWindows {
     FrameWindow* frame = nullptr;
     MainFrame* hWndMainFrame = nullptr;
@@ -97,7 +106,7 @@ struct EditorWindows {
 };
 
 struct EditorContext {
-    EditorContext(MessageBoxes& messageBoxes, QString settings);
+    EditorContext(MessageBoxes& messageBoxes, Dialogs& modalDialogs, QString settings);
 
     Sign sign;       // lpSign: the working sign
     Palette colors;  // the palette in use
@@ -106,8 +115,10 @@ struct EditorContext {
     DrawAreaState area;
     SelectionState selection;
     UndoState undo;
+    ColorChoice color;
     EditorWindows windows;
     MessageBoxes& boxes;
+    Dialogs& dialogs;
     QString settingsFile;  // "Placardo.ini"
 
     SignView View() const { return {sign, colors, shell.globalScale}; }
@@ -121,5 +132,7 @@ struct EditorContext {
 
 // A modal message with the active window as owner.
 void ShowMessage(EditorContext& ctx, const std::string& text, const std::string& caption);
+// A refused entry: caption "Error" and the stop icon, owned by the dialog it refuses.
+void ShowError(EditorContext& ctx, QWidget* owner, const std::string& text);
 
 }  // namespace placardo
