@@ -120,11 +120,12 @@ void DrawArea::OnLButtonUp(int x, int y, int keys) {
 
 void DrawArea::OnLButtonDblClk(int x, int y, int keys) {
     (void)keys;
-    const bool line = GetButtonRect(ctx_, x, y) < kMaxLines;
-    const bool symbol = GetSymbolRect(ctx_, x, y) < kMaxSymbols;
-    const bool rule = GetRuleRect(ctx_, x, y) < kMaxRules;
-    if (!line && !symbol && !rule) return;
-    ReportNotAvailable(ctx_, PendingFeature::Dialogs);
+    const int line = GetButtonRect(ctx_, x, y);
+    const int symbol = GetSymbolRect(ctx_, x, y);
+    const int rule = GetRuleRect(ctx_, x, y);
+    if (line >= kMaxLines && symbol >= kMaxSymbols && rule >= kMaxRules) return;
+    EditElementsAt(ctx_, this, line < kMaxLines ? line : -1, symbol < kMaxSymbols ? symbol : -1,
+                   rule < kMaxRules ? rule : -1);
     Invalidate();
 }
 

@@ -9,8 +9,9 @@
 
 namespace placardo {
 
-EditorContext::EditorContext(MessageBoxes& messageBoxes, QString settings)
+EditorContext::EditorContext(MessageBoxes& messageBoxes, Dialogs& modalDialogs, QString settings)
     : sign(EmptySign()), tempSign(EmptySign()), colors(FactoryPalette()), boxes(messageBoxes),
+      dialogs(modalDialogs),
       settingsFile(std::move(settings)) {
     for (int i = 0; i < kNumPartMenuIds; ++i) shell.partMenuId[i] = static_cast<int16_t>(510 + i);
 }
@@ -37,6 +38,14 @@ BoxAnswer ShowBox(EditorContext& ctx, const BoxRequest& request) {
 
 void ShowFileError(EditorContext& ctx, const std::string& error) {
     ShowBox(ctx, {error, "Error", BoxIcon::Exclamation, BoxButtons::Ok});
+}
+
+}  // namespace placardo
+
+namespace placardo {
+
+void ShowError(EditorContext& ctx, QWidget* owner, const std::string& text) {
+    ctx.boxes.Show(owner, {text, "Error", BoxIcon::Stop, BoxButtons::Ok});
 }
 
 }  // namespace placardo

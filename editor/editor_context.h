@@ -18,9 +18,12 @@
 #include "platform/message_box.h"
 #include "platform/surface.h"
 
+class QWidget;
+
 namespace placardo {
 
 class ButtonBar;
+class Dialogs;
 class DrawArea;
 class FrameWindow;
 class MainFrame;
@@ -90,6 +93,12 @@ struct UndoState {
     int16_t undoable = 0;
 };
 
+// The colour dialog's caller protocol: the name going in and the name it leaves.
+struct ColorChoice {
+    char beforeColor[kColorWidth] = {};
+    char afterColor[kColorWidth] = {};
+};
+
 struct EditorWindows {
     FrameWindow* frame = nullptr;
     MainFrame* hWndMainFrame = nullptr;
@@ -100,7 +109,7 @@ struct EditorWindows {
 };
 
 struct EditorContext {
-    EditorContext(MessageBoxes& messageBoxes, QString settings);
+    EditorContext(MessageBoxes& messageBoxes, Dialogs& modalDialogs, QString settings);
 
     Sign sign;       // lpSign: the working sign
     Sign tempSign;   // lpTempSign: a record on its way to becoming the working sign, or a preview
@@ -110,10 +119,12 @@ struct EditorContext {
     DrawAreaState area;
     SelectionState selection;
     UndoState undo;
+    ColorChoice color;
     EditorWindows windows;
     BatchFiles batch;
     std::unique_ptr<WorkingFile> workFile;  // this editor's, held under its lock for the run
     MessageBoxes& boxes;
+    Dialogs& dialogs;
     QString settingsFile;  // "Placardo.ini"
 
     SignView View() const { return {sign, colors, shell.globalScale}; }
@@ -130,5 +141,7 @@ void ShowMessage(EditorContext& ctx, const std::string& text, const std::string&
 BoxAnswer ShowBox(EditorContext& ctx, const BoxRequest& request);
 // A file operation that failed: its path and reason, with caption "Error".
 void ShowFileError(EditorContext& ctx, const std::string& error);
+// A refused entry: caption "Error" and the stop icon, owned by the dialog it refuses.
+void ShowError(EditorContext& ctx, QWidget* owner, const std::string& text);
 
 }  // namespace placardo

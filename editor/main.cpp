@@ -4,6 +4,7 @@
 #include <clocale>
 
 #include "editor/editor.h"
+#include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "platform/program_directory.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     // strtod, which must both keep the decimal point whatever the locale's separator is.
     std::setlocale(LC_NUMERIC, "C");
     placardo::QtMessageBoxes boxes;
-    placardo::Editor editor(boxes, placardo::ProgramFile(QStringLiteral("Placardo.ini")));
+    placardo::QtDialogs dialogs;
+    placardo::Editor editor(boxes, dialogs, placardo::ProgramFile(QStringLiteral("Placardo.ini")));
     return app.exec();
 }

@@ -215,14 +215,22 @@ TEST_F(DrawAreaTest, DragWithShiftCtrlOrAnotherButtonMovesNothing) {
     }
 }
 
-TEST_F(DrawAreaTest, DoubleClickOnAnElementAsksForItsDialogOnce) {
+TEST_F(DrawAreaTest, DoubleClickOpensTheDialogsOfTheElementsUnderItLineFirst) {
     LineAt(0, 40, 20, 100, 36);
     SymbolAt(0, 50, 10, 90, 50);
     DoubleClick(area(), 300, 60);
-    EXPECT_TRUE(boxes.shown.empty()) << "empty ground opens nothing";
+    EXPECT_TRUE(dialogs.shown.empty()) << "empty ground opens nothing";
+    dialogs.Then("TextDialog", [](DialogDriver& d) {
+        d.Type(dlg::kTextText, "Exit");
+        d.Click(dlg::kTextOk);
+    });
+    dialogs.Then("SymbolDialog", [](DialogDriver& d) { d.Click(dlg::kSymbolCancel); });
     DoubleClick(area(), 60, 30);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text.rfind("Editing elements in dialogs", 0), 0u);
+    EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"TextDialog", "SymbolDialog"}));
+    EXPECT_TRUE(dialogs.unexpected.empty());
+    EXPECT_EQ(FieldText(ctx().sign.lineText[0]), "Exit");
+    EXPECT_EQ(GetCurButton(ctx()), 0) << "the confirmed line is selected";
+    EXPECT_EQ(GetCurSymbol(ctx()), -1) << "the cancelled symbol is not";
     EXPECT_TRUE(area().HasPendingPaint());
 }
 
