@@ -69,6 +69,10 @@ constexpr MenuChange kFormatOff[] = {
     {kBar, 4, P, false},
 };
 
+constexpr MenuChange kFormatOn[] = {
+    {kBar, 4, P, true},
+};
+
 template <std::size_t N>
 void Apply(Menu& menu, const MenuChange (&changes)[N]) {
     for (const MenuChange& c : changes) {
@@ -103,6 +107,7 @@ void ApplyMenuState(EditorContext& ctx, MenuState state) {
         case MenuState::NewBatch: Apply(*menu, kNewBatch); break;
         case MenuState::BatchClosed: Apply(*menu, kBatchClosed); break;
         case MenuState::FormatOff: Apply(*menu, kFormatOff); break;
+        case MenuState::FormatOn: Apply(*menu, kFormatOn); break;
     }
     RedrawMenuBar(ctx);
 }

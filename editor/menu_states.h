@@ -8,8 +8,9 @@ namespace placardo {
 
 struct EditorContext;
 
-// BatchClosed: the batch commands back as they are without a batch; FormatOff: For&mat greyed.
-enum class MenuState { Empty, Sign, BatchOpened, NewBatch, BatchClosed, FormatOff };
+// BatchClosed: the batch commands back as they are without a batch; FormatOff and FormatOn:
+// For&mat greyed or enabled.
+enum class MenuState { Empty, Sign, BatchOpened, NewBatch, BatchClosed, FormatOff, FormatOn };
 
 // Empty also attaches the menu to the main window and clears its client area; the other states
 // redraw the menu bar.
