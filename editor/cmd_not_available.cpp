@@ -7,7 +7,6 @@ void ReportNotAvailable(EditorContext& ctx, PendingFeature feature) {
     const char* what = "";
     switch (feature) {
         case PendingFeature::Formats: what = "Standard and custom formats are"; break;
-        case PendingFeature::Batches: what = "Batches are"; break;
         case PendingFeature::Printing: what = "Printing and page alignment are"; break;
         case PendingFeature::Clipboard: what = "Cut, copy, paste and undo are"; break;
         case PendingFeature::Templates: what = "Saving templates is"; break;

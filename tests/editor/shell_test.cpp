@@ -310,7 +310,7 @@ TEST_F(EditorTest, LaterFeaturesSayTheyAreNotAvailable) {
         const char* start;
     } cases[] = {
         {400, "Printing"}, {403, "Printing"}, {606, "Printing"}, {402, "Saving templates"},
-        {601, "Batches"},  {506, "Cut, copy"},
+        {506, "Cut, copy"},
         {528, "Cut, copy"}, {524, "Standard and custom"}, {2226, "Standard and custom"},
     };
     for (const Case& c : cases) {
