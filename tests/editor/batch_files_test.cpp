@@ -1,0 +1,331 @@
+// Batch and template files through the main window's commands: the file dialogs, opening,
+// creating from a text file, left-over batches at the start, files named on the command line.
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include "batch/template_file.h"
+#include "editor/batch/batch_commands.h"
+#include "editor/main_frame.h"
+#include "model/text_codec.h"
+#include "tests/batch/batch_fixture.h"
+#include "tests/cli/cli_run.h"
+#include "tests/editor/editor_fixture.h"
+
+namespace placardo::test {
+namespace {
+
+using namespace dlg;
+using Script = ScriptedDialogs::Script;
+
+// Types a name and presses OK.
+Script Name(const std::string& name) {
+    return [name](DialogDriver& d) {
+        d.Type(kFileName, name);
+        d.Click(kFileOk);
+    };
+}
+
+Script Source(int button) {
+    return [button](DialogDriver& d) {
+        d.Click(button);
+        d.Click(kBatchSourceOk);
+    };
+}
+
+Script Part(int part) {
+    return [part](DialogDriver& d) {
+        d.Choose(kPartList, part);
+        d.Click(kPartOk);
+    };
+}
+
+class BatchFilesTest : public EditorTest {
+protected:
+    void SetUp() override {
+        Start();
+        Dismiss();
+        // The file dialogs start in the test's directory.
+        ctx().batch.directory = dir.path().toStdString();
+        boxes.shown.clear();
+        dialogs.shown.clear();
+    }
+    std::string Path(const std::string& name) const { return (dir.path() + "/").toStdString() + name; }
+    void Send(int id) {
+        editor->main().SendCommand(id);
+        Settle();
+    }
+    // Lets the deferred-command timer fire.
+    void WaitForTimer() {
+        QElapsedTimer clock;
+        clock.start();
+        while (editor->main().TimerRunning(kDeferredTimer) && clock.elapsed() < 3000)
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        Settle();
+    }
+    void OpenBatch(const std::string& name) {
+        dialogs.Then("#38", Name(name));
+        Send(602);
+        WaitForTimer();
+    }
+    std::string Current() { return std::string(FieldText(ctx().sign.lineText[0])); }
+    std::vector<std::string> Texts() {
+        std::vector<std::string> texts;
+        for (const BoxRequest& r : boxes.shown) texts.push_back(r.text);
+        boxes.shown.clear();
+        return texts;
+    }
+    void ExpectAllDialogsScripted() {
+        EXPECT_TRUE(dialogs.unexpected.empty()) << dialogs.unexpected.front();
+        EXPECT_TRUE(dialogs.leftOpen.empty()) << dialogs.leftOpen.front();
+    }
+};
+
+TEST_F(BatchFilesTest, TheSaveDialogAddsTheDefaultExtensionAndNeverEmptiesAFile) {
+    QDir(dir.path()).mkdir("old.d");
+    const struct {
+        const char* typed;
+        const char* named;
+    } cases[] = {
+        {"office", "office.plb"},
+        {"office.old", "office.old"},
+        {"old.d/office", "old.d/office.plb"},  // a dot in a directory is no extension
+    };
+    for (const auto& c : cases) {
+        // New Batch, typed by hand; the insert size cancelled ends it again.
+        dialogs.Then("#37", Source(kManualEntry));
+        dialogs.Then("#39", Name(c.typed));
+        dialogs.Then("TextPartDialog", [](DialogDriver& d) { d.Click(kPartCancel); });
+        Send(601);
+        ExpectAllDialogsScripted();
+        EXPECT_EQ(ctx().batch.batchFileInfo, Path(c.named));
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(Path(c.named)))) << "nothing written before a save";
+        EXPECT_EQ(ctx().shell.batchMode, 0);
+    }
+
+    Put(Path("office.plb"), "the previous batch");
+    for (const BoxAnswer answer : {BoxAnswer::No, BoxAnswer::Yes}) {
+        boxes.answers = {answer};
+        bool stayedOpen = false;
+        dialogs.Then("#37", Source(kManualEntry));
+        dialogs.Then("#39", [&](DialogDriver& d) {
+            Name("office")(d);
+            stayedOpen = d.IsOpen();
+            if (stayedOpen) d.Click(kFileCancel);
+        });
+        if (answer == BoxAnswer::Yes) dialogs.Then("TextPartDialog", [](DialogDriver& d) { d.Click(kPartCancel); });
+        Send(601);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, "Overwrite office.plb?");
+        EXPECT_EQ(boxes.shown[0].caption, "File Already Exists");
+        EXPECT_EQ(boxes.shown[0].buttons, BoxButtons::YesNo);
+        boxes.shown.clear();
+        EXPECT_EQ(stayedOpen, answer == BoxAnswer::No);
+        EXPECT_EQ(Slurp(Path("office.plb")), "the previous batch");
+    }
+}
+
+TEST_F(BatchFilesTest, TheDialogsRefuseNamesTheyCannotUse) {
+    const struct {
+        int command;
+        const char* dialog;
+        const char* typed;
+        BoxRequest says;
+    } cases[] = {
+        {602, "#38", "missing", {"Can not open file: missing.plb", "Error", BoxIcon::Stop}},
+        {602, "#38", "", {"No filename specified.", "Error", BoxIcon::Stop}},
+        {605, "#39", "no/such/dir/x", {"Can not create file!", "ERROR", BoxIcon::Exclamation}},
+    };
+    for (const auto& c : cases) {
+        bool stayedOpen = false;
+        dialogs.Then(c.dialog, [&](DialogDriver& d) {
+            Name(c.typed)(d);
+            stayedOpen = d.IsOpen();
+            d.Click(kFileCancel);
+        });
+        Send(c.command);
+        EXPECT_TRUE(stayedOpen) << c.typed;
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.typed;
+        EXPECT_EQ(boxes.shown[0].text, c.says.text);
+        EXPECT_EQ(boxes.shown[0].caption, c.says.caption);
+        EXPECT_EQ(boxes.shown[0].icon, c.says.icon);
+        boxes.shown.clear();
+    }
+    EXPECT_FALSE(editor->main().TimerRunning(kDeferredTimer)) << "nothing opened";
+}
+
+TEST_F(BatchFilesTest, AWildcardChangesTheDirectoryAndTheKindsPatternForTheRun) {
+    QDir(dir.path()).mkpath("signs/deeper");
+    PutRecords(Path("signs/a.plb"), {1});
+    PutRecords(Path("signs/B.PLB"), {2});
+    Put(Path("signs/notes.txt"), "x");
+    PutRecords(Path("top.plb"), {3});
+    std::vector<std::string> listed, dirs;
+    std::string where;
+    dialogs.Then("#38", [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(kFileName), "*.plb");
+        d.Type(kFileName, "signs/*.?lb");
+        d.Click(kFileOk);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.Text(kFileName), "*.?lb");
+        where = d.Text(kDirectoryPath);
+        for (int i = 0; i < d.Count(kFileList); ++i) listed.push_back(d.ItemText(kFileList, i));
+        for (int i = 0; i < d.Count(kDirectoryList); ++i) dirs.push_back(d.ItemText(kDirectoryList, i));
+        d.Click(kFileCancel);
+    });
+    Send(602);
+    EXPECT_EQ(where, Path("signs"));
+    EXPECT_EQ(listed, (std::vector<std::string>{"a.plb", "B.PLB"}));
+    EXPECT_EQ(dirs, (std::vector<std::string>{"[..]", "[deeper]"}));
+
+    // The next batch dialog starts there with that pattern; a double click on "[..]" goes up.
+    dialogs.Then("#38", [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(kFileName), "*.?lb");
+        EXPECT_EQ(d.Text(kDirectoryPath), Path("signs"));
+        d.DoubleClick(kDirectoryList, 0);
+        EXPECT_EQ(d.Text(kDirectoryPath), dir.path().toStdString());
+        ASSERT_EQ(d.Count(kFileList), 1);
+        d.DoubleClick(kFileList, 0);
+    });
+    Send(602);
+    WaitForTimer();
+    ExpectAllDialogsScripted();
+    EXPECT_EQ(ctx().shell.batchMode, 3);
+    EXPECT_EQ(Current(), "sign 3");
+}
+
+TEST_F(BatchFilesTest, AnOpenedBatchShowsItsFirstSignAndWarnsOfATrailingPart) {
+    PutRecords(Path("office.plb"), {1, 2, 3}, std::string(10, 'x'));
+    OpenBatch("office");
+    ExpectAllDialogsScripted();
+    const std::vector<std::string> shown = Texts();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("the last 10 bytes are ignored"), std::string::npos) << shown[0];
+    EXPECT_EQ(ctx().shell.batchMode, 3);
+    EXPECT_EQ(ctx().shell.curSign, 0);
+    EXPECT_EQ(Current(), "sign 1");
+    EXPECT_EQ(Numbers(ctx().batch.workFilePath), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(ctx().windows.ghMenu->Find(602)->grayed);
+    EXPECT_FALSE(ctx().windows.ghMenu->Find(603)->grayed);
+}
+
+TEST_F(BatchFilesTest, ABatchFromATextFileIsTheOneTheToolMakes) {
+    Put(Path("rooms.txt"), "\xEF\xBB\xBF" "Room 1\nAnna M\xC3\xBCller\nRoom 2\r\nBen\nRoom 3");
+    dialogs.Then("#37", Source(kTextFileSource));
+    dialogs.Then("#38", Name("rooms"));
+    dialogs.Then("#39", Name("rooms"));
+    dialogs.Then("TextPartDialog", Part(1));
+    Send(601);
+    ExpectAllDialogsScripted();
+    ASSERT_EQ(ctx().shell.batchMode, 2);
+    EXPECT_EQ(ctx().batch.textFileInfo, Path("rooms.txt"));
+
+    // The design: two text lines on the part.
+    ctx().sign.numLines = 2;
+    CopyText(ctx().sign.background, "08 Fire Red");
+    std::string error;
+    ASSERT_TRUE(WriteTemplate(Path("design.tpl"), ctx().sign, error)) << error;
+    Send(410);
+    EXPECT_EQ(ctx().shell.batchMode, 3);
+    EXPECT_EQ(Current(), "Room 1");
+    EXPECT_EQ(FieldText(ctx().sign.lineText[1]), "Anna M\xFCller");
+    Send(406);
+    Send(406);
+    EXPECT_EQ(Current(), "Room 3");
+    EXPECT_EQ(FieldText(ctx().sign.lineText[1]), "Ben") << "the short last group keeps the sign before";
+    Send(603);
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text;
+
+    const CliResult tool = RunCli({"import", Path("design.tpl"), Path("rooms.txt"), "-o", Path("tool.plb")});
+    ASSERT_EQ(tool.exitCode, 0) << tool.err;
+    EXPECT_EQ(Slurp(Path("rooms.plb")), Slurp(Path("tool.plb")));
+    EXPECT_EQ(Slurp(Path("rooms.plb")).size(), 3 * kSignRecordSize);
+}
+
+TEST_F(BatchFilesTest, AKilledEditorsBatchIsOfferedAtTheNextStart) {
+    const struct {
+        BoxAnswer answer;
+        bool leftOverKept;
+        bool saved;
+    } cases[] = {
+        {BoxAnswer::Cancel, true, false},
+        {BoxAnswer::Yes, false, true},
+        {BoxAnswer::No, false, false},
+    };
+    for (const auto& c : cases) {
+        editor.reset();  // its own working file and lock go with it
+        PutRecords(Path("signtemp.tmp"), {4, 5});  // no lock: its editor is gone
+        Start();
+        ctx().batch.directory = dir.path().toStdString();
+        EXPECT_NE(ctx().batch.workFilePath, Path("signtemp.tmp")) << "a left-over is never reused";
+        boxes.answers = {c.answer};
+        if (c.answer == BoxAnswer::Yes) dialogs.Then("#39", Name("rescued"));
+        Dismiss();
+        ExpectAllDialogsScripted();
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(boxes.shown[0].caption, "Unsaved Batch");
+        EXPECT_NE(boxes.shown[0].text.find("2 signs"), std::string::npos) << boxes.shown[0].text;
+        boxes.shown.clear();
+        EXPECT_EQ(QFile::exists(QString::fromStdString(Path("signtemp.tmp"))), c.leftOverKept);
+        EXPECT_EQ(QFile::exists(QString::fromStdString(Path("rescued.plb"))), c.saved);
+        if (c.saved) {
+            EXPECT_EQ(Numbers(Path("rescued.plb")), (std::vector<int>{4, 5}));
+        }
+        QFile::remove(QString::fromStdString(Path("rescued.plb")));
+    }
+}
+
+TEST_F(BatchFilesTest, ASecondEditorHasAWorkingFileOfItsOwn) {
+    ScriptedMessageBoxes otherBoxes;
+    ScriptedDialogs otherDialogs;
+    Editor other(otherBoxes, otherDialogs, SettingsFile());
+    EXPECT_NE(other.ctx().batch.workFilePath, ctx().batch.workFilePath);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(other.ctx().batch.workFilePath)).absolutePath(), dir.path());
+}
+
+TEST_F(BatchFilesTest, AFileOnTheCommandLineOpensAsCustomAndOpenBatchDo) {
+    // A template: the working sign on its own part, without the gallery.
+    Sign door = Numbered(9);
+    door.part = 3;
+    std::string error;
+    ASSERT_TRUE(WriteTemplate(Path("door.tpl"), door, error)) << error;
+    editor.reset();
+    Start();
+    OpenFileAtStart(ctx(), Path("door.tpl"));
+    Settle();
+    EXPECT_EQ(ctx().windows.hWndFirstScreen, nullptr);
+    EXPECT_EQ(ctx().sign.part, 3);
+    EXPECT_EQ(Current(), "sign 9");
+    EXPECT_NE(ctx().windows.hWndDrawArea, nullptr);
+
+    // A batch.
+    PutRecords(Path("office.plb"), {1, 2});
+    editor.reset();
+    Start();
+    OpenFileAtStart(ctx(), Path("office.plb"));
+    WaitForTimer();
+    EXPECT_EQ(ctx().shell.batchMode, 3);
+    EXPECT_EQ(Current(), "sign 1");
+    boxes.answers = {BoxAnswer::No};
+    Send(604);  // closed, so the next start finds no left-over
+    boxes.shown.clear();
+
+    // A damaged one says why, and the editor goes on to ask for the insert size.
+    Put(Path("short.tpl"), std::string(100, '\0'));
+    editor.reset();
+    Start();
+    dialogs.Then("TextPartDialog", Part(2));
+    OpenFileAtStart(ctx(), Path("short.tpl"));
+    Settle();
+    ExpectAllDialogsScripted();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text.rfind("Failure in Access templete...\n", 0), 0u) << boxes.shown[0].text;
+    EXPECT_NE(boxes.shown[0].text.find("short.tpl"), std::string::npos);
+    EXPECT_EQ(ctx().sign.part, 2);
+    EXPECT_NE(ctx().windows.hWndDrawArea, nullptr);
+}
+
+}  // namespace
+}  // namespace placardo::test
