@@ -37,7 +37,10 @@ BoxAnswer ShowBox(EditorContext& ctx, const BoxRequest& request) {
 }
 
 void ShowFileError(EditorContext& ctx, const std::string& error) {
-    ShowBox(ctx, {error, "Error", BoxIcon::Exclamation, BoxButtons::Ok});
+    // The file layers word their reasons as clauses ("cannot write ..."): a box shows a sentence.
+    std::string text = error;
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    ShowBox(ctx, {text + (text.ends_with('.') ? "" : "."), "Error", BoxIcon::Exclamation, BoxButtons::Ok});
 }
 
 }  // namespace placardo
