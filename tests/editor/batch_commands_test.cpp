@@ -9,19 +9,14 @@
 #include "editor/main_frame.h"
 #include "model/text_codec.h"
 #include "tests/batch/batch_fixture.h"
-#include "tests/editor/editor_fixture.h"
+#include "tests/editor/batch_editor_fixture.h"
 #include "tests/small_disk.h"
 
 namespace placardo::test {
 namespace {
 
-class BatchCommandsTest : public EditorTest {
+class BatchCommandsTest : public BatchEditorTest {
 protected:
-    void SetUp() override {
-        Start();
-        Dismiss();
-        boxes.shown.clear();
-    }
     // A batch file of signs "sign N" on part 6, opened as 2224 finishes the opening.
     void OpenBatch(const std::vector<int>& numbers) {
         batchFile = dir.filePath("office.plb").toStdString();
@@ -32,18 +27,6 @@ protected:
         ctx().shell.curSign = 0;
         Send(2224);
     }
-    void Send(int id) {
-        editor->main().SendCommand(id);
-        Settle();
-    }
-    std::string Current() { return std::string(FieldText(ctx().sign.lineText[0])); }
-    std::vector<std::string> Shown() {
-        std::vector<std::string> texts;
-        for (const BoxRequest& r : boxes.shown) texts.push_back(r.text);
-        boxes.shown.clear();
-        return texts;
-    }
-    std::vector<int> Working() { return Numbers(ctx().batch.workFilePath); }
 
     std::string batchFile;
 };
@@ -60,7 +43,7 @@ TEST_F(BatchCommandsTest, SteppingWritesEachSignBackAndStopsAtTheEnds) {
     EXPECT_EQ(ctx().shell.curSign, 1);
     Send(406);
     Send(406);
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"No more signs!"}));
+    EXPECT_EQ(TakeShown(), (std::vector<std::string>{"No more signs!"}));
     EXPECT_EQ(ctx().shell.curSign, 2);
     EXPECT_EQ(Current(), "sign 3");
 
@@ -68,7 +51,7 @@ TEST_F(BatchCommandsTest, SteppingWritesEachSignBackAndStopsAtTheEnds) {
     Send(407);
     EXPECT_EQ(Current(), "edited 1");
     Send(407);
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"No more signs!"}));
+    EXPECT_EQ(TakeShown(), (std::vector<std::string>{"No more signs!"}));
     EXPECT_EQ(ctx().shell.curSign, 0);
     EXPECT_EQ(Numbers(batchFile), (std::vector<int>{1, 2, 3})) << "the batch file changes only on a save";
 }
@@ -166,7 +149,7 @@ TEST_F(BatchCommandsTest, CreateBatchFillsTheWorkingFileAndOpensItsFirstSign) {
     EXPECT_EQ(Working(), (std::vector<int>{1, 2, 3, -1}));
     EXPECT_EQ(Current(), "sign 1");
     EXPECT_EQ(FieldText(ctx().sign.background), "08 Fire Red");
-    const std::vector<std::string> shown = Shown();
+    const std::vector<std::string> shown = TakeShown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find("1 line of"), std::string::npos) << shown[0];
     EXPECT_TRUE(ctx().windows.ghMenu->At(4).grayed) << "For&mat is off in an open batch";

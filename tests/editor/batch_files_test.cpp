@@ -1,9 +1,7 @@
 // Batch and template files through the main window's commands: the file dialogs, opening,
 // creating from a text file, left-over batches at the start, files named on the command line.
 
-#include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include "batch/template_file.h"
@@ -12,7 +10,7 @@
 #include "model/text_codec.h"
 #include "tests/batch/batch_fixture.h"
 #include "tests/cli/cli_run.h"
-#include "tests/editor/editor_fixture.h"
+#include "tests/editor/batch_editor_fixture.h"
 
 namespace placardo::test {
 namespace {
@@ -42,40 +40,12 @@ Script Part(int part) {
     };
 }
 
-class BatchFilesTest : public EditorTest {
+class BatchFilesTest : public BatchEditorTest {
 protected:
-    void SetUp() override {
-        Start();
-        Dismiss();
-        // The file dialogs start in the test's directory.
-        ctx().batch.directory = dir.path().toStdString();
-        boxes.shown.clear();
-        dialogs.shown.clear();
-    }
-    std::string Path(const std::string& name) const { return (dir.path() + "/").toStdString() + name; }
-    void Send(int id) {
-        editor->main().SendCommand(id);
-        Settle();
-    }
-    // Lets the deferred-command timer fire.
-    void WaitForTimer() {
-        QElapsedTimer clock;
-        clock.start();
-        while (editor->main().TimerRunning(kDeferredTimer) && clock.elapsed() < 3000)
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        Settle();
-    }
     void OpenBatch(const std::string& name) {
         dialogs.Then("#38", Name(name));
         Send(602);
         WaitForTimer();
-    }
-    std::string Current() { return std::string(FieldText(ctx().sign.lineText[0])); }
-    std::vector<std::string> Texts() {
-        std::vector<std::string> texts;
-        for (const BoxRequest& r : boxes.shown) texts.push_back(r.text);
-        boxes.shown.clear();
-        return texts;
     }
     void ExpectAllDialogsScripted() {
         EXPECT_TRUE(dialogs.unexpected.empty()) << dialogs.unexpected.front();
@@ -200,7 +170,7 @@ TEST_F(BatchFilesTest, AnOpenedBatchShowsItsFirstSignAndWarnsOfATrailingPart) {
     PutRecords(Path("office.plb"), {1, 2, 3}, std::string(10, 'x'));
     OpenBatch("office");
     ExpectAllDialogsScripted();
-    const std::vector<std::string> shown = Texts();
+    const std::vector<std::string> shown = TakeShown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find("the last 10 bytes are ignored"), std::string::npos) << shown[0];
     EXPECT_EQ(ctx().shell.batchMode, 3);
