@@ -9,7 +9,6 @@ void ReportNotAvailable(EditorContext& ctx, PendingFeature feature) {
         case PendingFeature::Formats: what = "Standard and custom formats are"; break;
         case PendingFeature::Printing: what = "Printing and page alignment are"; break;
         case PendingFeature::Clipboard: what = "Cut, copy, paste and undo are"; break;
-        case PendingFeature::Templates: what = "Saving templates is"; break;
     }
     ShowMessage(ctx, std::string(what) + " not available yet in this version of Placardo.",
                 "Placardo");

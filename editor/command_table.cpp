@@ -22,7 +22,7 @@ constexpr CommandRow kCommands[] = {
     {301, 304, RunStyle},
     {400, 400, NotYet<PendingFeature::Printing>},
     {401, 401, RunExit},
-    {402, 402, NotYet<PendingFeature::Templates>},
+    {402, 402, RunSaveTemplate},
     {403, 403, NotYet<PendingFeature::Printing>},
     {405, 405, RunClose},
     {406, 406, RunNext},

@@ -1,4 +1,5 @@
-// The batch commands that choose files: a new batch, opening one, saving it under a new name.
+// The commands that choose files: a new batch, opening one, saving it under a new name, and
+// saving the working sign as a template.
 
 #include "batch/batch_dialogs.h"
 #include "batch/batch_store.h"
@@ -60,6 +61,12 @@ void StartOpenBatch(EditorContext& ctx, bool chosen) {
 void RunOpenBatch(EditorContext& ctx, int id) {
     (void)id;
     StartOpenBatch(ctx, false);
+}
+
+void RunSaveTemplate(EditorContext& ctx, int id) {
+    (void)id;
+    FileDialogHost host = BatchDialogHost(ctx);
+    AccessTemplete(host, ctx.sign, 0);
 }
 
 void RunSaveBatchAs(EditorContext& ctx, int id) {

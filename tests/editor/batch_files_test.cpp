@@ -11,6 +11,7 @@
 #include "tests/batch/batch_fixture.h"
 #include "tests/cli/cli_run.h"
 #include "tests/editor/batch_editor_fixture.h"
+#include "tests/small_disk.h"
 
 namespace placardo::test {
 namespace {
@@ -95,6 +96,29 @@ TEST_F(BatchFilesTest, TheSaveDialogAddsTheDefaultExtensionAndNeverEmptiesAFile)
         EXPECT_EQ(stayedOpen, answer == BoxAnswer::No);
         EXPECT_EQ(Slurp(Path("office.plb")), "the previous batch");
     }
+}
+
+TEST_F(BatchFilesTest, SaveWritesTheSignAsATemplateOrSaysWhyNot) {
+    CopyText(ctx().sign.lineText[0], "sign 6");
+    dialogs.Then("#38", Name("door"));
+    Send(402);
+    EXPECT_EQ(Slurp(Path("door.tpl")).size(), kSignRecordSize);
+    EXPECT_EQ(Numbers(Path("door.tpl")), std::vector<int>{6});
+
+    SmallDisk disk(16);
+    PLACARDO_NEED_DISK(disk);
+    ctx().batch.directory = disk.path("");
+    Put(disk.path("door.tpl"), "the previous template");
+    disk.Fill();
+    boxes.answers = {BoxAnswer::Yes};
+    dialogs.Then("#38", Name("door"));
+    Send(402);
+    ExpectAllDialogsScripted();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].text, "Overwrite door.tpl?");
+    EXPECT_EQ(boxes.shown[1].text.rfind("Failure in Access templete...\n", 0), 0u);
+    EXPECT_NE(boxes.shown[1].text.find("No space left on device"), std::string::npos) << boxes.shown[1].text;
+    EXPECT_EQ(Slurp(disk.path("door.tpl")), "the previous template");
 }
 
 TEST_F(BatchFilesTest, TheDialogsRefuseNamesTheyCannotUse) {

@@ -1,5 +1,5 @@
-// The working sign saved as a template, and a template loaded as a custom format: only one made
-// for the part of the sign being edited, else the sign stays as it was.
+// A template loaded as a custom format: only one made for the part of the sign being edited,
+// else the sign stays as it was.
 
 #include <string>
 
@@ -22,12 +22,6 @@ std::string PartLabel(const EditorContext& ctx, int part) {
 }
 
 }  // namespace
-
-void RunSaveTemplate(EditorContext& ctx, int id) {
-    (void)id;
-    FileDialogHost host = BatchDialogHost(ctx);
-    AccessTemplete(host, ctx.sign, 0);
-}
 
 void LoadCustomFormat(EditorContext& ctx, bool chosen) {
     KillControl(ctx);
