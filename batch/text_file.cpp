@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/quoted.h"
 #include "platform/windows1252.h"
 
 namespace placardo {
@@ -128,8 +129,13 @@ std::optional<TextFile> OpenTextFile(const std::string& path, std::string& error
     auto file = InputFile::Open(path, "text file", error);
     if (!file) return std::nullopt;
     char bom[3] = {};
-    if (file->size() >= 3 && !file->ReadAt(0, bom, error)) return std::nullopt;
+    if (!file->ReadAt(0, {bom, static_cast<std::size_t>(std::min<std::uint64_t>(file->size(), 3))}, error))
+        return std::nullopt;
     if (std::string_view(bom, 3) == "\xEF\xBB\xBF") return TextFile(std::move(*file), true, 3);
+    if (std::string_view(bom, 2) == "\xFF\xFE" || std::string_view(bom, 2) == "\xFE\xFF") {
+        error = Quoted(path) + " is UTF-16 text; save it as UTF-8 or Windows-1252 to import it";
+        return std::nullopt;
+    }
 
     // Windows-1252 text is seldom valid UTF-8, so the whole file decides, before a line is taken.
     Utf8Check check;

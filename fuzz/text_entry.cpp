@@ -43,6 +43,8 @@ std::string RunTextImport(std::span<const uint8_t> bytes) {
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     const long lines = CountLines(text);
+    // UTF-16 is refused with a message, whatever follows its mark.
+    const bool utf16 = text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
 
     for (const int n : {1, 3}) {
         const Sign designed = Design(n);
@@ -65,7 +67,7 @@ std::string RunTextImport(std::span<const uint8_t> bytes) {
         const auto report = ImportText(path, sign, append, error);
         if (!fault.empty()) return fault;
         if (!report) {
-            if (lines != 0) return "a file of " + std::to_string(lines) + " lines was refused: " + error;
+            if (lines != 0 && !utf16) return "a file of " + std::to_string(lines) + " lines was refused: " + error;
             continue;
         }
         if (report->lines != lines)

@@ -108,8 +108,9 @@ TEST(TextImportTest, LinesAcrossTheReadPiecesStayWhole) {
 }
 
 TEST(TextImportTest, RefusesWhatWouldMakeNoTextOrNoSign) {
-    for (const auto& [text, lines, says] : {std::tuple{"a\nb\n", 0, "no text lines"},
-                                            std::tuple{"", 2, "holds no lines"}}) {
+    for (const auto& [text, lines, says] : {std::tuple{std::string("a\nb\n"), 0, "no text lines"},
+                                            std::tuple{std::string(), 2, "holds no lines"},
+                                            std::tuple{std::string("\xFF\xFE" "a\0\n\0", 6), 1, "is UTF-16 text"}}) {
         const Imported got = Import(text, lines);
         EXPECT_FALSE(got.report);
         EXPECT_NE(got.error.find(says), std::string::npos) << got.error;
