@@ -17,7 +17,7 @@ namespace {
 using namespace dlg;
 
 class ColorDialogTest : public ElementDialogTest {
-protected:
+  protected:
     // The swatch's colour in its middle, as painted.
     static QColor Swatch(DialogDriver& d) {
         QWidget* swatch = d.dialog().Item(kColorBrush);
@@ -63,10 +63,10 @@ TEST_F(ColorDialogTest, BarsStepClampAndRepaintTheSwatch) {
         int thumb;
         int value;
     } cases[] = {
-        {250, ScrollCode::PageDown, 0, 255}, {0, ScrollCode::LineUp, 0, 0},
-        {100, ScrollCode::PageUp, 0, 84},    {10, ScrollCode::LineDown, 0, 11},
-        {7, ScrollCode::PageUp, 0, 0},       {100, ScrollCode::Top, 0, 0},
-        {100, ScrollCode::Bottom, 0, 255},   {100, ScrollCode::ThumbTrack, 77, 77},
+        {250, ScrollCode::PageDown, 0, 255},  {0, ScrollCode::LineUp, 0, 0},
+        {100, ScrollCode::PageUp, 0, 84},     {10, ScrollCode::LineDown, 0, 11},
+        {7, ScrollCode::PageUp, 0, 0},        {100, ScrollCode::Top, 0, 0},
+        {100, ScrollCode::Bottom, 0, 255},    {100, ScrollCode::ThumbTrack, 77, 77},
         {100, ScrollCode::EndScroll, 0, 100},
     };
     CopyText(sign().background, "02 Black");
@@ -100,11 +100,13 @@ TEST_F(ColorDialogTest, OkWritesThePaletteForTheRunAndResetBringsBackTheFactoryV
     });
     Send(802);
     EXPECT_EQ(FieldText(sign().background), "27 Deep Green");
-    EXPECT_EQ(ColorOfName(ctx().colors, "27 Deep Green"), MakeColor(15, 130, 33)) << "rewritten unchanged";
+    EXPECT_EQ(ColorOfName(ctx().colors, "27 Deep Green"), MakeColor(15, 130, 33))
+        << "rewritten unchanged";
 
     dialogs.Then("ColorDialog", [&](DialogDriver& d) {
         d.Choose(kColorList, Index("02 Black"));
-        for (int bar : {kColorRed, kColorGreen, kColorBlue}) d.Scroll(bar, ScrollCode::ThumbTrack, 40);
+        for (int bar : {kColorRed, kColorGreen, kColorBlue})
+            d.Scroll(bar, ScrollCode::ThumbTrack, 40);
         d.Click(kColorOk);
     });
     Send(802);

@@ -18,7 +18,7 @@ constexpr int kEcSymbols = 5;
 constexpr int kMen = 10;
 
 class SymbolDialogTest : public ElementDialogTest {
-protected:
+  protected:
     // Bounds of the pixels in the preview square that are not its background, in dialog
     // pixels of the template.
     static QRect Drawn(DialogDriver& d, QColor background) {
@@ -132,8 +132,9 @@ TEST_F(SymbolDialogTest, OkStoresInInchesAndRefusesInOrder) {
         d.Click(kSymbolOk);
     });
     Send(507);
-    EXPECT_EQ(Messages(), (std::vector<std::string>{"Illegal size entered", "Illegal margin entered",
-                                                    "Illegal baseline entered"}));
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"Illegal size entered", "Illegal margin entered",
+                                        "Illegal baseline entered"}));
     EXPECT_EQ(sign().symbolSize[0], static_cast<float>(19.0f / 25.4));
     EXPECT_EQ(sign().symbolBaseline[0], 2.0f);
     EXPECT_EQ(sign().symbolJustify[0], 1);

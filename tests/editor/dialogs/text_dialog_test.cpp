@@ -183,7 +183,8 @@ TEST_F(TextDialogTest, ColorWritesAtOnceAndCancelRestoresTheColourBeforeIt) {
             d.Click(kTextColor);
             EXPECT_EQ(FieldText(sign().lineColor[0]), "08 Fire Red") << "written at once";
             const QPalette look = d.dialog().Item(kTextText)->palette();
-            EXPECT_EQ(look.color(QPalette::Text), QColor(215, 62, 31)) << "the field in the line's colours";
+            EXPECT_EQ(look.color(QPalette::Text), QColor(215, 62, 31))
+                << "the field in the line's colours";
             EXPECT_EQ(look.color(QPalette::Base), QColor(255, 255, 255));
             d.Click(confirm ? kTextOk : kTextCancel);
         });
