@@ -76,6 +76,8 @@ struct DrawAreaState {
     int16_t isLButtonDown = 0;
     int16_t isMouseMoving = 0;
     int16_t isPasting = 0;
+    // A paint while the button was held left the symbols out; the release paints them again.
+    bool symbolsLeftOut = false;
     int16_t gAlign = 0;
     std::string lastSizeLabel = " ";
 };

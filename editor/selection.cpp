@@ -2,13 +2,13 @@
 
 #include "editor/editor_context.h"
 #include "editor/readout.h"
-#include "paint/sign_painter.h"
 #include "model/catalogue.h"
 #include "model/device_units.h"
 #include "model/measure.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "model/text_codec.h"
+#include "paint/sign_painter.h"
 #include "platform/qt_font.h"
 
 namespace placardo {
@@ -16,11 +16,13 @@ namespace {
 
 constexpr int kEditMenu = 1;
 constexpr int kTextMenu = 2;
-constexpr int kFontMenu = 0;   // in the Text menu
-constexpr int kStyleMenu = 1;  // in the Text menu
+constexpr int kFontMenu = 0;      // in the Text menu
+constexpr int kStyleMenu = 1;     // in the Text menu
 constexpr int kCopyPosition = 4;  // in the Edit menu
 
-int16_t Word(int v) { return static_cast<int16_t>(TruncToDevice(v)); }
+int16_t Word(int v) {
+    return static_cast<int16_t>(TruncToDevice(v));
+}
 
 void Deselect(ElementFrame* frames, int count) {
     for (int i = 0; i < count; ++i) frames[i].selected = 0;
@@ -34,9 +36,12 @@ void DeselectRules(Sign& sign) {
 // centred ones straddle it.
 int JustifyOffset(int16_t justify, int width) {
     switch (JustifyOf(justify)) {
-        case 1: return width;
-        case 2: return width / 2;
-        default: return 0;
+        case 1:
+            return width;
+        case 2:
+            return width / 2;
+        default:
+            return 0;
     }
 }
 
@@ -61,7 +66,15 @@ void DrawMarks(Surface& area, const DeviceRect& r, ColorRef color) {
     area.SelectPen(pen);
 }
 
-DeviceRect RectOf(const ElementFrame& f) { return {f.left, f.top, f.right, f.bottom}; }
+DeviceRect RectOf(const ElementFrame& f) {
+    return {f.left, f.top, f.right, f.bottom};
+}
+
+// Whether marks around r reach the sign's one-pixel outline.
+bool MarksTouchOutline(const DeviceRect& r, int width, int height) {
+    return r.left - 5 <= 0 || r.top - 5 <= 0 || r.right + 5 >= width - 1 ||
+           r.bottom + 5 >= height - 1;
+}
 
 Menu* TextMenu(EditorContext& ctx) {
     return ctx.windows.ghMenu ? ctx.windows.ghMenu->GetSubMenu(kTextMenu) : nullptr;
@@ -144,8 +157,9 @@ void CreateSymbolButtons(EditorContext& ctx) {
     const float r = SymbolWidthFactor(s.symbolCategory[i], s.symbolIndex[i]);
     const int h = TruncToDevice(ctx.ToPixelsF(s.symbolSize[i]));
     const int w = TruncToDevice(ctx.ToPixelsF(s.symbolSize[i] * r));
-    ctx.selection.SymbolRect[i] = FrameAt(ctx.ToPixelsF(s.symbolMargin[i]),
-                                          ctx.ToPixelsF(s.symbolBaseline[i]), s.symbolJustify[i], w, h);
+    ctx.selection.SymbolRect[i] =
+        FrameAt(ctx.ToPixelsF(s.symbolMargin[i]), ctx.ToPixelsF(s.symbolBaseline[i]),
+                s.symbolJustify[i], w, h);
     Deselect(ctx.selection.SymbolRect, i);
     DeselectRules(s);
     Deselect(ctx.selection.ButtonRect, kMaxLines);
@@ -222,6 +236,13 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main) {
         text->Enable(kStyleMenu, MenuBy::Position, false);
     }
     bool selected = false;
+    // Marks erased in the background colour must not leave holes in the outline.
+    bool outlineErased = false;
+    auto marks = [&](const DeviceRect& r, ColorRef color, bool isSelected) {
+        DrawMarks(area, r, color);
+        outlineErased |=
+            !isSelected && MarksTouchOutline(r, ctx.shell.areaWidth, ctx.shell.areaHeight);
+    };
     for (int i = 0; i < kMaxLines; ++i) {
         const ElementFrame& f = ctx.selection.ButtonRect[i];
         if (f.Empty()) continue;
@@ -232,7 +253,7 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main) {
             selected = true;
             ShowLineInTextMenu(ctx, i);
         }
-        DrawMarks(area, RectOf(f), mark);
+        marks(RectOf(f), mark, f.selected != 0);
     }
     for (int i = 0; i < kMaxSymbols; ++i) {
         const ElementFrame& f = ctx.selection.SymbolRect[i];
@@ -243,7 +264,7 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main) {
             mark = ColorOfName(ctx.colors, FieldText(s.symbolColor[i]));
             selected = true;
         }
-        DrawMarks(area, RectOf(f), mark);
+        marks(RectOf(f), mark, f.selected != 0);
     }
     for (int i = 0; i < RuleCount(s); ++i) {
         const Rule& r = s.rules[i];
@@ -253,9 +274,16 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main) {
             mark = ColorOfName(ctx.colors, FieldText(s.ruleColor[i]));
             selected = true;
         }
-        DrawMarks(area, {ctx.ToPixels(r.left), ctx.ToPixels(r.top), ctx.ToPixels(r.right),
-                         ctx.ToPixels(r.bottom)},
-                  mark);
+        marks({ctx.ToPixels(r.left), ctx.ToPixels(r.top), ctx.ToPixels(r.right),
+               ctx.ToPixels(r.bottom)},
+              mark, r.selected != 0);
+    }
+    if (outlineErased) {
+        const Pen pen = area.SelectPen(Pen{1, kBlack});
+        const Brush brush = area.SelectBrush(Brush{kWhite, true});
+        area.Rectangle(0, 0, ctx.shell.areaWidth, ctx.shell.areaHeight);
+        area.SelectBrush(brush);
+        area.SelectPen(pen);
     }
 
     ShowSelectionInEditMenu(ctx, selected);
