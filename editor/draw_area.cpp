@@ -8,11 +8,11 @@
 #include "editor/hit_test.h"
 #include "editor/readout.h"
 #include "editor/selection.h"
+#include "paint/sign_painter.h"
 #include "model/device_units.h"
 #include "model/measure.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
-#include "paint/sign_painter.h"
 #include "platform/cursor.h"
 
 namespace placardo {
@@ -27,8 +27,8 @@ DrawArea::DrawArea(EditorContext& ctx, Window* mainFrame)
 
 void DrawArea::OnPaint(Surface& surface) {
     ShellState& shell = ctx_.shell;
-    PaintSign(surface, ctx_.View(), shell.areaWidth, shell.areaHeight, ctx_.area.isLButtonDown != 0,
-              shell.TextColor);
+    PaintSign(surface, ctx_.View(), shell.areaWidth, shell.areaHeight,
+              ctx_.area.isLButtonDown != 0, shell.TextColor);
     ctx_.area.symbolsLeftOut |= ctx_.area.isLButtonDown != 0;
     {
         WindowDC main(main_);
@@ -131,8 +131,6 @@ void DrawArea::OnLButtonDblClk(int x, int y, int keys) {
     Invalidate();
 }
 
-void DrawArea::OnActivate() {
-    setFocus();
-}
+void DrawArea::OnActivate() { setFocus(); }
 
 }  // namespace placardo
