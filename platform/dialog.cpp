@@ -20,6 +20,7 @@
 
 #include "platform/painter_surface.h"
 #include "platform/qt_color.h"
+#include "platform/scroll_actions.h"
 
 namespace placardo {
 namespace {
@@ -522,33 +523,7 @@ void Dialog::WireScrollBar(int id, QScrollBar* bar) {
     connect(bar, &QScrollBar::actionTriggered, this, [this, id, bar](int action) {
         const int thumb = bar->sliderPosition();
         bar->setSliderPosition(bar->value());
-        ScrollCode code = ScrollCode::EndScroll;
-        switch (action) {
-            case QAbstractSlider::SliderSingleStepSub:
-                code = ScrollCode::LineUp;
-                break;
-            case QAbstractSlider::SliderSingleStepAdd:
-                code = ScrollCode::LineDown;
-                break;
-            case QAbstractSlider::SliderPageStepSub:
-                code = ScrollCode::PageUp;
-                break;
-            case QAbstractSlider::SliderPageStepAdd:
-                code = ScrollCode::PageDown;
-                break;
-            case QAbstractSlider::SliderToMinimum:
-                code = ScrollCode::Top;
-                break;
-            case QAbstractSlider::SliderToMaximum:
-                code = ScrollCode::Bottom;
-                break;
-            case QAbstractSlider::SliderMove:
-                code = ScrollCode::ThumbTrack;
-                break;
-            default:
-                break;
-        }
-        Scrolled(id, code, thumb);
+        Scrolled(id, ScrollCodeOf(action), thumb);
     });
     connect(bar, &QScrollBar::sliderReleased, this,
             [this, id, bar] { Scrolled(id, ScrollCode::EndScroll, bar->value()); });
