@@ -115,10 +115,4 @@ const DialogTemplate* FindDialogTemplate(std::string_view name) {
     return nullptr;
 }
 
-const DialogTemplate* FindDialogTemplate(int number) {
-    for (const DialogTemplate& d : kDialogs)
-        if (number != 0 && d.number == number) return &d;
-    return nullptr;
-}
-
 }  // namespace placardo

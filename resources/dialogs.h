@@ -1,5 +1,5 @@
 #pragma once
-// The dialog templates of the programs, found by name or number.
+// The dialog templates of the editor, found by name.
 
 #include <string_view>
 
@@ -7,8 +7,7 @@
 
 namespace placardo {
 
-// nullptr when no template has that name (or number).
+// nullptr when no template has that name.
 const DialogTemplate* FindDialogTemplate(std::string_view name);
-const DialogTemplate* FindDialogTemplate(int number);
 
 }  // namespace placardo
