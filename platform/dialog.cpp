@@ -82,7 +82,7 @@ ColorRef GetSysColor(SysColor which) {
 // A window the procedure paints, bordered or not, with an optional vertical scroll bar at its
 // right edge, like a child window with WS_VSCROLL.
 class Dialog::CustomArea final : public QFrame {
-  public:
+public:
     CustomArea(Dialog& dialog, const DialogControl& control)
         : QFrame(&dialog), dialog_(dialog), control_(control), client_(new Client(*this)) {
         if (control.style & ctl::kBorder) setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -108,7 +108,7 @@ class Dialog::CustomArea final : public QFrame {
     }
     void Repaint() { client_->update(); }
 
-  private:
+private:
     class Client final : public QWidget {
       public:
         explicit Client(CustomArea& area) : QWidget(&area), area_(area) {}
@@ -134,7 +134,7 @@ class Dialog::CustomArea final : public QFrame {
 };
 
 class Dialog::OwnerDrawDelegate final : public QStyledItemDelegate {
-  public:
+public:
     OwnerDrawDelegate(Dialog& dialog, int id, QObject* parent)
         : QStyledItemDelegate(parent), dialog_(dialog), id_(id) {}
 
@@ -151,14 +151,14 @@ class Dialog::OwnerDrawDelegate final : public QStyledItemDelegate {
         painter->restore();
     }
 
-  private:
+private:
     Dialog& dialog_;
     int id_;
 };
 
 // A combo box that tells its procedure before its list drops down.
 class Dialog::ComboBox final : public QComboBox {
-  public:
+public:
     ComboBox(Dialog& dialog, int id) : QComboBox(&dialog), dialog_(dialog), id_(id) {}
 
     void showPopup() override {
@@ -166,7 +166,7 @@ class Dialog::ComboBox final : public QComboBox {
         QComboBox::showPopup();
     }
 
-  private:
+private:
     Dialog& dialog_;
     int id_;
 };

@@ -51,7 +51,7 @@ enum class SysColor { WindowText, Window, GrayText, Highlight, HighlightText };
 ColorRef GetSysColor(SysColor which);
 
 class DialogProcedure {
-  public:
+public:
     virtual ~DialogProcedure() = default;
     virtual void OnInitDialog(Dialog& dlg) { (void)dlg; }
     virtual void OnActivate(Dialog& dlg) { (void)dlg; }
@@ -75,7 +75,7 @@ class DialogProcedure {
 };
 
 class Dialog final : public QDialog {
-  public:
+public:
     Dialog(QWidget* owner, const DialogTemplate& dialogTemplate, DialogProcedure& procedure);
     ~Dialog() override;
 
@@ -131,13 +131,13 @@ class Dialog final : public QDialog {
     // Runs once after the dialog is shown and activated (used by scripted runs).
     void OnShown(std::function<void(Dialog&)> hook) { shownHook_ = std::move(hook); }
 
-  protected:
+protected:
     void reject() override;
     void accept() override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-  private:
+private:
     class CustomArea;
     class OwnerDrawDelegate;
     class ComboBox;

@@ -16,7 +16,7 @@ class DialogDriver;
 class DialogProcedure;
 
 class Dialogs {
-  public:
+public:
     virtual ~Dialogs() = default;
     // Builds the template's dialog owned by owner and runs it modally; the result is what the
     // procedure gave EndDialog (1 OK, 0 Cancel).
@@ -25,7 +25,7 @@ class Dialogs {
 };
 
 class QtDialogs final : public Dialogs {
-  public:
+public:
     int Run(QWidget* owner, const DialogTemplate& dialogTemplate,
             DialogProcedure& procedure) override;
 };
@@ -37,7 +37,7 @@ std::string TemplateLabel(const DialogTemplate& dialogTemplate);
 // it; a dialog with no script, or with another's, is cancelled and noted in `unexpected`. A
 // dialog its script leaves open is cancelled with Escape.
 class ScriptedDialogs final : public Dialogs {
-  public:
+public:
     using Script = std::function<void(DialogDriver&)>;
 
     int Run(QWidget* owner, const DialogTemplate& dialogTemplate,
@@ -48,7 +48,7 @@ class ScriptedDialogs final : public Dialogs {
     std::vector<std::string> unexpected;  // labels of dialogs no script was meant for
     std::vector<std::string> leftOpen;    // labels of dialogs their script did not end
 
-  private:
+private:
     struct Step {
         std::string label;
         Script script;

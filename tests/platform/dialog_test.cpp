@@ -58,7 +58,7 @@ constexpr DialogTemplate kNumbered{"", 31, nullptr, kPlain};
 
 // Ends with 1 on OK and 0 on Cancel; remembers what it was told.
 class Recorder : public DialogProcedure {
-  public:
+public:
     std::vector<int> commands;
     std::vector<Notification> notifications;
     std::vector<std::pair<ScrollCode, int>> scrolls;

@@ -21,7 +21,7 @@ constexpr int kEcSymbols = 5;
 constexpr int kMen = 10;
 
 class SymbolDialogTest : public ElementDialogTest {
-  protected:
+protected:
     // Bounds of the pixels in the preview square that are not its background, in dialog
     // pixels of the template.
     static QRect Drawn(DialogDriver& d, QColor background) {
