@@ -283,8 +283,9 @@ void Dialog::Build() {
         placed.push_back({w, &c});
         if (c.width > 0 && c.kind != ControlKind::Custom) {
             const int px = c.width * averageChar / 4;
-            const bool field = c.kind == ControlKind::Edit || c.kind == ControlKind::ComboBox ||
-                               c.kind == ControlKind::ListBox;
+            // A drop-down list grows to show its longest item; edit fields keep their width.
+            const bool field = c.kind == ControlKind::Edit || c.kind == ControlKind::ListBox ||
+                               (c.kind == ControlKind::ComboBox && (c.style & ctl::kEditable));
             if (field)
                 w->setFixedWidth(std::max(px, w->minimumSizeHint().width()));
             else
