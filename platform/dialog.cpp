@@ -174,7 +174,10 @@ private:
 Dialog::Dialog(QWidget* owner, const DialogTemplate& dialogTemplate, DialogProcedure& procedure)
     : QDialog(owner), template_(dialogTemplate), procedure_(procedure) {
     setModal(true);
-    setWindowTitle(dialogTemplate.caption ? Q(dialogTemplate.caption) : QString());
+    if (dialogTemplate.caption)
+        setWindowTitle(Q(dialogTemplate.caption));
+    else  // a dialog frame without a title bar
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
     setSizeGripEnabled(false);
     Build();
 }

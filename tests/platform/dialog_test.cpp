@@ -286,7 +286,10 @@ TEST(DialogTest, ScriptsAnswerDialogsInTheOrderTheyOpenAndNestedOnesToo) {
         EXPECT_TRUE(d.IsOpen());
         d.Click(kOk);
     });
-    dialogs.Then("#31", [](DialogDriver& d) { d.Key(Qt::Key_Return); });
+    dialogs.Then("#31", [](DialogDriver& d) {
+        EXPECT_FALSE(d.dialog().windowFlags() & Qt::WindowTitleHint) << "no caption: no title bar";
+        d.Key(Qt::Key_Return);
+    });
     EXPECT_EQ(dialogs.Run(nullptr, kSampleDialog, outer), 1);
     EXPECT_EQ(innerResult, 1);
     EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"SampleDialog", "#31"}));
