@@ -80,7 +80,7 @@ private:
         dlg.ResetContent(kDirectoryList);
         if (!here.isRoot()) dlg.AddString(kDirectoryList, "[..]");
         for (const QString& d : here.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            dlg.AddString(kDirectoryList, "[" + d.toStdString() + "]");
+            dlg.AddString(kDirectoryList, (QLatin1Char('[') + d + QLatin1Char(']')).toStdString());
         dlg.ResetContent(kFileList);
         // File names from other systems come in capitals: the pattern is matched in any case.
         for (const QString& f : here.entryList({Q(Pattern())}, QDir::Files))

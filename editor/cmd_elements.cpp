@@ -85,7 +85,8 @@ void RunForeground(EditorContext& ctx, int id) {
     shell.curEditRule = static_cast<int16_t>(GetCurRule(ctx));
     QWidget* owner = ctx.windows.hWndDrawArea;
     if (shell.curEditLine >= 0) ChooseColor(ctx, owner, ctx.sign.lineColor[shell.curEditLine]);
-    if (shell.curEditSymbol >= 0) ChooseColor(ctx, owner, ctx.sign.symbolColor[shell.curEditSymbol]);
+    if (shell.curEditSymbol >= 0)
+        ChooseColor(ctx, owner, ctx.sign.symbolColor[shell.curEditSymbol]);
     if (shell.curEditRule >= 0) ChooseColor(ctx, owner, ctx.sign.ruleColor[shell.curEditRule]);
     RepaintArea(ctx);
 }

@@ -29,6 +29,7 @@ void DrawArea::OnPaint(Surface& surface) {
     ShellState& shell = ctx_.shell;
     PaintSign(surface, ctx_.View(), shell.areaWidth, shell.areaHeight,
               ctx_.area.isLButtonDown != 0, shell.TextColor);
+    ctx_.area.symbolsLeftOut |= ctx_.area.isLButtonDown != 0;
     {
         WindowDC main(main_);
         DrawButtonArea(ctx_, surface, main.surface(), OldMarks::NoneLeft);
@@ -114,8 +115,9 @@ void DrawArea::OnLButtonUp(int x, int y, int keys) {
         return;
     }
     ctx_.area.isLButtonDown = 0;
-    if (ctx_.area.isMouseMoving) Invalidate();
+    if (ctx_.area.isMouseMoving || ctx_.area.symbolsLeftOut) Invalidate();
     ctx_.area.isMouseMoving = 0;
+    ctx_.area.symbolsLeftOut = false;
 }
 
 void DrawArea::OnLButtonDblClk(int x, int y, int keys) {

@@ -79,6 +79,8 @@ struct DrawAreaState {
     int16_t isLButtonDown = 0;
     int16_t isMouseMoving = 0;
     int16_t isPasting = 0;
+    // A paint while the button was held left the symbols out; the release paints them again.
+    bool symbolsLeftOut = false;
     int16_t gAlign = 0;
     std::string lastSizeLabel = " ";
 };
@@ -126,6 +128,7 @@ struct EditorContext {
     MessageBoxes& boxes;
     Dialogs& dialogs;
     QString settingsFile;  // "Placardo.ini"
+    bool settingsUnwritableShown = false;  // said once a session, not at every unit switch
 
     SignView View() const { return {sign, colors, shell.globalScale}; }
     // v x 72 x scale[part] x globalScale, not yet truncated.

@@ -17,8 +17,15 @@ int main(int argc, char** argv) {
     // strtod, which must both keep the decimal point whatever the locale's separator is.
     std::setlocale(LC_NUMERIC, "C");
     placardo::QtMessageBoxes boxes;
+    const QString settings = placardo::ProgramFile(QStringLiteral("Placardo.ini"));
+    if (settings.isEmpty()) {
+        boxes.Show(nullptr, {"There is no home directory for the settings. Set HOME, or PLACARDO_HOME "
+                             "to the directory that is to hold them.",
+                             "Placardo", placardo::BoxIcon::Stop, placardo::BoxButtons::Ok});
+        return 1;
+    }
     placardo::QtDialogs dialogs;
-    placardo::Editor editor(boxes, dialogs, placardo::ProgramFile(QStringLiteral("Placardo.ini")));
+    placardo::Editor editor(boxes, dialogs, settings);
     // A template or batch to open, as a file manager passes it; Qt has taken its own options out
     // of argv, and the name stays the bytes it was.
     if (argc > 1) {

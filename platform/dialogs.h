@@ -26,7 +26,8 @@ public:
 
 class QtDialogs final : public Dialogs {
 public:
-    int Run(QWidget* owner, const DialogTemplate& dialogTemplate, DialogProcedure& procedure) override;
+    int Run(QWidget* owner, const DialogTemplate& dialogTemplate,
+            DialogProcedure& procedure) override;
 };
 
 // The template's name, or "#" and its number.
@@ -39,7 +40,8 @@ class ScriptedDialogs final : public Dialogs {
 public:
     using Script = std::function<void(DialogDriver&)>;
 
-    int Run(QWidget* owner, const DialogTemplate& dialogTemplate, DialogProcedure& procedure) override;
+    int Run(QWidget* owner, const DialogTemplate& dialogTemplate,
+            DialogProcedure& procedure) override;
     void Then(std::string label, Script script);
 
     std::vector<std::string> shown;       // labels of every dialog run, in order

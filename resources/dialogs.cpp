@@ -32,6 +32,9 @@ constexpr DialogControl kTextDialog[] = {
     {K::PushButton, kTextColor, "C&olor", 0, {.row = 5, .column = 0}},
 };
 
+// A bordered child window with a vertical scroll bar.
+constexpr unsigned kBar = ctl::kBorder | ctl::kVScroll;
+
 constexpr DialogControl kColorDialog[] = {
     {K::ComboBox, kColorList, "", ctl::kSorted, {.row = 4, .column = 3, .columnSpan = 2}, 98},
     {K::DefaultButton, kColorOk, "&OK", 0, {.row = 1, .column = 4}},
@@ -45,10 +48,11 @@ constexpr DialogControl kColorDialog[] = {
     {K::Edit, kColorGreenValue, "", ctl::kReadOnly, {.row = 4, .column = 1}, 17},
     {K::Edit, kColorBlueValue, "", ctl::kReadOnly, {.row = 4, .column = 2}, 17},
     // The child windows the procedure creates: bars and swatch at their pixel positions.
-    {K::Custom, kColorBrush, "", ctl::kBorder, {.row = 1, .column = 3, .rowSpan = 3}, 0, {148, 44, 100, 110}},
-    {K::Custom, kColorRed, "", ctl::kBorder | ctl::kVScroll, {.row = 1, .column = 0, .rowSpan = 3}, 0, {18, 34, 28, 150}},
-    {K::Custom, kColorGreen, "", ctl::kBorder | ctl::kVScroll, {.row = 1, .column = 1, .rowSpan = 3}, 0, {64, 34, 28, 150}},
-    {K::Custom, kColorBlue, "", ctl::kBorder | ctl::kVScroll, {.row = 1, .column = 2, .rowSpan = 3}, 0, {110, 34, 28, 150}},
+    {K::Custom, kColorBrush, "", ctl::kBorder, {.row = 1, .column = 3, .rowSpan = 3},
+     0, {148, 44, 100, 110}},
+    {K::Custom, kColorRed, "", kBar, {.row = 1, .column = 0, .rowSpan = 3}, 0, {18, 34, 28, 150}},
+    {K::Custom, kColorGreen, "", kBar, {.row = 1, .column = 1, .rowSpan = 3}, 0, {64, 34, 28, 150}},
+    {K::Custom, kColorBlue, "", kBar, {.row = 1, .column = 2, .rowSpan = 3}, 0, {110, 34, 28, 150}},
 };
 
 constexpr DialogControl kSymbolDialog[] = {
@@ -70,7 +74,8 @@ constexpr DialogControl kSymbolDialog[] = {
     {K::PushButton, kSymbolColor, "C&olor", 0, {.row = 6, .column = 0}},
     {K::DefaultButton, kSymbolOk, "&OK", 0, {.row = 6, .column = 1}},
     {K::PushButton, kSymbolCancel, "&Cancel", ctl::kCancel, {.row = 6, .column = 2}},
-    {K::Custom, kSymbolPreview, "", 0, {.row = 0, .column = 2, .rowSpan = 6}, 0, {170, 92, 100, 100}},
+    {K::Custom, kSymbolPreview, "", 0, {.row = 0, .column = 2, .rowSpan = 6},
+     0, {170, 92, 100, 100}},
 };
 
 constexpr DialogControl kRuleDialog[] = {

@@ -66,10 +66,10 @@ public:
 
     void OnPaint(Dialog& dlg, int id, Surface& surface) override {
         const int channel = Channel(id);
-        const ColorRef color = channel < 3 ? kPure[channel]
-                                           : MakeColor(static_cast<uint32_t>(rgb_[0]),
-                                                       static_cast<uint32_t>(rgb_[1]),
-                                                       static_cast<uint32_t>(rgb_[2]));
+        const ColorRef color =
+            channel < 3 ? kPure[channel]
+                        : MakeColor(static_cast<uint32_t>(rgb_[0]), static_cast<uint32_t>(rgb_[1]),
+                                    static_cast<uint32_t>(rgb_[2]));
         surface.FillRectRegion(dlg.ItemRect(id), Brush{color});
     }
 
@@ -78,14 +78,29 @@ public:
         if (channel >= 3) return;
         int value = dlg.GetScrollPos(id);
         switch (code) {
-            case ScrollCode::LineUp: value -= 1; break;
-            case ScrollCode::LineDown: value += 1; break;
-            case ScrollCode::PageUp: value -= kPageStep; break;
-            case ScrollCode::PageDown: value += kPageStep; break;
-            case ScrollCode::ThumbTrack: value = thumb; break;
-            case ScrollCode::Top: value = 0; break;
-            case ScrollCode::Bottom: value = kScrollMax; break;
-            case ScrollCode::EndScroll: break;
+            case ScrollCode::LineUp:
+                value -= 1;
+                break;
+            case ScrollCode::LineDown:
+                value += 1;
+                break;
+            case ScrollCode::PageUp:
+                value -= kPageStep;
+                break;
+            case ScrollCode::PageDown:
+                value += kPageStep;
+                break;
+            case ScrollCode::ThumbTrack:
+                value = thumb;
+                break;
+            case ScrollCode::Top:
+                value = 0;
+                break;
+            case ScrollCode::Bottom:
+                value = kScrollMax;
+                break;
+            case ScrollCode::EndScroll:
+                break;
         }
         rgb_[channel] = static_cast<int16_t>(std::clamp(value, 0, kScrollMax));
         ShowChannel(dlg, channel);

@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "editor/editor_context.h"
 #include "model/measure.h"
+#include "model/parts.h"
+#include "model/sign_check.h"
 
 namespace placardo {
 
@@ -31,6 +32,14 @@ void ReadJustify(const Dialog& dlg, const JustifyButtons& ids, int16_t& justify)
     if (dlg.IsDlgButtonChecked(ids.left)) justify = 0;
     if (dlg.IsDlgButtonChecked(ids.center)) justify = 2;
     if (dlg.IsDlgButtonChecked(ids.right)) justify = 1;
+}
+
+void StorePlacement(const EditorContext& ctx, const Placement& typed, int16_t justify, float& size,
+                    float& margin, float& baseline) {
+    const bool isInch = ctx.shell.IsInch != 0;
+    size = ToInches(typed.size, isInch);
+    baseline = ToInches(typed.baseline, isInch);
+    margin = MarginStored(ToInches(typed.margin, isInch), justify, PartWidth(PartOf(ctx.sign)));
 }
 
 void ElementProcedure::OnActivate(Dialog& dlg) {

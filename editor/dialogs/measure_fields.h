@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <span>
 
+#include "editor/editor_context.h"
 #include "platform/dialog.h"
+#include "platform/dialogs.h"
+#include "resources/dialogs.h"
 
 namespace placardo {
-
-struct EditorContext;
 
 // The size list of an editable combo box with the current size selected.
 void FillSizeList(Dialog& dlg, int id, float size, bool isInch);
@@ -26,6 +27,16 @@ struct JustifyButtons {
 void ShowJustify(Dialog& dlg, const JustifyButtons& ids, int16_t justify);
 // Leaves justify alone when no button is checked.
 void ReadJustify(const Dialog& dlg, const JustifyButtons& ids, int16_t& justify);
+
+// Typed size, margin and baseline in the current unit, stored as inches; a right-justified
+// margin counts from the part's right edge.
+struct Placement {
+    float size;
+    float margin;
+    float baseline;
+};
+void StorePlacement(const EditorContext& ctx, const Placement& typed, int16_t justify, float& size,
+                    float& margin, float& baseline);
 
 struct MeasureField {
     int id;
@@ -51,5 +62,14 @@ private:
     int focusId_;
     int refused_ = 0;
 };
+
+// Runs the named template's dialog with a Procedure(ctx, index) on element index of limit;
+// an index outside them edits nothing and gives 0.
+template <class Procedure>
+int RunElementDialog(EditorContext& ctx, QWidget* owner, const char* name, int index, int limit) {
+    if (index < 0 || index >= limit) return 0;
+    Procedure procedure(ctx, index);
+    return ctx.dialogs.Run(owner, *FindDialogTemplate(name), procedure);
+}
 
 }  // namespace placardo

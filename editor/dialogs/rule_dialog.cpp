@@ -17,7 +17,8 @@ using namespace dlg;
 
 class RuleProcedure final : public ElementProcedure {
 public:
-    RuleProcedure(EditorContext& ctx, int rule) : ElementProcedure(ctx, kRuleOk), sign_(ctx.sign), rule_(rule) {}
+    RuleProcedure(EditorContext& ctx, int rule)
+        : ElementProcedure(ctx, kRuleOk), sign_(ctx.sign), rule_(rule) {}
 
     void OnInitDialog(Dialog& dlg) override {
         const bool isInch = ctx_.shell.IsInch != 0;
@@ -34,7 +35,8 @@ public:
     void OnPaint(Dialog& dlg, int id, Surface& surface) override {
         if (id != kRuleSample) return;
         const Pen pen = surface.SelectPen(Pen{1, kBlack});
-        const Brush brush = surface.SelectBrush(Brush{ColorOfName(ctx_.colors, FieldText(sign_.ruleColor[rule_]))});
+        const Brush brush =
+            surface.SelectBrush(Brush{ColorOfName(ctx_.colors, FieldText(sign_.ruleColor[rule_]))});
         const DeviceRect r = dlg.ItemRect(kRuleSample);
         surface.Rectangle(r.left, r.top, r.right, r.bottom);
         surface.SelectPen(pen);
@@ -78,10 +80,8 @@ private:
 }  // namespace
 
 int RunRuleDialog(EditorContext& ctx, QWidget* owner) {
-    const int rule = ctx.shell.curEditRule;
-    if (rule < 0 || rule >= kMaxRules) return 0;
-    RuleProcedure procedure(ctx, rule);
-    return ctx.dialogs.Run(owner, *FindDialogTemplate("RuleDialog"), procedure);
+    return RunElementDialog<RuleProcedure>(ctx, owner, "RuleDialog", ctx.shell.curEditRule,
+                                           kMaxRules);
 }
 
 }  // namespace placardo

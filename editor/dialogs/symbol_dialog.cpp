@@ -6,10 +6,10 @@
 #include "editor/editor_context.h"
 #include "model/catalogue.h"
 #include "model/measure.h"
-#include "paint/sign_painter.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "model/text_codec.h"
+#include "paint/sign_painter.h"
 #include "platform/dialogs.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
@@ -42,7 +42,8 @@ public:
         FillSizeList(dlg, kSymbolSize, sign_.symbolSize[symbol_], isInch);
         const float width = PartWidth(PartOf(sign_));
         ShowMeasure(dlg, kSymbolMargin,
-                    MarginShown(sign_.symbolMargin[symbol_], sign_.symbolJustify[symbol_], width), isInch);
+                    MarginShown(sign_.symbolMargin[symbol_], sign_.symbolJustify[symbol_], width),
+                    isInch);
         ShowMeasure(dlg, kSymbolBaseline, sign_.symbolBaseline[symbol_], isInch);
         ShowJustify(dlg, kJustify, sign_.symbolJustify[symbol_]);
         // A damaged record's category shows as General, whose list every symbol can fall back on.
@@ -56,7 +57,8 @@ public:
 
     void OnDrawItem(Dialog&, int id, const DrawItem& item, Surface& surface) override {
         if (id != kSymbolType || item.index < 0 || item.index >= kNumCategories) return;
-        surface.FillRectRegion(item.rect, Brush{GetSysColor(item.selected ? SysColor::Highlight : SysColor::Window)});
+        surface.FillRectRegion(
+            item.rect, Brush{GetSysColor(item.selected ? SysColor::Highlight : SysColor::Window)});
         const bool empty = NumSymbol[item.index] == 0 && item.index != 0;
         surface.SetTextColor(GetSysColor(empty           ? SysColor::GrayText
                                          : item.selected ? SysColor::HighlightText
@@ -84,7 +86,8 @@ public:
         const float size = factor <= 1.0f ? 1.0f : 1.0f / factor;
         if (catalogue.CurSymbol)
             PrintSym(surface, kPreviewX, kPreviewY, catalogue.CurSymbol, size,
-                     ColorOfName(ctx_.colors, FieldText(sign_.symbolColor[symbol_])), kTargetScreen);
+                     ColorOfName(ctx_.colors, FieldText(sign_.symbolColor[symbol_])),
+                     kTargetScreen);
     }
 
     void OnCommand(Dialog& dlg, int id, Notification code) override {
@@ -121,21 +124,19 @@ private:
     }
 
     void Confirm(Dialog& dlg) {
-        float size = 0, margin = 0, baseline = 0;
-        const MeasureField fields[] = {{kSymbolSize, "Illegal size entered", &size},
-                                       {kSymbolMargin, "Illegal margin entered", &margin},
-                                       {kSymbolBaseline, "Illegal baseline entered", &baseline}};
+        Placement typed{};
+        const MeasureField fields[] = {
+            {kSymbolSize, "Illegal size entered", &typed.size},
+            {kSymbolMargin, "Illegal margin entered", &typed.margin},
+            {kSymbolBaseline, "Illegal baseline entered", &typed.baseline}};
         if (!ReadMeasures(dlg, fields)) return;
         const int index = dlg.GetCurSel(kSymbolList);
         if (index >= 0) sign_.symbolIndex[symbol_] = static_cast<int16_t>(index);
         ReadJustify(dlg, kJustify, sign_.symbolJustify[symbol_]);
         sign_.symbolCategory[symbol_] = Catalogue().symbolBase;
         CopyText(sign_.symbolColor[symbol_], FieldText(ctx_.color.afterColor));
-        const bool isInch = ctx_.shell.IsInch != 0;
-        sign_.symbolSize[symbol_] = ToInches(size, isInch);
-        sign_.symbolBaseline[symbol_] = ToInches(baseline, isInch);
-        sign_.symbolMargin[symbol_] = MarginStored(ToInches(margin, isInch), sign_.symbolJustify[symbol_],
-                                                   PartWidth(PartOf(sign_)));
+        StorePlacement(ctx_, typed, sign_.symbolJustify[symbol_], sign_.symbolSize[symbol_],
+                       sign_.symbolMargin[symbol_], sign_.symbolBaseline[symbol_]);
         dlg.EndDialog(1);
     }
 
@@ -146,10 +147,8 @@ private:
 }  // namespace
 
 int RunSymbolDialog(EditorContext& ctx, QWidget* owner) {
-    const int symbol = ctx.shell.curEditSymbol;
-    if (symbol < 0 || symbol >= kMaxSymbols) return 0;
-    SymbolEditProcedure procedure(ctx, symbol);
-    return ctx.dialogs.Run(owner, *FindDialogTemplate("SymbolDialog"), procedure);
+    return RunElementDialog<SymbolEditProcedure>(ctx, owner, "SymbolDialog",
+                                                 ctx.shell.curEditSymbol, kMaxSymbols);
 }
 
 }  // namespace placardo

@@ -6,10 +6,10 @@
 #include "editor/dialogs/measure_fields.h"
 #include "editor/editor_context.h"
 #include "model/measure.h"
-#include "paint/sign_painter.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "model/text_codec.h"
+#include "paint/sign_painter.h"
 #include "platform/dialogs.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
@@ -36,14 +36,16 @@ public:
         FillSizeList(dlg, kTextSize, sign_.lineSize[line_], isInch);
         dlg.SetItemText(kTextText, Utf8FromWindows1252(FieldText(sign_.lineText[line_])));
         for (const char* style : kStyles) dlg.InsertString(kTextStyle, -1, style);
-        dlg.SetCurSel(kTextStyle, 2 * (sign_.lineItalic[line_] == 1) + (sign_.lineWeight[line_] == kBold));
+        dlg.SetCurSel(kTextStyle,
+                      2 * (sign_.lineItalic[line_] == 1) + (sign_.lineWeight[line_] == kBold));
         const std::string face = Utf8FromWindows1252(FieldText(sign_.lineFont[line_]));
         for (std::string_view f : ctx_.fonts.Faces()) {
             const int at = dlg.InsertString(kTextFont, -1, f);
             if (f == face) dlg.SetCurSel(kTextFont, at);
         }
         const float width = PartWidth(PartOf(sign_));
-        ShowMeasure(dlg, kTextMargin, MarginShown(sign_.lineMargin[line_], sign_.lineJustify[line_], width), isInch);
+        ShowMeasure(dlg, kTextMargin,
+                    MarginShown(sign_.lineMargin[line_], sign_.lineJustify[line_], width), isInch);
         ShowMeasure(dlg, kTextBaseline, sign_.lineBaseline[line_], isInch);
         ShowJustify(dlg, kJustify, sign_.lineJustify[line_]);
         dlg.SelectEditText(kTextText, 0, -1);
@@ -70,12 +72,11 @@ public:
 
 private:
     void Confirm(Dialog& dlg) {
-        float size = 0, margin = 0, baseline = 0;
-        const MeasureField fields[] = {{kTextSize, "Illegal size", &size},
-                                       {kTextMargin, "Illegal margin", &margin},
-                                       {kTextBaseline, "Illegal baseline", &baseline}};
+        Placement typed{};
+        const MeasureField fields[] = {{kTextSize, "Illegal size", &typed.size},
+                                       {kTextMargin, "Illegal margin", &typed.margin},
+                                       {kTextBaseline, "Illegal baseline", &typed.baseline}};
         if (!ReadMeasures(dlg, fields)) return;
-        const bool isInch = ctx_.shell.IsInch != 0;
         const std::string text = dlg.GetItemText(kTextText, static_cast<int>(kTextWidth));
         CopyText(sign_.lineText[line_], Windows1252FromUtf8(text));
         const int style = dlg.GetCurSel(kTextStyle);
@@ -89,10 +90,8 @@ private:
                      Windows1252FromUtf8(ctx_.fonts.GetFont(static_cast<std::size_t>(font))));
         ReadJustify(dlg, kJustify, sign_.lineJustify[line_]);
         CopyText(sign_.lineColor[line_], FieldText(ctx_.color.afterColor));
-        sign_.lineSize[line_] = ToInches(size, isInch);
-        sign_.lineBaseline[line_] = ToInches(baseline, isInch);
-        sign_.lineMargin[line_] = MarginStored(ToInches(margin, isInch), sign_.lineJustify[line_],
-                                               PartWidth(PartOf(sign_)));
+        StorePlacement(ctx_, typed, sign_.lineJustify[line_], sign_.lineSize[line_],
+                       sign_.lineMargin[line_], sign_.lineBaseline[line_]);
         dlg.EndDialog(1);
     }
 
@@ -103,10 +102,8 @@ private:
 }  // namespace
 
 int RunTextDialog(EditorContext& ctx, QWidget* owner) {
-    const int line = ctx.shell.curEditLine;
-    if (line < 0 || line >= kMaxLines) return 0;
-    TextEditProcedure procedure(ctx, line);
-    return ctx.dialogs.Run(owner, *FindDialogTemplate("TextDialog"), procedure);
+    return RunElementDialog<TextEditProcedure>(ctx, owner, "TextDialog", ctx.shell.curEditLine,
+                                               kMaxLines);
 }
 
 }  // namespace placardo

@@ -66,7 +66,7 @@ TEST(CliImport, FailuresLeaveTheOutputAsItWas) {
         {{"import", design, dir.filePath("missing.txt").toStdString(), "-o", out}, 1, "no such file"},
         {{"import", wrongSize, text, "-o", out}, 1, "is not a template"},
         {{"import", Design(dir, 0), text, "-o", out}, 1, "no text lines"},
-        {{"import", design, text, "-o", text}, 1, "is the input"},
+        {{"import", design, text, "-o", text}, 2, "is the input"},
         {{"import", design, text}, 2, "usage"},
         {{"import", design, "-o", out}, 2, "usage"},
     };

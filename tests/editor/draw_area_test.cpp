@@ -94,6 +94,36 @@ TEST_F(DrawAreaTest, DraggingALineMovesRecordAndFrameAndRepaintsAroundIt) {
     EXPECT_TRUE(area().HasPendingPaint()) << "the release repaints the whole area";
 }
 
+TEST_F(DrawAreaTest, ARepaintDuringAHoldWithoutAMoveIsPaintedAgainOnRelease) {
+    SymbolAt(0, 150, 10, 190, 50);
+    Press(area(), 160, 30);
+    // Something uncovers the area while the button is held: the symbols are left out.
+    area().Invalidate();
+    area().UpdateWindow();
+    const auto dark = [this] { return area().Backing().pixel(170, 40) & 0xFFFFFF; };
+    ASSERT_EQ(dark(), 0xFFFFFFu);
+    Release(area(), 160, 30);
+    EXPECT_TRUE(area().HasPendingPaint());
+    area().UpdateWindow();
+    EXPECT_NE(dark(), 0xFFFFFFu) << "the symbol is back";
+    Press(area(), 160, 30);
+    Release(area(), 160, 30);
+    EXPECT_FALSE(area().HasPendingPaint()) << "a plain click still repaints nothing";
+}
+
+TEST_F(DrawAreaTest, ErasingTheMarksOfAnElementAtTheEdgeKeepsTheOutline) {
+    LineAt(0, 2, 8, 60, 30);
+    area().Invalidate();
+    area().UpdateWindow();
+    Press(area(), 20, 20);
+    Release(area(), 20, 20);
+    Press(area(), 300, 60);  // deselects: its marks are drawn in the background colour
+    Release(area(), 300, 60);
+    const QImage& image = area().Backing();
+    for (int y = 1; y < 40; ++y) EXPECT_EQ(image.pixel(0, y) & 0xFFFFFF, 0u) << y;
+    EXPECT_EQ(image.pixel(3, 8) & 0xFFFFFF, 0xFFFFFFu) << "the mark itself is gone";
+}
+
 TEST_F(DrawAreaTest, DragAreasAreSmall) {
     LineAt(0, 40, 20, 100, 36);
     SymbolAt(0, 150, 10, 190, 50);
@@ -234,7 +264,7 @@ TEST_F(DrawAreaTest, PaintsTheSamePictureAsRender) {
     InitSign(s, ctx().fonts.curFont);
     ApplyStartupColors(s);
     s.part = 6;
-    CopyText(s.background, "09 Yellow");
+    CopyText(s.background, "22 Chrome Yellow");
     s.numLines = 2;
     CopyText(s.lineText[0], "Room 101");
     s.lineMargin[0] = 3.0f;
@@ -280,6 +310,7 @@ TEST_F(DrawAreaTest, UnitSwitchAfterAClickKeepsTheSizeLabelAndTheReadOut) {
     const QImage& main = editor->main().Backing();
     ASSERT_TRUE(BlueIn(main, label));
     ASSERT_TRUE(BlueIn(main, readout));
+    std::vector<std::string> labels;
     for (const int unit : {530, 529}) {
         QFocusEvent focusBack(QEvent::FocusIn, Qt::PopupFocusReason);
         QApplication::sendEvent(&area(), &focusBack);
@@ -289,7 +320,9 @@ TEST_F(DrawAreaTest, UnitSwitchAfterAClickKeepsTheSizeLabelAndTheReadOut) {
         EXPECT_FALSE(area().HasPendingPaint());
         EXPECT_TRUE(BlueIn(main, label)) << unit;
         EXPECT_TRUE(BlueIn(main, readout)) << unit;
+        labels.push_back(ctx().area.lastSizeLabel);
     }
+    EXPECT_NE(labels[0], labels[1]) << "the label follows the unit";
 }
 
 TEST_F(DrawAreaTest, SignNumberIsDrawnOnlyInABatch) {
