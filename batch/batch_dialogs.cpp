@@ -1,6 +1,7 @@
 #include "batch/batch_dialogs.h"
 
 #include "batch/batch_store.h"
+#include "batch/record_file.h"
 #include "batch/record_store.h"
 #include "batch/template_file.h"
 #include "platform/dialog.h"

@@ -39,9 +39,4 @@ std::optional<CopiedRecords> CopyRecords(const std::string& from, const std::str
     return CopiedRecords{static_cast<long>(records), source->size() % kSignRecordSize};
 }
 
-std::string TrailingBytesWarning(const std::string& path, std::uint64_t trailingBytes) {
-    return Quoted(path) + " is not a whole number of " + std::to_string(kSignRecordSize) +
-           "-byte records; the last " + std::to_string(trailingBytes) + " bytes are ignored";
-}
-
 }  // namespace placardo

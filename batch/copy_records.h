@@ -18,7 +18,4 @@ struct CopiedRecords {
 std::optional<CopiedRecords> CopyRecords(const std::string& from, const std::string& to,
                                          std::string& error);
 
-// What a reader says about a file whose tail is not a whole record.
-std::string TrailingBytesWarning(const std::string& path, std::uint64_t trailingBytes);
-
 }  // namespace placardo

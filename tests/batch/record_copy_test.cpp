@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "batch/batch_store.h"
+#include "batch/record_file.h"
 #include "batch/template_file.h"
 #include "model/text_codec.h"
 #include "tests/batch/batch_fixture.h"
