@@ -23,7 +23,7 @@ constexpr DialogControl kInstallControls[] = {
      kProgressControl,
      "",
      0,
-     {.row = 1, .column = 0, .columnSpan = 2},
+     {.row = 1, .column = 0, .columnSpan = 3},
      0,
      {40, 60, kProgressWidth, kProgressHeight}},
     // Every command of this dialog stops the copy, Escape and closing it too.
