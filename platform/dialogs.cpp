@@ -22,8 +22,8 @@ void ScriptedDialogs::Then(std::string label, Script script) {
     steps_.push_back({std::move(label), std::move(script)});
 }
 
-std::unique_ptr<Dialog> QtDialogs::ShowModeless(QWidget* owner, const DialogTemplate& dialogTemplate,
-                                                DialogProcedure& procedure) {
+std::unique_ptr<Dialog> Dialogs::ShowModeless(QWidget* owner, const DialogTemplate& dialogTemplate,
+                                              DialogProcedure& procedure) {
     auto dialog = std::make_unique<Dialog>(owner, dialogTemplate, procedure);
     dialog->ShowModeless();
     return dialog;

@@ -26,17 +26,15 @@ public:
     virtual int Run(QWidget* owner, const DialogTemplate& dialogTemplate,
                     DialogProcedure& procedure) = 0;
     // Builds the template's dialog and shows it modeless (Dialog::ShowModeless); it takes its
-    // messages while the caller handles events, and lives until the caller drops it.
+    // messages while the caller handles events, and lives until the caller drops it. The Qt
+    // dialog as it is; scripted dialogs add their script.
     virtual std::unique_ptr<Dialog> ShowModeless(QWidget* owner, const DialogTemplate& dialogTemplate,
-                                                 DialogProcedure& procedure) = 0;
+                                                 DialogProcedure& procedure);
 };
 
 class QtDialogs final : public Dialogs {
 public:
     int Run(QWidget* owner, const DialogTemplate& dialogTemplate, DialogProcedure& procedure) override;
-
-    std::unique_ptr<Dialog> ShowModeless(QWidget* owner, const DialogTemplate& dialogTemplate,
-                                         DialogProcedure& procedure) override;
 };
 
 // The template's name, or "#" and its number.
