@@ -31,7 +31,7 @@ void DrawArea::OnPaint(Surface& surface) {
               ctx_.area.isLButtonDown != 0, shell.TextColor);
     {
         WindowDC main(main_);
-        DrawButtonArea(ctx_, surface, main.surface());
+        DrawButtonArea(ctx_, surface, main.surface(), OldMarks::NoneLeft);
     }
     PaintHeader();
 }
@@ -88,7 +88,7 @@ void DrawArea::OnLButtonDown(int x, int y, int keys) {
     GetRuleRect(ctx_, x, y);
     WindowDC area(*this);
     WindowDC main(main_);
-    DrawButtonArea(ctx_, area.surface(), main.surface());
+    DrawButtonArea(ctx_, area.surface(), main.surface(), OldMarks::Wipe);
 }
 
 void DrawArea::OnMouseMove(int x, int y, int keys) {

@@ -2,10 +2,12 @@
 
 #include <QBrush>
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -19,6 +21,12 @@ QRect Normalized(int left, int top, int right, int bottom) {
     if (right < left) std::swap(left, right);
     if (bottom < top) std::swap(top, bottom);
     return QRect(left, top, right - left, bottom - top);
+}
+
+// i/n of the way along d, to the nearest unit.
+int Along(int i, int d, int n) {
+    const auto q = static_cast<int>((2LL * i * std::abs(d) + n) / (2LL * n));
+    return d < 0 ? -q : q;
 }
 
 }  // namespace
@@ -112,15 +120,51 @@ void PainterSurface::SetClipRect(std::optional<DeviceRect> clip) {
 void PainterSurface::LineTo(int x, int y) {
     const DevicePoint from = CurrentPosition();
     MoveTo(x, y);
-    if (from == DevicePoint{x, y} || CurrentPen().null) return;
+    const Pen& pen = CurrentPen();
+    if (from == DevicePoint{x, y} || pen.null) return;
+    if (pen.width <= 1 && !Banded()) return ThinLine(from, {x, y}, QtColor(pen.color));
     UsePen();
     if (!Banded()) return painter_.drawLine(from.x, from.y, x, y);
     // Through the units' centres; a thin line starts half a step back along its longer axis, so
     // it covers its first unit whole and leaves the last one out, like a line at ratio 1.
     const QPointF a(from.x + 0.5, from.y + 0.5), b(x + 0.5, y + 0.5);
     const QPointF step = (b - a) / std::max(std::abs(x - from.x), std::abs(y - from.y));
-    const QPointF back = CurrentPen().width <= 1 ? step / 2 : QPointF();
+    const QPointF back = pen.width <= 1 ? step / 2 : QPointF();
     painter_.drawLine(a - back, b - back);
+}
+
+// Qt's one-pixel lines cover the same pixels whichever way they run, leaving out the right or
+// bottom end; this one covers its start and leaves out its end in every direction. It fills
+// runs of whole device units in one call, which every paint engine lands exactly, and only the
+// steps whose major coordinate lies on the device, so a line far off it costs nothing.
+void PainterSurface::ThinLine(DevicePoint from, DevicePoint to, const QColor& color) {
+    const int dx = to.x - from.x;
+    const int dy = to.y - from.y;
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const int n = std::max(std::abs(dx), std::abs(dy));
+    const int start = xMajor ? from.x : from.y;
+    // In pixel units the device spans up to ratio times its size in units.
+    const int scale = pixelUnits_ ? static_cast<int>(std::ceil(ratio_)) : 1;
+    const int extent = scale * (xMajor ? painter_.device()->width() : painter_.device()->height());
+    const bool forward = (xMajor ? dx : dy) > 0;
+    const int first = std::max(0, forward ? -start : start - extent + 1);
+    const int last = std::min(n, forward ? extent - start : start + 1);
+    const auto at = [&](int i) {
+        return QPoint(from.x + Along(i, dx, n), from.y + Along(i, dy, n));
+    };
+    runs_.clear();
+    for (int runStart = first, i = first; i < last; ++i) {
+        const QPoint end = at(i);
+        const QPoint next = i + 1 < last ? at(i + 1) : end;
+        if (i + 1 < last && (xMajor ? next.y() == end.y() : next.x() == end.x())) continue;
+        const QPoint begin = at(runStart);
+        runs_.append(QRect(QPoint(std::min(begin.x(), end.x()), std::min(begin.y(), end.y())),
+                           QPoint(std::max(begin.x(), end.x()), std::max(begin.y(), end.y()))));
+        runStart = i + 1;
+    }
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(color);
+    painter_.drawRects(runs_);
 }
 
 void PainterSurface::SetPixelUnits(bool pixels) {

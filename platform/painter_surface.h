@@ -5,10 +5,13 @@
 // units' pixels, and lines are drawn as a unit-wide band through the units' centres, so a line
 // covers what its units cover at ratio 1, only sharper.
 
+#include <QList>
 #include <QPolygon>
+#include <QRect>
 
 #include "platform/stateful_surface.h"
 
+class QColor;
 class QPainter;
 
 namespace placardo {
@@ -34,13 +37,15 @@ private:
     void UsePen();
     void UseBrush(const Brush& brush);
     const QPolygon& ToPolygon(std::span<const DevicePoint> points);
+    void ThinLine(DevicePoint from, DevicePoint to, const QColor& color);
     // Units are several pixels, so lines are geometry rather than single pixels.
     bool Banded() const { return ratio_ != 1.0 && !pixelUnits_; }
 
     QPainter& painter_;
     double ratio_;
     bool pixelUnits_ = false;
-    QPolygon polygon_;  // reused so repeated fills do not allocate
+    QPolygon polygon_;   // reused so repeated fills do not allocate
+    QList<QRect> runs_;  // and lines
 };
 
 }  // namespace placardo

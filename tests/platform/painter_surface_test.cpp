@@ -7,7 +7,10 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QtMath>
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace placardo {
 namespace {
@@ -60,6 +63,75 @@ TEST_F(Canvas, LineExcludesItsEndPointAndALineToTheCurrentPointDrawsNothing) {
     EXPECT_EQ(Pixel(30, 11), kBlack);
     EXPECT_EQ(Pixel(30, 12), kWhite);
     EXPECT_EQ(CountPixels(kBlack), 8 + 7);
+}
+
+using Offsets = std::vector<std::pair<int, int>>;
+
+// The pixels one line from (10, 10) to (10 + dx, 10 + dy) sets, as offsets from its start.
+Offsets LinePixels(int dx, int dy) {
+    QImage image(21, 21, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        PainterSurface surface(painter);
+        surface.MoveTo(10, 10);
+        surface.LineTo(10 + dx, 10 + dy);
+    }
+    Offsets set;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) set.emplace_back(x - 10, y - 10);
+    std::sort(set.begin(), set.end());
+    return set;
+}
+
+// Every direction covers its start and leaves out its end, one pixel per step of the longer axis.
+TEST(PainterSurfaceLine, StartInEndOutInEveryDirection) {
+    struct Case {
+        int dx, dy;
+        Offsets pixels;
+    };
+    const Case cases[] = {
+        {5, 0, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}},
+        {-5, 0, {{-4, 0}, {-3, 0}, {-2, 0}, {-1, 0}, {0, 0}}},
+        {0, 5, {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}},
+        {0, -5, {{0, -4}, {0, -3}, {0, -2}, {0, -1}, {0, 0}}},
+        {5, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}},
+        {2, 5, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {2, 4}}},
+        {-2, 5, {{-2, 4}, {-1, 2}, {-1, 3}, {0, 0}, {0, 1}}},
+        {-5, 2, {{-4, 2}, {-3, 1}, {-2, 1}, {-1, 0}, {0, 0}}},
+        {-5, -2, {{-4, -2}, {-3, -1}, {-2, -1}, {-1, 0}, {0, 0}}},
+        {-2, -5, {{-2, -4}, {-1, -3}, {-1, -2}, {0, -1}, {0, 0}}},
+        {2, -5, {{0, -1}, {0, 0}, {1, -3}, {1, -2}, {2, -4}}},
+        {5, -2, {{0, 0}, {1, 0}, {2, -1}, {3, -1}, {4, -2}}},
+        {4, 4, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
+        {-4, 4, {{-3, 3}, {-2, 2}, {-1, 1}, {0, 0}}},
+        {-4, -4, {{-3, -3}, {-2, -2}, {-1, -1}, {0, 0}}},
+        {4, -4, {{0, 0}, {1, -1}, {2, -2}, {3, -3}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LinePixels(c.dx, c.dy), c.pixels) << c.dx << ", " << c.dy;
+}
+
+// Lines reaching to the edge of the 16-bit device space are drawn only where they cross the
+// device, whichever way they run.
+TEST_F(Canvas, LinesFarOffTheDeviceAreCutToIt) {
+    constexpr int kFar = 32767;
+    S().SelectPen({1, kGreen});
+    S().MoveTo(20, kFar);
+    S().LineTo(20, 40);
+    S().MoveTo(30, 63);
+    S().LineTo(30, -kFar);
+    S().SelectPen({1, kBlack});
+    S().MoveTo(-kFar, 3);
+    S().LineTo(kFar, 3);
+    S().SelectPen({1, kRed});
+    S().MoveTo(kFar, 9);
+    S().LineTo(-kFar, 9);
+    EXPECT_EQ(CountPixels(kBlack), 64);
+    EXPECT_EQ(CountPixels(kRed), 64);
+    EXPECT_EQ(CountPixels(kGreen), (63 - 40) + 64 - 2);
+    EXPECT_EQ(Pixel(20, 40), kWhite);
+    EXPECT_EQ(Pixel(30, 63), kGreen);
 }
 
 TEST_F(Canvas, PenWidthZeroAndOneAreOneUnitWide) {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fresh_state.h"
@@ -48,9 +49,11 @@ TEST_F(Interpreter, FillPlacesTheBoxAtTheBaseAndTruncates) {
 }
 
 TEST_F(Interpreter, CrLfLineEndsLeaveStaleSlots) {
-    std::string crlf = kDiamond;
-    for (std::size_t at = crlf.find('\r'); at != std::string::npos; at = crlf.find('\r', at + 2))
-        crlf.insert(at + 1, "\n");
+    std::string crlf;
+    for (const char c : std::string_view(kDiamond)) {
+        crlf += c;
+        if (c == '\r') crlf += '\n';
+    }
     Draw(crlf);
     // Each line's first number hides behind its LF: every point reads (second number, stale 0),
     // and "\nclosepath" is no operator.
