@@ -104,10 +104,14 @@ public:
         drawn_ = QImage();
         client_->update();
     }
-    // Where an ItemDC draws: the client's size, clear until drawn on.
+    // Where an ItemDC draws: the client's size at the screen's pixel ratio, clear until drawn on.
     QImage& Drawn() {
-        if (drawn_.size() != client_->size()) {
-            drawn_ = QImage(client_->size(), QImage::Format_ARGB32_Premultiplied);
+        const qreal ratio = client_->devicePixelRatioF();
+        if (drawn_.deviceIndependentSize() != QSizeF(client_->size()) ||
+            drawn_.devicePixelRatio() != ratio) {
+            drawn_ = QImage((QSizeF(client_->size()) * ratio).toSize(),
+                            QImage::Format_ARGB32_Premultiplied);
+            drawn_.setDevicePixelRatio(ratio);
             drawn_.fill(Qt::transparent);
         }
         return drawn_;

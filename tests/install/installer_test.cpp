@@ -38,6 +38,12 @@ bool Write(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// A control as drawn, one pixel per unit at any screen ratio.
+QImage Seen(QWidget* control) {
+    return control->grab().toImage().scaled(control->size(), Qt::IgnoreAspectRatio,
+                                            Qt::FastTransformation);
+}
+
 // The right end of the blue part of the progress bar, along one of its rows.
 int BlueEdge(const QImage& bar) {
     int edge = 0;
@@ -75,7 +81,7 @@ TEST_F(InstallerTest, CopiesTheProgramWithItsProgressAndWritesAValidLauncherEntr
     dialogs.Then("DirInputDlg", [&](DialogDriver& d) {
         EXPECT_EQ(d.dialog().windowTitle(), QStringLiteral("Placardo Installing"));
         EXPECT_EQ(d.Text(kDirEdit), offered.toStdString());
-        const QImage icon = d.dialog().Item(kIconArea)->grab().toImage();
+        const QImage icon = Seen(d.dialog().Item(kIconArea));
         EXPECT_EQ(icon.pixel(1, 5), qRgb(0, 0, 0)) << "the icon's frame";
         EXPECT_EQ(icon.pixel(2, 6), qRgb(255, 255, 255)) << "the icon's plate";
         d.Click(kDirOk);
@@ -88,7 +94,7 @@ TEST_F(InstallerTest, CopiesTheProgramWithItsProgressAndWritesAValidLauncherEntr
         barSize = bar->size();
         auto* watch = new QTimer(&d.dialog());
         QObject::connect(watch, &QTimer::timeout, [&edge, bar] {
-            const QImage seen = bar->grab().toImage();
+            const QImage seen = Seen(bar);
             EXPECT_EQ(seen.pixel(233, 12), qRgb(0, 0, 0)) << "the control's frame stays";
             EXPECT_EQ(seen.pixel(100, 23), qRgb(0, 0, 0));
             edge = std::max(edge, BlueEdge(seen));
