@@ -17,6 +17,12 @@
 namespace placardo {
 namespace {
 
+// From this width on, the consecutive pieces of a line are drawn as one: each piece alone would
+// paint up to the pen's whole width squared again, so a curve of a thousand pieces drawn with a
+// pen as wide as the canvas would paint the canvas a thousand times. The union of round-capped
+// pieces is the line with round joins.
+constexpr int kJoinedPenWidth = 64;
+
 QRect Normalized(int left, int top, int right, int bottom) {
     if (right < left) std::swap(left, right);
     if (bottom < top) std::swap(top, bottom);
@@ -37,6 +43,28 @@ PainterSurface::PainterSurface(QPainter& painter, const DeviceCaps& caps)
 }
 
 PainterSurface::PainterSurface(QPainter& painter) : PainterSurface(painter, CapsOf(*painter.device())) {}
+
+PainterSurface::~PainterSurface() { DrawPendingLine(); }
+
+Pen PainterSurface::SelectPen(const Pen& pen) {
+    DrawPendingLine();
+    return StatefulSurface::SelectPen(pen);
+}
+
+void PainterSurface::MoveTo(int x, int y) {
+    DrawPendingLine();
+    StatefulSurface::MoveTo(x, y);
+}
+
+void PainterSurface::DrawPendingLine() {
+    if (pendingLine_.isEmpty()) return;
+    UsePen();
+    if (Banded())
+        painter_.drawPolyline(QPolygonF(pendingLine_).translated(0.5, 0.5));
+    else
+        painter_.drawPolyline(pendingLine_);
+    pendingLine_.clear();
+}
 
 // Width 0 or 1 is Qt's cosmetic pen; a flat cap leaves the end pixel of a line uncovered. A
 // cosmetic pen is one device pixel at any ratio, so banded lines take a pen one unit wide.
@@ -68,6 +96,7 @@ const QPolygon& PainterSurface::ToPolygon(std::span<const DevicePoint> points) {
 
 // The outline lies inside the rectangle, so right and bottom stay exclusive at any pen width.
 void PainterSurface::Rectangle(int left, int top, int right, int bottom) {
+    DrawPendingLine();
     const QRect r = Normalized(left, top, right, bottom);
     if (r.isEmpty()) return;
     if (!CurrentBrush().null) painter_.fillRect(r, QtColor(CurrentBrush().color));
@@ -82,6 +111,7 @@ void PainterSurface::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void PainterSurface::Ellipse(int left, int top, int right, int bottom) {
+    DrawPendingLine();
     const QRect r = Normalized(left, top, right, bottom);
     if (r.width() < 2 || r.height() < 2) return;
     UsePen();
@@ -91,6 +121,7 @@ void PainterSurface::Ellipse(int left, int top, int right, int bottom) {
 }
 
 void PainterSurface::Polygon(std::span<const DevicePoint> points) {
+    DrawPendingLine();
     if (points.size() < 2) return;
     UsePen();
     UseBrush(CurrentBrush());
@@ -99,11 +130,13 @@ void PainterSurface::Polygon(std::span<const DevicePoint> points) {
 }
 
 void PainterSurface::FillRectRegion(const DeviceRect& rect, const Brush& brush) {
+    DrawPendingLine();
     if (brush.null) return;
     painter_.fillRect(Normalized(rect.left, rect.top, rect.right, rect.bottom), QtColor(brush.color));
 }
 
 void PainterSurface::PaintPolygonRegion(std::span<const DevicePoint> points) {
+    DrawPendingLine();
     if (points.size() < 3 || CurrentBrush().null) return;
     painter_.setPen(Qt::NoPen);
     UseBrush(CurrentBrush());
@@ -111,6 +144,7 @@ void PainterSurface::PaintPolygonRegion(std::span<const DevicePoint> points) {
 }
 
 void PainterSurface::SetClipRect(std::optional<DeviceRect> clip) {
+    DrawPendingLine();
     if (clip)
         painter_.setClipRect(Normalized(clip->left, clip->top, clip->right, clip->bottom));
     else
@@ -119,9 +153,14 @@ void PainterSurface::SetClipRect(std::optional<DeviceRect> clip) {
 
 void PainterSurface::LineTo(int x, int y) {
     const DevicePoint from = CurrentPosition();
-    MoveTo(x, y);
+    StatefulSurface::MoveTo(x, y);
     const Pen& pen = CurrentPen();
     if (from == DevicePoint{x, y} || pen.null) return;
+    if (pen.width >= kJoinedPenWidth) {
+        if (pendingLine_.isEmpty()) pendingLine_ << QPoint(from.x, from.y);
+        pendingLine_ << QPoint(x, y);
+        return;
+    }
     if (pen.width <= 1 && !Banded()) return ThinLine(from, {x, y}, QtColor(pen.color));
     UsePen();
     if (!Banded()) return painter_.drawLine(from.x, from.y, x, y);
@@ -168,6 +207,7 @@ void PainterSurface::ThinLine(DevicePoint from, DevicePoint to, const QColor& co
 }
 
 void PainterSurface::SetPixelUnits(bool pixels) {
+    DrawPendingLine();
     if (pixels == pixelUnits_ || ratio_ == 1.0) return;
     pixelUnits_ = pixels;
     if (!pixels) return painter_.restore();
@@ -176,6 +216,7 @@ void PainterSurface::SetPixelUnits(bool pixels) {
 }
 
 void PainterSurface::TextOut(int x, int y, std::string_view text) {
+    DrawPendingLine();
     const QString qtext = QtText(text);
     const QFontMetrics fm(qfont());
     const int width = fm.horizontalAdvance(qtext);

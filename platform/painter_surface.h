@@ -21,6 +21,12 @@ public:
     // The painter must be active; caps describe its device (see CapsOf).
     PainterSurface(QPainter& painter, const DeviceCaps& caps);
     explicit PainterSurface(QPainter& painter);
+    ~PainterSurface() override;
+    PainterSurface(const PainterSurface&) = delete;
+    PainterSurface& operator=(const PainterSurface&) = delete;
+
+    Pen SelectPen(const Pen& pen) override;
+    void MoveTo(int x, int y) override;
 
     void Rectangle(int left, int top, int right, int bottom) override;
     void Ellipse(int left, int top, int right, int bottom) override;
@@ -34,6 +40,7 @@ public:
     void SetPixelUnits(bool pixels) override;
 
 private:
+    void DrawPendingLine();
     void UsePen();
     void UseBrush(const Brush& brush);
     const QPolygon& ToPolygon(std::span<const DevicePoint> points);
@@ -46,6 +53,8 @@ private:
     bool pixelUnits_ = false;
     QPolygon polygon_;   // reused so repeated fills do not allocate
     QList<QRect> runs_;  // and lines
+    // Consecutive pieces drawn with a wide pen, drawn as one line before anything else is drawn.
+    QPolygon pendingLine_;
 };
 
 }  // namespace placardo

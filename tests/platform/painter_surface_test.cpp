@@ -145,6 +145,27 @@ TEST_F(Canvas, PenWidthZeroAndOneAreOneUnitWide) {
     EXPECT_EQ(Pixel(11, 10), kWhite);
 }
 
+// The pieces of a wide line are joined into one, which is still drawn in its place among the
+// rest: before a later fill and pen, and when the surface ends.
+TEST_F(Canvas, AWideLineIsDrawnInOrderWithWhatFollows) {
+    S().SelectPen({64, kRed});
+    S().MoveTo(10, 10);
+    for (int i = 1; i <= 10; ++i) S().LineTo(10 + i, 10 + (i % 2));
+    S().FillRectRegion({0, 0, 8, 8}, {kGreen});
+    S().SelectPen({1, kBlack});
+    S().MoveTo(60, 0);
+    S().LineTo(60, 64);
+    S().SelectPen({64, kRed});
+    S().MoveTo(50, 55);
+    S().LineTo(51, 55);
+    EXPECT_EQ(S().CurrentPosition(), (DevicePoint{51, 55}));
+    EXPECT_EQ(Pixel(4, 4), kGreen) << "the fill after the line covers it";
+    EXPECT_EQ(Pixel(60, 30), kRed) << "the last piece, drawn as the surface ends, covers the thin line";
+    EXPECT_EQ(Pixel(30, 30), kRed);
+    EXPECT_EQ(Pixel(63, 0), kWhite) << "beyond the pen's reach";
+    EXPECT_EQ(Pixel(60, 2), kBlack);
+}
+
 TEST_F(Canvas, RectangleExcludesRightAndBottomAndOutlinesWithThePen) {
     S().SelectBrush({kRed});
     S().Rectangle(2, 3, 12, 9);

@@ -111,6 +111,19 @@ TEST_F(Interpreter, PrinterUnitsAndAThinPen) {
     EXPECT_EQ(lines[0].pen, (Pen{0, kRed}));
 }
 
+// Wider than twice the device's width and height together, a pen covers nothing more.
+TEST_F(Interpreter, PenWidthIsBoundedByTheDevice) {
+    RecordingSurface small(DeviceCaps{72, 72, 100, 50});
+    for (const char* width : {"300", "30000", "3000000"}) {
+        PrintSym(small, 0.0f, 1.0f,
+                 (std::string("newpath ") + width + " setlinewidth 0 0 moveto 72 72 lineto stroke").c_str(),
+                 1.0f, kRed, kTargetScreen);
+        EXPECT_EQ(small.DrawnLines().back().pen, (Pen{300, kRed})) << width;
+    }
+    Draw("newpath 299 setlinewidth 0 0 moveto 72 72 lineto stroke");
+    EXPECT_EQ(surface_.DrawnLines().back().pen.width, 299);
+}
+
 TEST_F(Interpreter, ConcatReplacesTheSavedCopyUntilGrestore) {
     Draw("gsave [2 0 0 2 0 0] concat gsave newpath 0 0 moveto 10 0 lineto stroke grestore "
          "[0.5 0 0 0.5 36 0] concat newpath 0 0 moveto 10 0 lineto stroke grestore "
