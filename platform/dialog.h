@@ -59,9 +59,13 @@ public:
     virtual ~DialogProcedure() = default;
     virtual void OnInitDialog(Dialog& dlg) { (void)dlg; }
     virtual void OnActivate(Dialog& dlg) { (void)dlg; }
-    virtual void OnCommand(Dialog& dlg, int id, Notification code) { (void)dlg, (void)id, (void)code; }
+    virtual void OnCommand(Dialog& dlg, int id, Notification code) {
+        (void)dlg, (void)id, (void)code;
+    }
     // Custom area id; the surface's coordinates are the dialog's client pixels of the template.
-    virtual void OnPaint(Dialog& dlg, int id, Surface& surface) { (void)dlg, (void)id, (void)surface; }
+    virtual void OnPaint(Dialog& dlg, int id, Surface& surface) {
+        (void)dlg, (void)id, (void)surface;
+    }
     virtual std::optional<ControlLook> OnCtlColor(Dialog& dlg, int id) {
         (void)dlg, (void)id;
         return std::nullopt;

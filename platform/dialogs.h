@@ -34,7 +34,8 @@ public:
 
 class QtDialogs final : public Dialogs {
 public:
-    int Run(QWidget* owner, const DialogTemplate& dialogTemplate, DialogProcedure& procedure) override;
+    int Run(QWidget* owner, const DialogTemplate& dialogTemplate,
+            DialogProcedure& procedure) override;
 };
 
 // The template's name, or "#" and its number.
@@ -48,7 +49,8 @@ class ScriptedDialogs final : public Dialogs {
 public:
     using Script = std::function<void(DialogDriver&)>;
 
-    int Run(QWidget* owner, const DialogTemplate& dialogTemplate, DialogProcedure& procedure) override;
+    int Run(QWidget* owner, const DialogTemplate& dialogTemplate,
+            DialogProcedure& procedure) override;
     void Then(std::string label, Script script);
 
     std::unique_ptr<Dialog> ShowModeless(QWidget* owner, const DialogTemplate& dialogTemplate,
