@@ -106,7 +106,23 @@ public:
         const int y = control_.pixels.top + frameWidth();
         return {x, y, x + client_->width(), y + client_->height()};
     }
-    void Repaint() { client_->update(); }
+    void Repaint() {
+        drawn_ = QImage();
+        client_->update();
+    }
+    // Where an ItemDC draws: the client's size at the screen's pixel ratio, clear until drawn on.
+    QImage& Drawn() {
+        const qreal ratio = client_->devicePixelRatioF();
+        if (drawn_.deviceIndependentSize() != QSizeF(client_->size()) ||
+            drawn_.devicePixelRatio() != ratio) {
+            drawn_ = QImage((QSizeF(client_->size()) * ratio).toSize(),
+                            QImage::Format_ARGB32_Premultiplied);
+            drawn_.setDevicePixelRatio(ratio);
+            drawn_.fill(Qt::transparent);
+        }
+        return drawn_;
+    }
+    void ShowDrawn() { client_->update(); }
 
 private:
     class Client final : public QWidget {
@@ -115,12 +131,15 @@ private:
 
       protected:
         void paintEvent(QPaintEvent*) override {
-            QPainter painter(this);
-            painter.fillRect(rect(), palette().window());
-            const DeviceRect r = area_.ClientRect();
-            painter.translate(-r.left, -r.top);
-            PainterSurface surface(painter);
-            area_.dialog_.procedure_.OnPaint(area_.dialog_, area_.control_.id, surface);
+            {
+                QPainter painter(this);
+                painter.fillRect(rect(), palette().window());
+                const DeviceRect r = area_.ClientRect();
+                painter.translate(-r.left, -r.top);
+                PainterSurface surface(painter);
+                area_.dialog_.procedure_.OnPaint(area_.dialog_, area_.control_.id, surface);
+            }
+            if (!area_.drawn_.isNull()) QPainter(this).drawImage(0, 0, area_.drawn_);
         }
 
       private:
@@ -131,6 +150,7 @@ private:
     const DialogControl& control_;
     Client* client_;
     QScrollBar* bar_ = nullptr;
+    QImage drawn_;
 };
 
 class Dialog::OwnerDrawDelegate final : public QStyledItemDelegate {
@@ -591,11 +611,21 @@ void Dialog::Notify(int id, Notification code) {
     if (!ended_) procedure_.OnCommand(*this, id, code);
 }
 
-int Dialog::RunModal() {
+void Dialog::Initialise() {
     procedure_.OnInitDialog(*this);
     for (const auto& [id, item] : items_) ApplyLook(id);
+}
+
+int Dialog::RunModal() {
+    Initialise();
     if (ended_) return result();
     return exec();
+}
+
+void Dialog::ShowModeless() {
+    setModal(false);
+    Initialise();
+    if (!ended_) show();
 }
 
 void Dialog::EndDialog(int result) {
@@ -630,6 +660,17 @@ void Dialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && shown_ && !ended_)
         procedure_.OnActivate(*this);
     QDialog::changeEvent(event);
+}
+
+Dialog::ItemDC::ItemDC(Dialog& dialog, int id)
+    : area_(dynamic_cast<CustomArea*>(dialog.Item(id))),
+      nowhere_(area_ ? QImage() : QImage(1, 1, QImage::Format_ARGB32_Premultiplied)),
+      painter_(area_ ? &area_->Drawn() : &nowhere_),
+      surface_(painter_) {}
+
+Dialog::ItemDC::~ItemDC() {
+    painter_.end();
+    if (area_) area_->ShowDrawn();
 }
 
 }  // namespace placardo

@@ -1,6 +1,6 @@
 // Dialogs from templates: controls by id, Enter and Escape, tab order, radio groups, scroll
 // bars, custom painting at template pixels, owner-drawn items, control colours and the
-// scripted runs tests drive them with.
+// scripted runs tests drive them with, modal and modeless.
 
 #include "platform/dialog.h"
 
@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -320,6 +321,62 @@ TEST(DialogTest, AStaticTextsMnemonicLeadsToTheNextFieldAndIsNotShown) {
     ASSERT_EQ(labels.size(), 2);
     EXPECT_EQ(labels[0]->buddy(), dialog.Item(kEdit)) << "Alt+N goes to the field, as the underline says";
     EXPECT_EQ(labels[1]->buddy(), nullptr);
+}
+
+TEST(DialogTest, AModelessDialogTakesItsMessagesWhileTheCallerHandlesEvents) {
+    ScriptedDialogs dialogs;
+    Recorder proc;
+    dialogs.Then("SampleDialog", [](DialogDriver& d) { d.Click(kOther); });
+    const std::unique_ptr<Dialog> dlg = dialogs.ShowModeless(nullptr, kSampleDialog, proc);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_FALSE(dlg->isModal());
+    EXPECT_EQ(dlg->GetCount(kDrawn), 3) << "initialised before it was shown";
+    EXPECT_TRUE(proc.commands.empty()) << "nothing runs before the caller handles events";
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(proc.commands, (std::vector<int>{kOther}));
+    EXPECT_GE(proc.activations, 1);
+    DialogDriver d(*dlg);
+    d.Click(kOk);
+    EXPECT_TRUE(dlg->Ended());
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"SampleDialog"}));
+    EXPECT_TRUE(dialogs.unexpected.empty());
+    EXPECT_TRUE(dialogs.leftOpen.empty());
+
+    // Without a script it is only noted, and stays open for its caller.
+    Recorder unscripted;
+    const std::unique_ptr<Dialog> other = dialogs.ShowModeless(nullptr, kNumbered, unscripted);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(other->isVisible());
+    EXPECT_EQ(dialogs.unexpected, (std::vector<std::string>{"#31"}));
+}
+
+TEST(DialogTest, AnItemDcDrawsInTheAreasOwnPixelsUntilTheAreaIsInvalidated) {
+    ScriptedDialogs dialogs;
+    Recorder proc;
+    RunScripted(dialogs, proc, [&](DialogDriver& d) {
+        Dialog& dlg = d.dialog();
+        QWidget* area = dlg.Item(kArea);
+        // The area's inside starts within its one-pixel border.
+        const auto at = [&](int x, int y) { return d.Picture().pixelColor(area->mapTo(&dlg, QPoint(1 + x, 1 + y))); };
+        {
+            Dialog::ItemDC dc(dlg, kArea);
+            dc.surface().FillRectRegion({0, 0, 10, 10}, Brush{kNavy});
+        }
+        EXPECT_EQ(at(0, 0), QtColor(kNavy));
+        EXPECT_EQ(at(9, 9), QtColor(kNavy));
+        EXPECT_EQ(at(10, 10), QtColor(kRed)) << "the procedure's painting around it";
+        area->repaint();
+        EXPECT_EQ(at(5, 5), QtColor(kNavy)) << "a repaint keeps what was drawn";
+        dlg.InvalidateItem(kArea);
+        EXPECT_EQ(at(5, 5), QtColor(kRed));
+        {
+            Dialog::ItemDC nowhere(dlg, kEdit);
+            nowhere.surface().FillRectRegion({0, 0, 10, 10}, Brush{kNavy});
+        }
+        d.Click(kOk);
+    });
 }
 
 }  // namespace
