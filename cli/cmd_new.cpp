@@ -1,9 +1,11 @@
+#include <optional>
 #include <string>
 
 #include "batch/record_file.h"
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "model/font_list.h"
+#include "model/formats.h"
 #include "model/parts.h"
 #include "platform/font_families.h"
 
@@ -20,20 +22,40 @@ std::string PartCodes() {
 
 int RunNew(const std::vector<std::string>& words) {
     std::string error;
-    const auto args = Args::Parse(words, {"part", "output"}, {}, error);
+    const auto args = Args::Parse(words, {"part", "format", "output"}, {}, error);
     if (!args) return Fail("new", error, kExitUsage);
     if (!args->has("part") || !args->has("output") || !args->positionals().empty())
-        return Fail("new", "usage: placardo-batch new --part CODE -o FILE.tpl", kExitUsage);
+        return Fail("new", "usage: placardo-batch new --part CODE [--format N] -o FILE.tpl",
+                    kExitUsage);
 
     const std::string code = args->get("part");
     const int part = FindPartByCode(code);
     if (part < 0) return Fail("new", "unknown part '" + code + "'; the parts are: " + PartCodes());
+
+    std::optional<long> format;
+    if (args->has("format")) {
+        const std::size_t count = StandardFormats(part).size();
+        format = ParseIndex(args->get("format"));
+        if (!format || static_cast<std::size_t>(*format) >= count)
+            return Fail("new",
+                        "--format must be a format of part " + std::string(partname[part]) +
+                            ", which has " + std::to_string(count) + " standard formats, 0 to " +
+                            std::to_string(count - 1) + " (not '" + args->get("format") + "')",
+                        kExitUsage);
+    }
 
     const FontList fonts = BuildFontList(InstalledFontFamilies());
     Sign sign = EmptySign();
     InitSign(sign, fonts.curFont);
     ApplyStartupColors(sign);
     sign.part = static_cast<int16_t>(part);
+    if (format) {
+        // As choosing the preview does: no preview painted first, so the symbols keep the
+        // categories InitSign gave them.
+        SymbolBases tempSymbolBase;
+        for (int i = 0; i < kMaxSymbols; ++i) tempSymbolBase[i] = sign.symbolCategory[i];
+        FillFormat(sign, part, static_cast<int>(*format), true, fonts.curFont, tempSymbolBase);
+    }
     if (!WriteRecordFile(args->get("output"), {sign}, error)) return Fail("new", error);
     return kExitOk;
 }

@@ -6,8 +6,10 @@ namespace placardo::cli {
 namespace {
 
 const Command kCommands[] = {
-    {"new", "new --part CODE -o FILE.tpl",
-     "write a fresh sign on an insert part (codes as PLS44, \"NR 35\"; any letter case)", RunNew},
+    {"new", "new --part CODE [--format N] -o FILE.tpl",
+     "write a fresh sign on an insert part (codes as PLS44, \"NR 35\"; any letter case), or "
+     "with --format its standard format N (0 the first) at full size with its sample texts",
+     RunNew},
     {"dump", "dump FILE [--index N]",
      "print the records of a template or batch file as JSON, with warnings for damaged fields",
      RunDump},
