@@ -7,7 +7,7 @@ void ReportNotAvailable(EditorContext& ctx, PendingFeature feature) {
     const char* what = "";
     switch (feature) {
         case PendingFeature::Dialogs: what = "Editing elements in dialogs is"; break;
-        case PendingFeature::Formats: what = "Standard and custom formats are"; break;
+        case PendingFeature::CustomFormats: what = "Custom formats are"; break;
         case PendingFeature::Batches: what = "Batches are"; break;
         case PendingFeature::Printing: what = "Printing and page alignment are"; break;
         case PendingFeature::Clipboard: what = "Cut, copy, paste and undo are"; break;

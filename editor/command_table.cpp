@@ -28,7 +28,8 @@ constexpr CommandRow kCommands[] = {
     {506, 506, NotYet<PendingFeature::Clipboard>},
     {507, 507, NotYet<PendingFeature::Dialogs>},
     {510, 522, RunPart},
-    {524, 525, NotYet<PendingFeature::Formats>},
+    {524, 524, RunStandard},
+    {525, 525, NotYet<PendingFeature::CustomFormats>},
     {526, 528, NotYet<PendingFeature::Clipboard>},
     {529, 530, RunUnits},
     {601, 605, NotYet<PendingFeature::Batches>},
@@ -36,16 +37,20 @@ constexpr CommandRow kCommands[] = {
     {701, 703, NotYet<PendingFeature::Dialogs>},
     {801, 802, NotYet<PendingFeature::Dialogs>},
     {2222, 2222, RunFirstPart},
-    {2223, 2223, NotYet<PendingFeature::Formats>},
     {2224, 2224, NotYet<PendingFeature::Batches>},
-    {2225, 2226, NotYet<PendingFeature::Formats>},
+    {2225, 2225, NotYet<PendingFeature::CustomFormats>},
+    {2226, 2226, RunPaintFormat},
     {7000, 7000, RunEmptyState},
 };
 
 }  // namespace
 
 bool RunCommand(EditorContext& ctx, int id, intptr_t param) {
-    (void)param;  // only a chosen standard format (2223) carries data
+    // The one command that carries data: the preview that was chosen.
+    if (id == 2223) {
+        RunFormatChosen(ctx, param);
+        return true;
+    }
     for (const CommandRow& row : kCommands)
         if (row.first <= id && id <= row.last) {
             row.run(ctx, id);

@@ -10,7 +10,7 @@
 namespace placardo {
 
 EditorContext::EditorContext(MessageBoxes& messageBoxes, QString settings)
-    : sign(EmptySign()), colors(FactoryPalette()), boxes(messageBoxes),
+    : sign(EmptySign()), tempSign(EmptySign()), colors(FactoryPalette()), boxes(messageBoxes),
       settingsFile(std::move(settings)) {
     for (int i = 0; i < kNumPartMenuIds; ++i) shell.partMenuId[i] = static_cast<int16_t>(510 + i);
 }

@@ -10,6 +10,7 @@
 
 #include "paint/sign_painter.h"
 #include "model/font_list.h"
+#include "model/formats.h"
 #include "model/palette.h"
 #include "model/sign.h"
 #include "platform/menu.h"
@@ -18,6 +19,7 @@
 namespace placardo {
 
 class ButtonBar;
+class ControlWindow;
 class DrawArea;
 class FrameWindow;
 class MainFrame;
@@ -82,6 +84,11 @@ struct SelectionState {
     ElementFrame SymbolRect[kMaxSymbols];
 };
 
+struct GalleryState {
+    int16_t symbolSelect = 0;  // the format clicked last
+    SymbolBases tempSymbolBase = {};
+};
+
 // The part of the undo block that the selection paint changes.
 struct UndoState {
     int16_t undoable = 0;
@@ -93,6 +100,7 @@ struct EditorWindows {
     TitleScreen* hWndFirstScreen = nullptr;
     DrawArea* hWndDrawArea = nullptr;
     ButtonBar* hButtonBar = nullptr;
+    ControlWindow* hWndControl[kMaxControls] = {};  // the gallery's previews, row by row
     std::unique_ptr<Menu> ghMenu;  // loaded when the title screen is dismissed
 };
 
@@ -100,11 +108,13 @@ struct EditorContext {
     EditorContext(MessageBoxes& messageBoxes, QString settings);
 
     Sign sign;       // lpSign: the working sign
+    Sign tempSign;   // lpTempSign: a record on its way to becoming the working sign, or a preview
     Palette colors;  // the palette in use
     FontList fonts;
     ShellState shell;
     DrawAreaState area;
     SelectionState selection;
+    GalleryState gallery;
     UndoState undo;
     EditorWindows windows;
     MessageBoxes& boxes;

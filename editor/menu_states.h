@@ -8,7 +8,9 @@ namespace placardo {
 
 struct EditorContext;
 
-enum class MenuState { Empty, Sign, BatchOpened, NewBatch };
+// Gallery: only Sign and Format while the previews are shown; FormatChosen: the bar back when a
+// preview is clicked, without Sign in a batch.
+enum class MenuState { Empty, Sign, BatchOpened, NewBatch, Gallery, FormatChosen };
 
 // Empty also attaches the menu to the main window and clears its client area; the other states
 // redraw the menu bar.
