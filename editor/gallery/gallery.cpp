@@ -12,6 +12,7 @@
 #include "editor/selection.h"
 #include "editor/sign_windows.h"
 #include "model/formats.h"
+#include "model/text_codec.h"
 #include "paint/sign_painter.h"
 #include "symbols/symbol_state.h"
 
@@ -33,8 +34,8 @@ ColorRef PreviewGround(int part) { return part >= 10 && part <= 12 ? kBlack : kL
 
 void CreateControlButtons(EditorContext& ctx) {
     MainFrame* main = ctx.windows.hWndMainFrame;
-    ctx.shell.isShowControl = 1;
     KillControl(ctx);
+    ctx.shell.isShowControl = 1;
     DestroySignWindows(ctx);
     {
         WindowDC dc(*main);
@@ -55,6 +56,7 @@ void KillControl(EditorContext& ctx) {
         if (window) window->Destroy();
         window = nullptr;
     }
+    ctx.shell.isShowControl = 0;
 }
 
 int GetIndexByWindow(const EditorContext& ctx, intptr_t window) {
@@ -89,8 +91,8 @@ void PaintControls(EditorContext& ctx, const Window* window, Surface* dc, bool f
                     ctx.gallery.tempSymbolBase))
         return;
     if (fullSize || !dc) return;
-    // The white parts of a pictogram take the ground the preview lies on.
-    SymState().BackColor = PreviewGround(GalleryPart(ctx));
+    // The white parts of a pictogram take the preview's own background, as on the sign.
+    SymState().BackColor = ColorOfName(ctx.colors, FieldText(target.background));
     const SignView view{target, ctx.colors, ctx.shell.globalScale};
     DrawText(*dc, view, ctx.shell.TextColor);
     DrawSymbol(*dc, view);

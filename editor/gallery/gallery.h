@@ -16,7 +16,7 @@ class Window;
 // the previews are laid out, the last one keeps the focus, and only the Sign and Format menus
 // stay enabled.
 void CreateControlButtons(EditorContext& ctx);
-// Destroys every preview.
+// Destroys every preview: the gallery is no longer shown.
 void KillControl(EditorContext& ctx);
 // The place 0..19 of a preview in the gallery, or -1 for any other window (also one gone).
 int GetIndexByWindow(const EditorContext& ctx, intptr_t window);
