@@ -14,7 +14,7 @@ bool RunCommand(EditorContext& ctx, int id, intptr_t param);
 // Face n of the font list for the selected line (command 10000 + n).
 void RunFontCommand(EditorContext& ctx, int n);
 
-enum class PendingFeature { Dialogs, CustomFormats, Batches, Printing, Clipboard, Templates };
+enum class PendingFeature { Dialogs, CustomFormats, Batches, Printing, Templates };
 void ReportNotAvailable(EditorContext& ctx, PendingFeature feature);
 
 // The rows' functions, by the file that holds them.
@@ -25,6 +25,10 @@ void RunEmptyState(EditorContext& ctx, int id); // 7000
 void RunStyle(EditorContext& ctx, int id);      // 301..304
 void RunUnits(EditorContext& ctx, int id);      // 529, 530
 void RunExit(EditorContext& ctx, int id);       // 401
+void RunCut(EditorContext& ctx, int id);        // 506
+void RunCopy(EditorContext& ctx, int id);       // 526
+void RunUndo(EditorContext& ctx, int id);       // 527
+void RunPaste(EditorContext& ctx, int id);      // 528
 void RunStandard(EditorContext& ctx, int id);   // 524: the gallery of the part again
 void RunPaintFormat(EditorContext& ctx, int id);  // 2226, from the timer: the chosen format
 // 2223, posted by a preview with itself as the data.

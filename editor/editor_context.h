@@ -89,9 +89,38 @@ struct GalleryState {
     SymbolBases tempSymbolBase = {};
 };
 
-// The part of the undo block that the selection paint changes.
-struct UndoState {
-    int16_t undoable = 0;
+// What UnDo would take back, and the kind of element the undo block holds.
+inline constexpr int16_t kUndoCut = 0;
+inline constexpr int16_t kUndoNothing = 1;  // a copy
+inline constexpr int16_t kUndoPaste = 2;
+inline constexpr int16_t kHeldLine = 0;
+inline constexpr int16_t kHeldSymbol = 1;
+inline constexpr int16_t kHeldRule = 2;
+
+// The undo block: the program's own clipboard, one element of each kind (storing one kind leaves
+// the others' fields alone) and the last operation. Nothing goes to the system clipboard.
+struct UndoBlock {
+    int16_t operation = kUndoCut;
+    int16_t kind = kHeldLine;
+    int16_t undoable = 0;  // 1 while UnDo may act
+    Rule rule = {};        // its selected word is not used
+    float lineMargin = 0.0f;
+    float lineBaseline = 0.0f;
+    float lineSize = 0.0f;
+    int16_t lineJustify = 0;
+    float symbolMargin = 0.0f;
+    float symbolBaseline = 0.0f;
+    float symbolSize = 0.0f;
+    int16_t symbolCategory = 0;
+    int16_t symbolJustify = 0;
+    char lineText[kTextWidth] = {};
+    char lineFont[kFontWidth] = {};
+    char lineColor[kColorWidth] = {};
+    char symbolColor[kColorWidth] = {};
+    char ruleColor[kColorWidth] = {};
+    int16_t lineWeight = 0;
+    int16_t lineItalic = 0;
+    int16_t symbolIndex = 0;
 };
 
 struct EditorWindows {
@@ -115,7 +144,7 @@ struct EditorContext {
     DrawAreaState area;
     SelectionState selection;
     GalleryState gallery;
-    UndoState undo;
+    UndoBlock undo;  // lpUndo
     EditorWindows windows;
     MessageBoxes& boxes;
     QString settingsFile;  // "Placardo.ini"

@@ -74,6 +74,18 @@ constexpr MenuChange kFormatChosenInBatch[] = {
     {kBar, 3, P, false},
 };
 
+constexpr MenuChange kCut[] = {
+    {kBar, 527, C, true},
+};
+
+constexpr MenuChange kCopied[] = {
+    {kBar, 506, C, false}, {kBar, 528, C, true}, {kBar, 527, C, true}, {1, 4, P, false},
+};
+
+constexpr MenuChange kUndone[] = {
+    {kBar, 527, C, false},
+};
+
 template <std::size_t N>
 void Apply(Menu& menu, const MenuChange (&changes)[N]) {
     for (const MenuChange& c : changes) {
@@ -107,6 +119,9 @@ void ApplyMenuState(EditorContext& ctx, MenuState state) {
         case MenuState::BatchOpened: Apply(*menu, kBatchOpened); break;
         case MenuState::NewBatch: Apply(*menu, kNewBatch); break;
         case MenuState::Gallery: Apply(*menu, kGallery); break;
+        case MenuState::Cut: Apply(*menu, kCut); break;
+        case MenuState::Copied: Apply(*menu, kCopied); break;
+        case MenuState::Undone: Apply(*menu, kUndone); break;
         case MenuState::FormatChosen:
             Apply(*menu, kFormatChosen);
             if (ctx.shell.batchMode != 0) Apply(*menu, kFormatChosenInBatch);

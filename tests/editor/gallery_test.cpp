@@ -69,7 +69,8 @@ TEST_F(GalleryTest, PreviewsFillTheGridRowByRow) {
     const int xs[] = {44, 145, 246, 347};
     const int ys[] = {34, 125, 216};
     for (int k = 0; k < 10; ++k)
-        EXPECT_EQ(shown[static_cast<std::size_t>(k)]->geometry(), QRect(xs[k % 4], ys[k / 4], 57, 57))
+        EXPECT_EQ(shown[static_cast<std::size_t>(k)]->geometry(),
+                  QRect(xs[k % 4], ys[k / 4], 57, 57))
             << k;
     EXPECT_EQ(ctx().windows.hWndDrawArea, nullptr) << "the gallery covers the window instead";
 

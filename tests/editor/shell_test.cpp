@@ -308,8 +308,8 @@ TEST_F(EditorTest, LaterFeaturesSayTheyAreNotAvailable) {
         const char* start;
     } cases[] = {
         {400, "Printing"}, {403, "Printing"}, {606, "Printing"}, {402, "Saving templates"},
-        {406, "Batches"},  {601, "Batches"},  {2224, "Batches"}, {506, "Cut, copy"},
-        {528, "Cut, copy"}, {507, "Editing elements"}, {701, "Editing elements"},
+        {406, "Batches"},  {601, "Batches"},  {2224, "Batches"},
+        {507, "Editing elements"}, {701, "Editing elements"},
         {802, "Editing elements"}, {525, "Custom formats"}, {2225, "Custom formats"},
     };
     for (const Case& c : cases) {
