@@ -109,11 +109,13 @@ void CutRule(EditorContext& ctx, int i) {
     ctx.sign.numRules = static_cast<int16_t>(std::max(0, RuleCount(ctx.sign) - 1));
 }
 
+// The line from its size above the baseline to half its size below, and the frame's marks,
+// which reach 5 pixels above a frame that the font makes taller than the size.
 DeviceRect LineArea(const EditorContext& ctx, int n) {
     const ElementFrame& f = ctx.selection.ButtonRect[n];
     const float baseline = ctx.sign.lineBaseline[n];
     const float size = ctx.sign.lineSize[n];
-    return {f.left - 5, ctx.ToPixels(baseline - size) - 5, f.right + 5,
+    return {f.left - 5, std::min<int>(ctx.ToPixels(baseline - size), f.top) - 5, f.right + 5,
             ctx.ToPixels(static_cast<float>(baseline + size / 2.0)) + 5};
 }
 

@@ -234,8 +234,12 @@ TEST_F(ClipboardTest, UndoTakesBackOnlyTheLastPasteAndASelectionEndsIt) {
     ASSERT_TRUE(Enabled(528)) << "the same element again";
     PasteAt(300, 60);
     ASSERT_EQ(sign().numLines, 3);
+    const ElementFrame second = ctx().selection.ButtonRect[2];
     Send(527);
     ASSERT_EQ(sign().numLines, 2);
+    for (int y = second.top - 5; y <= second.top; ++y)
+        EXPECT_EQ(area().Backing().pixel(second.left, y) & 0xFFFFFF, 0xFFFFFFu)
+            << "the removed line's mark is wiped at y " << y;
     EXPECT_FLOAT_EQ(sign().lineMargin[1], 150.0f / 72.0f) << "the first paste stays";
     EXPECT_TRUE(ctx().selection.ButtonRect[2].Empty());
     Send(527);
