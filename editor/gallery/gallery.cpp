@@ -35,6 +35,8 @@ ColorRef PreviewGround(int part) { return part >= 10 && part <= 12 ? kBlack : kL
 void CreateControlButtons(EditorContext& ctx) {
     MainFrame* main = ctx.windows.hWndMainFrame;
     KillControl(ctx);
+    // A new gallery supersedes a format chosen from the last one and not painted yet.
+    if (ctx.shell.timerAction == 2) main->KillTimer(kDeferredTimer);
     ctx.shell.isShowControl = 1;
     DestroySignWindows(ctx);
     {

@@ -198,6 +198,14 @@ TEST_F(GalleryTest, ShownForANewPartAndByStandardOnly) {
     Settle();
     EXPECT_FALSE(editor->main().TimerRunning(kDeferredTimer));
     EXPECT_EQ(Previews().size(), 10u) << "the gallery of the part command stays";
+
+    // A new gallery before the chosen format is painted: the choice is given up.
+    Press(*Previews()[2], 5, 5);
+    Settle();
+    ASSERT_TRUE(editor->main().TimerRunning(kDeferredTimer));
+    editor->main().SendCommand(524);
+    EXPECT_FALSE(editor->main().TimerRunning(kDeferredTimer));
+    EXPECT_EQ(Previews().size(), 10u);
 }
 
 // Every format the gallery makes is the record placardo-batch new --format N writes.
