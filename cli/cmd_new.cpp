@@ -8,6 +8,7 @@
 #include "model/formats.h"
 #include "model/parts.h"
 #include "platform/font_families.h"
+#include "platform/quoted.h"
 
 namespace placardo::cli {
 namespace {
@@ -20,30 +21,27 @@ std::string PartCodes() {
 
 }  // namespace
 
-int RunNew(const std::vector<std::string>& words) {
-    std::string error;
-    const auto args = Args::Parse(words, {"part", "format", "output"}, {}, error);
-    if (!args) return Fail("new", error, kExitUsage);
-    if (!args->has("part") || !args->has("output") || !args->positionals().empty())
-        return Fail("new", "usage: placardo-batch new --part CODE [--format N] -o FILE.tpl",
-                    kExitUsage);
-
-    const std::string code = args->get("part");
+int RunNew(const Args& args) {
+    if (!args.has("part") || !args.has("output") || !args.positionals().empty())
+        return UsageError("new", "--part and -o are needed, and nothing else");
+    const std::string code = args.get("part");
     const int part = FindPartByCode(code);
-    if (part < 0) return Fail("new", "unknown part '" + code + "'; the parts are: " + PartCodes());
+    if (part < 0) return UsageError("new", "unknown part " + Quoted(code) + "; the parts are: " + PartCodes());
 
     std::optional<long> format;
-    if (args->has("format")) {
+    if (args.has("format")) {
         const std::size_t count = StandardFormats(part).size();
-        format = ParseIndex(args->get("format"));
+        format = ParseIndex(args.get("format"));
         if (!format || static_cast<std::size_t>(*format) >= count)
-            return Fail("new",
-                        "--format must be a format of part " + std::string(partname[part]) +
-                            ", which has " + std::to_string(count) + " standard formats, 0 to " +
-                            std::to_string(count - 1) + " (not '" + args->get("format") + "')",
-                        kExitUsage);
+            return UsageError("new", "--format must be a format of part " +
+                                         std::string(partname[part]) + ", which has " +
+                                         std::to_string(count) + " standard formats, 0 to " +
+                                         std::to_string(count - 1) + " (not " +
+                                         Quoted(args.get("format")) + ")");
     }
 
+    std::unique_ptr<Output> out;
+    if (const int status = OpenOutput("new", args.get("output"), {}, "a template", out)) return status;
     const FontList fonts = BuildFontList(InstalledFontFamilies());
     Sign sign = EmptySign();
     InitSign(sign, fonts.curFont);
@@ -56,7 +54,9 @@ int RunNew(const std::vector<std::string>& words) {
         for (int i = 0; i < kMaxSymbols; ++i) tempSymbolBase[i] = sign.symbolCategory[i];
         FillFormat(sign, part, static_cast<int>(*format), true, fonts.curFont, tempSymbolBase);
     }
-    if (!WriteRecordFile(args->get("output"), {sign}, error)) return Fail("new", error);
+    WriteRecords(*out->device(), {sign});
+    std::string error;
+    if (!out->Commit(error)) return Fail("new", error);
     return kExitOk;
 }
 

@@ -148,6 +148,7 @@ struct EditorContext {
     EditorWindows windows;
     MessageBoxes& boxes;
     QString settingsFile;  // "Placardo.ini"
+    bool settingsUnwritableShown = false;  // said once a session, not at every unit switch
 
     SignView View() const { return {sign, colors, shell.globalScale}; }
     // v x 72 x scale[part] x globalScale, not yet truncated.

@@ -13,6 +13,13 @@ int main(int argc, char** argv) {
     // strtod, which must both keep the decimal point whatever the locale's separator is.
     std::setlocale(LC_NUMERIC, "C");
     placardo::QtMessageBoxes boxes;
-    placardo::Editor editor(boxes, placardo::ProgramFile(QStringLiteral("Placardo.ini")));
+    const QString settings = placardo::ProgramFile(QStringLiteral("Placardo.ini"));
+    if (settings.isEmpty()) {
+        boxes.Show(nullptr, {"There is no home directory for the settings. Set HOME, or PLACARDO_HOME "
+                             "to the directory that is to hold them.",
+                             "Placardo", placardo::BoxIcon::Stop, placardo::BoxButtons::Ok});
+        return 1;
+    }
+    placardo::Editor editor(boxes, settings);
     return app.exec();
 }

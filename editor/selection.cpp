@@ -198,7 +198,7 @@ int GetCurRule(const EditorContext& ctx) {
     return -1;
 }
 
-void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main) {
+void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main, OldMarks old) {
     const Sign& s = ctx.sign;
     const bool isInch = ctx.shell.IsInch != 0;
     const int clientWidth = ctx.shell.clientWidth;
@@ -221,6 +221,7 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main) {
         text->Enable(kFontMenu, MenuBy::Position, false);
         text->Enable(kStyleMenu, MenuBy::Position, false);
     }
+    const bool wipe = old == OldMarks::Wipe;
     bool selected = false;
     for (int i = 0; i < kMaxLines; ++i) {
         const ElementFrame& f = ctx.selection.ButtonRect[i];
@@ -232,7 +233,7 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main) {
             selected = true;
             ShowLineInTextMenu(ctx, i);
         }
-        DrawMarks(area, RectOf(f), mark);
+        if (f.selected || wipe) DrawMarks(area, RectOf(f), mark);
     }
     for (int i = 0; i < kMaxSymbols; ++i) {
         const ElementFrame& f = ctx.selection.SymbolRect[i];
@@ -243,7 +244,7 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main) {
             mark = ColorOfName(ctx.colors, FieldText(s.symbolColor[i]));
             selected = true;
         }
-        DrawMarks(area, RectOf(f), mark);
+        if (f.selected || wipe) DrawMarks(area, RectOf(f), mark);
     }
     for (int i = 0; i < RuleCount(s); ++i) {
         const Rule& r = s.rules[i];
@@ -253,9 +254,10 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main) {
             mark = ColorOfName(ctx.colors, FieldText(s.ruleColor[i]));
             selected = true;
         }
-        DrawMarks(area, {ctx.ToPixels(r.left), ctx.ToPixels(r.top), ctx.ToPixels(r.right),
-                         ctx.ToPixels(r.bottom)},
-                  mark);
+        if (r.selected || wipe)
+            DrawMarks(area, {ctx.ToPixels(r.left), ctx.ToPixels(r.top), ctx.ToPixels(r.right),
+                             ctx.ToPixels(r.bottom)},
+                      mark);
     }
 
     ShowSelectionInEditMenu(ctx, selected);

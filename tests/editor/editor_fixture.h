@@ -33,9 +33,10 @@ protected:
     void ExpireDeferredTimer();
 
     EditorContext& ctx() { return editor->ctx(); }
-    QString SettingsFile() const { return dir.filePath("Placardo.ini"); }
+    QString SettingsFile() const { return settingsPath.isEmpty() ? dir.filePath("Placardo.ini") : settingsPath; }
 
     QTemporaryDir dir;
+    QString settingsPath;  // elsewhere than in dir when set
     ScriptedMessageBoxes boxes;
     std::unique_ptr<Editor> editor;
 };
