@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "editor/editor_context.h"
+#include "editor/element_limits.h"
 #include "editor/selection.h"
 #include "model/sign_check.h"
 
@@ -185,26 +186,6 @@ DeviceRect AppendRule(EditorContext& ctx, const Rule& placed) {
     return RuleArea(ctx, s.rules[n]);
 }
 
-// False, after telling the user, when the sign already holds as many elements of the kind held
-// as it can.
-bool RoomForHeld(EditorContext& ctx) {
-    const Sign& s = ctx.sign;
-    switch (ctx.undo.kind) {
-        case kHeldLine:
-            if (LineCount(s) < kMaxLines) return true;
-            ShowMessage(ctx, "Could not create more than 30 TEXT", "Error");
-            return false;
-        case kHeldSymbol:
-            if (SymbolCount(s) < kMaxSymbols) return true;
-            ShowMessage(ctx, "Could not create more than 10 SYMBOLS", "Error");
-            return false;
-        default:
-            if (RuleCount(s) < kMaxRules) return true;
-            ShowMessage(ctx, "Could not create more than 5 RULES", "Error");
-            return false;
-    }
-}
-
 }  // namespace
 
 void CutText(EditorContext& ctx) {
@@ -231,7 +212,7 @@ void CopyElement(EditorContext& ctx) {
 }
 
 DeviceRect PasteElement(EditorContext& ctx, int x, int y) {
-    if (!RoomForHeld(ctx)) return {0, 0, 0, 0};
+    if (!RoomForOneMore(ctx, ctx.undo.kind)) return {0, 0, 0, 0};
     const float xIn = ctx.ToInches(x);
     const float yIn = ctx.ToInches(y);
     DeviceRect area;
@@ -254,7 +235,7 @@ DeviceRect UndoCut(EditorContext& ctx) {
     UndoBlock& b = ctx.undo;
     b.undoable = 0;
     // The menus never lead here with a full list; should they, nothing is appended.
-    if (!RoomForHeld(ctx)) return {0, 0, 0, 0};
+    if (!RoomForOneMore(ctx, ctx.undo.kind)) return {0, 0, 0, 0};
     switch (b.kind) {
         case kHeldLine: return AppendLine(ctx, b.lineMargin, b.lineBaseline);
         case kHeldSymbol: return AppendSymbol(ctx, b.symbolMargin, b.symbolBaseline);

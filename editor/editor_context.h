@@ -16,10 +16,13 @@
 #include "platform/menu.h"
 #include "platform/surface.h"
 
+class QWidget;
+
 namespace placardo {
 
 class ButtonBar;
 class ControlWindow;
+class Dialogs;
 class DrawArea;
 class FrameWindow;
 class MainFrame;
@@ -75,6 +78,8 @@ struct DrawAreaState {
     int16_t isLButtonDown = 0;
     int16_t isMouseMoving = 0;
     int16_t isPasting = 0;
+    // A paint while the button was held left the symbols out; the release paints them again.
+    bool symbolsLeftOut = false;
     int16_t gAlign = 0;
     std::string lastSizeLabel = " ";
 };
@@ -123,6 +128,12 @@ struct UndoBlock {
     int16_t symbolIndex = 0;
 };
 
+// The colour dialog's caller protocol: the name going in and the name it leaves.
+struct ColorChoice {
+    char beforeColor[kColorWidth] = {};
+    char afterColor[kColorWidth] = {};
+};
+
 struct EditorWindows {
     FrameWindow* frame = nullptr;
     MainFrame* hWndMainFrame = nullptr;
@@ -134,7 +145,7 @@ struct EditorWindows {
 };
 
 struct EditorContext {
-    EditorContext(MessageBoxes& messageBoxes, QString settings);
+    EditorContext(MessageBoxes& messageBoxes, Dialogs& modalDialogs, QString settings);
 
     Sign sign;       // lpSign: the working sign
     Sign tempSign;   // lpTempSign: a record on its way to becoming the working sign, or a preview
@@ -145,8 +156,10 @@ struct EditorContext {
     SelectionState selection;
     GalleryState gallery;
     UndoBlock undo;  // lpUndo
+    ColorChoice color;
     EditorWindows windows;
     MessageBoxes& boxes;
+    Dialogs& dialogs;
     QString settingsFile;  // "Placardo.ini"
     bool settingsUnwritableShown = false;  // said once a session, not at every unit switch
 
@@ -161,5 +174,7 @@ struct EditorContext {
 
 // A modal message with the active window as owner.
 void ShowMessage(EditorContext& ctx, const std::string& text, const std::string& caption);
+// A refused entry: caption "Error" and the stop icon, owned by the dialog it refuses.
+void ShowError(EditorContext& ctx, QWidget* owner, const std::string& text);
 
 }  // namespace placardo

@@ -4,6 +4,7 @@
 #include <clocale>
 
 #include "editor/editor.h"
+#include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "platform/program_directory.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
                              "Placardo", placardo::BoxIcon::Stop, placardo::BoxButtons::Ok});
         return 1;
     }
-    placardo::Editor editor(boxes, settings);
+    placardo::QtDialogs dialogs;
+    placardo::Editor editor(boxes, dialogs, settings);
     return app.exec();
 }

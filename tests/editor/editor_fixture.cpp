@@ -28,12 +28,16 @@ void EditorTest::Start(const QByteArray& ini) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(ini);
     }
-    editor = std::make_unique<Editor>(boxes, SettingsFile());
+    editor = std::make_unique<Editor>(boxes, dialogs, SettingsFile());
     Settle();
 }
 
-void EditorTest::Dismiss() {
+void EditorTest::Dismiss(int part) {
     ASSERT_NE(ctx().windows.hWndFirstScreen, nullptr);
+    dialogs.Then("TextPartDialog", [part](DialogDriver& d) {
+        d.Choose(dlg::kPartList, part);
+        d.Click(dlg::kPartOk);
+    });
     Press(*ctx().windows.hWndFirstScreen, 10, 10);
     Settle();
 }
@@ -61,6 +65,7 @@ void EditorTest::OpenPartSixAtScaleOne() {
     ResizeClient(452, 300);
     ASSERT_EQ(ctx().shell.globalScale, 1.0f);
     boxes.shown.clear();
+    dialogs.shown.clear();
 }
 
 void EditorTest::ChooseFormat(int index) {

@@ -51,6 +51,10 @@ TEST_F(EditorTest, ClickOrKeyDismissesTheTitleScreenAndOpensTheFirstSign) {
     for (const bool byKey : {false, true}) {
         editor.reset();
         Start();
+        dialogs.Then("TextPartDialog", [](DialogDriver& d) {
+            d.Choose(dlg::kPartList, 1);
+            d.Key(Qt::Key_Return);
+        });
         TitleScreen& title = *ctx().windows.hWndFirstScreen;
         if (byKey) {
             QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
@@ -63,7 +67,7 @@ TEST_F(EditorTest, ClickOrKeyDismissesTheTitleScreenAndOpensTheFirstSign) {
         EXPECT_EQ(ctx().shell.isFirstScreen, 0);
         EXPECT_EQ(editor->frame().AttachedMenu(), ctx().windows.ghMenu.get());
         EXPECT_TRUE(editor->frame().menuBar()->isVisible());
-        EXPECT_EQ(ctx().sign.part, 0) << "part 0 opens until the size dialog exists";
+        EXPECT_EQ(ctx().sign.part, 1) << "the insert size chosen opens";
         EXPECT_EQ(ctx().shell.isShowControl, 1) << "with its gallery";
         EXPECT_EQ(ctx().windows.hWndDrawArea, nullptr);
     }
@@ -352,8 +356,7 @@ TEST_F(EditorTest, LaterFeaturesSayTheyAreNotAvailable) {
     } cases[] = {
         {400, "Printing"}, {403, "Printing"}, {606, "Printing"}, {402, "Saving templates"},
         {406, "Batches"},  {601, "Batches"},  {2224, "Batches"},
-        {507, "Editing elements"}, {701, "Editing elements"},
-        {802, "Editing elements"}, {525, "Custom formats"}, {2225, "Custom formats"},
+        {525, "Custom formats"}, {2225, "Custom formats"},
     };
     for (const Case& c : cases) {
         boxes.shown.clear();
