@@ -30,11 +30,14 @@ constexpr CommandRow kCommands[] = {
     {408, 408, RunNewSign},
     {409, 409, RunDelete},
     {410, 410, RunCreateBatch},
-    {506, 506, NotYet<PendingFeature::Clipboard>},
+    {506, 506, RunCut},
     {507, 507, RunEditAll},
     {510, 522, RunPart},
-    {524, 525, NotYet<PendingFeature::Formats>},
-    {526, 528, NotYet<PendingFeature::Clipboard>},
+    {524, 524, RunStandard},
+    {525, 525, RunCustom},
+    {526, 526, RunCopy},
+    {527, 527, RunUndo},
+    {528, 528, RunPaste},
     {529, 530, RunUnits},
     {601, 601, RunNewBatch},
     {602, 602, RunOpenBatch},
@@ -46,16 +49,20 @@ constexpr CommandRow kCommands[] = {
     {801, 801, RunForeground},
     {802, 802, RunBackground},
     {2222, 2222, RunFirstPart},
-    {2223, 2223, NotYet<PendingFeature::Formats>},
     {2224, 2224, RunOpenBatchDeferred},
-    {2225, 2226, NotYet<PendingFeature::Formats>},
+    {2225, 2225, RunCustomLoaded},
+    {2226, 2226, RunPaintFormat},
     {7000, 7000, RunEmptyState},
 };
 
 }  // namespace
 
 bool RunCommand(EditorContext& ctx, int id, intptr_t param) {
-    (void)param;  // only a chosen standard format (2223) carries data
+    // The one command that carries data: the preview that was chosen.
+    if (id == 2223) {
+        RunFormatChosen(ctx, param);
+        return true;
+    }
     for (const CommandRow& row : kCommands)
         if (row.first <= id && id <= row.last) {
             row.run(ctx, id);

@@ -78,6 +78,7 @@ TEST_F(BatchCommandsTest, ATypedBatchAppendsOnNextAndSave) {
     std::string error;
     ASSERT_TRUE(CreateEmptyRecordFile(ctx().batch.workFilePath, error)) << error;
     Send(516);
+    ChooseFormat(0);
     CopyText(ctx().sign.lineText[0], "sign 1");
     Send(406);
     EXPECT_EQ(Current(), "sign 1") << "the sign stays as the start of the next";
@@ -141,6 +142,7 @@ TEST_F(BatchCommandsTest, CreateBatchFillsTheWorkingFileAndOpensItsFirstSign) {
     PutRecords(ctx().batch.workFilePath, {});
     Put(ctx().batch.textFileInfo, "sign 1\nsign 2\nsign 3\n" + std::string(60, 'x') + "\n");
     Send(516);
+    ChooseFormat(0);
     ASSERT_NE(ctx().windows.hButtonBar, nullptr);
     ctx().sign.numLines = 1;
     CopyText(ctx().sign.background, "08 Fire Red");

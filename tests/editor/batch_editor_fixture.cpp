@@ -1,8 +1,5 @@
 #include "tests/editor/batch_editor_fixture.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
-
 #include "editor/main_frame.h"
 #include "model/text_codec.h"
 #include "tests/batch/batch_fixture.h"
@@ -20,14 +17,6 @@ void BatchEditorTest::SetUp() {
 
 void BatchEditorTest::Send(int id) {
     editor->main().SendCommand(id);
-    Settle();
-}
-
-void BatchEditorTest::WaitForTimer() {
-    QElapsedTimer clock;
-    clock.start();
-    while (editor->main().TimerRunning(kDeferredTimer) && clock.elapsed() < 3000)
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     Settle();
 }
 

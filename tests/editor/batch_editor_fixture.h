@@ -1,6 +1,6 @@
 #pragma once
 // An editor past its title screen for the batch tests: commands sent and settled, the texts of
-// the boxes shown, the deferred-command timer waited for.
+// the boxes shown.
 
 #include <string>
 #include <vector>
@@ -13,8 +13,6 @@ class BatchEditorTest : public EditorTest {
 protected:
     void SetUp() override;
     void Send(int id);
-    // Lets the deferred-command timer fire.
-    void WaitForTimer();
     // The first text line of the working sign.
     std::string Current();
     // The texts of the boxes shown since the last call.

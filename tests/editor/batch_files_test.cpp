@@ -46,7 +46,7 @@ protected:
     void OpenBatch(const std::string& name) {
         dialogs.Then("#38", Name(name));
         Send(602);
-        WaitForTimer();
+        ExpireDeferredTimer();
     }
     void ExpectAllDialogsScripted() {
         EXPECT_TRUE(dialogs.unexpected.empty()) << dialogs.unexpected.front();
@@ -184,7 +184,7 @@ TEST_F(BatchFilesTest, AWildcardChangesTheDirectoryAndTheKindsPatternForTheRun) 
         d.DoubleClick(kFileList, 0);
     });
     Send(602);
-    WaitForTimer();
+    ExpireDeferredTimer();
     ExpectAllDialogsScripted();
     EXPECT_EQ(ctx().shell.batchMode, 3);
     EXPECT_EQ(Current(), "sign 3");
@@ -299,7 +299,7 @@ TEST_F(BatchFilesTest, AFileOnTheCommandLineOpensAsCustomAndOpenBatchDo) {
     editor.reset();
     Start();
     OpenFileAtStart(ctx(), Path("office.plb"));
-    WaitForTimer();
+    ExpireDeferredTimer();
     EXPECT_EQ(ctx().shell.batchMode, 3);
     EXPECT_EQ(Current(), "sign 1");
     boxes.answers = {BoxAnswer::No};
@@ -318,7 +318,7 @@ TEST_F(BatchFilesTest, AFileOnTheCommandLineOpensAsCustomAndOpenBatchDo) {
     EXPECT_EQ(boxes.shown[0].text.rfind("Failure in Access templete...\n", 0), 0u) << boxes.shown[0].text;
     EXPECT_NE(boxes.shown[0].text.find("short.tpl"), std::string::npos);
     EXPECT_EQ(ctx().sign.part, 2);
-    EXPECT_NE(ctx().windows.hWndDrawArea, nullptr);
+    EXPECT_EQ(ctx().shell.isShowControl, 1) << "the new part's gallery";
 }
 
 }  // namespace
