@@ -7,6 +7,7 @@
 #include "batch/template_file.h"
 #include "editor/batch/batch_commands.h"
 #include "editor/main_frame.h"
+#include "model/parts.h"
 #include "model/text_codec.h"
 #include "tests/batch/batch_fixture.h"
 #include "tests/cli/cli_run.h"
@@ -210,17 +211,16 @@ TEST_F(BatchFilesTest, ABatchFromATextFileIsTheOneTheToolMakes) {
     dialogs.Then("#37", Source(kTextFileSource));
     dialogs.Then("#38", Name("rooms"));
     dialogs.Then("#39", Name("rooms"));
-    dialogs.Then("TextPartDialog", Part(1));
+    dialogs.Then("TextPartDialog", Part(0));
     Send(601);
     ExpectAllDialogsScripted();
     ASSERT_EQ(ctx().shell.batchMode, 2);
     EXPECT_EQ(ctx().batch.textFileInfo, Path("rooms.txt"));
+    // The design: the part's standard format with a name over a title.
+    ChooseFormat(8);
+    ASSERT_EQ(ctx().sign.numLines, 2);
+    ASSERT_NE(ctx().windows.hButtonBar, nullptr) << "\"&Create Batch\"";
 
-    // The design: two text lines on the part.
-    ctx().sign.numLines = 2;
-    CopyText(ctx().sign.background, "08 Fire Red");
-    std::string error;
-    ASSERT_TRUE(WriteTemplate(Path("design.tpl"), ctx().sign, error)) << error;
     Send(410);
     EXPECT_EQ(ctx().shell.batchMode, 3);
     EXPECT_EQ(Current(), "Room 1");
@@ -231,11 +231,64 @@ TEST_F(BatchFilesTest, ABatchFromATextFileIsTheOneTheToolMakes) {
     EXPECT_EQ(FieldText(ctx().sign.lineText[1]), "Ben") << "the short last group keeps the sign before";
     Send(603);
     EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text;
+    boxes.answers = {BoxAnswer::No};
+    Send(604);
+    boxes.shown.clear();
 
+    OpenBatch("rooms");
+    EXPECT_EQ(Current(), "Room 1");
+    Send(406);
+    EXPECT_EQ(FieldText(ctx().sign.lineText[1]), "Ben");
+
+    const CliResult design = RunCli({"new", "--part", "PLS158", "--format", "8", "-o", Path("design.tpl")});
+    ASSERT_EQ(design.exitCode, 0) << design.err;
     const CliResult tool = RunCli({"import", Path("design.tpl"), Path("rooms.txt"), "-o", Path("tool.plb")});
     ASSERT_EQ(tool.exitCode, 0) << tool.err;
-    EXPECT_EQ(Slurp(Path("rooms.plb")), Slurp(Path("tool.plb")));
     EXPECT_EQ(Slurp(Path("rooms.plb")).size(), 3 * kSignRecordSize);
+    EXPECT_TRUE(Slurp(Path("rooms.plb")) == Slurp(Path("tool.plb"))) << "the editor's batch is the tool's, byte for byte";
+}
+
+TEST_F(BatchFilesTest, CustomLoadsATemplateOfThePartAndNothingElse) {
+    ChooseFormat(0);
+    CopyText(ctx().sign.lineText[0], "mine");
+    const SignBytes before = SerializeSign(ctx().sign);
+    Sign other = Numbered(1);
+    other.part = 5;
+    Sign same = Numbered(2);
+    same.part = 0;
+    std::string error;
+    ASSERT_TRUE(WriteTemplate(Path("other.tpl"), other, error)) << error;
+    ASSERT_TRUE(WriteTemplate(Path("same.tpl"), same, error)) << error;
+    PutRecords(Path("two.tpl"), {3, 4});
+
+    const struct {
+        const char* name;
+        BoxRequest says;
+    } refused[] = {
+        {"other", {std::string("Could not load format\nThe selected format was created for part:") + partSize[5],
+                   "Error", BoxIcon::Information}},
+        {"two", {"Failure in Access templete...\n", "Error", BoxIcon::Exclamation}},
+    };
+    for (const auto& r : refused) {
+        dialogs.Then("#38", Name(r.name));
+        Send(525);
+        ASSERT_EQ(boxes.shown.size(), 1u) << r.name;
+        EXPECT_EQ(boxes.shown[0].text.rfind(r.says.text, 0), 0u) << boxes.shown[0].text;
+        EXPECT_EQ(boxes.shown[0].caption, r.says.caption);
+        EXPECT_EQ(boxes.shown[0].icon, r.says.icon);
+        boxes.shown.clear();
+        EXPECT_EQ(SerializeSign(ctx().sign), before) << r.name << ": the sign stays as it was";
+        EXPECT_NE(ctx().windows.hWndDrawArea, nullptr);
+        EXPECT_FALSE(editor->main().TimerRunning(kDeferredTimer));
+    }
+
+    dialogs.Then("#38", Name("same"));
+    Send(525);
+    ExpireDeferredTimer();
+    ExpectAllDialogsScripted();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(SerializeSign(ctx().sign), SerializeSign(same));
+    EXPECT_EQ(ctx().shell.isShowControl, 0);
 }
 
 TEST_F(BatchFilesTest, AKilledEditorsBatchIsOfferedAtTheNextStart) {
