@@ -3,7 +3,6 @@
 
 #include <QFile>
 
-#include "batch/batch_store.h"
 #include "batch/record_store.h"
 #include "editor/button_bar.h"
 #include "editor/main_frame.h"
@@ -17,15 +16,11 @@ namespace {
 
 class BatchCommandsTest : public BatchEditorTest {
 protected:
-    // A batch file of signs "sign N" on part 6, opened as 2224 finishes the opening.
+    // Open Batch on a batch file of signs "sign N".
     void OpenBatch(const std::vector<int>& numbers) {
-        batchFile = dir.filePath("office.plb").toStdString();
+        batchFile = Path("office.plb");
         PutRecords(batchFile, numbers);
-        ctx().batch.batchFileInfo = batchFile;
-        std::string error;
-        ASSERT_TRUE(LoadBatch(ctx().batch, error)) << error;
-        ctx().shell.curSign = 0;
-        Send(2224);
+        BatchEditorTest::OpenBatch("office");
     }
 
     std::string batchFile;

@@ -6,6 +6,27 @@
 
 namespace placardo::test {
 
+Script Name(const std::string& name) {
+    return [name](DialogDriver& d) {
+        d.Type(dlg::kFileName, name);
+        d.Click(dlg::kFileOk);
+    };
+}
+
+Script Source(int button) {
+    return [button](DialogDriver& d) {
+        d.Click(button);
+        d.Click(dlg::kBatchSourceOk);
+    };
+}
+
+Script Part(int part) {
+    return [part](DialogDriver& d) {
+        d.Choose(dlg::kPartList, part);
+        d.Click(dlg::kPartOk);
+    };
+}
+
 void BatchEditorTest::SetUp() {
     Start();
     Dismiss();
@@ -18,6 +39,17 @@ void BatchEditorTest::SetUp() {
 void BatchEditorTest::Send(int id) {
     editor->main().SendCommand(id);
     Settle();
+}
+
+void BatchEditorTest::OpenBatch(const std::string& name) {
+    dialogs.Then("#38", Name(name));
+    Send(602);
+    ExpireDeferredTimer();
+}
+
+void BatchEditorTest::ExpectAllDialogsScripted() {
+    EXPECT_TRUE(dialogs.unexpected.empty()) << dialogs.unexpected.front();
+    EXPECT_TRUE(dialogs.leftOpen.empty()) << dialogs.leftOpen.front();
 }
 
 std::string BatchEditorTest::Current() { return std::string(FieldText(ctx().sign.lineText[0])); }

@@ -18,42 +18,8 @@ namespace placardo::test {
 namespace {
 
 using namespace dlg;
-using Script = ScriptedDialogs::Script;
 
-// Types a name and presses OK.
-Script Name(const std::string& name) {
-    return [name](DialogDriver& d) {
-        d.Type(kFileName, name);
-        d.Click(kFileOk);
-    };
-}
-
-Script Source(int button) {
-    return [button](DialogDriver& d) {
-        d.Click(button);
-        d.Click(kBatchSourceOk);
-    };
-}
-
-Script Part(int part) {
-    return [part](DialogDriver& d) {
-        d.Choose(kPartList, part);
-        d.Click(kPartOk);
-    };
-}
-
-class BatchFilesTest : public BatchEditorTest {
-protected:
-    void OpenBatch(const std::string& name) {
-        dialogs.Then("#38", Name(name));
-        Send(602);
-        ExpireDeferredTimer();
-    }
-    void ExpectAllDialogsScripted() {
-        EXPECT_TRUE(dialogs.unexpected.empty()) << dialogs.unexpected.front();
-        EXPECT_TRUE(dialogs.leftOpen.empty()) << dialogs.leftOpen.front();
-    }
-};
+using BatchFilesTest = BatchEditorTest;
 
 TEST_F(BatchFilesTest, TheSaveDialogAddsTheDefaultExtensionAndNeverEmptiesAFile) {
     QDir(dir.path()).mkdir("old.d");
