@@ -30,8 +30,6 @@ FileDialogHost BatchDialogHost(EditorContext& ctx);
 // Open Batch: the batch file is chosen in the dialog, or already named in batchFileInfo; the
 // timer then finishes the opening.
 void StartOpenBatch(EditorContext& ctx, bool chosen);
-// Custom: the template is chosen in the dialog, or already named in templateFileInfo.
-void LoadCustomFormat(EditorContext& ctx, bool chosen);
 
 // The working sign stored in its place, then the working file copied over the batch file;
 // false (after saying why) when either failed.

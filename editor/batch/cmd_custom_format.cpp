@@ -23,10 +23,11 @@ std::string PartLabel(const EditorContext& ctx, int part) {
 
 }  // namespace
 
-void LoadCustomFormat(EditorContext& ctx, bool chosen) {
+void RunCustom(EditorContext& ctx, int id) {
+    (void)id;
     KillControl(ctx);
     FileDialogHost host = BatchDialogHost(ctx);
-    const int read = chosen ? LoadTemplateFile(host, ctx.tempSign) : AccessTemplete(host, ctx.tempSign, 1);
+    const int read = AccessTemplete(host, ctx.tempSign, 1);
     if (read && ctx.tempSign.part == ctx.shell.partSelect) {
         RunPart(ctx, 510 + ctx.sign.part);
         ctx.sign = ctx.tempSign;
@@ -46,11 +47,6 @@ void LoadCustomFormat(EditorContext& ctx, bool chosen) {
     ctx.sign = ctx.tempSign;
     ctx.windows.hWndMainFrame->Invalidate();
     ReCreateButtons(ctx);
-}
-
-void RunCustom(EditorContext& ctx, int id) {
-    (void)id;
-    LoadCustomFormat(ctx, false);
 }
 
 void RunCustomLoaded(EditorContext& ctx, int id) {
