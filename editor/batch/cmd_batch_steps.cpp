@@ -45,6 +45,9 @@ void ShowSignAgain(EditorContext& ctx) {
     ClearButtonRect(ctx);
     ReCreateButtons(ctx);
     if (DrawArea* area = ctx.windows.hWndDrawArea) area->Invalidate();
+    // The sign number drawn on the main window: "Sign #9 " in a proportional face is narrower
+    // than "Sign #10", whose edges would stay.
+    if (MainFrame* main = ctx.windows.hWndMainFrame) main->Invalidate();
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // delete, save and close, and the batch made from a text file.
 
 #include <QFile>
+#include <QImage>
 
 #include "batch/record_store.h"
 #include "editor/button_bar.h"
+#include "editor/draw_area.h"
 #include "editor/main_frame.h"
 #include "model/text_codec.h"
 #include "tests/batch/batch_fixture.h"
@@ -49,6 +51,18 @@ TEST_F(BatchCommandsTest, SteppingWritesEachSignBackAndStopsAtTheEnds) {
     EXPECT_EQ(TakeShown(), (std::vector<std::string>{"No more signs!"}));
     EXPECT_EQ(ctx().shell.curSign, 0);
     EXPECT_EQ(Numbers(batchFile), (std::vector<int>{1, 2, 3})) << "the batch file changes only on a save";
+}
+
+TEST_F(BatchCommandsTest, TheSignNumberIsRedrawnWhole) {
+    OpenBatch(std::vector<int>(12, 1));
+    for (int i = 0; i < 9; ++i) Send(406);
+    Send(407);
+    ASSERT_EQ(ctx().shell.curSign, 8);
+    const QImage shown = editor->main().Backing().copy();
+    editor->main().Invalidate();
+    if (DrawArea* area = ctx().windows.hWndDrawArea) area->Invalidate();
+    Settle();
+    EXPECT_TRUE(shown == editor->main().Backing()) << "\"Sign #10\" left its edges around \"Sign #9\"";
 }
 
 TEST_F(BatchCommandsTest, NewAtSignOneDuplicatesItAndDeleteOfTheOnlySignEmptiesTheBatch) {
