@@ -15,7 +15,6 @@
 #include "editor/menu_states.h"
 #include "editor/selection.h"
 #include "editor/title_screen.h"
-#include "model/parts.h"
 #include "model/sign_check.h"
 #include "platform/quoted.h"
 
