@@ -39,7 +39,14 @@ public:
     bool Write(long index, const SignBytes& bytes) {
         const long count = Count();
         if (!file_.seek(index * kSize)) return Fail("cannot seek to sign " + Number(index), Reason(file_));
-        if (file_.write(reinterpret_cast<const char*>(bytes.data()), kSize) == kSize) return true;
+        // A short write is retried for the rest, which then fails with the system's reason.
+        qint64 done = 0;
+        while (done < kSize) {
+            const qint64 n = file_.write(reinterpret_cast<const char*>(bytes.data()) + done, kSize - done);
+            if (n <= 0) break;
+            done += n;
+        }
+        if (done == kSize) return true;
         Fail("cannot write sign " + Number(index), Reason(file_));
         if (index >= count) file_.resize(count * kSize);
         return false;

@@ -81,6 +81,25 @@ TEST(RecordCopyTest, CopyingAFileOntoItselfIsRefused) {
     EXPECT_EQ(Numbers(files.batchFileInfo), (std::vector<int>{1, 2}));
 }
 
+TEST(RecordCopyTest, AnImportThatRunsOutOfDiskLeavesTheWorkingFileAsItWas) {
+    SmallDisk disk(64);
+    PLACARDO_NEED_DISK(disk);
+    TempDir dir;
+    BatchFiles files;
+    files.workFilePath = disk.path("signtemp.tmp");
+    files.textFileInfo = dir / "names.txt";
+    PutRecords(files.workFilePath, {7});
+    std::string lines;
+    for (int i = 0; i < 40; ++i) lines += "name " + std::to_string(i) + "\n";  // 40 signs: 264 KB
+    Put(files.textFileInfo, lines);
+    Sign design = Numbered(0);
+    std::string error;
+    EXPECT_FALSE(CreateBatch(files, design, error));
+    EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+    EXPECT_EQ(Numbers(files.workFilePath), std::vector<int>{7});
+    EXPECT_EQ(Slurp(files.workFilePath).size(), kSignRecordSize) << "no part-written record stays";
+}
+
 TEST(TemplateFileTest, ATemplateIsExactlyOneRecord) {
     TempDir dir;
     std::string error;

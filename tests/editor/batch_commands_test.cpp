@@ -155,12 +155,24 @@ TEST_F(BatchCommandsTest, CreateBatchFillsTheWorkingFileAndOpensItsFirstSign) {
     ASSERT_NE(ctx().windows.hButtonBar, nullptr);
     ctx().sign.numLines = 1;
     CopyText(ctx().sign.background, "08 Fire Red");
+
+    // A text file gone since it was chosen: said, and the design stays to try again.
+    QFile::rename(QString::fromStdString(ctx().batch.textFileInfo), dir.filePath("away.txt"));
+    const SignBytes design = SerializeSign(ctx().sign);
+    Send(410);
+    std::vector<std::string> shown = TakeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find(ctx().batch.textFileInfo), std::string::npos) << shown[0];
+    EXPECT_EQ(ctx().shell.batchMode, 2);
+    EXPECT_EQ(SerializeSign(ctx().sign), design);
+    QFile::rename(dir.filePath("away.txt"), QString::fromStdString(ctx().batch.textFileInfo));
+
     Send(410);
     EXPECT_EQ(ctx().shell.batchMode, 3);
     EXPECT_EQ(Working(), (std::vector<int>{1, 2, 3, -1}));
     EXPECT_EQ(Current(), "sign 1");
     EXPECT_EQ(FieldText(ctx().sign.background), "08 Fire Red");
-    const std::vector<std::string> shown = TakeShown();
+    shown = TakeShown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find("1 line of"), std::string::npos) << shown[0];
     EXPECT_TRUE(ctx().windows.ghMenu->At(4).grayed) << "For&mat is off in an open batch";
