@@ -20,6 +20,7 @@
 #include "editor/main_frame.h"
 #include "editor/selection.h"
 #include "editor/title_screen.h"
+#include "platform/dialogs.h"
 #include "platform/frame_window.h"
 #include "platform/message_box.h"
 
@@ -30,11 +31,11 @@ using namespace placardo;
 // The main window's client width: 0 keeps the first size.
 int ClientWidth(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
 
-// An editor past its title screen with the full sign open on its part, in a main window
+// An editor past its title screen with the full sign on its part, in a main window
 // clientWidth x clientWidth * 9 / 16 pixels (0: the first size).
 class OpenEditor {
 public:
-    explicit OpenEditor(int clientWidth) : editor_(boxes_, dir_.filePath("Placardo.ini")) {
+    explicit OpenEditor(int clientWidth) : editor_(boxes_, dialogs_, dir_.filePath("Placardo.ini")) {
         EditorContext& ctx = editor_.ctx();
         ctx.windows.hWndFirstScreen->Dismiss();
         QApplication::processEvents();
@@ -47,7 +48,12 @@ public:
         }
         const Sign sign = bench::FullSign();
         editor_.main().SendCommand(510 + sign.part);
+        // The gallery's first format, the empty one, makes the draw area.
+        editor_.main().SendCommand(2223, reinterpret_cast<intptr_t>(ctx.windows.hWndControl[0]));
+        editor_.main().KillTimer(kDeferredTimer);
+        editor_.main().SendCommand(2226);
         QApplication::processEvents();
+        if (!ctx.windows.hWndDrawArea) std::abort();
         ctx.sign = sign;
         ReCreateButtons(ctx);
         area().UpdateWindow();
@@ -58,6 +64,7 @@ public:
 private:
     QTemporaryDir dir_;
     ScriptedMessageBoxes boxes_;
+    ScriptedDialogs dialogs_;  // the insert-size dialog is cancelled
     Editor editor_;
 };
 

@@ -1,5 +1,6 @@
 #include <span>
 
+#include "editor/batch/batch_commands.h"
 #include "editor/commands.h"
 
 namespace placardo {
@@ -21,31 +22,47 @@ constexpr CommandRow kCommands[] = {
     {301, 304, RunStyle},
     {400, 400, NotYet<PendingFeature::Printing>},
     {401, 401, RunExit},
-    {402, 402, NotYet<PendingFeature::Templates>},
+    {402, 402, RunSaveTemplate},
     {403, 403, NotYet<PendingFeature::Printing>},
     {405, 405, RunClose},
-    {406, 410, NotYet<PendingFeature::Batches>},
-    {506, 506, NotYet<PendingFeature::Clipboard>},
-    {507, 507, NotYet<PendingFeature::Dialogs>},
+    {406, 406, RunNext},
+    {407, 407, RunPrevious},
+    {408, 408, RunNewSign},
+    {409, 409, RunDelete},
+    {410, 410, RunCreateBatch},
+    {506, 506, RunCut},
+    {507, 507, RunEditAll},
     {510, 522, RunPart},
-    {524, 525, NotYet<PendingFeature::Formats>},
-    {526, 528, NotYet<PendingFeature::Clipboard>},
+    {524, 524, RunStandard},
+    {525, 525, RunCustom},
+    {526, 526, RunCopy},
+    {527, 527, RunUndo},
+    {528, 528, RunPaste},
     {529, 530, RunUnits},
-    {601, 605, NotYet<PendingFeature::Batches>},
+    {601, 601, RunNewBatch},
+    {602, 602, RunOpenBatch},
+    {603, 603, RunSaveBatch},
+    {604, 604, RunCloseBatch},
+    {605, 605, RunSaveBatchAs},
     {606, 606, NotYet<PendingFeature::Printing>},
-    {701, 703, NotYet<PendingFeature::Dialogs>},
-    {801, 802, NotYet<PendingFeature::Dialogs>},
+    {701, 703, RunAdd},
+    {801, 801, RunForeground},
+    {802, 802, RunBackground},
     {2222, 2222, RunFirstPart},
-    {2223, 2223, NotYet<PendingFeature::Formats>},
-    {2224, 2224, NotYet<PendingFeature::Batches>},
-    {2225, 2226, NotYet<PendingFeature::Formats>},
+    {2224, 2224, RunOpenBatchDeferred},
+    {2225, 2225, RunCustomLoaded},
+    {2226, 2226, RunPaintFormat},
     {7000, 7000, RunEmptyState},
 };
 
 }  // namespace
 
 bool RunCommand(EditorContext& ctx, int id, intptr_t param) {
-    (void)param;  // only a chosen standard format (2223) carries data
+    // The one command that carries data: the preview that was chosen.
+    if (id == 2223) {
+        RunFormatChosen(ctx, param);
+        return true;
+    }
     for (const CommandRow& row : kCommands)
         if (row.first <= id && id <= row.last) {
             row.run(ctx, id);

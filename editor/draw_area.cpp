@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "editor/clipboard.h"
 #include "editor/commands.h"
 #include "editor/drag.h"
 #include "editor/editor_context.h"
@@ -29,6 +30,7 @@ void DrawArea::OnPaint(Surface& surface) {
     ShellState& shell = ctx_.shell;
     PaintSign(surface, ctx_.View(), shell.areaWidth, shell.areaHeight,
               ctx_.area.isLButtonDown != 0, shell.TextColor);
+    ctx_.area.symbolsLeftOut |= ctx_.area.isLButtonDown != 0;
     {
         WindowDC main(main_);
         DrawButtonArea(ctx_, surface, main.surface(), OldMarks::NoneLeft);
@@ -105,26 +107,43 @@ void DrawArea::OnMouseMove(int x, int y, int keys) {
 void DrawArea::OnLButtonUp(int x, int y, int keys) {
     (void)x, (void)y, (void)keys;
     if (ctx_.shell.isCopying) {
-        // Placing a pasted element belongs to the clipboard.
-        ctx_.shell.isCopying = 0;
-        ShowCursor(CursorShape::Wait);
-        ReleaseCapture();
-        ReportNotAvailable(ctx_, PendingFeature::Clipboard);
-        ShowCursor(CursorShape::Arrow);
+        Place(x, y);
         return;
     }
     ctx_.area.isLButtonDown = 0;
-    if (ctx_.area.isMouseMoving) Invalidate();
+    if (ctx_.area.isMouseMoving || ctx_.area.symbolsLeftOut) Invalidate();
     ctx_.area.isMouseMoving = 0;
+    ctx_.area.symbolsLeftOut = false;
+}
+
+// The capture and the hand go first, so that a limit message can be answered with the mouse.
+// The pasted element is repainted at once: that paint's selection pass, seeing the new element
+// selected, would otherwise take back the Paste and UnDo that the placement offers.
+void DrawArea::Place(int x, int y) {
+    ctx_.shell.isCopying = 0;
+    ReleaseCapture();
+    ShowCursor(CursorShape::Arrow);
+    const DeviceRect pasted = PasteElement(ctx_, x, y);
+    ShowCursor(CursorShape::Wait);
+    Invalidate(pasted, true);
+    UpdateWindow();
+    ctx_.area.isPasting = 1;
+    {
+        WindowDC area(*this);
+        WindowDC main(main_);
+        DrawButtonArea(ctx_, area.surface(), main.surface(), OldMarks::Wipe);
+    }
+    ShowCursor(CursorShape::Arrow);
 }
 
 void DrawArea::OnLButtonDblClk(int x, int y, int keys) {
     (void)keys;
-    const bool line = GetButtonRect(ctx_, x, y) < kMaxLines;
-    const bool symbol = GetSymbolRect(ctx_, x, y) < kMaxSymbols;
-    const bool rule = GetRuleRect(ctx_, x, y) < kMaxRules;
-    if (!line && !symbol && !rule) return;
-    ReportNotAvailable(ctx_, PendingFeature::Dialogs);
+    const int line = GetButtonRect(ctx_, x, y);
+    const int symbol = GetSymbolRect(ctx_, x, y);
+    const int rule = GetRuleRect(ctx_, x, y);
+    if (line >= kMaxLines && symbol >= kMaxSymbols && rule >= kMaxRules) return;
+    EditElementsAt(ctx_, this, line < kMaxLines ? line : -1, symbol < kMaxSymbols ? symbol : -1,
+                   rule < kMaxRules ? rule : -1);
     Invalidate();
 }
 

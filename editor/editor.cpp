@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include "editor/batch/batch_commands.h"
 #include "editor/main_frame.h"
 #include "model/catalogue.h"
 #include "symbols/symbol_state.h"
@@ -11,8 +12,8 @@
 
 namespace placardo {
 
-Editor::Editor(MessageBoxes& boxes, const QString& settingsFile)
-    : ctx_(boxes, settingsFile), frame_(std::make_unique<FrameWindow>(QString::fromLatin1(kCaption))),
+Editor::Editor(MessageBoxes& boxes, Dialogs& dialogs, const QString& settingsFile)
+    : ctx_(boxes, dialogs, settingsFile), frame_(std::make_unique<FrameWindow>(QString::fromLatin1(kCaption))),
       main_(new MainFrame(ctx_, frame_.get())) {
     // The symbol engine and the catalogue keep their last results between calls: a new editor
     // starts from none.
@@ -20,6 +21,7 @@ Editor::Editor(MessageBoxes& boxes, const QString& settingsFile)
     ResetCatalogue();
     if (const char* const* icon = FindIcon("Placardo")) frame_->setWindowIcon(QIcon(QPixmap(icon)));
     ctx_.windows.frame = frame_.get();
+    ClaimWorkingFile(ctx_);
     frame_->SetClient(main_);
     main_->Create();
     frame_->setGeometry(50, 50, kBaseWSize, kBaseHSize);

@@ -9,9 +9,9 @@
 
 namespace placardo {
 
-EditorContext::EditorContext(MessageBoxes& messageBoxes, QString settings)
-    : sign(EmptySign()), colors(FactoryPalette()), boxes(messageBoxes),
-      settingsFile(std::move(settings)) {
+EditorContext::EditorContext(MessageBoxes& messageBoxes, Dialogs& modalDialogs, QString settings)
+    : sign(EmptySign()), tempSign(EmptySign()), colors(FactoryPalette()), boxes(messageBoxes),
+      dialogs(modalDialogs), settingsFile(std::move(settings)) {
     for (int i = 0; i < kNumPartMenuIds; ++i) shell.partMenuId[i] = static_cast<int16_t>(510 + i);
 }
 
@@ -28,7 +28,26 @@ int EditorContext::ToPixels(float inches) const {
 }
 
 void ShowMessage(EditorContext& ctx, const std::string& text, const std::string& caption) {
-    ctx.boxes.Show(QApplication::activeWindow(), {text, caption, BoxIcon::None, BoxButtons::Ok});
+    ShowBox(ctx, {text, caption, BoxIcon::None, BoxButtons::Ok});
+}
+
+BoxAnswer ShowBox(EditorContext& ctx, const BoxRequest& request) {
+    return ctx.boxes.Show(QApplication::activeWindow(), request);
+}
+
+void ShowFileError(EditorContext& ctx, const std::string& error) {
+    // The file layers word their reasons as clauses ("cannot write ..."): a box shows a sentence.
+    std::string text = error;
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    ShowBox(ctx, {text + (text.ends_with('.') ? "" : "."), "Error", BoxIcon::Exclamation, BoxButtons::Ok});
+}
+
+}  // namespace placardo
+
+namespace placardo {
+
+void ShowError(EditorContext& ctx, QWidget* owner, const std::string& text) {
+    ctx.boxes.Show(owner, {text, "Error", BoxIcon::Stop, BoxButtons::Ok});
 }
 
 }  // namespace placardo

@@ -8,16 +8,24 @@
 #include <memory>
 #include <string>
 
+#include "batch/batch_files.h"
+#include "batch/working_file.h"
 #include "paint/sign_painter.h"
 #include "model/font_list.h"
+#include "model/formats.h"
 #include "model/palette.h"
 #include "model/sign.h"
 #include "platform/menu.h"
+#include "platform/message_box.h"
 #include "platform/surface.h"
+
+class QWidget;
 
 namespace placardo {
 
 class ButtonBar;
+class ControlWindow;
+class Dialogs;
 class DrawArea;
 class FrameWindow;
 class MainFrame;
@@ -39,7 +47,7 @@ struct ElementFrame {
 };
 
 struct ShellState {
-    int16_t curSign = 0;
+    int curSign = 0;  // wider than a 16-bit word: a batch may hold more than 32767 signs
     int16_t partSelect = 0;
     int16_t curPart = -1;
     int16_t isOpen = 0;
@@ -73,6 +81,8 @@ struct DrawAreaState {
     int16_t isLButtonDown = 0;
     int16_t isMouseMoving = 0;
     int16_t isPasting = 0;
+    // A paint while the button was held left the symbols out; the release paints them again.
+    bool symbolsLeftOut = false;
     int16_t gAlign = 0;
     std::string lastSizeLabel = " ";
 };
@@ -82,9 +92,49 @@ struct SelectionState {
     ElementFrame SymbolRect[kMaxSymbols];
 };
 
-// The part of the undo block that the selection paint changes.
-struct UndoState {
-    int16_t undoable = 0;
+struct GalleryState {
+    int16_t symbolSelect = 0;  // the format clicked last
+    SymbolBases tempSymbolBase = {};
+};
+
+// What UnDo would take back, and the kind of element the undo block holds.
+inline constexpr int16_t kUndoCut = 0;
+inline constexpr int16_t kUndoNothing = 1;  // a copy
+inline constexpr int16_t kUndoPaste = 2;
+inline constexpr int16_t kHeldLine = 0;
+inline constexpr int16_t kHeldSymbol = 1;
+inline constexpr int16_t kHeldRule = 2;
+
+// The undo block: the program's own clipboard, one element of each kind (storing one kind leaves
+// the others' fields alone) and the last operation. Nothing goes to the system clipboard.
+struct UndoBlock {
+    int16_t operation = kUndoCut;
+    int16_t kind = kHeldLine;
+    int16_t undoable = 0;  // 1 while UnDo may act
+    Rule rule = {};        // its selected word is not used
+    float lineMargin = 0.0f;
+    float lineBaseline = 0.0f;
+    float lineSize = 0.0f;
+    int16_t lineJustify = 0;
+    float symbolMargin = 0.0f;
+    float symbolBaseline = 0.0f;
+    float symbolSize = 0.0f;
+    int16_t symbolCategory = 0;
+    int16_t symbolJustify = 0;
+    char lineText[kTextWidth] = {};
+    char lineFont[kFontWidth] = {};
+    char lineColor[kColorWidth] = {};
+    char symbolColor[kColorWidth] = {};
+    char ruleColor[kColorWidth] = {};
+    int16_t lineWeight = 0;
+    int16_t lineItalic = 0;
+    int16_t symbolIndex = 0;
+};
+
+// The colour dialog's caller protocol: the name going in and the name it leaves.
+struct ColorChoice {
+    char beforeColor[kColorWidth] = {};
+    char afterColor[kColorWidth] = {};
 };
 
 struct EditorWindows {
@@ -93,21 +143,28 @@ struct EditorWindows {
     TitleScreen* hWndFirstScreen = nullptr;
     DrawArea* hWndDrawArea = nullptr;
     ButtonBar* hButtonBar = nullptr;
+    ControlWindow* hWndControl[kMaxControls] = {};  // the gallery's previews, row by row
     std::unique_ptr<Menu> ghMenu;  // loaded when the title screen is dismissed
 };
 
 struct EditorContext {
-    EditorContext(MessageBoxes& messageBoxes, QString settings);
+    EditorContext(MessageBoxes& messageBoxes, Dialogs& modalDialogs, QString settings);
 
     Sign sign;       // lpSign: the working sign
+    Sign tempSign;   // lpTempSign: a record on its way to becoming the working sign, or a preview
     Palette colors;  // the palette in use
     FontList fonts;
     ShellState shell;
     DrawAreaState area;
     SelectionState selection;
-    UndoState undo;
+    GalleryState gallery;
+    UndoBlock undo;  // lpUndo
+    ColorChoice color;
     EditorWindows windows;
+    BatchFiles batch;
+    std::unique_ptr<WorkingFile> workFile;  // this editor's, held under its lock for the run
     MessageBoxes& boxes;
+    Dialogs& dialogs;
     QString settingsFile;  // "Placardo.ini"
     bool settingsUnwritableShown = false;  // said once a session, not at every unit switch
 
@@ -122,5 +179,10 @@ struct EditorContext {
 
 // A modal message with the active window as owner.
 void ShowMessage(EditorContext& ctx, const std::string& text, const std::string& caption);
+BoxAnswer ShowBox(EditorContext& ctx, const BoxRequest& request);
+// A file operation that failed: its path and reason, with caption "Error".
+void ShowFileError(EditorContext& ctx, const std::string& error);
+// A refused entry: caption "Error" and the stop icon, owned by the dialog it refuses.
+void ShowError(EditorContext& ctx, QWidget* owner, const std::string& text);
 
 }  // namespace placardo

@@ -20,6 +20,7 @@
 
 #include "platform/painter_surface.h"
 #include "platform/qt_color.h"
+#include "platform/scroll_actions.h"
 
 namespace placardo {
 namespace {
@@ -43,10 +44,10 @@ bool TakesFocus(ControlKind kind) {
 
 // Where a sorted list puts a new item: after every item that does not sort after it.
 int SortedPlace(const QStringList& items, const QString& text) {
-    const auto after = std::upper_bound(items.begin(), items.end(), text,
-                                        [](const QString& a, const QString& b) {
-                                            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-                                        });
+    const auto after =
+        std::upper_bound(items.begin(), items.end(), text, [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
     return static_cast<int>(after - items.begin());
 }
 
@@ -64,11 +65,16 @@ QStringList Items(const QWidget* w) {
 ColorRef GetSysColor(SysColor which) {
     const QPalette palette = QApplication::palette();
     switch (which) {
-        case SysColor::WindowText: return FromQt(palette.color(QPalette::WindowText));
-        case SysColor::Window: return FromQt(palette.color(QPalette::Window));
-        case SysColor::GrayText: return FromQt(palette.color(QPalette::Disabled, QPalette::Text));
-        case SysColor::Highlight: return FromQt(palette.color(QPalette::Highlight));
-        case SysColor::HighlightText: return FromQt(palette.color(QPalette::HighlightedText));
+        case SysColor::WindowText:
+            return FromQt(palette.color(QPalette::WindowText));
+        case SysColor::Window:
+            return FromQt(palette.color(QPalette::Window));
+        case SysColor::GrayText:
+            return FromQt(palette.color(QPalette::Disabled, QPalette::Text));
+        case SysColor::Highlight:
+            return FromQt(palette.color(QPalette::Highlight));
+        case SysColor::HighlightText:
+            return FromQt(palette.color(QPalette::HighlightedText));
     }
     return kBlack;
 }
@@ -100,24 +106,43 @@ public:
         const int y = control_.pixels.top + frameWidth();
         return {x, y, x + client_->width(), y + client_->height()};
     }
-    void Repaint() { client_->update(); }
+    void Repaint() {
+        drawn_ = QImage();
+        client_->update();
+    }
+    // Where an ItemDC draws: the client's size at the screen's pixel ratio, clear until drawn on.
+    QImage& Drawn() {
+        const qreal ratio = client_->devicePixelRatioF();
+        if (drawn_.deviceIndependentSize() != QSizeF(client_->size()) ||
+            drawn_.devicePixelRatio() != ratio) {
+            drawn_ = QImage((QSizeF(client_->size()) * ratio).toSize(),
+                            QImage::Format_ARGB32_Premultiplied);
+            drawn_.setDevicePixelRatio(ratio);
+            drawn_.fill(Qt::transparent);
+        }
+        return drawn_;
+    }
+    void ShowDrawn() { client_->update(); }
 
 private:
     class Client final : public QWidget {
-    public:
+      public:
         explicit Client(CustomArea& area) : QWidget(&area), area_(area) {}
 
-    protected:
+      protected:
         void paintEvent(QPaintEvent*) override {
-            QPainter painter(this);
-            painter.fillRect(rect(), palette().window());
-            const DeviceRect r = area_.ClientRect();
-            painter.translate(-r.left, -r.top);
-            PainterSurface surface(painter);
-            area_.dialog_.procedure_.OnPaint(area_.dialog_, area_.control_.id, surface);
+            {
+                QPainter painter(this);
+                painter.fillRect(rect(), palette().window());
+                const DeviceRect r = area_.ClientRect();
+                painter.translate(-r.left, -r.top);
+                PainterSurface surface(painter);
+                area_.dialog_.procedure_.OnPaint(area_.dialog_, area_.control_.id, surface);
+            }
+            if (!area_.drawn_.isNull()) QPainter(this).drawImage(0, 0, area_.drawn_);
         }
 
-    private:
+      private:
         CustomArea& area_;
     };
 
@@ -125,6 +150,7 @@ private:
     const DialogControl& control_;
     Client* client_;
     QScrollBar* bar_ = nullptr;
+    QImage drawn_;
 };
 
 class Dialog::OwnerDrawDelegate final : public QStyledItemDelegate {
@@ -137,7 +163,8 @@ public:
         painter->save();
         PainterSurface surface(*painter);
         const QRect r = option.rect;
-        DrawItem item{index.row(), {r.left(), r.top(), r.right() + 1, r.bottom() + 1},
+        DrawItem item{index.row(),
+                      {r.left(), r.top(), r.right() + 1, r.bottom() + 1},
                       (option.state & QStyle::State_Selected) != 0,
                       (option.state & QStyle::State_HasFocus) != 0};
         dialog_.procedure_.OnDrawItem(dialog_, id_, item, surface);
@@ -167,7 +194,10 @@ private:
 Dialog::Dialog(QWidget* owner, const DialogTemplate& dialogTemplate, DialogProcedure& procedure)
     : QDialog(owner), template_(dialogTemplate), procedure_(procedure) {
     setModal(true);
-    setWindowTitle(dialogTemplate.caption ? Q(dialogTemplate.caption) : QString());
+    if (dialogTemplate.caption)
+        setWindowTitle(Q(dialogTemplate.caption));
+    else  // a dialog frame without a title bar
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
     setSizeGripEnabled(false);
     Build();
 }
@@ -192,7 +222,8 @@ QWidget* Dialog::MakeControl(const DialogControl& c) {
         case ControlKind::DefaultButton: {
             auto* button = new QPushButton(text, this);
             button->setDefault(c.kind == ControlKind::DefaultButton);
-            connect(button, &QPushButton::clicked, this, [this, id = c.id] { Notify(id, Notification::Clicked); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, id = c.id] { Notify(id, Notification::Clicked); });
             return button;
         }
         case ControlKind::CheckBox:
@@ -200,13 +231,16 @@ QWidget* Dialog::MakeControl(const DialogControl& c) {
             QAbstractButton* button = c.kind == ControlKind::CheckBox
                                           ? static_cast<QAbstractButton*>(new QCheckBox(text, this))
                                           : new QRadioButton(text, this);
-            connect(button, &QAbstractButton::clicked, this, [this, id = c.id] { Notify(id, Notification::Clicked); });
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, id = c.id] { Notify(id, Notification::Clicked); });
             return button;
         }
-        case ControlKind::GroupBox: return new QGroupBox(text, this);
+        case ControlKind::GroupBox:
+            return new QGroupBox(text, this);
         case ControlKind::ListBox: {
             auto* list = new QListWidget(this);
-            if (c.style & ctl::kOwnerDraw) list->setItemDelegate(new OwnerDrawDelegate(*this, c.id, list));
+            if (c.style & ctl::kOwnerDraw)
+                list->setItemDelegate(new OwnerDrawDelegate(*this, c.id, list));
             connect(list, &QListWidget::currentRowChanged, this, [this, id = c.id] {
                 if (quiet_ == 0) Notify(id, Notification::SelChange);
             });
@@ -222,13 +256,16 @@ QWidget* Dialog::MakeControl(const DialogControl& c) {
                 // Typed measurements must stay as typed: no completion from the list.
                 combo->setCompleter(nullptr);
             }
-            if (c.style & ctl::kOwnerDraw) combo->setItemDelegate(new OwnerDrawDelegate(*this, c.id, combo));
+            if (c.style & ctl::kOwnerDraw)
+                combo->setItemDelegate(new OwnerDrawDelegate(*this, c.id, combo));
             combo->setMaxVisibleItems(12);
-            connect(combo, &QComboBox::activated, this, [this, id = c.id] { Notify(id, Notification::SelChange); });
+            connect(combo, &QComboBox::activated, this,
+                    [this, id = c.id] { Notify(id, Notification::SelChange); });
             return combo;
         }
         case ControlKind::ScrollBar: {
-            auto* bar = new QScrollBar((c.style & ctl::kHorizontal) ? Qt::Horizontal : Qt::Vertical, this);
+            auto* bar =
+                new QScrollBar((c.style & ctl::kHorizontal) ? Qt::Horizontal : Qt::Vertical, this);
             bar->setFocusPolicy(Qt::StrongFocus);
             WireScrollBar(c.id, bar);
             return bar;
@@ -263,16 +300,23 @@ void Dialog::Build() {
     const int averageChar = std::max(1, fontMetrics().averageCharWidth());
     QWidget* previousFocus = nullptr;
     QButtonGroup* radios = nullptr;
+    // A static text with a mnemonic gives the focus to the next control that takes it.
+    QLabel* mnemonic = nullptr;
     std::size_t nextBox = 0;
     for (const DialogControl& c : template_.controls) {
         QWidget* w = c.kind == ControlKind::GroupBox ? boxes[nextBox++] : MakeControl(c);
         placed.push_back({w, &c});
+        if (c.kind == ControlKind::Static && std::string_view(c.text).find('&') != std::string_view::npos)
+            mnemonic = static_cast<QLabel*>(w);
         if (c.width > 0 && c.kind != ControlKind::Custom) {
             const int px = c.width * averageChar / 4;
-            const bool field = c.kind == ControlKind::Edit || c.kind == ControlKind::ComboBox ||
-                               c.kind == ControlKind::ListBox;
-            if (field) w->setFixedWidth(std::max(px, w->minimumSizeHint().width()));
-            else w->setMinimumWidth(px);
+            // A drop-down list grows to show its longest item; edit fields keep their width.
+            const bool field = c.kind == ControlKind::Edit || c.kind == ControlKind::ListBox ||
+                               (c.kind == ControlKind::ComboBox && (c.style & ctl::kEditable));
+            if (field)
+                w->setFixedWidth(std::max(px, w->minimumSizeHint().width()));
+            else
+                w->setMinimumWidth(px);
         }
         if (c.id != 0) {
             items_.emplace(c.id, w);
@@ -289,11 +333,15 @@ void Dialog::Build() {
             radios = nullptr;
         }
         if (TakesFocus(c.kind)) {
-            if (w->focusPolicy() == Qt::NoFocus && c.kind != ControlKind::Custom) w->setFocusPolicy(Qt::StrongFocus);
-            QWidget* focusTarget = c.kind == ControlKind::Custom ? static_cast<CustomArea*>(w)->bar() : w;
+            if (w->focusPolicy() == Qt::NoFocus && c.kind != ControlKind::Custom)
+                w->setFocusPolicy(Qt::StrongFocus);
+            QWidget* focusTarget =
+                c.kind == ControlKind::Custom ? static_cast<CustomArea*>(w)->bar() : w;
             if (focusTarget) {
                 if (previousFocus) setTabOrder(previousFocus, focusTarget);
                 previousFocus = focusTarget;
+                if (mnemonic) mnemonic->setBuddy(focusTarget);
+                mnemonic = nullptr;
             }
         }
     }
@@ -352,23 +400,32 @@ int Dialog::FocusedItem() const {
 std::string Dialog::GetItemText(int id, int bufferSize) const {
     QWidget* w = Item(id);
     QString text;
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) text = edit->text();
-    else if (auto* combo = qobject_cast<QComboBox*>(w)) text = combo->currentText();
-    else if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
-    else if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
-    else if (auto* box = qobject_cast<QGroupBox*>(w)) text = box->title();
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        text = edit->text();
+    else if (auto* combo = qobject_cast<QComboBox*>(w))
+        text = combo->currentText();
+    else if (auto* label = qobject_cast<QLabel*>(w))
+        text = label->text();
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        text = button->text();
+    else if (auto* box = qobject_cast<QGroupBox*>(w))
+        text = box->title();
     return text.left(std::max(0, bufferSize - 1)).toStdString();
 }
 
 void Dialog::SetItemText(int id, std::string_view text) {
     QWidget* w = Item(id);
     const QString t = Q(text);
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(t);
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->setText(t);
     else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         if (combo->isEditable()) combo->setEditText(t);
-    } else if (auto* label = qobject_cast<QLabel*>(w)) label->setText(t);
-    else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(t);
-    else if (auto* box = qobject_cast<QGroupBox*>(w)) box->setTitle(t);
+    } else if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(t);
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        button->setText(t);
+    else if (auto* box = qobject_cast<QGroupBox*>(w))
+        box->setTitle(t);
 }
 
 void Dialog::SelectEditText(int id, int start, int end) {
@@ -412,8 +469,10 @@ void Dialog::CheckRadioButton(int first, int last, int check) {
 
 void Dialog::ResetContent(int id) {
     ++quiet_;
-    if (auto* combo = qobject_cast<QComboBox*>(Item(id))) combo->clear();
-    else if (auto* list = qobject_cast<QListWidget*>(Item(id))) list->clear();
+    if (auto* combo = qobject_cast<QComboBox*>(Item(id)))
+        combo->clear();
+    else if (auto* list = qobject_cast<QListWidget*>(Item(id)))
+        list->clear();
     --quiet_;
 }
 
@@ -464,8 +523,10 @@ void Dialog::SetCurSel(int id, int index) {
     QWidget* w = Item(id);
     const int at = index >= 0 && index < GetCount(id) ? index : -1;
     ++quiet_;
-    if (auto* combo = qobject_cast<QComboBox*>(w)) combo->setCurrentIndex(at);
-    else if (auto* list = qobject_cast<QListWidget*>(w)) list->setCurrentRow(at);
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        combo->setCurrentIndex(at);
+    else if (auto* list = qobject_cast<QListWidget*>(w))
+        list->setCurrentRow(at);
     --quiet_;
 }
 
@@ -492,18 +553,7 @@ void Dialog::WireScrollBar(int id, QScrollBar* bar) {
     connect(bar, &QScrollBar::actionTriggered, this, [this, id, bar](int action) {
         const int thumb = bar->sliderPosition();
         bar->setSliderPosition(bar->value());
-        ScrollCode code = ScrollCode::EndScroll;
-        switch (action) {
-            case QAbstractSlider::SliderSingleStepSub: code = ScrollCode::LineUp; break;
-            case QAbstractSlider::SliderSingleStepAdd: code = ScrollCode::LineDown; break;
-            case QAbstractSlider::SliderPageStepSub: code = ScrollCode::PageUp; break;
-            case QAbstractSlider::SliderPageStepAdd: code = ScrollCode::PageDown; break;
-            case QAbstractSlider::SliderToMinimum: code = ScrollCode::Top; break;
-            case QAbstractSlider::SliderToMaximum: code = ScrollCode::Bottom; break;
-            case QAbstractSlider::SliderMove: code = ScrollCode::ThumbTrack; break;
-            default: break;
-        }
-        Scrolled(id, code, thumb);
+        Scrolled(id, ScrollCodeOf(action), thumb);
     });
     connect(bar, &QScrollBar::sliderReleased, this,
             [this, id, bar] { Scrolled(id, ScrollCode::EndScroll, bar->value()); });
@@ -534,8 +584,10 @@ DeviceRect Dialog::ItemRect(int id) const {
 void Dialog::InvalidateItem(int id) {
     QWidget* w = Item(id);
     if (!w) return;
-    if (auto* area = dynamic_cast<CustomArea*>(w)) area->Repaint();
-    else if (auto* combo = qobject_cast<QComboBox*>(w)) combo->view()->viewport()->update();
+    if (auto* area = dynamic_cast<CustomArea*>(w))
+        area->Repaint();
+    else if (auto* combo = qobject_cast<QComboBox*>(w))
+        combo->view()->viewport()->update();
     ApplyLook(id);
     w->update();
 }
@@ -559,11 +611,21 @@ void Dialog::Notify(int id, Notification code) {
     if (!ended_) procedure_.OnCommand(*this, id, code);
 }
 
-int Dialog::RunModal() {
+void Dialog::Initialise() {
     procedure_.OnInitDialog(*this);
     for (const auto& [id, item] : items_) ApplyLook(id);
+}
+
+int Dialog::RunModal() {
+    Initialise();
     if (ended_) return result();
     return exec();
+}
+
+void Dialog::ShowModeless() {
+    setModal(false);
+    Initialise();
+    if (!ended_) show();
 }
 
 void Dialog::EndDialog(int result) {
@@ -598,6 +660,17 @@ void Dialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && shown_ && !ended_)
         procedure_.OnActivate(*this);
     QDialog::changeEvent(event);
+}
+
+Dialog::ItemDC::ItemDC(Dialog& dialog, int id)
+    : area_(dynamic_cast<CustomArea*>(dialog.Item(id))),
+      nowhere_(area_ ? QImage() : QImage(1, 1, QImage::Format_ARGB32_Premultiplied)),
+      painter_(area_ ? &area_->Drawn() : &nowhere_),
+      surface_(painter_) {}
+
+Dialog::ItemDC::~ItemDC() {
+    painter_.end();
+    if (area_) area_->ShowDrawn();
 }
 
 }  // namespace placardo

@@ -3,9 +3,12 @@
 // messages a dialog gets (initialisation, activation, commands with their notification, paint of
 // its custom areas, control colours, owner-drawn list items, scrolling) and reads and writes the
 // controls by id. Enter presses the default button, Escape the cancel button; every control that
-// takes input is reached with Tab in template order.
+// takes input is reached with Tab in template order. A modeless dialog takes its messages from
+// whoever handles the application's events, and lives until its owner destroys it.
 
 #include <QDialog>
+#include <QImage>
+#include <QPainter>
 #include <functional>
 #include <map>
 #include <optional>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "platform/dialog_template.h"
+#include "platform/painter_surface.h"
 #include "platform/surface.h"
 
 class QButtonGroup;
@@ -55,9 +59,13 @@ public:
     virtual ~DialogProcedure() = default;
     virtual void OnInitDialog(Dialog& dlg) { (void)dlg; }
     virtual void OnActivate(Dialog& dlg) { (void)dlg; }
-    virtual void OnCommand(Dialog& dlg, int id, Notification code) { (void)dlg, (void)id, (void)code; }
+    virtual void OnCommand(Dialog& dlg, int id, Notification code) {
+        (void)dlg, (void)id, (void)code;
+    }
     // Custom area id; the surface's coordinates are the dialog's client pixels of the template.
-    virtual void OnPaint(Dialog& dlg, int id, Surface& surface) { (void)dlg, (void)id, (void)surface; }
+    virtual void OnPaint(Dialog& dlg, int id, Surface& surface) {
+        (void)dlg, (void)id, (void)surface;
+    }
     virtual std::optional<ControlLook> OnCtlColor(Dialog& dlg, int id) {
         (void)dlg, (void)id;
         return std::nullopt;
@@ -78,6 +86,8 @@ public:
     // Initialises the dialog through its procedure, shows it and runs until the procedure ends
     // it; returns the result given to EndDialog.
     int RunModal();
+    // Initialises the dialog through its procedure and shows it without waiting for its end.
+    void ShowModeless();
 
     const DialogTemplate& Template() const { return template_; }
     // The control of this id, or nullptr.
@@ -119,7 +129,9 @@ public:
     // The part of a custom area its procedure paints, in the template's client pixels.
     DeviceRect ItemRect(int id) const;
     // Repaints a custom area or list, and asks the procedure for the control's colours again.
+    // What an ItemDC drew on the area is wiped.
     void InvalidateItem(int id);
+    class ItemDC;
 
     void EndDialog(int result);
     bool Ended() const { return ended_; }
@@ -139,6 +151,7 @@ private:
     class ComboBox;
 
     void Build();
+    void Initialise();
     QWidget* MakeControl(const DialogControl& control);
     void ApplyLook(int id);
     void Notify(int id, Notification code);
@@ -156,6 +169,25 @@ private:
     bool shown_ = false;
     int quiet_ = 0;  // list selections made by the procedure, not the user
     std::function<void(Dialog&)> shownHook_;
+};
+
+// A device context of a custom area outside painting, like one of a control's own window: (0, 0)
+// is the top left of the part ItemRect gives. What it draws stays on top of the area's painting
+// until the area is invalidated. For an id that names no custom area it draws nowhere.
+class Dialog::ItemDC {
+public:
+    ItemDC(Dialog& dialog, int id);
+    ~ItemDC();
+    ItemDC(const ItemDC&) = delete;
+    ItemDC& operator=(const ItemDC&) = delete;
+
+    Surface& surface() { return surface_; }
+
+private:
+    CustomArea* area_;
+    QImage nowhere_;
+    QPainter painter_;
+    PainterSurface surface_;
 };
 
 }  // namespace placardo

@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QScrollBar>
 
+#include "platform/scroll_actions.h"
+
 namespace placardo {
 namespace {
 
@@ -17,7 +19,9 @@ QScrollBar* BarIn(QWidget* w) {
 
 }  // namespace
 
-void DialogDriver::Type(int id, std::string_view text) { dialog_.SetItemText(id, text); }
+void DialogDriver::Type(int id, std::string_view text) {
+    dialog_.SetItemText(id, text);
+}
 
 void DialogDriver::Click(int id) {
     if (auto* button = qobject_cast<QAbstractButton*>(dialog_.Item(id))) button->click();
@@ -43,16 +47,12 @@ void DialogDriver::DoubleClick(int id, int index) {
 void DialogDriver::Scroll(int id, ScrollCode code, int thumb) {
     QScrollBar* bar = BarIn(dialog_.Item(id));
     if (!bar) return;
-    switch (code) {
-        case ScrollCode::LineUp: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
-        case ScrollCode::LineDown: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
-        case ScrollCode::PageUp: bar->triggerAction(QAbstractSlider::SliderPageStepSub); break;
-        case ScrollCode::PageDown: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
-        case ScrollCode::Top: bar->triggerAction(QAbstractSlider::SliderToMinimum); break;
-        case ScrollCode::Bottom: bar->triggerAction(QAbstractSlider::SliderToMaximum); break;
-        case ScrollCode::ThumbTrack: bar->setSliderPosition(thumb); break;
-        case ScrollCode::EndScroll: Q_EMIT bar->sliderReleased(); break;
-    }
+    if (const auto action = StepActionOf(code))
+        bar->triggerAction(*action);
+    else if (code == ScrollCode::ThumbTrack)
+        bar->setSliderPosition(thumb);
+    else
+        Q_EMIT bar->sliderReleased();
 }
 
 void DialogDriver::Key(int qtKey) {
@@ -70,6 +70,8 @@ bool DialogDriver::Enabled(int id) const {
     return w && w->isEnabled();
 }
 
-QImage DialogDriver::Picture() const { return dialog_.grab().toImage(); }
+QImage DialogDriver::Picture() const {
+    return dialog_.grab().toImage();
+}
 
 }  // namespace placardo

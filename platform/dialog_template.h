@@ -11,17 +11,17 @@
 namespace placardo {
 
 enum class ControlKind {
-    Static,         // text
-    Edit,           // one-line edit field
+    Static,  // text
+    Edit,    // one-line edit field
     PushButton,
     DefaultButton,  // the push button Enter presses
     CheckBox,
     RadioButton,
     GroupBox,
     ListBox,
-    ComboBox,       // a drop-down list; with kEditable an edit field with a list
-    ScrollBar,      // vertical unless kHorizontal
-    Custom,         // an area the procedure paints, at fixed pixel positions
+    ComboBox,   // a drop-down list; with kEditable an edit field with a list
+    ScrollBar,  // vertical unless kHorizontal
+    Custom,     // an area the procedure paints, at fixed pixel positions
 };
 
 namespace ctl {
@@ -59,7 +59,9 @@ struct DialogControl {
     const char* text;  // "&" marks the mnemonic of buttons
     unsigned style;    // ctl:: flags
     DialogCell at;
-    int width = 0;          // dialog units (a quarter of the average character width); 0: natural
+    // Dialog units (a quarter of the average character width); 0: natural. Edit fields and list
+    // boxes keep it; a drop-down list grows from it to its longest item.
+    int width = 0;
     PixelRect pixels = {};  // custom areas only
 };
 

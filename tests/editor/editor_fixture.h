@@ -1,6 +1,6 @@
 #pragma once
-// A fresh editor per test: real windows offscreen, scripted message boxes, its own settings
-// file.
+// A fresh editor per test: real windows offscreen, scripted message boxes and dialogs, its own
+// settings file.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,10 @@
 #include <memory>
 
 #include "editor/editor.h"
+#include "platform/dialog_driver.h"
+#include "platform/dialogs.h"
 #include "platform/message_box.h"
+#include "resources/dialog_ids.h"
 
 class QWidget;
 
@@ -19,13 +22,19 @@ class EditorTest : public ::testing::Test {
 protected:
     // ini: the settings file's content; none when null.
     void Start(const QByteArray& ini = QByteArray());
-    // Clicks the title screen and lets the posted first-part command run.
-    void Dismiss();
+    // Clicks the title screen and lets the posted first-part command run; the insert-size dialog
+    // is answered with OK on the part at that index of its list.
+    void Dismiss(int part = 0);
     // Runs the event loop briefly and every pending paint.
     void Settle();
     void ResizeClient(int width, int height);
     // Past the title screen with part 6 open at globalScale 1: one inch is 72 pixels.
     void OpenPartSixAtScaleOne();
+    // Clicks preview `index` of the gallery shown and lets the deferred command that paints the
+    // chosen format run at once.
+    void ChooseFormat(int index);
+    // Runs the deferred-command timer now, as if its 500 ms had passed.
+    void ExpireDeferredTimer();
 
     EditorContext& ctx() { return editor->ctx(); }
     QString SettingsFile() const { return settingsPath.isEmpty() ? dir.filePath("Placardo.ini") : settingsPath; }
@@ -33,6 +42,7 @@ protected:
     QTemporaryDir dir;
     QString settingsPath;  // elsewhere than in dir when set
     ScriptedMessageBoxes boxes;
+    ScriptedDialogs dialogs;
     std::unique_ptr<Editor> editor;
 };
 

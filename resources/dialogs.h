@@ -1,0 +1,15 @@
+#pragma once
+// The dialog templates of the editor, found by name, or by number for those that have only one
+// (the batch source and file dialogs).
+
+#include <string_view>
+
+#include "platform/dialog_template.h"
+
+namespace placardo {
+
+// nullptr when no template has that name (or number).
+const DialogTemplate* FindDialogTemplate(std::string_view name);
+const DialogTemplate* FindDialogTemplate(int number);
+
+}  // namespace placardo
