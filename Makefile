@@ -12,7 +12,8 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
             qt6-base-dev qt6-base-dev-tools libgl-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
             fontconfig fonts-liberation fonts-dejavu-core \
-            clang libclang-rt-14-dev llvm
+            clang libclang-rt-14-dev llvm \
+            libcups2-dev cups printer-driver-cups-pdf poppler-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

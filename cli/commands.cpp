@@ -26,6 +26,13 @@ const Command kCommands[] = {
      "draw the whole symbol catalogue as a contact sheet, dark on light and light on dark "
      "(150 dpi unless --dpi, 36 to 600)",
      RunSymbols},
+    {"print",
+     "print FILE (--pdf OUT.pdf | --printer NAME) [--position N] [--paper orin|seiko] [--crop] "
+     "[--source bin|manual] [--margins X,Y]",
+     "print a template at insert position N (1) or a batch sheet by sheet, into a PDF file or on a "
+     "printer; Orin Inserts unless seiko (Seiko Legal), crop marks with --crop, the automatic "
+     "bin unless manual, less the margins X,Y in inches (else those of Placardo.ini)",
+     RunPrint},
 };
 
 }  // namespace

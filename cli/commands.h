@@ -25,6 +25,7 @@ int RunDump(const std::vector<std::string>& words);
 int RunRender(const std::vector<std::string>& words);
 int RunDraw(const std::vector<std::string>& words);
 int RunSymbols(const std::vector<std::string>& words);
+int RunPrint(const std::vector<std::string>& words);
 
 // Prints "placardo-batch NAME: message" to stderr and returns the code.
 int Fail(const char* command, const std::string& message, int code = kExitFailed);
