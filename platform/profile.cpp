@@ -3,14 +3,21 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QStringList>
+#include <optional>
 
 namespace placardo {
 namespace {
 
-QStringList ReadLines(const QString& file) {
+// Settings files are a few lines; anything far larger is not one of ours.
+constexpr qint64 kMaxProfileBytes = 64 * 1024;
+
+// A missing file has no lines; one too large to be a settings file gives nullopt.
+std::optional<QStringList> ReadLines(const QString& file) {
     QFile in(file);
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-    QStringList lines = QString::fromLatin1(in.readAll()).split(QLatin1Char('\n'));
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) return QStringList();
+    const QByteArray bytes = in.read(kMaxProfileBytes + 1);
+    if (bytes.size() > kMaxProfileBytes) return std::nullopt;
+    QStringList lines = QString::fromLatin1(bytes).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
     return lines;
 }
@@ -65,7 +72,7 @@ bool FitsOneLine(const std::string& section, const std::string& key, const std::
 std::string GetProfileString(const QString& file, const std::string& section,
                              const std::string& key, const std::string& fallback,
                              std::size_t maxLength) {
-    const QStringList lines = ReadLines(file);
+    const QStringList lines = ReadLines(file).value_or(QStringList());
     const KeyPlace place = Find(lines, QString::fromStdString(section), QString::fromStdString(key));
     std::string value = fallback;
     if (place.keyLine >= 0) {
@@ -80,7 +87,9 @@ std::string GetProfileString(const QString& file, const std::string& section,
 bool WriteProfileString(const QString& file, const std::string& section, const std::string& key,
                         const std::string& value) {
     if (!FitsOneLine(section, key, value)) return false;
-    QStringList lines = ReadLines(file);
+    std::optional<QStringList> read = ReadLines(file);
+    if (!read) return false;
+    QStringList& lines = *read;
     const QString qkey = QString::fromStdString(key);
     const QString entry = qkey + QLatin1Char('=') + QString::fromStdString(value);
     const KeyPlace place = Find(lines, QString::fromStdString(section), qkey);

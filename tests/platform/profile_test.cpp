@@ -78,6 +78,16 @@ TEST(ProfileTest, NothingWrittenCanStartALineOfItsOwn) {
     EXPECT_EQ(Read(ini), "[View]\nIsInch=1\n");
 }
 
+TEST(ProfileTest, AFileTooLargeForSettingsReadsAsMissingAndStaysAsItIs) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("Placardo.ini");
+    const QByteArray big = "[View]\nIsInch=0\n" + QByteArray(70 * 1024, 'x');
+    Write(ini, big);
+    EXPECT_EQ(GetProfileString(ini, "View", "IsInch", "1", 2), "1");
+    EXPECT_FALSE(WriteProfileString(ini, "View", "IsInch", "1"));
+    EXPECT_EQ(Read(ini), big);
+}
+
 TEST(ProgramDirectoryTest, HomeVariableWinsOverTheConfigDirectory) {
     QTemporaryDir dir;
     const QByteArray home = qgetenv("PLACARDO_HOME");
