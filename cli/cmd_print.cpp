@@ -107,9 +107,12 @@ int RunPrint(const std::vector<std::string>& words) {
         if (const std::string bad = PositionError(part, request.options.position); !bad.empty())
             return Fail("print", bad, kExitUsage);
     }
+    bool damaged = file->trailingBytes != 0;
     for (std::size_t i = 0; i < file->records.size(); ++i)
-        for (const std::string& warning : SignWarnings(file->records[i], FactoryPalette()))
+        for (const std::string& warning : SignWarnings(file->records[i], FactoryPalette())) {
             std::cerr << "placardo-batch print: warning: record " << i << ": " << warning << '\n';
+            damaged = true;
+        }
 
     const Margins margins =
         request.margins ? *request.margins : ReadMargins(ProgramFile(QStringLiteral("Placardo.ini")));
@@ -137,8 +140,8 @@ int RunPrint(const std::vector<std::string>& words) {
     std::cout << outcome.signs << (outcome.signs == 1 ? " sign on " : " signs on ") << outcome.sheets
               << (outcome.sheets == 1 ? " sheet: " : " sheets: ") << device->Destination() << '\n';
 
-    if (file->trailingBytes != 0) return Fail("print", TrailingBytes(path, file->trailingBytes));
-    return kExitOk;
+    if (file->trailingBytes != 0) Fail("print", "warning: " + TrailingBytes(path, file->trailingBytes));
+    return damaged ? kExitWarning : kExitOk;
 }
 
 }  // namespace placardo::cli

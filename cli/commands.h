@@ -10,6 +10,8 @@ namespace placardo::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitUsage = 2;
+// The output was written, but the input was damaged: see the warnings.
+inline constexpr int kExitWarning = 3;
 
 struct Command {
     const char* name;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -97,6 +98,31 @@ TEST(DamagedFiles, RenderPaintsTheInsertOrRefusesTheFile) {
         const int part = PartOf(file->records[0]);
         EXPECT_EQ(image.width(), InchesToPixels(PartWidth(part), part, 1.0f));
         EXPECT_EQ(image.height(), InchesToPixels(PartHeight(part), part, 1.0f));
+    }
+}
+
+// A usable record prints a page into the PDF, with status 3 when it was damaged; a file that
+// holds no record writes no PDF.
+TEST(DamagedFiles, PrintWritesAPageAndSaysTheFileWasDamaged) {
+    QTemporaryDir dir;
+    for (const Damaged& d : kDamaged) {
+        SCOPED_TRACE(d.file);
+        const QString pdf = dir.filePath(QString(d.file) + ".pdf");
+        const CliResult r = RunCli({"print", PathOf(d), "--pdf", pdf.toStdString()});
+        std::string error;
+        const auto file = ReadRecordFile(PathOf(d), error);
+        if (!file) {
+            EXPECT_EQ(r.exitCode, 1) << r.err;
+            EXPECT_NE(r.err.find(d.message), std::string::npos) << r.err;
+            EXPECT_FALSE(QFile::exists(pdf));
+            continue;
+        }
+        const bool damaged = (d.warning && *d.warning) || *d.message;
+        EXPECT_EQ(r.exitCode, damaged ? 3 : 0) << r.err;
+        EXPECT_NE(r.err.find(d.message), std::string::npos) << r.err;
+        QFile out(pdf);
+        ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(out.read(5) == "%PDF-");
     }
 }
 
