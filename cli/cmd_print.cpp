@@ -57,7 +57,8 @@ std::string ParseOptions(const Args& args, Request& request) {
     options.paper = paper == "seiko" ? PaperType::SeikoLegal : PaperType::OrinInserts;
     const std::string source = args.get("source", "bin");
     if (source != "bin" && source != "manual")
-        return "--source takes bin (automatic paper bin) or manual (manual feed), not '" + source + "'";
+        return "--source takes bin (automatic paper bin) or manual (manual feed), not '" + source +
+               "'";
     options.paperBin = source == "bin";
     options.cropLines = args.has("crop");
     if (args.has("margins")) {
@@ -72,8 +73,8 @@ std::string ParseOptions(const Args& args, Request& request) {
 
 int RunPrint(const std::vector<std::string>& words) {
     std::string error;
-    const auto args = Args::Parse(words, {"pdf", "printer", "position", "paper", "source", "margins"},
-                                  {"crop"}, error);
+    const auto args = Args::Parse(
+        words, {"pdf", "printer", "position", "paper", "source", "margins"}, {"crop"}, error);
     if (!args) return Fail("print", error, kExitUsage);
     if (args->positionals().size() != 1 || args->has("pdf") == args->has("printer"))
         return Fail("print", kUsage, kExitUsage);
@@ -86,12 +87,14 @@ int RunPrint(const std::vector<std::string>& words) {
     if (args->has("printer")) {
         const auto printer = NamedPrinter(args->get("printer"));
         if (!printer)
-            return Fail("print", "no printer named '" + args->get("printer") + "'; " + KnownPrinters(),
+            return Fail("print",
+                        "no printer named '" + args->get("printer") + "'; " + KnownPrinters(),
                         kExitUsage);
         device = OpenPrinterDevice(*printer);
     } else {
         if (SameFile(args->get("pdf"), path))
-            return Fail("print", "the PDF would replace the file it prints: '" + path + "'", kExitUsage);
+            return Fail("print", "the PDF would replace the file it prints: '" + path + "'",
+                        kExitUsage);
         device = OpenPdfDevice(QString::fromStdString(args->get("pdf")));
     }
 
@@ -99,8 +102,9 @@ int RunPrint(const std::vector<std::string>& words) {
     if (!file) return Fail("print", error);
     const bool batch = file->records.size() > 1;
     if (batch && request.positionGiven)
-        return Fail("print", "'" + path + "' holds " + std::to_string(file->records.size()) +
-                                 " signs, which fill the sheets from position 1; --position is for one sign",
+        return Fail("print",
+                    "'" + path + "' holds " + std::to_string(file->records.size()) +
+                        " signs, which fill the sheets from position 1; --position is for one sign",
                     kExitUsage);
     const int part = PartOf(file->records.front());
     if (!batch) {
@@ -114,10 +118,12 @@ int RunPrint(const std::vector<std::string>& words) {
             damaged = true;
         }
 
-    const Margins margins =
-        request.margins ? *request.margins : ReadMargins(ProgramFile(QStringLiteral("Placardo.ini")));
+    const Margins margins = request.margins
+                                ? *request.margins
+                                : ReadMargins(ProgramFile(QStringLiteral("Placardo.ini")));
     PrintMonitor monitor;
-    const int sheets = (static_cast<int>(file->records.size()) + SheetCapacity(part) - 1) / SheetCapacity(part);
+    const int sheets =
+        (static_cast<int>(file->records.size()) + SheetCapacity(part) - 1) / SheetCapacity(part);
     if (batch && sheets > 1)
         monitor.sheetDone = [sheets](int done, int signs) {
             std::cerr << "placardo-batch print: sheet " << done << " of " << sheets << " (" << signs
@@ -131,16 +137,19 @@ int RunPrint(const std::vector<std::string>& words) {
             sign = file->records[static_cast<std::size_t>(index)];
             return true;
         };
-        outcome = PrintBatch(read, last, FactoryPalette(), request.options, margins, *device, monitor);
+        outcome =
+            PrintBatch(read, last, FactoryPalette(), request.options, margins, *device, monitor);
     } else {
         outcome = PrintSingle(file->records.front(), FactoryPalette(), request.options, margins,
                               *device, monitor);
     }
     if (!outcome.ok) return Fail("print", outcome.error);
-    std::cout << outcome.signs << (outcome.signs == 1 ? " sign on " : " signs on ") << outcome.sheets
-              << (outcome.sheets == 1 ? " sheet: " : " sheets: ") << device->Destination() << '\n';
+    std::cout << outcome.signs << (outcome.signs == 1 ? " sign on " : " signs on ")
+              << outcome.sheets << (outcome.sheets == 1 ? " sheet: " : " sheets: ")
+              << device->Destination() << '\n';
 
-    if (file->trailingBytes != 0) Fail("print", "warning: " + TrailingBytes(path, file->trailingBytes));
+    if (file->trailingBytes != 0)
+        Fail("print", "warning: " + TrailingBytes(path, file->trailingBytes));
     return damaged ? kExitWarning : kExitOk;
 }
 

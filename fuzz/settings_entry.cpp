@@ -21,8 +21,10 @@ std::string RunSettings(std::span<const uint8_t> bytes) {
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     }
     const Margins read = ReadMargins(file);
-    if (!std::isfinite(read.xGap) || !std::isfinite(read.yGap)) return "a margin read as no finite number";
-    if (GetProfileString(file, "View", "IsInch", "1", 2).size() > 1) return "IsInch longer than its buffer";
+    if (!std::isfinite(read.xGap) || !std::isfinite(read.yGap))
+        return "a margin read as no finite number";
+    if (GetProfileString(file, "View", "IsInch", "1", 2).size() > 1)
+        return "IsInch longer than its buffer";
 
     const bool setUp = IsPageSetUp(file);
     std::string error;

@@ -29,8 +29,9 @@ AlignmentEntry ApplyAlignment(const QString& file, const std::string& xText,
         dx = static_cast<float>(dx / kMillimetresPerInch);
         dy = static_cast<float>(dy / kMillimetresPerInch);
     }
-    return WriteMargins(file, AlignedMargins(ReadMargins(file), dx, dy)) ? AlignmentEntry::Applied
-                                                                          : AlignmentEntry::NotWritten;
+    return WriteMargins(file, AlignedMargins(ReadMargins(file), dx, dy))
+               ? AlignmentEntry::Applied
+               : AlignmentEntry::NotWritten;
 }
 
 }  // namespace placardo

@@ -21,7 +21,7 @@ QPageSize PageSizeOf(PaperSize size) {
 }
 
 class PdfDevice final : public PageDevice {
-public:
+  public:
     explicit PdfDevice(const QString& path) : file_(path) {}
 
     bool Begin(const PageSetup& setup, std::string& error) override {
@@ -30,10 +30,9 @@ public:
         writer_->setResolution(kPdfDpi);
         writer_->setTitle(QString::fromLatin1(kDocumentName));
         writer_->setCreator(QStringLiteral("Placardo"));
-        writer_->setPageLayout(QPageLayout(PageSizeOf(setup.size),
-                                           setup.landscape ? QPageLayout::Landscape
-                                                           : QPageLayout::Portrait,
-                                           QMarginsF()));
+        writer_->setPageLayout(QPageLayout(
+            PageSizeOf(setup.size),
+            setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
         if (!painter_.begin(&*writer_)) return Fail(error);
         surface_.emplace(painter_);
         return true;
@@ -58,7 +57,7 @@ public:
 
     std::string Destination() const override { return file_.fileName().toStdString(); }
 
-private:
+  private:
     bool Fail(std::string& error) {
         error = "cannot write the PDF file '" + file_.fileName().toStdString() + "'";
         if (!file_.errorString().isEmpty()) error += ": " + file_.errorString().toStdString();

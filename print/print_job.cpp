@@ -13,11 +13,15 @@ namespace {
 constexpr int kFallbackDpi = 300;
 
 class Job {
-public:
+  public:
     Job(PageDevice& device, const Palette& palette, const PrintOptions& options,
         const Margins& margins, const PrintMonitor& monitor, int part)
-        : device_(device), palette_(palette), options_(options), margins_(margins),
-          monitor_(monitor), part_(part) {}
+        : device_(device),
+          palette_(palette),
+          options_(options),
+          margins_(margins),
+          monitor_(monitor),
+          part_(part) {}
 
     bool Begin() {
         if (!device_.Begin(PageSetupFor(part_, options_), outcome_.error)) return false;
@@ -35,9 +39,10 @@ public:
     // One sign at a slot of the sheet; false when the user has abandoned the job.
     bool PrintSign(const Sign& sign, int position) {
         const SheetPoint slot = SlotOrigin(part_, position, options_.paper);
-        const PrintView view{sign, palette_,
-                             {part_, slot.x - margins_.xGap, slot.y - margins_.yGap, fprintresX_,
-                              fprintresY_}};
+        const PrintView view{
+            sign,
+            palette_,
+            {part_, slot.x - margins_.xGap, slot.y - margins_.yGap, fprintresX_, fprintresY_}};
         Surface& dc = device_.surface();
         const ColorRef background = ColorOfName(palette_, FieldText(sign.background));
         SymState().BackColor = background;
@@ -75,7 +80,7 @@ public:
 
     PrintOutcome& outcome() { return outcome_; }
 
-private:
+  private:
     PageDevice& device_;
     const Palette& palette_;
     const PrintOptions options_;

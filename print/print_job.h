@@ -33,7 +33,8 @@ using ReadSignFn = std::function<bool(int index, Sign& sign)>;
 
 // The sign at options.position, which must lie on the part's sheet. The sign is not changed.
 PrintOutcome PrintSingle(const Sign& sign, const Palette& palette, const PrintOptions& options,
-                         const Margins& margins, PageDevice& device, const PrintMonitor& monitor = {});
+                         const Margins& margins, PageDevice& device,
+                         const PrintMonitor& monitor = {});
 
 // Every record from 0 on, filling the positions of each sheet in order, with the sheet layout
 // and page of the first record's part. An empty batch prints nothing and succeeds. `lpSign`

@@ -11,14 +11,6 @@
 namespace placardo {
 namespace {
 
-HAlign AlignOf(int16_t justify) {
-    switch (JustifyOf(justify)) {
-        case 1: return HAlign::Right;
-        case 2: return HAlign::Center;
-        default: return HAlign::Left;
-    }
-}
-
 int DeviceX(const PrintView& view, float inches) {
     return TruncToDevice((view.at.ox + inches) * view.at.fprintresX);
 }
@@ -45,7 +37,8 @@ void RulePrint(Surface& dc, const PrintView& view) {
     const Sign& s = view.sign;
     for (int j = 0; j < RuleCount(s); ++j) {
         const Rule& r = s.rules[j];
-        const Brush old = dc.SelectBrush(Brush{ColorOfName(view.palette, FieldText(s.ruleColor[j]))});
+        const Brush old =
+            dc.SelectBrush(Brush{ColorOfName(view.palette, FieldText(s.ruleColor[j]))});
         dc.Rectangle(DeviceX(view, r.left), DeviceY(view, r.top), DeviceX(view, r.right),
                      DeviceY(view, r.bottom));
         dc.SelectBrush(old);
@@ -66,8 +59,10 @@ void LinePrint(Surface& dc, const PrintView& view) {
         dc.SetTextColor(ColorOfName(view.palette, FieldText(s.lineColor[i])));
         dc.SetTextAlign(AlignOf(s.lineJustify[i]), VAlign::Baseline);
         // Each sum is formed in floating point before the one truncation.
-        const int x = TruncToDevice(view.at.ox * view.at.fprintresX + view.at.fprintresX * s.lineMargin[i]);
-        const int y = TruncToDevice(view.at.oy * view.at.fprintresY + view.at.fprintresY * s.lineBaseline[i]);
+        const int x =
+            TruncToDevice(view.at.ox * view.at.fprintresX + view.at.fprintresX * s.lineMargin[i]);
+        const int y =
+            TruncToDevice(view.at.oy * view.at.fprintresY + view.at.fprintresY * s.lineBaseline[i]);
         dc.TextOut(x, y, FieldText(s.lineText[i]));
         dc.SelectFont(old);
     }
@@ -84,9 +79,14 @@ void SymPrint(Surface& dc, const PrintView& view) {
         catalogue.symbolWidth = GetSymbolWidth(category);
         const float w = s.symbolSize[i] * SymbolWidthFactor(category, index);
         switch (JustifyOf(s.symbolJustify[i])) {
-            case 1: x -= w; break;
-            case 2: x = static_cast<float>(x - w / 2.0); break;
-            default: break;
+            case 1:
+                x -= w;
+                break;
+            case 2:
+                x = static_cast<float>(x - w / 2.0);
+                break;
+            default:
+                break;
         }
         GetSymbol(index, category);
         if (catalogue.CurSymbol)

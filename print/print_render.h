@@ -11,8 +11,8 @@
 namespace placardo {
 
 struct PrintPlacement {
-    int part;          // the sheet's part: the insert's size
-    float ox;          // insert top-left corner, inches from the printable area's corner
+    int part;  // the sheet's part: the insert's size
+    float ox;  // insert top-left corner, inches from the printable area's corner
     float oy;
     float fprintresX;  // dots per inch
     float fprintresY;

@@ -17,16 +17,19 @@ void Configure(QPrinter& printer, const PageSetup& setup) {
     printer.setDocName(QString::fromLatin1(kDocumentName));
     printer.setFullPage(false);
     printer.setPageOrientation(setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    printer.setPageSize(QPageSize(setup.size == PaperSize::Legal ? QPageSize::Legal
-                                                                 : QPageSize::Letter));
+    printer.setPageSize(
+        QPageSize(setup.size == PaperSize::Legal ? QPageSize::Legal : QPageSize::Letter));
     printer.setPaperSource(setup.source == PaperSource::AutomaticBin ? QPrinter::Auto
                                                                      : QPrinter::Manual);
+    // Qt starts from margins of its own; the printable area is what the printer cannot reach.
+    const QPageLayout layout = printer.pageLayout();
+    printer.setPageMargins(layout.minimumMargins(), layout.units());
 }
 
 // Qt lays the document out for the printer and writes it into a spool file; the job goes to the
 // server only at End, so that its answer can be heard.
 class PrinterDevice final : public PageDevice {
-public:
+  public:
     explicit PrinterDevice(const QPrinterInfo& info)
         : printer_(info, QPrinter::HighResolution), name_(info.printerName().toStdString()) {}
 
@@ -71,18 +74,21 @@ public:
 
     std::string Destination() const override { return name_; }
 
-private:
+  private:
     bool Submit(std::string& error) {
         const QByteArray file = printer_.outputFileName().toLocal8Bit();
-        const QByteArray media = printer_.pageLayout().pageSize().key().toLatin1();
+        // The standard media names, which every queue maps to its own paper sizes.
+        const char* media =
+            setup_.size == PaperSize::Legal ? "na_legal_8.5x14in" : "na_letter_8.5x11in";
         cups_option_t* options = nullptr;
-        int count = cupsAddOption("media", media.constData(), 0, &options);
+        int count = cupsAddOption("media", media, 0, &options);
         count = cupsAddOption("sides", "one-sided", count, &options);
         count = cupsAddOption("media-source",
-                              setup_.source == PaperSource::AutomaticBin ? "auto" : "manual",
-                              count, &options);
+                              setup_.source == PaperSource::AutomaticBin ? "auto" : "manual", count,
+                              &options);
         if (setup_.landscape) count = cupsAddOption("landscape", "", count, &options);
-        const int job = cupsPrintFile(name_.c_str(), file.constData(), kDocumentName, count, options);
+        const int job =
+            cupsPrintFile(name_.c_str(), file.constData(), kDocumentName, count, options);
         cupsFreeOptions(count, options);
         if (job > 0) return true;
         error = "the print server refused the job for \"" + name_ + "\": " + cupsLastErrorString();

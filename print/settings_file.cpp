@@ -50,8 +50,8 @@ Margins MeasuredMargins(const PrintableArea& area) {
 
 std::string FormatMargin(double inches) {
     char digits[64];
-    const auto result = std::to_chars(digits, digits + sizeof digits, inches,
-                                      std::chars_format::fixed, 6);
+    const auto result =
+        std::to_chars(digits, digits + sizeof digits, inches, std::chars_format::fixed, 6);
     std::string text(digits, result.ec == std::errc() ? result.ptr : digits);
     if (text.size() < 8) text.insert(0, 8 - text.size(), ' ');
     return text;

@@ -14,14 +14,16 @@ constexpr float kSeikoShift = 1.5f;
 PageSetup PageSetupFor(int part, const PrintOptions& options) {
     PageSetup setup;
     const bool legalPart = part == kLegalParts[0] || part == kLegalParts[1];
-    setup.size = legalPart || options.paper == PaperType::SeikoLegal ? PaperSize::Legal
-                                                                     : PaperSize::Letter;
+    setup.size =
+        legalPart || options.paper == PaperType::SeikoLegal ? PaperSize::Legal : PaperSize::Letter;
     setup.landscape = partorient[part] == 2;
     setup.source = options.paperBin ? PaperSource::AutomaticBin : PaperSource::ManualFeed;
     return setup;
 }
 
-int SheetCapacity(int part) { return partnumber[part]; }
+int SheetCapacity(int part) {
+    return partnumber[part];
+}
 
 SheetPoint SlotOrigin(int part, int position, PaperType paper) {
     SheetPoint p{partbase[part][position][0], partbase[part][position][1]};

@@ -10,7 +10,6 @@
 #include "model/parts.h"
 #include "model/sign.h"
 #include "model/text_codec.h"
-#include "paint/sign_painter.h"
 #include "tests/cli/cli_run.h"
 #include "tests/print/pdf_tools.h"
 
@@ -36,15 +35,11 @@ std::string Bytes(const Sign& s) {
     return std::string(reinterpret_cast<const char*>(b.data()), b.size());
 }
 
-QRgb Rgb(const char* name) {
-    const ColorRef c = ColorOfName(FactoryPalette(), name);
-    return qRgb(static_cast<int>(RedOf(c)), static_cast<int>(GreenOf(c)), static_cast<int>(BlueOf(c))) & 0xFFFFFF;
-}
-
 class CliPrint : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        if (const std::string missing = MissingPopplerTools(); !missing.empty()) GTEST_SKIP() << missing;
+        if (const std::string missing = MissingPopplerTools(); !missing.empty())
+            GTEST_SKIP() << missing;
         // The settings file of a fresh program directory: no margins yet.
         qputenv("PLACARDO_HOME", home_.path().toUtf8());
     }
@@ -55,10 +50,11 @@ protected:
 };
 
 TEST_F(CliPrint, ATemplatePrintsAtItsPositionLessTheMargins) {
-    const std::string tpl = WriteFile(dir_, "door.tpl", Bytes(Plate(1, "Office 12", "11 Cobalt Blue")));
+    const std::string tpl =
+        WriteFile(dir_, "door.tpl", Bytes(Plate(1, "Office 12", "11 Cobalt Blue")));
     const std::string pdf = Path("door.pdf");
-    const CliResult r = RunCli({"print", tpl, "--pdf", pdf, "--position", "2", "--crop",
-                                "--margins", "0.25,0.5"});
+    const CliResult r =
+        RunCli({"print", tpl, "--pdf", pdf, "--position", "2", "--crop", "--margins", "0.25,0.5"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "1 sign on 1 sheet: " + pdf + "\n");
     const PdfInfo info = PdfInfoOf(pdf);
@@ -68,7 +64,8 @@ TEST_F(CliPrint, ATemplatePrintsAtItsPositionLessTheMargins) {
 
     const QImage page = PdfPage(pdf, 1, 50);
     const double x = partbase[1][1][0] - 0.25, y = partbase[1][1][1] - 0.5;
-    EXPECT_EQ(page.pixel(int((x + 3.0) * 50), int((y + 3.0) * 50)) & 0xFFFFFF, Rgb("11 Cobalt Blue"));
+    EXPECT_EQ(page.pixel(int((x + 3.0) * 50), int((y + 3.0) * 50)) & 0xFFFFFF,
+              PaletteRgb("11 Cobalt Blue"));
     EXPECT_EQ(page.pixel(int((x + 3.0) * 50), int((y - 0.5) * 50)) & 0xFFFFFF, 0xFFFFFFu)
         << "position 1 stays empty";
 
@@ -80,17 +77,19 @@ TEST_F(CliPrint, ATemplatePrintsAtItsPositionLessTheMargins) {
     ASSERT_EQ(RunCli({"print", tpl, "--pdf", pdf}).exitCode, 0);
     const QImage shifted = PdfPage(pdf, 1, 50);
     EXPECT_EQ(shifted.pixel(int((partbase[1][0][0] - 2.0 + 0.1) * 50), 100) & 0xFFFFFF,
-              Rgb("11 Cobalt Blue"));
+              PaletteRgb("11 Cobalt Blue"));
     EXPECT_EQ(shifted.pixel(int((partbase[1][0][0] + 4.1 - 2.0 + 0.3) * 50), 100) & 0xFFFFFF,
               0xFFFFFFu);
 }
 
 TEST_F(CliPrint, ABatchPrintsSheetBySheetAndTellsItsProgress) {
     std::string bytes;
-    for (int k = 0; k < 5; ++k) bytes += Bytes(Plate(0, "Desk " + std::to_string(k), "08 Fire Red"));
+    for (int k = 0; k < 5; ++k)
+        bytes += Bytes(Plate(0, "Desk " + std::to_string(k), "08 Fire Red"));
     const std::string plb = WriteFile(dir_, "desks.plb", bytes);
     const std::string pdf = Path("desks.pdf");
-    const CliResult r = RunCli({"print", plb, "--pdf", pdf, "--paper", "seiko", "--source", "manual"});
+    const CliResult r =
+        RunCli({"print", plb, "--pdf", pdf, "--paper", "seiko", "--source", "manual"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "5 signs on 2 sheets: " + pdf + "\n");
     EXPECT_NE(r.err.find("sheet 1 of 2 (4 signs)"), std::string::npos) << r.err;
@@ -99,13 +98,14 @@ TEST_F(CliPrint, ABatchPrintsSheetBySheetAndTellsItsProgress) {
     EXPECT_EQ(info.pages, 2);
     EXPECT_EQ(info.pageSize, QSizeF(1008, 612)) << "Seiko Legal: legal paper, the part's landscape";
     const std::string text = PdfText(pdf);
-    for (int k = 0; k < 5; ++k) EXPECT_NE(text.find("Desk " + std::to_string(k)), std::string::npos);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_NE(text.find("Desk " + std::to_string(k)), std::string::npos);
 }
 
 TEST_F(CliPrint, AWrongCommandLineIsRefusedAndNothingIsWritten) {
     const std::string tpl = WriteFile(dir_, "t.tpl", Bytes(Plate(1, "x", "01 White")));
-    const std::string plb =
-        WriteFile(dir_, "b.plb", Bytes(Plate(7, "a", "01 White")) + Bytes(Plate(7, "b", "01 White")));
+    const std::string plb = WriteFile(
+        dir_, "b.plb", Bytes(Plate(7, "a", "01 White")) + Bytes(Plate(7, "b", "01 White")));
     const std::string pdf = Path("out.pdf");
     struct Case {
         std::vector<std::string> args;
@@ -115,7 +115,8 @@ TEST_F(CliPrint, AWrongCommandLineIsRefusedAndNothingIsWritten) {
         {{"print", tpl}, 2, "usage: placardo-batch print"},
         {{"print", tpl, "--pdf", pdf, "--printer", "x"}, 2, "usage"},
         {{"print", tpl, "--pdf", pdf, "--position", "0"}, 2, "--position takes an insert position"},
-        {{"print", tpl, "--pdf", pdf, "--position", "3"}, 2,
+        {{"print", tpl, "--pdf", pdf, "--position", "3"},
+         2,
          "Position 3 is not on a sheet of PLS44, which has positions 1 to 2."},
         {{"print", plb, "--pdf", pdf, "--position", "2"}, 2, "--position is for one sign"},
         {{"print", tpl, "--pdf", pdf, "--paper", "a4"}, 2, "--paper takes orin"},

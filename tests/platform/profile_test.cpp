@@ -8,25 +8,18 @@
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "platform/program_directory.h"
+#include "tests/file_bytes.h"
 
 namespace placardo {
 namespace {
 
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray Read(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using test::ReadBytes;
+using test::WriteBytes;
 
 TEST(ProfileTest, ReadsKeysOfTheirSectionWithDefaultAndLength) {
     QTemporaryDir dir;
     const QString ini = dir.filePath("Placardo.ini");
-    Write(ini, "[PageSetUp]\nIsInch=7\n[view]\nisinch = 0\nOther=abcdef\n");
+    ASSERT_TRUE(WriteBytes(ini, "[PageSetUp]\nIsInch=7\n[view]\nisinch = 0\nOther=abcdef\n"));
     struct Case {
         const char* section;
         const char* key;
@@ -49,18 +42,18 @@ TEST(ProfileTest, WritingReplacesOrAddsOnlyThatKey) {
     QTemporaryDir dir;
     const QString ini = dir.filePath("Placardo.ini");
     ASSERT_TRUE(WriteProfileString(ini, "View", "IsInch", "0"));
-    EXPECT_EQ(Read(ini), "[View]\nIsInch=0\n");
-    Write(ini, "[PageSetUp]\nWidthBase=5\n\n[View]\nIsInch=1\n");
+    EXPECT_EQ(ReadBytes(ini), "[View]\nIsInch=0\n");
+    ASSERT_TRUE(WriteBytes(ini, "[PageSetUp]\nWidthBase=5\n\n[View]\nIsInch=1\n"));
     ASSERT_TRUE(WriteProfileString(ini, "view", "ISINCH", "0"));
     ASSERT_TRUE(WriteProfileString(ini, "PageSetUp", "HeightBase", "3"));
-    EXPECT_EQ(Read(ini), "[PageSetUp]\nWidthBase=5\nHeightBase=3\n\n[View]\nISINCH=0\n");
+    EXPECT_EQ(ReadBytes(ini), "[PageSetUp]\nWidthBase=5\nHeightBase=3\n\n[View]\nISINCH=0\n");
     EXPECT_FALSE(WriteProfileString(dir.filePath("no/such/dir/x.ini"), "A", "B", "C"));
 }
 
 TEST(ProfileTest, NothingWrittenCanStartALineOfItsOwn) {
     QTemporaryDir dir;
     const QString ini = dir.filePath("Placardo.ini");
-    Write(ini, "[View]\nIsInch=1\n");
+    ASSERT_TRUE(WriteBytes(ini, "[View]\nIsInch=1\n"));
     struct Case {
         const char *section, *key, *value;
     };
@@ -75,17 +68,17 @@ TEST(ProfileTest, NothingWrittenCanStartALineOfItsOwn) {
     };
     for (const Case& c : refused)
         EXPECT_FALSE(WriteProfileString(ini, c.section, c.key, c.value)) << c.value;
-    EXPECT_EQ(Read(ini), "[View]\nIsInch=1\n");
+    EXPECT_EQ(ReadBytes(ini), "[View]\nIsInch=1\n");
 }
 
 TEST(ProfileTest, AFileTooLargeForSettingsReadsAsMissingAndStaysAsItIs) {
     QTemporaryDir dir;
     const QString ini = dir.filePath("Placardo.ini");
     const QByteArray big = "[View]\nIsInch=0\n" + QByteArray(70 * 1024, 'x');
-    Write(ini, big);
+    ASSERT_TRUE(WriteBytes(ini, big));
     EXPECT_EQ(GetProfileString(ini, "View", "IsInch", "1", 2), "1");
     EXPECT_FALSE(WriteProfileString(ini, "View", "IsInch", "1"));
-    EXPECT_EQ(Read(ini), big);
+    EXPECT_EQ(ReadBytes(ini), big);
 }
 
 TEST(ProgramDirectoryTest, HomeVariableWinsOverTheConfigDirectory) {

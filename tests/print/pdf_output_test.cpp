@@ -13,9 +13,9 @@
 #include "model/parts.h"
 #include "model/sign.h"
 #include "model/text_codec.h"
-#include "paint/sign_painter.h"
 #include "print/pdf_device.h"
 #include "print/print_job.h"
+#include "tests/print/batch_reader.h"
 #include "tests/print/pdf_tools.h"
 
 namespace placardo {
@@ -66,15 +66,11 @@ QRgb ColorAt(const QImage& image, double xInches, double yInches, int dpi) {
     return image.pixel(static_cast<int>(xInches * dpi), static_cast<int>(yInches * dpi)) & 0xFFFFFF;
 }
 
-QRgb PaletteRgb(const char* name) {
-    const ColorRef c = ColorOfName(FactoryPalette(), name);
-    return qRgb(static_cast<int>(RedOf(c)), static_cast<int>(GreenOf(c)), static_cast<int>(BlueOf(c))) & 0xFFFFFF;
-}
-
 class PdfOutput : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        if (const std::string missing = MissingPopplerTools(); !missing.empty()) GTEST_SKIP() << missing;
+        if (const std::string missing = MissingPopplerTools(); !missing.empty())
+            GTEST_SKIP() << missing;
         ASSERT_TRUE(dir_.isValid());
     }
     std::string Path(const char* name) const { return dir_.filePath(name).toStdString(); }
@@ -89,13 +85,8 @@ TEST_F(PdfOutput, ASheetOf18NamePlatesPutsEachSignAtItsInsert) {
     const std::string pdf = Path("sheet.pdf");
     auto device = OpenPdfDevice(QString::fromStdString(pdf));
     Sign lpSign = EmptySign();
-    const PrintOutcome out = PrintBatch(
-        [&batch](int i, Sign& s) {
-            if (i >= static_cast<int>(batch.size())) return false;
-            s = batch[static_cast<std::size_t>(i)];
-            return true;
-        },
-        lpSign, FactoryPalette(), {}, margins, *device);
+    const PrintOutcome out =
+        PrintBatch(ReaderOf(batch), lpSign, FactoryPalette(), {}, margins, *device);
     ASSERT_TRUE(out.ok) << out.error;
 
     const PdfInfo info = PdfInfoOf(pdf);
@@ -116,7 +107,8 @@ TEST_F(PdfOutput, ASheetOf18NamePlatesPutsEachSignAtItsInsert) {
         const double x = partbase[kPart][k][0] - margins.xGap;
         const double y = partbase[kPart][k][1] - margins.yGap;
         // Inside the insert's face, clear of its text and symbol.
-        EXPECT_EQ(ColorAt(page, x + 3.0, y + 0.7, kDpi), PaletteRgb(kColors[k % 3])) << "sign " << k;
+        EXPECT_EQ(ColorAt(page, x + 3.0, y + 0.7, kDpi), PaletteRgb(kColors[k % 3]))
+            << "sign " << k;
     }
     // Between the two columns of inserts and past the bleed the sheet stays white.
     EXPECT_EQ(ColorAt(page, 0.5, 4.0, kDpi), 0xFFFFFFu);
@@ -128,14 +120,7 @@ TEST_F(PdfOutput, ABatchOfFiveOnPLS158TakesTwoLetterPagesInLandscape) {
     const std::string pdf = Path("five.pdf");
     auto device = OpenPdfDevice(QString::fromStdString(pdf));
     Sign lpSign = EmptySign();
-    ASSERT_TRUE(PrintBatch(
-                    [&batch](int i, Sign& s) {
-                        if (i >= static_cast<int>(batch.size())) return false;
-                        s = batch[static_cast<std::size_t>(i)];
-                        return true;
-                    },
-                    lpSign, FactoryPalette(), {}, {}, *device)
-                    .ok);
+    ASSERT_TRUE(PrintBatch(ReaderOf(batch), lpSign, FactoryPalette(), {}, {}, *device).ok);
     const PdfInfo info = PdfInfoOf(pdf);
     EXPECT_EQ(info.pages, 2);
     EXPECT_EQ(info.pageSize, QSizeF(792, 612));
@@ -156,7 +141,8 @@ TEST_F(PdfOutput, AFailedOrAbandonedJobLeavesThePreviousFileWhole) {
     auto device = OpenPdfDevice(QString::fromStdString(pdf));
     PrintMonitor monitor;
     monitor.keepGoing = [] { return false; };
-    const PrintOutcome out = PrintSingle(NamePlate(1, 0), FactoryPalette(), {}, {}, *device, monitor);
+    const PrintOutcome out =
+        PrintSingle(NamePlate(1, 0), FactoryPalette(), {}, {}, *device, monitor);
     EXPECT_TRUE(out.cancelled);
     QFile f(QString::fromStdString(pdf));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

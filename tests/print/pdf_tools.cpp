@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "model/palette.h"
+#include "paint/sign_painter.h"
+
 namespace placardo::test {
 namespace {
 
@@ -28,12 +31,18 @@ std::string MissingPopplerTools() {
 PdfInfo PdfInfoOf(const std::string& path) {
     const QString out = Run("pdfinfo", {QString::fromStdString(path)});
     PdfInfo info;
-    const auto pages = QRegularExpression(R"(^Pages:\s+(\d+))", QRegularExpression::MultilineOption).match(out);
+    const auto pages =
+        QRegularExpression(R"(^Pages:\s+(\d+))", QRegularExpression::MultilineOption).match(out);
     if (pages.hasMatch()) info.pages = pages.captured(1).toInt();
     const auto size = QRegularExpression(R"(^Page size:\s+([\d.]+) x ([\d.]+) pts)",
-                                         QRegularExpression::MultilineOption).match(out);
+                                         QRegularExpression::MultilineOption)
+                          .match(out);
     if (size.hasMatch()) info.pageSize = {size.captured(1).toDouble(), size.captured(2).toDouble()};
-    const auto title = QRegularExpression(R"(^Title:\s+(.*)$)", QRegularExpression::MultilineOption).match(out);
+    const auto rot =
+        QRegularExpression(R"(^Page rot:\s+(\d+))", QRegularExpression::MultilineOption).match(out);
+    if (rot.hasMatch()) info.rotation = rot.captured(1).toInt();
+    const auto title =
+        QRegularExpression(R"(^Title:\s+(.*)$)", QRegularExpression::MultilineOption).match(out);
     if (title.hasMatch()) info.title = title.captured(1).trimmed().toStdString();
     return info;
 }
@@ -52,6 +61,13 @@ QImage PdfPage(const std::string& path, int page, int dpi) {
     Run("pdftoppm", {"-png", "-singlefile", "-r", QString::number(dpi), "-f", QString::number(page),
                      "-l", QString::number(page), QString::fromStdString(path), prefix});
     return QImage(prefix + ".png");
+}
+
+QRgb PaletteRgb(const char* name) {
+    const ColorRef c = ColorOfName(FactoryPalette(), name);
+    return qRgb(static_cast<int>(RedOf(c)), static_cast<int>(GreenOf(c)),
+                static_cast<int>(BlueOf(c))) &
+           0xFFFFFFu;
 }
 
 }  // namespace placardo::test

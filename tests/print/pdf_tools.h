@@ -12,7 +12,8 @@ std::string MissingPopplerTools();
 
 struct PdfInfo {
     int pages = 0;
-    QSizeF pageSize;  // points, of the first page
+    QSizeF pageSize;   // points, of the first page
+    int rotation = 0;  // degrees the first page is turned for viewing
     std::string title;
 };
 PdfInfo PdfInfoOf(const std::string& path);
@@ -21,5 +22,7 @@ std::string PdfText(const std::string& path);
 std::string PdfFonts(const std::string& path);
 // Page `page` (1-based) rendered at `dpi`.
 QImage PdfPage(const std::string& path, int page, int dpi);
+// The colour of a palette entry as a rendered page shows it.
+QRgb PaletteRgb(const char* name);
 
 }  // namespace placardo::test

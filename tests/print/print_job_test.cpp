@@ -1,6 +1,8 @@
 // The single and batch jobs on a recording device: page set-up, where each sign lands, how
 // sheets are filled, and failures that must not pass for success.
 
+#include "print/print_job.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -9,12 +11,13 @@
 #include "model/parts.h"
 #include "model/sign.h"
 #include "model/text_codec.h"
-#include "print/print_job.h"
+#include "tests/print/batch_reader.h"
 #include "tests/print/recording_device.h"
 
 namespace placardo {
 namespace {
 
+using test::ReaderOf;
 using test::RecordingDevice;
 
 Sign SignOn(int16_t part, const char* text = "") {
@@ -41,14 +44,6 @@ DeviceRect Expected(int part, float x, float y, const Margins& m) {
     return {static_cast<int>(x0 - 50), static_cast<int>(y0 - 50),
             static_cast<int>(x0 + PartWidth(part) * 300.0f + 50),
             static_cast<int>(y0 + PartHeight(part) * 300.0f + 50)};
-}
-
-ReadSignFn ReaderOf(const std::vector<Sign>& batch) {
-    return [&batch](int index, Sign& sign) {
-        if (index < 0 || index >= static_cast<int>(batch.size())) return false;
-        sign = batch[static_cast<std::size_t>(index)];
-        return true;
-    };
 }
 
 TEST(PrintJob, PageSetupFollowsThePartAndThePaper) {
@@ -106,8 +101,8 @@ TEST(PrintJob, ASingleSignLandsAtItsPositionLessTheMarginsAndIsNotChanged) {
         ASSERT_TRUE(PrintSingle(SignOn(6), FactoryPalette(), options, {}, seiko).ok);
         const float shift = position < 4 ? 1.5f : 0.0f;
         EXPECT_EQ(Backgrounds(seiko.page(0)),
-                  std::vector<DeviceRect>{Expected(6, partbase[6][position][0],
-                                                   partbase[6][position][1] + shift, {})})
+                  std::vector<DeviceRect>{
+                      Expected(6, partbase[6][position][0], partbase[6][position][1] + shift, {})})
             << position;
         EXPECT_TRUE(seiko.page(0).DrawnLines().empty());
     }
@@ -118,14 +113,16 @@ TEST(PrintJob, APositionOffTheSheetIsRefusedBeforeAnythingIsPrinted) {
         RecordingDevice device;
         PrintOptions options;
         options.position = position;
-        const PrintOutcome out = PrintSingle(SignOn(static_cast<int16_t>(part)), FactoryPalette(),
-                                             options, {}, device);
+        const PrintOutcome out =
+            PrintSingle(SignOn(static_cast<int16_t>(part)), FactoryPalette(), options, {}, device);
         EXPECT_FALSE(out.ok);
         EXPECT_FALSE(device.began);
         EXPECT_NE(out.error.find("is not on a sheet of"), std::string::npos) << out.error;
     }
-    EXPECT_EQ(PositionError(7, 11), "Position 12 is not on a sheet of PLMS18, which has positions 1 to 11.");
-    EXPECT_EQ(PositionError(2, 1), "Position 2 is not on a sheet of PLS66, which has only position 1.");
+    EXPECT_EQ(PositionError(7, 11),
+              "Position 12 is not on a sheet of PLMS18, which has positions 1 to 11.");
+    EXPECT_EQ(PositionError(2, 1),
+              "Position 2 is not on a sheet of PLS66, which has only position 1.");
 }
 
 TEST(PrintJob, ABatchFillsSheetsInPositionOrderWithoutAnEmptyLastSheet) {
@@ -138,7 +135,8 @@ TEST(PrintJob, ABatchFillsSheetsInPositionOrderWithoutAnEmptyLastSheet) {
     };
     for (const Case& c : cases) {
         std::vector<Sign> batch;
-        for (int i = 0; i < c.signs; ++i) batch.push_back(SignOn(c.part, std::to_string(i).c_str()));
+        for (int i = 0; i < c.signs; ++i)
+            batch.push_back(SignOn(c.part, std::to_string(i).c_str()));
         RecordingDevice device;
         Sign lpSign = EmptySign();
         const PrintOutcome out =

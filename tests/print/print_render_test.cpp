@@ -1,5 +1,7 @@
 // The printer renderers on a recording surface: exact device coordinates at 300 dpi.
 
+#include "print/print_render.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "model/sign.h"
 #include "model/text_codec.h"
 #include "platform/recording_surface.h"
-#include "print/print_render.h"
 #include "symbols/symbol_state.h"
 
 namespace placardo {
@@ -17,7 +18,7 @@ namespace {
 
 // Part 1 (4.1 in square) with its corner one inch and half an inch into the printable area.
 class PrintRender : public ::testing::Test {
-protected:
+  protected:
     PrintRender() : dc_(DeviceCaps{300, 300, 2550, 3300}) {
         InitSign(sign_, "Arial");
         ApplyStartupColors(sign_);
@@ -47,9 +48,9 @@ TEST_F(PrintRender, CropMarksRunFrom75To10UnitsOffEachCorner) {
     const auto lines = dc_.DrawnLines();
     ASSERT_EQ(lines.size(), 8u);
     const std::pair<DevicePoint, DevicePoint> expected[] = {
-        {{300, 75}, {300, 140}},   {{225, 150}, {290, 150}},    // top-left
-        {{1530, 75}, {1530, 140}}, {{1605, 150}, {1540, 150}},  // top-right
-        {{300, 1455}, {300, 1390}}, {{225, 1380}, {290, 1380}},  // bottom-left
+        {{300, 75}, {300, 140}},      {{225, 150}, {290, 150}},    // top-left
+        {{1530, 75}, {1530, 140}},    {{1605, 150}, {1540, 150}},  // top-right
+        {{300, 1455}, {300, 1390}},   {{225, 1380}, {290, 1380}},  // bottom-left
         {{1530, 1455}, {1530, 1390}}, {{1605, 1380}, {1540, 1380}},
     };
     for (std::size_t i = 0; i < 8; ++i) {

@@ -1,6 +1,8 @@
 // "Placardo.ini": the text of a new file, the margins read back from good and bad files, and the
 // Page Alignment correction.
 
+#include "print/settings_file.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -9,21 +11,13 @@
 
 #include "platform/profile.h"
 #include "print/page_alignment.h"
-#include "print/settings_file.h"
+#include "tests/file_bytes.h"
 
 namespace placardo {
 namespace {
 
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray Read(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using test::ReadBytes;
+using test::WriteBytes;
 
 TEST(SettingsFile, NewTextHoldsTheMeasuredMarginsInSixLines) {
     // 300 dpi and 2400 x 3150 dots printable on letter: a quarter inch all round.
@@ -58,8 +52,8 @@ TEST(SettingsFile, MarginsReadFromEightCharactersOrAsZero) {
         float y;
     } cases[] = {
         {"as written", "[PageSetUp]\nWidthBase=0.150000\nHeightBase=0.300000\n", 0.15f, 0.3f},
-        {"only 8 characters", "[PageSetUp]\nWidthBase=-12.345678\nHeightBase=0.1234567\n", -12.3456f,
-         0.123456f},
+        {"only 8 characters", "[PageSetUp]\nWidthBase=-12.345678\nHeightBase=0.1234567\n",
+         -12.3456f, 0.123456f},
         {"leading number", "[PageSetUp]\nWidthBase=0.5in\nHeightBase= +0.25\n", 0.5f, 0.25f},
         {"missing keys", "[PageSetUp]\n\n[View]\nIsInch=1", 0.0f, 0.0f},
         {"only [View]", "[View]\nIsInch=0\n", 0.0f, 0.0f},
@@ -67,11 +61,11 @@ TEST(SettingsFile, MarginsReadFromEightCharactersOrAsZero) {
         {"not finite", "[PageSetUp]\nWidthBase=nan\nHeightBase=1e99999\n", 0.0f, 0.0f},
         {"binary", QByteArray("\0\xff[PageSetUp]\0\nWidthBase=\x01\x02\n", 30), 0.0f, 0.0f},
         {"huge line", "[PageSetUp]\nWidthBase=" + QByteArray(20000, '9') + "\n", 99999999.0f, 0.0f},
-        {"too large to be settings",
-         "[PageSetUp]\nWidthBase=0.5\n" + QByteArray(100 * 1024, '\n'), 0.0f, 0.0f},
+        {"too large to be settings", "[PageSetUp]\nWidthBase=0.5\n" + QByteArray(100 * 1024, '\n'),
+         0.0f, 0.0f},
     };
     for (const Case& c : cases) {
-        Write(ini, c.text);
+        ASSERT_TRUE(WriteBytes(ini, c.text));
         const Margins m = ReadMargins(ini);
         EXPECT_FLOAT_EQ(m.xGap, c.x) << c.what;
         EXPECT_FLOAT_EQ(m.yGap, c.y) << c.what;
@@ -92,14 +86,15 @@ TEST(SettingsFile, FirstStartWritesTheWholeTextOnceAndKeepsTheUnitOfAViewOnlyFil
     EXPECT_FALSE(QFile::exists(ini));
 
     ASSERT_TRUE(InitPageSetUp(ini, printer, error)) << error;
-    EXPECT_EQ(Read(ini), "[PageSetUp]\nWidthBase=0.250000\nHeightBase=0.200000\n\n[View]\nIsInch=1");
+    EXPECT_EQ(ReadBytes(ini),
+              "[PageSetUp]\nWidthBase=0.250000\nHeightBase=0.200000\n\n[View]\nIsInch=1");
 
     // Once set up, never measured again.
     ASSERT_TRUE(InitPageSetUp(ini, PrintableArea{300, 300, 0, 0}, error));
     EXPECT_FLOAT_EQ(ReadMargins(ini).xGap, 0.25f);
 
     // The unit switch wrote only [View]: the margins are added and the unit stays.
-    Write(ini, "[View]\nIsInch=0\n");
+    ASSERT_TRUE(WriteBytes(ini, "[View]\nIsInch=0\n"));
     EXPECT_FALSE(IsPageSetUp(ini));
     ASSERT_TRUE(InitPageSetUp(ini, printer, error)) << error;
     EXPECT_TRUE(IsPageSetUp(ini));
@@ -113,7 +108,8 @@ TEST(SettingsFile, FirstStartWritesTheWholeTextOnceAndKeepsTheUnitOfAViewOnlyFil
 TEST(PageAlignment, CorrectionsBelowFourInchesMoveTheMargins) {
     QTemporaryDir dir;
     const QString ini = dir.filePath("Placardo.ini");
-    const QByteArray quarter = "[PageSetUp]\nWidthBase=0.250000\nHeightBase=0.250000\n\n[View]\nIsInch=1";
+    const QByteArray quarter =
+        "[PageSetUp]\nWidthBase=0.250000\nHeightBase=0.250000\n\n[View]\nIsInch=1";
     struct Case {
         const char* x;
         const char* y;
@@ -130,13 +126,13 @@ TEST(PageAlignment, CorrectionsBelowFourInchesMoveTheMargins) {
         {"0.1", "1/0.5x", true, AlignmentEntry::IllegalY, "0.250000", "0.250000"},
     };
     for (const Case& c : cases) {
-        Write(ini, quarter);
+        ASSERT_TRUE(WriteBytes(ini, quarter));
         EXPECT_EQ(ApplyAlignment(ini, c.x, c.y, c.isInch), c.result) << c.x << " " << c.y;
         EXPECT_EQ(GetProfileString(ini, "PageSetUp", "WidthBase", "", 20), c.width) << c.x;
         EXPECT_EQ(GetProfileString(ini, "PageSetUp", "HeightBase", "", 20), c.height) << c.y;
     }
     // Corrections add up over successive uses.
-    Write(ini, quarter);
+    ASSERT_TRUE(WriteBytes(ini, quarter));
     ApplyAlignment(ini, "0.1", "0", true);
     ApplyAlignment(ini, "0.1", "0", true);
     EXPECT_EQ(GetProfileString(ini, "PageSetUp", "WidthBase", "", 20), "0.050000");
