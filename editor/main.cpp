@@ -6,6 +6,8 @@
 #include "editor/editor.h"
 #include "platform/message_box.h"
 #include "platform/program_directory.h"
+#include "print/printer_device.h"
+#include "print/settings_file.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -13,6 +15,13 @@ int main(int argc, char** argv) {
     // strtod, which must both keep the decimal point whatever the locale's separator is.
     std::setlocale(LC_NUMERIC, "C");
     placardo::QtMessageBoxes boxes;
-    placardo::Editor editor(boxes, placardo::ProgramFile(QStringLiteral("Placardo.ini")));
+    const QString settings = placardo::ProgramFile(QStringLiteral("Placardo.ini"));
+    // The first start measures the default printer's margins into the settings file.
+    const auto printer = placardo::DefaultPrinter();
+    std::string error;
+    if (!placardo::InitPageSetUp(settings, printer ? std::optional(placardo::MeasurePrinter(*printer)) : std::nullopt,
+                                 error))
+        boxes.Show(nullptr, {error, "System Error", placardo::BoxIcon::Stop});
+    placardo::Editor editor(boxes, settings);
     return app.exec();
 }
