@@ -5,6 +5,7 @@ BUILD_SAN  ?= build-sanitize
 BUILD_FUZZ ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS       ?= $(shell nproc)
+PREFIX     ?= /usr/local
 CMAKE_ARGS ?=
 
 # Every Debian package the project needs to build, test, run and benchmark.
@@ -13,11 +14,12 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             fontconfig fonts-liberation fonts-dejavu-core \
             clang libclang-rt-14-dev llvm \
+            desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file groff-base \
             libcups2-dev cups printer-driver-cups-pdf poppler-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build build-sanitize build-fuzz test test-sanitize fuzz run bench clean
+.PHONY: deps build build-sanitize build-fuzz test test-sanitize fuzz run bench install dist package clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -80,6 +82,19 @@ run: build
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -f "$$b" ] && [ -x "$$b" ] || continue; \
 	  echo "== $$b"; $$b || exit 1; done
+
+# The standard route: programs, desktop entry, icons, file types, metainfo and manual page
+# under PREFIX (DESTDIR is honoured for staging).
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The distribution folder: the installer, the editor's program file as PLACRD30.EX_, the icon.
+dist: build
+	@echo "Distribution folder: $(BUILD)/dist (run $(BUILD)/dist/install)"
+
+# A Debian package of the same tree as install, in $(BUILD)/package/.
+package: build
+	cpack --config $(BUILD)/CPackConfig.cmake -B $(BUILD)/package
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_FUZZ)

@@ -2,7 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "platform/atomic_file.h"
 
 namespace placardo {
 
@@ -47,21 +48,13 @@ std::optional<RecordFile> ParseRecordFile(std::span<const uint8_t> bytes, const 
 }
 
 bool WriteRecordFile(const std::string& path, const std::vector<Sign>& records, std::string& error) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = "'" + path + "': cannot write: " + file.errorString().toStdString();
-        return false;
-    }
+    AtomicFile file(path, error);
+    if (!file.device()) return false;
     for (const Sign& sign : records) {
         const SignBytes bytes = SerializeSign(sign);
-        const auto n = static_cast<qint64>(bytes.size());
-        if (file.write(reinterpret_cast<const char*>(bytes.data()), n) != n) break;
+        file.device()->write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
     }
-    if (!file.commit()) {
-        error = "'" + path + "': cannot write: " + file.errorString().toStdString();
-        return false;
-    }
-    return true;
+    return file.Commit(error);
 }
 
 }  // namespace placardo

@@ -1,16 +1,14 @@
 #include "cli/png_file.h"
 
-#include <QSaveFile>
+#include "platform/atomic_file.h"
 
 namespace placardo::cli {
 
 bool SavePng(const QImage& image, const std::string& path, std::string& error) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
-        error = "cannot write '" + path + "': " + file.errorString().toStdString();
-        return false;
-    }
-    return true;
+    AtomicFile file(path, error);
+    if (!file.device()) return false;
+    if (!image.save(file.device(), "PNG")) return file.Abandon("the image could not be encoded as PNG", error);
+    return file.Commit(error);
 }
 
 }  // namespace placardo::cli

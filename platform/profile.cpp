@@ -1,9 +1,10 @@
 #include "platform/profile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <optional>
+
+#include "platform/atomic_file.h"
 
 namespace placardo {
 namespace {
@@ -100,10 +101,9 @@ bool WriteProfileString(const QString& file, const std::string& section, const s
     } else {
         lines << QLatin1Char('[') + QString::fromStdString(section) + QLatin1Char(']') << entry;
     }
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
-    out.write(lines.join(QLatin1Char('\n')).toLatin1() + '\n');
-    return out.commit();
+    std::string error;
+    return WriteFileAtomically(QFile::encodeName(file).toStdString(),
+                               lines.join(QLatin1Char('\n')).toLatin1() + '\n', error);
 }
 
 }  // namespace placardo

@@ -1,0 +1,21 @@
+// install: copies the editor from the distribution folder into a chosen directory and gives it
+// a launcher entry.
+
+#include <QApplication>
+#include <QDir>
+
+#include "install/install_paths.h"
+#include "install/installer.h"
+#include "platform/message_box.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+    placardo::install::Installation installation{
+        QCoreApplication::applicationDirPath(),
+        placardo::install::InitialTargetDir(arguments, QDir::homePath())};
+    placardo::QtMessageBoxes boxes;
+    const auto result = placardo::install::Install(installation, boxes);
+    return result == placardo::install::InstallResult::Failed ? 1 : 0;
+}

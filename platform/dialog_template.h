@@ -1,0 +1,73 @@
+#pragma once
+// A dialog template as data: caption and controls in tab order. Controls are laid out by Qt in
+// a grid of cells; a control whose box is n sits in the grid of the template's n-th group box
+// (counted from 1 in template order), so a group box may come before or after what it holds.
+// A grid row where nothing but push buttons lies becomes a row of buttons across the dialog.
+// Consecutive radio buttons form one group: checking one unchecks the others.
+
+#include <span>
+#include <string_view>
+
+namespace placardo {
+
+enum class ControlKind {
+    Static,         // text
+    Edit,           // one-line edit field
+    PushButton,
+    DefaultButton,  // the push button Enter presses
+    CheckBox,
+    RadioButton,
+    GroupBox,
+    ListBox,
+    ComboBox,       // a drop-down list; with kEditable an edit field with a list
+    ScrollBar,      // vertical unless kHorizontal
+    Custom,         // an area the procedure paints, at fixed pixel positions
+};
+
+namespace ctl {
+inline constexpr unsigned kSorted = 1u << 0;      // list and combo boxes keep items in order
+inline constexpr unsigned kEditable = 1u << 1;    // combo box with an edit field
+inline constexpr unsigned kOwnerDraw = 1u << 2;   // the procedure draws the list's items
+inline constexpr unsigned kReadOnly = 1u << 3;    // edit field the user cannot change
+inline constexpr unsigned kRight = 1u << 4;       // static text right-aligned
+inline constexpr unsigned kCenter = 1u << 5;      // static text centred
+inline constexpr unsigned kCancel = 1u << 6;      // the button Escape presses
+inline constexpr unsigned kVScroll = 1u << 7;     // custom area with a vertical scroll bar
+inline constexpr unsigned kBorder = 1u << 8;      // custom area framed by a line
+inline constexpr unsigned kHorizontal = 1u << 9;  // scroll bar lying across
+}  // namespace ctl
+
+struct DialogCell {
+    int box = 0;  // 0: the dialog; n: the n-th group box
+    int row = 0;
+    int column = 0;
+    int rowSpan = 1;
+    int columnSpan = 1;
+};
+
+// Where a custom area lies in the dialog's client pixels, as its procedure paints it.
+struct PixelRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct DialogControl {
+    ControlKind kind;
+    int id;            // 0 when nothing addresses it; the first control with an id is the one found
+    const char* text;  // "&" marks the mnemonic of buttons
+    unsigned style;    // ctl:: flags
+    DialogCell at;
+    int width = 0;          // dialog units (a quarter of the average character width); 0: natural
+    PixelRect pixels = {};  // custom areas only
+};
+
+struct DialogTemplate {
+    std::string_view name;  // "" when the template has only a number
+    int number;             // 0 when it has only a name
+    const char* caption;    // nullptr: no caption
+    std::span<const DialogControl> controls;
+};
+
+}  // namespace placardo

@@ -1,0 +1,49 @@
+#include "platform/dialogs.h"
+
+#include <QKeyEvent>
+
+#include "platform/dialog.h"
+#include "platform/dialog_driver.h"
+#include "platform/dialog_template.h"
+
+namespace placardo {
+
+int QtDialogs::Run(QWidget* owner, const DialogTemplate& dialogTemplate, DialogProcedure& procedure) {
+    Dialog dialog(owner, dialogTemplate, procedure);
+    return dialog.RunModal();
+}
+
+std::string TemplateLabel(const DialogTemplate& dialogTemplate) {
+    if (!dialogTemplate.name.empty()) return std::string(dialogTemplate.name);
+    return "#" + std::to_string(dialogTemplate.number);
+}
+
+void ScriptedDialogs::Then(std::string label, Script script) {
+    steps_.push_back({std::move(label), std::move(script)});
+}
+
+int ScriptedDialogs::Run(QWidget* owner, const DialogTemplate& dialogTemplate,
+                         DialogProcedure& procedure) {
+    const std::string label = TemplateLabel(dialogTemplate);
+    shown.push_back(label);
+    Script script;
+    if (!steps_.empty() && steps_.front().label == label) {
+        script = std::move(steps_.front().script);
+        steps_.pop_front();
+    } else {
+        unexpected.push_back(label);
+    }
+    Dialog dialog(owner, dialogTemplate, procedure);
+    dialog.OnShown([this, label, script = std::move(script)](Dialog& shownDialog) {
+        DialogDriver driver(shownDialog);
+        if (script) script(driver);
+        if (shownDialog.Ended()) return;
+        if (script) leftOpen.push_back(label);
+        driver.Key(Qt::Key_Escape);
+        // A procedure that will not cancel must still not hang the test.
+        shownDialog.EndDialog(0);
+    });
+    return dialog.RunModal();
+}
+
+}  // namespace placardo

@@ -1,0 +1,160 @@
+// The distribution folder the installer runs from, and the standard route: cmake --install into
+// a scratch prefix gives files the desktop's own validators accept, and the Debian package holds
+// the same files.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kAppId = QStringLiteral("org.placardo.Placardo");
+
+struct ToolRun {
+    int exitCode;
+    QString out;  // standard output and error together
+};
+
+ToolRun RunTool(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000)) return {-1, program + QStringLiteral(": ") + process.errorString()};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAll())};
+}
+
+// Every file below dir, relative to it, sorted.
+QStringList FilesBelow(const QString& dir) {
+    QStringList files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) files << QDir(dir).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+QStringList ExpectedFiles() {
+    QStringList files = {
+        QStringLiteral("bin/placardo"),
+        QStringLiteral("bin/placardo-batch"),
+        QStringLiteral("share/applications/%1.desktop").arg(kAppId),
+        QStringLiteral("share/man/man1/placardo-batch.1"),
+        QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId),
+        QStringLiteral("share/mime/packages/%1.xml").arg(kAppId),
+    };
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        files << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId);
+    files.sort();
+    return files;
+}
+
+TEST(DistributionFolder, HoldsTheInstallerTheProgramFileByteForByteAndTheIcon) {
+    const QDir dist(QStringLiteral(PLACARDO_BUILD_DIR "/dist"));
+    EXPECT_EQ(FilesBelow(dist.path()),
+              (QStringList{QStringLiteral("PLACRD30.EX_"), QStringLiteral("install"), QStringLiteral("placardo.png")}));
+    EXPECT_TRUE(QFileInfo(dist.filePath(QStringLiteral("install"))).isExecutable());
+    QFile editor(QStringLiteral(PLACARDO_EDITOR));
+    QFile program(dist.filePath(QStringLiteral("PLACRD30.EX_")));
+    ASSERT_TRUE(editor.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(program.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(editor.readAll() == program.readAll());
+    EXPECT_EQ(QImage(dist.filePath(QStringLiteral("placardo.png"))).size(), QSize(128, 128));
+}
+
+class InstalledTree : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const ToolRun install = RunTool(QStringLiteral(PLACARDO_CMAKE),
+                                    {QStringLiteral("--install"), QStringLiteral(PLACARDO_BUILD_DIR),
+                                     QStringLiteral("--prefix"), prefix.path()});
+        ASSERT_EQ(install.exitCode, 0) << install.out.toStdString();
+    }
+    QString At(const QString& relative) const { return QDir(prefix.path()).filePath(relative); }
+
+    QTemporaryDir prefix;
+};
+
+TEST_F(InstalledTree, HoldsTheProgramsAndTheDesktopFiles) {
+    EXPECT_EQ(FilesBelow(prefix.path()), ExpectedFiles());
+
+    const ToolRun help = RunTool(At(QStringLiteral("bin/placardo-batch")), {QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("usage: placardo-batch"))) << help.out.toStdString();
+
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const QImage icon(At(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId)));
+        EXPECT_EQ(icon.size(), QSize(size, size));
+    }
+}
+
+TEST_F(InstalledTree, DesktopEntryMetainfoFileTypesAndManualPagePassTheirValidators) {
+    const QString desktop = At(QStringLiteral("share/applications/%1.desktop").arg(kAppId));
+    const ToolRun entry = RunTool(QStringLiteral("desktop-file-validate"), {desktop});
+    EXPECT_EQ(entry.exitCode, 0) << entry.out.toStdString();
+    EXPECT_TRUE(entry.out.isEmpty()) << entry.out.toStdString();
+    QFile desktopFile(desktop);
+    ASSERT_TRUE(desktopFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(desktopFile.readAll().contains("\nExec=placardo %f\n"))
+        << "a file manager hands the editor the template or batch opened";
+
+    const ToolRun metainfo = RunTool(QStringLiteral("appstreamcli"),
+                                 {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                  At(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId))});
+    EXPECT_EQ(metainfo.exitCode, 0) << metainfo.out.toStdString();
+
+    const QString mime = At(QStringLiteral("share/mime/packages/%1.xml").arg(kAppId));
+    const ToolRun xml = RunTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), mime});
+    EXPECT_EQ(xml.exitCode, 0) << xml.out.toStdString();
+    // The desktop's own database reads the types and their globs.
+    const ToolRun database = RunTool(QStringLiteral("update-mime-database"), {At(QStringLiteral("share/mime"))});
+    ASSERT_EQ(database.exitCode, 0) << database.out.toStdString();
+    QFile globs(At(QStringLiteral("share/mime/globs2")));
+    ASSERT_TRUE(globs.open(QIODevice::ReadOnly));
+    const QByteArray globLines = globs.readAll();
+    EXPECT_TRUE(globLines.contains(":application/x-placardo-template:*.tpl\n")) << globLines.toStdString();
+    EXPECT_TRUE(globLines.contains(":application/x-placardo-batch:*.plb\n")) << globLines.toStdString();
+
+    const QString page = At(QStringLiteral("share/man/man1/placardo-batch.1"));
+    const ToolRun roff = RunTool(QStringLiteral("groff"),
+                             {QStringLiteral("-ww"), QStringLiteral("-z"), QStringLiteral("-man"), page});
+    EXPECT_EQ(roff.exitCode, 0);
+    EXPECT_TRUE(roff.out.isEmpty()) << roff.out.toStdString();
+    QFile pageFile(page);
+    ASSERT_TRUE(pageFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pageFile.readAll().contains(".B render FILE")) << "the commands come from --help";
+}
+
+TEST(DebianPackage, HoldsTheSameFilesAsTheInstalledTree) {
+    QTemporaryDir out;
+    const ToolRun cpack = RunTool(QStringLiteral(PLACARDO_CPACK),
+                              {QStringLiteral("--config"), QStringLiteral(PLACARDO_BUILD_DIR "/CPackConfig.cmake"),
+                               QStringLiteral("-B"), out.path()});
+    ASSERT_EQ(cpack.exitCode, 0) << cpack.out.toStdString();
+    const QStringList debs = QDir(out.path()).entryList({QStringLiteral("*.deb")}, QDir::Files);
+    ASSERT_EQ(debs.size(), 1) << cpack.out.toStdString();
+    const QString deb = QDir(out.path()).filePath(debs.front());
+
+    const ToolRun contents = RunTool(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), deb});
+    ASSERT_EQ(contents.exitCode, 0) << contents.out.toStdString();
+    QStringList files;
+    const QRegularExpression fileLine(QStringLiteral("^-\\S+ \\S+ +\\d+ \\S+ \\S+ \\./usr/(.+)$"));
+    for (const QString& line : contents.out.split(u'\n')) {
+        const QRegularExpressionMatch match = fileLine.match(line);
+        if (match.hasMatch()) files << match.captured(1);
+    }
+    files.sort();
+    EXPECT_EQ(files, ExpectedFiles()) << contents.out.toStdString();
+
+    const ToolRun depends = RunTool(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), deb, QStringLiteral("Depends")});
+    EXPECT_TRUE(depends.out.contains(QStringLiteral("libqt6widgets6"))) << depends.out.toStdString();
+    EXPECT_TRUE(depends.out.contains(QStringLiteral("fonts-liberation"))) << depends.out.toStdString();
+}
+
+}  // namespace
