@@ -14,6 +14,7 @@
 #include "editor/main_frame.h"
 #include "editor/selection.h"
 #include "editor/title_screen.h"
+#include "platform/dialogs.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -23,7 +24,7 @@ using namespace placardo;
 // An editor past its title screen with the full sign open on its part.
 class OpenEditor {
 public:
-    OpenEditor() : editor_(boxes_, dir_.filePath("Placardo.ini")) {
+    OpenEditor() : editor_(boxes_, dialogs_, dir_.filePath("Placardo.ini")) {
         EditorContext& ctx = editor_.ctx();
         ctx.windows.hWndFirstScreen->Dismiss();
         QApplication::processEvents();
@@ -40,6 +41,7 @@ public:
 private:
     QTemporaryDir dir_;
     ScriptedMessageBoxes boxes_;
+    ScriptedDialogs dialogs_;  // the insert-size dialog is cancelled
     Editor editor_;
 };
 

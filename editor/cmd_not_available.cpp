@@ -6,7 +6,6 @@ namespace placardo {
 void ReportNotAvailable(EditorContext& ctx, PendingFeature feature) {
     const char* what = "";
     switch (feature) {
-        case PendingFeature::Dialogs: what = "Editing elements in dialogs is"; break;
         case PendingFeature::Formats: what = "Standard and custom formats are"; break;
         case PendingFeature::Batches: what = "Batches are"; break;
         case PendingFeature::Printing: what = "Printing and page alignment are"; break;

@@ -3,6 +3,7 @@
 
 #include "editor/button_bar.h"
 #include "editor/commands.h"
+#include "editor/dialogs/editor_dialogs.h"
 #include "editor/draw_area.h"
 #include "editor/editor_context.h"
 #include "editor/fit.h"
@@ -65,8 +66,7 @@ void RunFirstPart(EditorContext& ctx, int id) {
     if (TitleScreen* title = ctx.windows.hWndFirstScreen) title->Destroy();
     ctx.windows.hWndFirstScreen = nullptr;
     RunEmptyState(ctx, 7000);
-    // Until the insert-size dialog exists, the first sign opens on the part chosen last.
-    RunPart(ctx, 510 + ctx.shell.partSelect);
+    if (RunTextPartDialog(ctx, ctx.windows.hWndMainFrame)) RunPart(ctx, 510 + ctx.shell.partSelect);
 }
 
 void RunEmptyState(EditorContext& ctx, int id) {

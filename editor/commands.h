@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class QWidget;
+
 namespace placardo {
 
 struct EditorContext;
@@ -14,7 +16,7 @@ bool RunCommand(EditorContext& ctx, int id, intptr_t param);
 // Face n of the font list for the selected line (command 10000 + n).
 void RunFontCommand(EditorContext& ctx, int n);
 
-enum class PendingFeature { Dialogs, Formats, Batches, Printing, Clipboard, Templates };
+enum class PendingFeature { Formats, Batches, Printing, Clipboard, Templates };
 void ReportNotAvailable(EditorContext& ctx, PendingFeature feature);
 
 // The rows' functions, by the file that holds them.
@@ -25,5 +27,13 @@ void RunEmptyState(EditorContext& ctx, int id); // 7000
 void RunStyle(EditorContext& ctx, int id);      // 301..304
 void RunUnits(EditorContext& ctx, int id);      // 529, 530
 void RunExit(EditorContext& ctx, int id);       // 401
+void RunAdd(EditorContext& ctx, int id);        // 701..703: text, symbol, rule
+void RunEditAll(EditorContext& ctx, int id);    // 507
+void RunForeground(EditorContext& ctx, int id); // 801
+void RunBackground(EditorContext& ctx, int id); // 802
+
+// The dialogs of the elements under a double click (index, or -1 for none of a kind): the
+// line's, then the symbol's, then the rule's; each confirmed one selects its element.
+void EditElementsAt(EditorContext& ctx, QWidget* owner, int line, int symbol, int rule);
 
 }  // namespace placardo

@@ -29,6 +29,7 @@ void DrawArea::OnPaint(Surface& surface) {
     ShellState& shell = ctx_.shell;
     PaintSign(surface, ctx_.View(), shell.areaWidth, shell.areaHeight,
               ctx_.area.isLButtonDown != 0, shell.TextColor);
+    ctx_.area.symbolsLeftOut |= ctx_.area.isLButtonDown != 0;
     {
         WindowDC main(main_);
         DrawButtonArea(ctx_, surface, main.surface());
@@ -114,17 +115,19 @@ void DrawArea::OnLButtonUp(int x, int y, int keys) {
         return;
     }
     ctx_.area.isLButtonDown = 0;
-    if (ctx_.area.isMouseMoving) Invalidate();
+    if (ctx_.area.isMouseMoving || ctx_.area.symbolsLeftOut) Invalidate();
     ctx_.area.isMouseMoving = 0;
+    ctx_.area.symbolsLeftOut = false;
 }
 
 void DrawArea::OnLButtonDblClk(int x, int y, int keys) {
     (void)keys;
-    const bool line = GetButtonRect(ctx_, x, y) < kMaxLines;
-    const bool symbol = GetSymbolRect(ctx_, x, y) < kMaxSymbols;
-    const bool rule = GetRuleRect(ctx_, x, y) < kMaxRules;
-    if (!line && !symbol && !rule) return;
-    ReportNotAvailable(ctx_, PendingFeature::Dialogs);
+    const int line = GetButtonRect(ctx_, x, y);
+    const int symbol = GetSymbolRect(ctx_, x, y);
+    const int rule = GetRuleRect(ctx_, x, y);
+    if (line >= kMaxLines && symbol >= kMaxSymbols && rule >= kMaxRules) return;
+    EditElementsAt(ctx_, this, line < kMaxLines ? line : -1, symbol < kMaxSymbols ? symbol : -1,
+                   rule < kMaxRules ? rule : -1);
     Invalidate();
 }
 

@@ -11,8 +11,8 @@
 
 namespace placardo {
 
-Editor::Editor(MessageBoxes& boxes, const QString& settingsFile)
-    : ctx_(boxes, settingsFile), frame_(std::make_unique<FrameWindow>(QString::fromLatin1(kCaption))),
+Editor::Editor(MessageBoxes& boxes, Dialogs& dialogs, const QString& settingsFile)
+    : ctx_(boxes, dialogs, settingsFile), frame_(std::make_unique<FrameWindow>(QString::fromLatin1(kCaption))),
       main_(new MainFrame(ctx_, frame_.get())) {
     // The symbol engine and the catalogue keep their last results between calls: a new editor
     // starts from none.

@@ -11,6 +11,7 @@ namespace placardo {
 
 class FrameWindow;
 class MainFrame;
+class Dialogs;
 class MessageBoxes;
 
 inline constexpr const char* kCaption = "Placardo II for Windows";
@@ -18,7 +19,7 @@ inline constexpr const char* kCaption = "Placardo II for Windows";
 class Editor {
 public:
     // Creates the main window (its creation runs now) and shows it.
-    Editor(MessageBoxes& boxes, const QString& settingsFile);
+    Editor(MessageBoxes& boxes, Dialogs& dialogs, const QString& settingsFile);
     ~Editor();
 
     EditorContext& ctx() { return ctx_; }

@@ -9,8 +9,8 @@
 
 namespace placardo {
 
-EditorContext::EditorContext(MessageBoxes& messageBoxes, QString settings)
-    : sign(EmptySign()), colors(FactoryPalette()), boxes(messageBoxes),
+EditorContext::EditorContext(MessageBoxes& messageBoxes, Dialogs& modalDialogs, QString settings)
+    : sign(EmptySign()), colors(FactoryPalette()), boxes(messageBoxes), dialogs(modalDialogs),
       settingsFile(std::move(settings)) {
     for (int i = 0; i < kNumPartMenuIds; ++i) shell.partMenuId[i] = static_cast<int16_t>(510 + i);
 }
@@ -29,6 +29,14 @@ int EditorContext::ToPixels(float inches) const {
 
 void ShowMessage(EditorContext& ctx, const std::string& text, const std::string& caption) {
     ctx.boxes.Show(QApplication::activeWindow(), {text, caption, BoxIcon::None, BoxButtons::Ok});
+}
+
+}  // namespace placardo
+
+namespace placardo {
+
+void ShowError(EditorContext& ctx, QWidget* owner, const std::string& text) {
+    ctx.boxes.Show(owner, {text, "Error", BoxIcon::Stop, BoxButtons::Ok});
 }
 
 }  // namespace placardo

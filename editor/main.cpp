@@ -4,6 +4,7 @@
 #include <clocale>
 
 #include "editor/editor.h"
+#include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "platform/program_directory.h"
 #include "print/printer_device.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     // strtod, which must both keep the decimal point whatever the locale's separator is.
     std::setlocale(LC_NUMERIC, "C");
     placardo::QtMessageBoxes boxes;
+    placardo::QtDialogs dialogs;
     const QString settings = placardo::ProgramFile(QStringLiteral("Placardo.ini"));
     // The first start measures the default printer's margins into the settings file.
     const auto printer = placardo::DefaultPrinter();
@@ -22,6 +24,6 @@ int main(int argc, char** argv) {
     if (!placardo::InitPageSetUp(settings, printer ? std::optional(placardo::MeasurePrinter(*printer)) : std::nullopt,
                                  error))
         boxes.Show(nullptr, {error, "System Error", placardo::BoxIcon::Stop});
-    placardo::Editor editor(boxes, settings);
+    placardo::Editor editor(boxes, dialogs, settings);
     return app.exec();
 }

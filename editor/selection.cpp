@@ -63,6 +63,12 @@ void DrawMarks(Surface& area, const DeviceRect& r, ColorRef color) {
 
 DeviceRect RectOf(const ElementFrame& f) { return {f.left, f.top, f.right, f.bottom}; }
 
+// Whether marks around r reach the sign's one-pixel outline.
+bool MarksTouchOutline(const DeviceRect& r, int width, int height) {
+    return r.left - 5 <= 0 || r.top - 5 <= 0 || r.right + 5 >= width - 1 ||
+           r.bottom + 5 >= height - 1;
+}
+
 Menu* TextMenu(EditorContext& ctx) {
     return ctx.windows.ghMenu ? ctx.windows.ghMenu->GetSubMenu(kTextMenu) : nullptr;
 }
@@ -222,6 +228,13 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main) {
         text->Enable(kStyleMenu, MenuBy::Position, false);
     }
     bool selected = false;
+    // Marks erased in the background colour must not leave holes in the outline.
+    bool outlineErased = false;
+    auto marks = [&](const DeviceRect& r, ColorRef color, bool isSelected) {
+        DrawMarks(area, r, color);
+        outlineErased |=
+            !isSelected && MarksTouchOutline(r, ctx.shell.areaWidth, ctx.shell.areaHeight);
+    };
     for (int i = 0; i < kMaxLines; ++i) {
         const ElementFrame& f = ctx.selection.ButtonRect[i];
         if (f.Empty()) continue;
@@ -232,7 +245,7 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main) {
             selected = true;
             ShowLineInTextMenu(ctx, i);
         }
-        DrawMarks(area, RectOf(f), mark);
+        marks(RectOf(f), mark, f.selected != 0);
     }
     for (int i = 0; i < kMaxSymbols; ++i) {
         const ElementFrame& f = ctx.selection.SymbolRect[i];
@@ -243,7 +256,7 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main) {
             mark = ColorOfName(ctx.colors, FieldText(s.symbolColor[i]));
             selected = true;
         }
-        DrawMarks(area, RectOf(f), mark);
+        marks(RectOf(f), mark, f.selected != 0);
     }
     for (int i = 0; i < RuleCount(s); ++i) {
         const Rule& r = s.rules[i];
@@ -253,9 +266,16 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main) {
             mark = ColorOfName(ctx.colors, FieldText(s.ruleColor[i]));
             selected = true;
         }
-        DrawMarks(area, {ctx.ToPixels(r.left), ctx.ToPixels(r.top), ctx.ToPixels(r.right),
-                         ctx.ToPixels(r.bottom)},
-                  mark);
+        marks({ctx.ToPixels(r.left), ctx.ToPixels(r.top), ctx.ToPixels(r.right),
+               ctx.ToPixels(r.bottom)},
+              mark, r.selected != 0);
+    }
+    if (outlineErased) {
+        const Pen pen = area.SelectPen(Pen{1, kBlack});
+        const Brush brush = area.SelectBrush(Brush{kWhite, true});
+        area.Rectangle(0, 0, ctx.shell.areaWidth, ctx.shell.areaHeight);
+        area.SelectBrush(brush);
+        area.SelectPen(pen);
     }
 
     ShowSelectionInEditMenu(ctx, selected);

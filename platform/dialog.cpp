@@ -43,10 +43,10 @@ bool TakesFocus(ControlKind kind) {
 
 // Where a sorted list puts a new item: after every item that does not sort after it.
 int SortedPlace(const QStringList& items, const QString& text) {
-    const auto after = std::upper_bound(items.begin(), items.end(), text,
-                                        [](const QString& a, const QString& b) {
-                                            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
-                                        });
+    const auto after =
+        std::upper_bound(items.begin(), items.end(), text, [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
     return static_cast<int>(after - items.begin());
 }
 
@@ -64,11 +64,16 @@ QStringList Items(const QWidget* w) {
 ColorRef GetSysColor(SysColor which) {
     const QPalette palette = QApplication::palette();
     switch (which) {
-        case SysColor::WindowText: return FromQt(palette.color(QPalette::WindowText));
-        case SysColor::Window: return FromQt(palette.color(QPalette::Window));
-        case SysColor::GrayText: return FromQt(palette.color(QPalette::Disabled, QPalette::Text));
-        case SysColor::Highlight: return FromQt(palette.color(QPalette::Highlight));
-        case SysColor::HighlightText: return FromQt(palette.color(QPalette::HighlightedText));
+        case SysColor::WindowText:
+            return FromQt(palette.color(QPalette::WindowText));
+        case SysColor::Window:
+            return FromQt(palette.color(QPalette::Window));
+        case SysColor::GrayText:
+            return FromQt(palette.color(QPalette::Disabled, QPalette::Text));
+        case SysColor::Highlight:
+            return FromQt(palette.color(QPalette::Highlight));
+        case SysColor::HighlightText:
+            return FromQt(palette.color(QPalette::HighlightedText));
     }
     return kBlack;
 }
@@ -76,7 +81,7 @@ ColorRef GetSysColor(SysColor which) {
 // A window the procedure paints, bordered or not, with an optional vertical scroll bar at its
 // right edge, like a child window with WS_VSCROLL.
 class Dialog::CustomArea final : public QFrame {
-public:
+  public:
     CustomArea(Dialog& dialog, const DialogControl& control)
         : QFrame(&dialog), dialog_(dialog), control_(control), client_(new Client(*this)) {
         if (control.style & ctl::kBorder) setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -102,12 +107,12 @@ public:
     }
     void Repaint() { client_->update(); }
 
-private:
+  private:
     class Client final : public QWidget {
-    public:
+      public:
         explicit Client(CustomArea& area) : QWidget(&area), area_(area) {}
 
-    protected:
+      protected:
         void paintEvent(QPaintEvent*) override {
             QPainter painter(this);
             painter.fillRect(rect(), palette().window());
@@ -117,7 +122,7 @@ private:
             area_.dialog_.procedure_.OnPaint(area_.dialog_, area_.control_.id, surface);
         }
 
-    private:
+      private:
         CustomArea& area_;
     };
 
@@ -128,7 +133,7 @@ private:
 };
 
 class Dialog::OwnerDrawDelegate final : public QStyledItemDelegate {
-public:
+  public:
     OwnerDrawDelegate(Dialog& dialog, int id, QObject* parent)
         : QStyledItemDelegate(parent), dialog_(dialog), id_(id) {}
 
@@ -137,21 +142,22 @@ public:
         painter->save();
         PainterSurface surface(*painter);
         const QRect r = option.rect;
-        DrawItem item{index.row(), {r.left(), r.top(), r.right() + 1, r.bottom() + 1},
+        DrawItem item{index.row(),
+                      {r.left(), r.top(), r.right() + 1, r.bottom() + 1},
                       (option.state & QStyle::State_Selected) != 0,
                       (option.state & QStyle::State_HasFocus) != 0};
         dialog_.procedure_.OnDrawItem(dialog_, id_, item, surface);
         painter->restore();
     }
 
-private:
+  private:
     Dialog& dialog_;
     int id_;
 };
 
 // A combo box that tells its procedure before its list drops down.
 class Dialog::ComboBox final : public QComboBox {
-public:
+  public:
     ComboBox(Dialog& dialog, int id) : QComboBox(&dialog), dialog_(dialog), id_(id) {}
 
     void showPopup() override {
@@ -159,7 +165,7 @@ public:
         QComboBox::showPopup();
     }
 
-private:
+  private:
     Dialog& dialog_;
     int id_;
 };
@@ -192,7 +198,8 @@ QWidget* Dialog::MakeControl(const DialogControl& c) {
         case ControlKind::DefaultButton: {
             auto* button = new QPushButton(text, this);
             button->setDefault(c.kind == ControlKind::DefaultButton);
-            connect(button, &QPushButton::clicked, this, [this, id = c.id] { Notify(id, Notification::Clicked); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, id = c.id] { Notify(id, Notification::Clicked); });
             return button;
         }
         case ControlKind::CheckBox:
@@ -200,13 +207,16 @@ QWidget* Dialog::MakeControl(const DialogControl& c) {
             QAbstractButton* button = c.kind == ControlKind::CheckBox
                                           ? static_cast<QAbstractButton*>(new QCheckBox(text, this))
                                           : new QRadioButton(text, this);
-            connect(button, &QAbstractButton::clicked, this, [this, id = c.id] { Notify(id, Notification::Clicked); });
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, id = c.id] { Notify(id, Notification::Clicked); });
             return button;
         }
-        case ControlKind::GroupBox: return new QGroupBox(text, this);
+        case ControlKind::GroupBox:
+            return new QGroupBox(text, this);
         case ControlKind::ListBox: {
             auto* list = new QListWidget(this);
-            if (c.style & ctl::kOwnerDraw) list->setItemDelegate(new OwnerDrawDelegate(*this, c.id, list));
+            if (c.style & ctl::kOwnerDraw)
+                list->setItemDelegate(new OwnerDrawDelegate(*this, c.id, list));
             connect(list, &QListWidget::currentRowChanged, this, [this, id = c.id] {
                 if (quiet_ == 0) Notify(id, Notification::SelChange);
             });
@@ -222,13 +232,16 @@ QWidget* Dialog::MakeControl(const DialogControl& c) {
                 // Typed measurements must stay as typed: no completion from the list.
                 combo->setCompleter(nullptr);
             }
-            if (c.style & ctl::kOwnerDraw) combo->setItemDelegate(new OwnerDrawDelegate(*this, c.id, combo));
+            if (c.style & ctl::kOwnerDraw)
+                combo->setItemDelegate(new OwnerDrawDelegate(*this, c.id, combo));
             combo->setMaxVisibleItems(12);
-            connect(combo, &QComboBox::activated, this, [this, id = c.id] { Notify(id, Notification::SelChange); });
+            connect(combo, &QComboBox::activated, this,
+                    [this, id = c.id] { Notify(id, Notification::SelChange); });
             return combo;
         }
         case ControlKind::ScrollBar: {
-            auto* bar = new QScrollBar((c.style & ctl::kHorizontal) ? Qt::Horizontal : Qt::Vertical, this);
+            auto* bar =
+                new QScrollBar((c.style & ctl::kHorizontal) ? Qt::Horizontal : Qt::Vertical, this);
             bar->setFocusPolicy(Qt::StrongFocus);
             WireScrollBar(c.id, bar);
             return bar;
@@ -271,8 +284,10 @@ void Dialog::Build() {
             const int px = c.width * averageChar / 4;
             const bool field = c.kind == ControlKind::Edit || c.kind == ControlKind::ComboBox ||
                                c.kind == ControlKind::ListBox;
-            if (field) w->setFixedWidth(std::max(px, w->minimumSizeHint().width()));
-            else w->setMinimumWidth(px);
+            if (field)
+                w->setFixedWidth(std::max(px, w->minimumSizeHint().width()));
+            else
+                w->setMinimumWidth(px);
         }
         if (c.id != 0) {
             items_.emplace(c.id, w);
@@ -289,8 +304,10 @@ void Dialog::Build() {
             radios = nullptr;
         }
         if (TakesFocus(c.kind)) {
-            if (w->focusPolicy() == Qt::NoFocus && c.kind != ControlKind::Custom) w->setFocusPolicy(Qt::StrongFocus);
-            QWidget* focusTarget = c.kind == ControlKind::Custom ? static_cast<CustomArea*>(w)->bar() : w;
+            if (w->focusPolicy() == Qt::NoFocus && c.kind != ControlKind::Custom)
+                w->setFocusPolicy(Qt::StrongFocus);
+            QWidget* focusTarget =
+                c.kind == ControlKind::Custom ? static_cast<CustomArea*>(w)->bar() : w;
             if (focusTarget) {
                 if (previousFocus) setTabOrder(previousFocus, focusTarget);
                 previousFocus = focusTarget;
@@ -352,23 +369,32 @@ int Dialog::FocusedItem() const {
 std::string Dialog::GetItemText(int id, int bufferSize) const {
     QWidget* w = Item(id);
     QString text;
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) text = edit->text();
-    else if (auto* combo = qobject_cast<QComboBox*>(w)) text = combo->currentText();
-    else if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
-    else if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
-    else if (auto* box = qobject_cast<QGroupBox*>(w)) text = box->title();
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        text = edit->text();
+    else if (auto* combo = qobject_cast<QComboBox*>(w))
+        text = combo->currentText();
+    else if (auto* label = qobject_cast<QLabel*>(w))
+        text = label->text();
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        text = button->text();
+    else if (auto* box = qobject_cast<QGroupBox*>(w))
+        text = box->title();
     return text.left(std::max(0, bufferSize - 1)).toStdString();
 }
 
 void Dialog::SetItemText(int id, std::string_view text) {
     QWidget* w = Item(id);
     const QString t = Q(text);
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setText(t);
+    if (auto* edit = qobject_cast<QLineEdit*>(w))
+        edit->setText(t);
     else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         if (combo->isEditable()) combo->setEditText(t);
-    } else if (auto* label = qobject_cast<QLabel*>(w)) label->setText(t);
-    else if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(t);
-    else if (auto* box = qobject_cast<QGroupBox*>(w)) box->setTitle(t);
+    } else if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(t);
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        button->setText(t);
+    else if (auto* box = qobject_cast<QGroupBox*>(w))
+        box->setTitle(t);
 }
 
 void Dialog::SelectEditText(int id, int start, int end) {
@@ -412,8 +438,10 @@ void Dialog::CheckRadioButton(int first, int last, int check) {
 
 void Dialog::ResetContent(int id) {
     ++quiet_;
-    if (auto* combo = qobject_cast<QComboBox*>(Item(id))) combo->clear();
-    else if (auto* list = qobject_cast<QListWidget*>(Item(id))) list->clear();
+    if (auto* combo = qobject_cast<QComboBox*>(Item(id)))
+        combo->clear();
+    else if (auto* list = qobject_cast<QListWidget*>(Item(id)))
+        list->clear();
     --quiet_;
 }
 
@@ -464,8 +492,10 @@ void Dialog::SetCurSel(int id, int index) {
     QWidget* w = Item(id);
     const int at = index >= 0 && index < GetCount(id) ? index : -1;
     ++quiet_;
-    if (auto* combo = qobject_cast<QComboBox*>(w)) combo->setCurrentIndex(at);
-    else if (auto* list = qobject_cast<QListWidget*>(w)) list->setCurrentRow(at);
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        combo->setCurrentIndex(at);
+    else if (auto* list = qobject_cast<QListWidget*>(w))
+        list->setCurrentRow(at);
     --quiet_;
 }
 
@@ -494,14 +524,29 @@ void Dialog::WireScrollBar(int id, QScrollBar* bar) {
         bar->setSliderPosition(bar->value());
         ScrollCode code = ScrollCode::EndScroll;
         switch (action) {
-            case QAbstractSlider::SliderSingleStepSub: code = ScrollCode::LineUp; break;
-            case QAbstractSlider::SliderSingleStepAdd: code = ScrollCode::LineDown; break;
-            case QAbstractSlider::SliderPageStepSub: code = ScrollCode::PageUp; break;
-            case QAbstractSlider::SliderPageStepAdd: code = ScrollCode::PageDown; break;
-            case QAbstractSlider::SliderToMinimum: code = ScrollCode::Top; break;
-            case QAbstractSlider::SliderToMaximum: code = ScrollCode::Bottom; break;
-            case QAbstractSlider::SliderMove: code = ScrollCode::ThumbTrack; break;
-            default: break;
+            case QAbstractSlider::SliderSingleStepSub:
+                code = ScrollCode::LineUp;
+                break;
+            case QAbstractSlider::SliderSingleStepAdd:
+                code = ScrollCode::LineDown;
+                break;
+            case QAbstractSlider::SliderPageStepSub:
+                code = ScrollCode::PageUp;
+                break;
+            case QAbstractSlider::SliderPageStepAdd:
+                code = ScrollCode::PageDown;
+                break;
+            case QAbstractSlider::SliderToMinimum:
+                code = ScrollCode::Top;
+                break;
+            case QAbstractSlider::SliderToMaximum:
+                code = ScrollCode::Bottom;
+                break;
+            case QAbstractSlider::SliderMove:
+                code = ScrollCode::ThumbTrack;
+                break;
+            default:
+                break;
         }
         Scrolled(id, code, thumb);
     });
@@ -534,8 +579,10 @@ DeviceRect Dialog::ItemRect(int id) const {
 void Dialog::InvalidateItem(int id) {
     QWidget* w = Item(id);
     if (!w) return;
-    if (auto* area = dynamic_cast<CustomArea*>(w)) area->Repaint();
-    else if (auto* combo = qobject_cast<QComboBox*>(w)) combo->view()->viewport()->update();
+    if (auto* area = dynamic_cast<CustomArea*>(w))
+        area->Repaint();
+    else if (auto* combo = qobject_cast<QComboBox*>(w))
+        combo->view()->viewport()->update();
     ApplyLook(id);
     w->update();
 }

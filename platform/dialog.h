@@ -51,13 +51,17 @@ enum class SysColor { WindowText, Window, GrayText, Highlight, HighlightText };
 ColorRef GetSysColor(SysColor which);
 
 class DialogProcedure {
-public:
+  public:
     virtual ~DialogProcedure() = default;
     virtual void OnInitDialog(Dialog& dlg) { (void)dlg; }
     virtual void OnActivate(Dialog& dlg) { (void)dlg; }
-    virtual void OnCommand(Dialog& dlg, int id, Notification code) { (void)dlg, (void)id, (void)code; }
+    virtual void OnCommand(Dialog& dlg, int id, Notification code) {
+        (void)dlg, (void)id, (void)code;
+    }
     // Custom area id; the surface's coordinates are the dialog's client pixels of the template.
-    virtual void OnPaint(Dialog& dlg, int id, Surface& surface) { (void)dlg, (void)id, (void)surface; }
+    virtual void OnPaint(Dialog& dlg, int id, Surface& surface) {
+        (void)dlg, (void)id, (void)surface;
+    }
     virtual std::optional<ControlLook> OnCtlColor(Dialog& dlg, int id) {
         (void)dlg, (void)id;
         return std::nullopt;
@@ -71,7 +75,7 @@ public:
 };
 
 class Dialog final : public QDialog {
-public:
+  public:
     Dialog(QWidget* owner, const DialogTemplate& dialogTemplate, DialogProcedure& procedure);
     ~Dialog() override;
 
@@ -127,13 +131,13 @@ public:
     // Runs once after the dialog is shown and activated (used by scripted runs).
     void OnShown(std::function<void(Dialog&)> hook) { shownHook_ = std::move(hook); }
 
-protected:
+  protected:
     void reject() override;
     void accept() override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     class CustomArea;
     class OwnerDrawDelegate;
     class ComboBox;

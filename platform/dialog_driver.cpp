@@ -17,7 +17,9 @@ QScrollBar* BarIn(QWidget* w) {
 
 }  // namespace
 
-void DialogDriver::Type(int id, std::string_view text) { dialog_.SetItemText(id, text); }
+void DialogDriver::Type(int id, std::string_view text) {
+    dialog_.SetItemText(id, text);
+}
 
 void DialogDriver::Click(int id) {
     if (auto* button = qobject_cast<QAbstractButton*>(dialog_.Item(id))) button->click();
@@ -44,14 +46,30 @@ void DialogDriver::Scroll(int id, ScrollCode code, int thumb) {
     QScrollBar* bar = BarIn(dialog_.Item(id));
     if (!bar) return;
     switch (code) {
-        case ScrollCode::LineUp: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
-        case ScrollCode::LineDown: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
-        case ScrollCode::PageUp: bar->triggerAction(QAbstractSlider::SliderPageStepSub); break;
-        case ScrollCode::PageDown: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
-        case ScrollCode::Top: bar->triggerAction(QAbstractSlider::SliderToMinimum); break;
-        case ScrollCode::Bottom: bar->triggerAction(QAbstractSlider::SliderToMaximum); break;
-        case ScrollCode::ThumbTrack: bar->setSliderPosition(thumb); break;
-        case ScrollCode::EndScroll: Q_EMIT bar->sliderReleased(); break;
+        case ScrollCode::LineUp:
+            bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            break;
+        case ScrollCode::LineDown:
+            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            break;
+        case ScrollCode::PageUp:
+            bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+            break;
+        case ScrollCode::PageDown:
+            bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            break;
+        case ScrollCode::Top:
+            bar->triggerAction(QAbstractSlider::SliderToMinimum);
+            break;
+        case ScrollCode::Bottom:
+            bar->triggerAction(QAbstractSlider::SliderToMaximum);
+            break;
+        case ScrollCode::ThumbTrack:
+            bar->setSliderPosition(thumb);
+            break;
+        case ScrollCode::EndScroll:
+            Q_EMIT bar->sliderReleased();
+            break;
     }
 }
 
@@ -70,6 +88,8 @@ bool DialogDriver::Enabled(int id) const {
     return w && w->isEnabled();
 }
 
-QImage DialogDriver::Picture() const { return dialog_.grab().toImage(); }
+QImage DialogDriver::Picture() const {
+    return dialog_.grab().toImage();
+}
 
 }  // namespace placardo

@@ -11,17 +11,17 @@
 namespace placardo {
 
 enum class ControlKind {
-    Static,         // text
-    Edit,           // one-line edit field
+    Static,  // text
+    Edit,    // one-line edit field
     PushButton,
     DefaultButton,  // the push button Enter presses
     CheckBox,
     RadioButton,
     GroupBox,
     ListBox,
-    ComboBox,       // a drop-down list; with kEditable an edit field with a list
-    ScrollBar,      // vertical unless kHorizontal
-    Custom,         // an area the procedure paints, at fixed pixel positions
+    ComboBox,   // a drop-down list; with kEditable an edit field with a list
+    ScrollBar,  // vertical unless kHorizontal
+    Custom,     // an area the procedure paints, at fixed pixel positions
 };
 
 namespace ctl {

@@ -8,7 +8,8 @@
 
 namespace placardo {
 
-int QtDialogs::Run(QWidget* owner, const DialogTemplate& dialogTemplate, DialogProcedure& procedure) {
+int QtDialogs::Run(QWidget* owner, const DialogTemplate& dialogTemplate,
+                   DialogProcedure& procedure) {
     Dialog dialog(owner, dialogTemplate, procedure);
     return dialog.RunModal();
 }

@@ -16,7 +16,7 @@ class DialogDriver;
 class DialogProcedure;
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // Builds the template's dialog owned by owner and runs it modally; the result is what the
     // procedure gave EndDialog (1 OK, 0 Cancel).
@@ -25,8 +25,9 @@ public:
 };
 
 class QtDialogs final : public Dialogs {
-public:
-    int Run(QWidget* owner, const DialogTemplate& dialogTemplate, DialogProcedure& procedure) override;
+  public:
+    int Run(QWidget* owner, const DialogTemplate& dialogTemplate,
+            DialogProcedure& procedure) override;
 };
 
 // The template's name, or "#" and its number.
@@ -36,17 +37,18 @@ std::string TemplateLabel(const DialogTemplate& dialogTemplate);
 // it; a dialog with no script, or with another's, is cancelled and noted in `unexpected`. A
 // dialog its script leaves open is cancelled with Escape.
 class ScriptedDialogs final : public Dialogs {
-public:
+  public:
     using Script = std::function<void(DialogDriver&)>;
 
-    int Run(QWidget* owner, const DialogTemplate& dialogTemplate, DialogProcedure& procedure) override;
+    int Run(QWidget* owner, const DialogTemplate& dialogTemplate,
+            DialogProcedure& procedure) override;
     void Then(std::string label, Script script);
 
     std::vector<std::string> shown;       // labels of every dialog run, in order
     std::vector<std::string> unexpected;  // labels of dialogs no script was meant for
     std::vector<std::string> leftOpen;    // labels of dialogs their script did not end
 
-private:
+  private:
     struct Step {
         std::string label;
         Script script;

@@ -118,6 +118,36 @@ TEST_F(DrawAreaTest, DraggingALineMovesRecordAndFrameAndRepaintsAroundIt) {
     EXPECT_TRUE(area().HasPendingPaint()) << "the release repaints the whole area";
 }
 
+TEST_F(DrawAreaTest, ARepaintDuringAHoldWithoutAMoveIsPaintedAgainOnRelease) {
+    SymbolAt(0, 150, 10, 190, 50);
+    Press(area(), 160, 30);
+    // Something uncovers the area while the button is held: the symbols are left out.
+    area().Invalidate();
+    area().UpdateWindow();
+    const auto dark = [this] { return area().Backing().pixel(170, 40) & 0xFFFFFF; };
+    ASSERT_EQ(dark(), 0xFFFFFFu);
+    Release(area(), 160, 30);
+    EXPECT_TRUE(area().HasPendingPaint());
+    area().UpdateWindow();
+    EXPECT_NE(dark(), 0xFFFFFFu) << "the symbol is back";
+    Press(area(), 160, 30);
+    Release(area(), 160, 30);
+    EXPECT_FALSE(area().HasPendingPaint()) << "a plain click still repaints nothing";
+}
+
+TEST_F(DrawAreaTest, ErasingTheMarksOfAnElementAtTheEdgeKeepsTheOutline) {
+    LineAt(0, 2, 8, 60, 30);
+    area().Invalidate();
+    area().UpdateWindow();
+    Press(area(), 20, 20);
+    Release(area(), 20, 20);
+    Press(area(), 300, 60);  // deselects: its marks are drawn in the background colour
+    Release(area(), 300, 60);
+    const QImage& image = area().Backing();
+    for (int y = 1; y < 40; ++y) EXPECT_EQ(image.pixel(0, y) & 0xFFFFFF, 0u) << y;
+    EXPECT_EQ(image.pixel(3, 8) & 0xFFFFFF, 0xFFFFFFu) << "the mark itself is gone";
+}
+
 TEST_F(DrawAreaTest, DragAreasAreSmall) {
     LineAt(0, 40, 20, 100, 36);
     SymbolAt(0, 150, 10, 190, 50);
@@ -215,14 +245,22 @@ TEST_F(DrawAreaTest, DragWithShiftCtrlOrAnotherButtonMovesNothing) {
     }
 }
 
-TEST_F(DrawAreaTest, DoubleClickOnAnElementAsksForItsDialogOnce) {
+TEST_F(DrawAreaTest, DoubleClickOpensTheDialogsOfTheElementsUnderItLineFirst) {
     LineAt(0, 40, 20, 100, 36);
     SymbolAt(0, 50, 10, 90, 50);
     DoubleClick(area(), 300, 60);
-    EXPECT_TRUE(boxes.shown.empty()) << "empty ground opens nothing";
+    EXPECT_TRUE(dialogs.shown.empty()) << "empty ground opens nothing";
+    dialogs.Then("TextDialog", [](DialogDriver& d) {
+        d.Type(dlg::kTextText, "Exit");
+        d.Click(dlg::kTextOk);
+    });
+    dialogs.Then("SymbolDialog", [](DialogDriver& d) { d.Click(dlg::kSymbolCancel); });
     DoubleClick(area(), 60, 30);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text.rfind("Editing elements in dialogs", 0), 0u);
+    EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"TextDialog", "SymbolDialog"}));
+    EXPECT_TRUE(dialogs.unexpected.empty());
+    EXPECT_EQ(FieldText(ctx().sign.lineText[0]), "Exit");
+    EXPECT_EQ(GetCurButton(ctx()), 0) << "the confirmed line is selected";
+    EXPECT_EQ(GetCurSymbol(ctx()), -1) << "the cancelled symbol is not";
     EXPECT_TRUE(area().HasPendingPaint());
 }
 

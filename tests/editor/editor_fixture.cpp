@@ -27,12 +27,16 @@ void EditorTest::Start(const QByteArray& ini) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(ini);
     }
-    editor = std::make_unique<Editor>(boxes, SettingsFile());
+    editor = std::make_unique<Editor>(boxes, dialogs, SettingsFile());
     Settle();
 }
 
-void EditorTest::Dismiss() {
+void EditorTest::Dismiss(int part) {
     ASSERT_NE(ctx().windows.hWndFirstScreen, nullptr);
+    dialogs.Then("TextPartDialog", [part](DialogDriver& d) {
+        d.Choose(dlg::kPartList, part);
+        d.Click(dlg::kPartOk);
+    });
     Press(*ctx().windows.hWndFirstScreen, 10, 10);
     Settle();
 }
@@ -59,6 +63,7 @@ void EditorTest::OpenPartSixAtScaleOne() {
     ResizeClient(452, 300);
     ASSERT_EQ(ctx().shell.globalScale, 1.0f);
     boxes.shown.clear();
+    dialogs.shown.clear();
 }
 
 void Press(QWidget& w, int x, int y, Qt::KeyboardModifiers mods) {

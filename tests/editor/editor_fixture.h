@@ -1,6 +1,6 @@
 #pragma once
-// A fresh editor per test: real windows offscreen, scripted message boxes, its own settings
-// file.
+// A fresh editor per test: real windows offscreen, scripted message boxes and dialogs, its own
+// settings file.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,10 @@
 #include <memory>
 
 #include "editor/editor.h"
+#include "platform/dialog_driver.h"
+#include "platform/dialogs.h"
 #include "platform/message_box.h"
+#include "resources/dialog_ids.h"
 
 class QWidget;
 
@@ -19,8 +22,9 @@ class EditorTest : public ::testing::Test {
 protected:
     // ini: the settings file's content; none when null.
     void Start(const QByteArray& ini = QByteArray());
-    // Clicks the title screen and lets the posted first-part command run.
-    void Dismiss();
+    // Clicks the title screen and lets the posted first-part command run; the insert-size dialog
+    // is answered with OK on the part at that index of its list.
+    void Dismiss(int part = 0);
     // Runs the event loop briefly and every pending paint.
     void Settle();
     void ResizeClient(int width, int height);
@@ -32,6 +36,7 @@ protected:
 
     QTemporaryDir dir;
     ScriptedMessageBoxes boxes;
+    ScriptedDialogs dialogs;
     std::unique_ptr<Editor> editor;
 };
 

@@ -49,6 +49,10 @@ TEST_F(EditorTest, ClickOrKeyDismissesTheTitleScreenAndOpensTheFirstSign) {
     for (const bool byKey : {false, true}) {
         editor.reset();
         Start();
+        dialogs.Then("TextPartDialog", [](DialogDriver& d) {
+            d.Choose(dlg::kPartList, 1);
+            d.Key(Qt::Key_Return);
+        });
         TitleScreen& title = *ctx().windows.hWndFirstScreen;
         if (byKey) {
             QKeyEvent key(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
@@ -61,8 +65,8 @@ TEST_F(EditorTest, ClickOrKeyDismissesTheTitleScreenAndOpensTheFirstSign) {
         EXPECT_EQ(ctx().shell.isFirstScreen, 0);
         EXPECT_EQ(editor->frame().AttachedMenu(), ctx().windows.ghMenu.get());
         EXPECT_TRUE(editor->frame().menuBar()->isVisible());
-        ASSERT_NE(ctx().windows.hWndDrawArea, nullptr) << "part 0 opens until the size dialog exists";
-        EXPECT_EQ(ctx().sign.part, 0);
+        ASSERT_NE(ctx().windows.hWndDrawArea, nullptr) << "the insert size chosen opens";
+        EXPECT_EQ(ctx().sign.part, 1);
     }
 }
 
@@ -307,8 +311,7 @@ TEST_F(EditorTest, LaterFeaturesSayTheyAreNotAvailable) {
     } cases[] = {
         {400, "Printing"}, {403, "Printing"}, {606, "Printing"}, {402, "Saving templates"},
         {406, "Batches"},  {601, "Batches"},  {2224, "Batches"}, {506, "Cut, copy"},
-        {528, "Cut, copy"}, {507, "Editing elements"}, {701, "Editing elements"},
-        {802, "Editing elements"}, {524, "Standard and custom"}, {2226, "Standard and custom"},
+        {528, "Cut, copy"}, {524, "Standard and custom"}, {2226, "Standard and custom"},
     };
     for (const Case& c : cases) {
         boxes.shown.clear();

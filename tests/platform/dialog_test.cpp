@@ -2,6 +2,8 @@
 // bars, custom painting at template pixels, owner-drawn items, control colours and the
 // scripted runs tests drive them with.
 
+#include "platform/dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -12,7 +14,6 @@
 #include <QWidget>
 #include <vector>
 
-#include "platform/dialog.h"
 #include "platform/dialog_driver.h"
 #include "platform/dialogs.h"
 #include "platform/qt_color.h"
@@ -39,7 +40,13 @@ constexpr DialogControl kSample[] = {
     {K::RadioButton, kYes, "Yes", 0, {.row = 4, .column = 0}},
     {K::RadioButton, kNo, "No", 0, {.row = 4, .column = 1}},
     {K::CheckBox, kCheck, "Check", 0, {.row = 5, .column = 0}},
-    {K::Custom, kArea, "", ctl::kVScroll | ctl::kBorder, {.row = 6, .column = 0}, 0, {30, 40, 40, 120}},
+    {K::Custom,
+     kArea,
+     "",
+     ctl::kVScroll | ctl::kBorder,
+     {.row = 6, .column = 0},
+     0,
+     {30, 40, 40, 120}},
     {K::ComboBox, kDrawn, "", ctl::kOwnerDraw, {.row = 6, .column = 1}},
     {K::PushButton, kOther, "&Other", 0, {.row = 7, .column = 0}},
     {K::DefaultButton, kOk, "&OK", 0, {.row = 7, .column = 1}},
@@ -55,7 +62,7 @@ constexpr DialogTemplate kNumbered{"", 31, nullptr, kPlain};
 
 // Ends with 1 on OK and 0 on Cancel; remembers what it was told.
 class Recorder : public DialogProcedure {
-public:
+  public:
     std::vector<int> commands;
     std::vector<Notification> notifications;
     std::vector<std::pair<ScrollCode, int>> scrolls;
@@ -112,9 +119,10 @@ TEST(DialogTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
         int result;
         int command;
     };
-    for (const Case& c : {Case{kEdit, Qt::Key_Return, 1, kOk}, Case{kCombo, Qt::Key_Enter, 1, kOk},
-                          Case{kCheck, Qt::Key_Return, 1, kOk}, Case{kEdit, Qt::Key_Escape, 0, kCancel},
-                          Case{kList, Qt::Key_Escape, 0, kCancel}}) {
+    for (const Case& c :
+         {Case{kEdit, Qt::Key_Return, 1, kOk}, Case{kCombo, Qt::Key_Enter, 1, kOk},
+          Case{kCheck, Qt::Key_Return, 1, kOk}, Case{kEdit, Qt::Key_Escape, 0, kCancel},
+          Case{kList, Qt::Key_Escape, 0, kCancel}}) {
         ScriptedDialogs dialogs;
         Recorder proc;
         const int result = RunScripted(dialogs, proc, [&](DialogDriver& d) {

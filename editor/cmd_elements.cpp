@@ -1,0 +1,100 @@
+// Adding and editing elements through their dialogs, and the colour commands.
+
+#include "editor/commands.h"
+#include "editor/dialogs/editor_dialogs.h"
+#include "editor/draw_area.h"
+#include "editor/editor_context.h"
+#include "editor/main_frame.h"
+#include "editor/selection.h"
+#include "model/sign_check.h"
+
+namespace placardo {
+namespace {
+
+struct ElementKind {
+    int16_t Sign::*count;
+    int limit;
+    const char* limitMessage;
+    int16_t ShellState::*current;
+    int (*run)(EditorContext& ctx, QWidget* owner);
+    void (*select)(EditorContext& ctx);
+};
+
+constexpr ElementKind kKinds[] = {
+    {&Sign::numLines, kMaxLines, "Could not create more than 30 TEXT", &ShellState::curEditLine,
+     RunTextDialog, CreateTextButtons},
+    {&Sign::numSymbols, kMaxSymbols, "Could not create more than 10 SYMBOLS",
+     &ShellState::curEditSymbol, RunSymbolDialog, CreateSymbolButtons},
+    {&Sign::numRules, kMaxRules, "Could not create more than 5 RULES", &ShellState::curEditRule,
+     RunRuleDialog, CreateRuleButtons},
+};
+
+void RepaintArea(EditorContext& ctx) {
+    if (DrawArea* area = ctx.windows.hWndDrawArea) area->Invalidate();
+}
+
+}  // namespace
+
+void RunAdd(EditorContext& ctx, int id) {
+    const ElementKind& kind = kKinds[id - 701];
+    int16_t& count = ctx.sign.*kind.count;
+    if (count >= kind.limit) {
+        ShowMessage(ctx, kind.limitMessage, "Error");
+        return;
+    }
+    ctx.shell.*kind.current = count;
+    ++count;
+    if (kind.run(ctx, ctx.windows.hWndMainFrame)) {
+        kind.select(ctx);
+        if (ctx.windows.ghMenu) ctx.windows.ghMenu->Enable(507, MenuBy::Command, true);
+    } else {
+        --count;
+    }
+    RepaintArea(ctx);
+}
+
+void RunEditAll(EditorContext& ctx, int id) {
+    (void)id;
+    const int counts[] = {LineCount(ctx.sign), SymbolCount(ctx.sign), RuleCount(ctx.sign)};
+    for (int k = 0; k < 3; ++k) {
+        const ElementKind& kind = kKinds[k];
+        int16_t& current = ctx.shell.*kind.current;
+        for (current = 0; current < counts[k]; ++current) {
+            if (kind.run(ctx, ctx.windows.hWndMainFrame)) kind.select(ctx);
+            if (MainFrame* main = ctx.windows.hWndMainFrame) main->Invalidate();
+            RepaintArea(ctx);
+        }
+    }
+}
+
+void EditElementsAt(EditorContext& ctx, QWidget* owner, int line, int symbol, int rule) {
+    const int found[] = {line, symbol, rule};
+    for (int k = 0; k < 3; ++k) {
+        if (found[k] < 0) continue;
+        const ElementKind& kind = kKinds[k];
+        ctx.shell.*kind.current = static_cast<int16_t>(found[k]);
+        if (kind.run(ctx, owner)) kind.select(ctx);
+    }
+}
+
+void RunForeground(EditorContext& ctx, int id) {
+    (void)id;
+    ShellState& shell = ctx.shell;
+    shell.curEditLine = static_cast<int16_t>(GetCurButton(ctx));
+    shell.curEditSymbol = static_cast<int16_t>(GetCurSymbol(ctx));
+    shell.curEditRule = static_cast<int16_t>(GetCurRule(ctx));
+    QWidget* owner = ctx.windows.hWndDrawArea;
+    if (shell.curEditLine >= 0) ChooseColor(ctx, owner, ctx.sign.lineColor[shell.curEditLine]);
+    if (shell.curEditSymbol >= 0)
+        ChooseColor(ctx, owner, ctx.sign.symbolColor[shell.curEditSymbol]);
+    if (shell.curEditRule >= 0) ChooseColor(ctx, owner, ctx.sign.ruleColor[shell.curEditRule]);
+    RepaintArea(ctx);
+}
+
+void RunBackground(EditorContext& ctx, int id) {
+    (void)id;
+    ChooseColor(ctx, ctx.windows.hWndDrawArea, ctx.sign.background);
+    RepaintArea(ctx);
+}
+
+}  // namespace placardo

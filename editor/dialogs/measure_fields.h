@@ -1,0 +1,75 @@
+#pragma once
+// What the element dialogs share: the size list, measurements shown in the current unit, the
+// justification buttons, reading typed measurements in a fixed order with one refusal message
+// each, and moving the focus back to a refused field.
+
+#include <cstdint>
+#include <span>
+
+#include "editor/editor_context.h"
+#include "platform/dialog.h"
+#include "platform/dialogs.h"
+#include "resources/dialogs.h"
+
+namespace placardo {
+
+// The size list of an editable combo box with the current size selected.
+void FillSizeList(Dialog& dlg, int id, float size, bool isInch);
+// "%5.3f" of inches, or "%7.1f" of millimetres.
+void ShowMeasure(Dialog& dlg, int id, float inches, bool isInch);
+
+// Left, Center, Right; the record's 0 left, 1 right, 2 centre.
+struct JustifyButtons {
+    int left;
+    int center;
+    int right;
+};
+void ShowJustify(Dialog& dlg, const JustifyButtons& ids, int16_t justify);
+// Leaves justify alone when no button is checked.
+void ReadJustify(const Dialog& dlg, const JustifyButtons& ids, int16_t& justify);
+
+// Typed size, margin and baseline in the current unit, stored as inches; a right-justified
+// margin counts from the part's right edge.
+struct Placement {
+    float size;
+    float margin;
+    float baseline;
+};
+void StorePlacement(const EditorContext& ctx, const Placement& typed, int16_t justify, float& size,
+                    float& margin, float& baseline);
+
+struct MeasureField {
+    int id;
+    const char* refusal;  // the error message when the field holds no measurement
+    float* value;         // written only when every field is read
+};
+
+// An element dialog's procedure: the focus goes to one control on activation, except to the
+// field a refusal pointed at when the dialog comes back from the error box.
+class ElementProcedure : public DialogProcedure {
+  public:
+    ElementProcedure(EditorContext& ctx, int focusId) : ctx_(ctx), focusId_(focusId) {}
+    void OnActivate(Dialog& dlg) override;
+
+  protected:
+    // Reads the fields in order; at the first refused one shows its message, focuses that field
+    // and returns false with nothing stored.
+    bool ReadMeasures(Dialog& dlg, std::span<const MeasureField> fields);
+
+    EditorContext& ctx_;
+
+  private:
+    int focusId_;
+    int refused_ = 0;
+};
+
+// Runs the named template's dialog with a Procedure(ctx, index) on element index of limit;
+// an index outside them edits nothing and gives 0.
+template <class Procedure>
+int RunElementDialog(EditorContext& ctx, QWidget* owner, const char* name, int index, int limit) {
+    if (index < 0 || index >= limit) return 0;
+    Procedure procedure(ctx, index);
+    return ctx.dialogs.Run(owner, *FindDialogTemplate(name), procedure);
+}
+
+}  // namespace placardo

@@ -1,0 +1,87 @@
+// "RuleDialog": one rule's four edges and its colour.
+
+#include "editor/dialogs/editor_dialogs.h"
+#include "editor/dialogs/measure_fields.h"
+#include "editor/editor_context.h"
+#include "model/measure.h"
+#include "model/text_codec.h"
+#include "paint/sign_painter.h"
+#include "platform/dialogs.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs.h"
+
+namespace placardo {
+namespace {
+
+using namespace dlg;
+
+class RuleProcedure final : public ElementProcedure {
+  public:
+    RuleProcedure(EditorContext& ctx, int rule)
+        : ElementProcedure(ctx, kRuleOk), sign_(ctx.sign), rule_(rule) {}
+
+    void OnInitDialog(Dialog& dlg) override {
+        const bool isInch = ctx_.shell.IsInch != 0;
+        CopyText(ctx_.color.beforeColor, FieldText(sign_.ruleColor[rule_]));
+        CopyText(ctx_.color.afterColor, FieldText(sign_.ruleColor[rule_]));
+        const Rule& r = sign_.rules[rule_];
+        ShowMeasure(dlg, kRuleTop, r.top, isInch);
+        ShowMeasure(dlg, kRuleLeft, r.left, isInch);
+        ShowMeasure(dlg, kRuleRight, r.right, isInch);
+        ShowMeasure(dlg, kRuleBottom, r.bottom, isInch);
+    }
+
+    // The sample: the rule's colour framed by a black line one pixel wide.
+    void OnPaint(Dialog& dlg, int id, Surface& surface) override {
+        if (id != kRuleSample) return;
+        const Pen pen = surface.SelectPen(Pen{1, kBlack});
+        const Brush brush =
+            surface.SelectBrush(Brush{ColorOfName(ctx_.colors, FieldText(sign_.ruleColor[rule_]))});
+        const DeviceRect r = dlg.ItemRect(kRuleSample);
+        surface.Rectangle(r.left, r.top, r.right, r.bottom);
+        surface.SelectPen(pen);
+        surface.SelectBrush(brush);
+    }
+
+    void OnCommand(Dialog& dlg, int id, Notification) override {
+        if (id == kRuleColor) {
+            ChooseColor(ctx_, &dlg, sign_.ruleColor[rule_]);
+            dlg.InvalidateItem(kRuleSample);
+        } else if (id == kRuleOk) {
+            Confirm(dlg);
+        } else if (id == kRuleCancel) {
+            CopyText(sign_.ruleColor[rule_], FieldText(ctx_.color.beforeColor));
+            dlg.EndDialog(0);
+        }
+    }
+
+  private:
+    void Confirm(Dialog& dlg) {
+        float top = 0, right = 0, left = 0, bottom = 0;
+        const MeasureField fields[] = {{kRuleTop, "Illegal bottom entered", &top},
+                                       {kRuleRight, "Illegal width entered", &right},
+                                       {kRuleLeft, "Illegal left entered", &left},
+                                       {kRuleBottom, "Illegal height entered", &bottom}};
+        if (!ReadMeasures(dlg, fields)) return;
+        const bool isInch = ctx_.shell.IsInch != 0;
+        Rule& r = sign_.rules[rule_];
+        r.top = ToInches(top, isInch);
+        r.right = ToInches(right, isInch);
+        r.left = ToInches(left, isInch);
+        r.bottom = ToInches(bottom, isInch);
+        CopyText(sign_.ruleColor[rule_], FieldText(ctx_.color.afterColor));
+        dlg.EndDialog(1);
+    }
+
+    Sign& sign_;
+    int rule_;
+};
+
+}  // namespace
+
+int RunRuleDialog(EditorContext& ctx, QWidget* owner) {
+    return RunElementDialog<RuleProcedure>(ctx, owner, "RuleDialog", ctx.shell.curEditRule,
+                                           kMaxRules);
+}
+
+}  // namespace placardo

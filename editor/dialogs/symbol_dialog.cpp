@@ -1,0 +1,154 @@
+// "SymbolDialog": one symbol's pictogram (category and symbol), size, position, justification
+// and colour, with a live preview on the sign's background.
+
+#include "editor/dialogs/editor_dialogs.h"
+#include "editor/dialogs/measure_fields.h"
+#include "editor/editor_context.h"
+#include "model/catalogue.h"
+#include "model/measure.h"
+#include "model/parts.h"
+#include "model/sign_check.h"
+#include "model/text_codec.h"
+#include "paint/sign_painter.h"
+#include "platform/dialogs.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs.h"
+#include "symbols/interpreter.h"
+
+namespace placardo {
+namespace {
+
+using namespace dlg;
+
+constexpr JustifyButtons kJustify{kSymbolLeft, kSymbolCenter, kSymbolRight};
+// The pictogram's box starts at pixel (184, 176) of the dialog and fits a 72-pixel square.
+constexpr float kPreviewX = 2.56f;
+constexpr float kPreviewY = 2.45f;
+
+// An empty category other than General cannot be chosen.
+bool Choosable(int category) {
+    return category == 0 || (category > 0 && category < kNumCategories && NumSymbol[category] != 0);
+}
+
+class SymbolEditProcedure final : public ElementProcedure {
+  public:
+    SymbolEditProcedure(EditorContext& ctx, int symbol)
+        : ElementProcedure(ctx, kSymbolOk), sign_(ctx.sign), symbol_(symbol) {}
+
+    void OnInitDialog(Dialog& dlg) override {
+        const bool isInch = ctx_.shell.IsInch != 0;
+        CopyText(ctx_.color.beforeColor, FieldText(sign_.symbolColor[symbol_]));
+        CopyText(ctx_.color.afterColor, FieldText(sign_.symbolColor[symbol_]));
+        FillSizeList(dlg, kSymbolSize, sign_.symbolSize[symbol_], isInch);
+        const float width = PartWidth(PartOf(sign_));
+        ShowMeasure(dlg, kSymbolMargin,
+                    MarginShown(sign_.symbolMargin[symbol_], sign_.symbolJustify[symbol_], width),
+                    isInch);
+        ShowMeasure(dlg, kSymbolBaseline, sign_.symbolBaseline[symbol_], isInch);
+        ShowJustify(dlg, kJustify, sign_.symbolJustify[symbol_]);
+        // A damaged record's category shows as General, whose list every symbol can fall back on.
+        const int16_t category = sign_.symbolCategory[symbol_];
+        Catalogue().symbolBase = category >= 0 && category < kNumCategories ? category : 0;
+        FillSymbols(dlg);
+        dlg.SetCurSel(kSymbolList, sign_.symbolIndex[symbol_]);
+        for (const char* name : symbolType) dlg.InsertString(kSymbolType, -1, name);
+        dlg.SetCurSel(kSymbolType, Catalogue().symbolBase);
+    }
+
+    void OnDrawItem(Dialog&, int id, const DrawItem& item, Surface& surface) override {
+        if (id != kSymbolType || item.index < 0 || item.index >= kNumCategories) return;
+        surface.FillRectRegion(
+            item.rect, Brush{GetSysColor(item.selected ? SysColor::Highlight : SysColor::Window)});
+        const bool empty = NumSymbol[item.index] == 0 && item.index != 0;
+        surface.SetTextColor(GetSysColor(empty           ? SysColor::GrayText
+                                         : item.selected ? SysColor::HighlightText
+                                                         : SysColor::WindowText));
+        surface.SetBackgroundMode(BackgroundMode::Transparent);
+        surface.SetTextAlign(HAlign::Left, VAlign::Top);
+        surface.TextOut(item.rect.left + 2, item.rect.top, symbolType[item.index]);
+    }
+
+    void OnPaint(Dialog& dlg, int id, Surface& surface) override {
+        if (id != kSymbolPreview) return;
+        const ColorRef back = ColorOfName(ctx_.colors, FieldText(sign_.background));
+        const Pen pen = surface.SelectPen(Pen{1, back});
+        const Brush brush = surface.SelectBrush(Brush{back});
+        const DeviceRect square = dlg.ItemRect(kSymbolPreview);
+        surface.Rectangle(square.left, square.top, square.right, square.bottom);
+        surface.SelectPen(pen);
+        surface.SelectBrush(brush);
+        const int index = dlg.GetCurSel(kSymbolList);
+        if (index < 0) return;
+        CatalogueState& catalogue = Catalogue();
+        GetSymbol(static_cast<int16_t>(index), catalogue.symbolBase);
+        catalogue.symbolWidth = GetSymbolWidth(catalogue.symbolBase);
+        const float factor = SymbolWidthFactor(catalogue.symbolBase, static_cast<int16_t>(index));
+        const float size = factor <= 1.0f ? 1.0f : 1.0f / factor;
+        if (catalogue.CurSymbol)
+            PrintSym(surface, kPreviewX, kPreviewY, catalogue.CurSymbol, size,
+                     ColorOfName(ctx_.colors, FieldText(sign_.symbolColor[symbol_])),
+                     kTargetScreen);
+    }
+
+    void OnCommand(Dialog& dlg, int id, Notification code) override {
+        if (id == kSymbolType && code == Notification::SelChange) {
+            const int c = dlg.GetCurSel(kSymbolType);
+            if (Choosable(c)) {
+                Catalogue().symbolBase = static_cast<int16_t>(c);
+                FillSymbols(dlg);
+                dlg.SetCurSel(kSymbolList, 0);
+                dlg.InvalidateItem(kSymbolPreview);
+            } else {
+                dlg.SetCurSel(kSymbolType, Catalogue().symbolBase);
+            }
+        } else if (id == kSymbolList && code == Notification::SelChange) {
+            dlg.InvalidateItem(kSymbolPreview);
+        } else if (id == kSymbolColor) {
+            ChooseColor(ctx_, &dlg, sign_.symbolColor[symbol_]);
+            dlg.InvalidateItem(kSymbolPreview);
+        } else if (id == kSymbolOk) {
+            Confirm(dlg);
+        } else if (id == kSymbolCancel) {
+            CopyText(sign_.symbolColor[symbol_], FieldText(ctx_.color.beforeColor));
+            dlg.EndDialog(0);
+        }
+    }
+
+  private:
+    // The display strings of the category in symbolBase.
+    void FillSymbols(Dialog& dlg) {
+        dlg.ResetContent(kSymbolList);
+        const int16_t base = Catalogue().symbolBase;
+        const char* const* names = GetSymbolType(base);
+        for (int i = 0; i < NumSymbol[base]; ++i) dlg.InsertString(kSymbolList, -1, names[i]);
+    }
+
+    void Confirm(Dialog& dlg) {
+        Placement typed{};
+        const MeasureField fields[] = {
+            {kSymbolSize, "Illegal size entered", &typed.size},
+            {kSymbolMargin, "Illegal margin entered", &typed.margin},
+            {kSymbolBaseline, "Illegal baseline entered", &typed.baseline}};
+        if (!ReadMeasures(dlg, fields)) return;
+        const int index = dlg.GetCurSel(kSymbolList);
+        if (index >= 0) sign_.symbolIndex[symbol_] = static_cast<int16_t>(index);
+        ReadJustify(dlg, kJustify, sign_.symbolJustify[symbol_]);
+        sign_.symbolCategory[symbol_] = Catalogue().symbolBase;
+        CopyText(sign_.symbolColor[symbol_], FieldText(ctx_.color.afterColor));
+        StorePlacement(ctx_, typed, sign_.symbolJustify[symbol_], sign_.symbolSize[symbol_],
+                       sign_.symbolMargin[symbol_], sign_.symbolBaseline[symbol_]);
+        dlg.EndDialog(1);
+    }
+
+    Sign& sign_;
+    int symbol_;
+};
+
+}  // namespace
+
+int RunSymbolDialog(EditorContext& ctx, QWidget* owner) {
+    return RunElementDialog<SymbolEditProcedure>(ctx, owner, "SymbolDialog",
+                                                 ctx.shell.curEditSymbol, kMaxSymbols);
+}
+
+}  // namespace placardo

@@ -1,0 +1,109 @@
+// "TextDialog": one text line's font, style, size, position, justification, text and colour.
+
+#include <string>
+
+#include "editor/dialogs/editor_dialogs.h"
+#include "editor/dialogs/measure_fields.h"
+#include "editor/editor_context.h"
+#include "model/measure.h"
+#include "model/parts.h"
+#include "model/sign_check.h"
+#include "model/text_codec.h"
+#include "paint/sign_painter.h"
+#include "platform/dialogs.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs.h"
+
+namespace placardo {
+namespace {
+
+using namespace dlg;
+
+constexpr JustifyButtons kJustify{kTextLeft, kTextCenter, kTextRight};
+constexpr const char* kStyles[] = {"Plain", "Bold", "Italic", "Bold Italic"};
+constexpr int16_t kBold = 900;
+constexpr int16_t kPlain = 400;
+
+class TextEditProcedure final : public ElementProcedure {
+  public:
+    TextEditProcedure(EditorContext& ctx, int line)
+        : ElementProcedure(ctx, kTextText), sign_(ctx.sign), line_(line) {}
+
+    void OnInitDialog(Dialog& dlg) override {
+        const bool isInch = ctx_.shell.IsInch != 0;
+        CopyText(ctx_.color.beforeColor, FieldText(sign_.lineColor[line_]));
+        CopyText(ctx_.color.afterColor, FieldText(sign_.lineColor[line_]));
+        FillSizeList(dlg, kTextSize, sign_.lineSize[line_], isInch);
+        dlg.SetItemText(kTextText, Utf8FromWindows1252(FieldText(sign_.lineText[line_])));
+        for (const char* style : kStyles) dlg.InsertString(kTextStyle, -1, style);
+        dlg.SetCurSel(kTextStyle,
+                      2 * (sign_.lineItalic[line_] == 1) + (sign_.lineWeight[line_] == kBold));
+        const std::string face = Utf8FromWindows1252(FieldText(sign_.lineFont[line_]));
+        for (std::string_view f : ctx_.fonts.Faces()) {
+            const int at = dlg.InsertString(kTextFont, -1, f);
+            if (f == face) dlg.SetCurSel(kTextFont, at);
+        }
+        const float width = PartWidth(PartOf(sign_));
+        ShowMeasure(dlg, kTextMargin,
+                    MarginShown(sign_.lineMargin[line_], sign_.lineJustify[line_], width), isInch);
+        ShowMeasure(dlg, kTextBaseline, sign_.lineBaseline[line_], isInch);
+        ShowJustify(dlg, kJustify, sign_.lineJustify[line_]);
+        dlg.SelectEditText(kTextText, 0, -1);
+    }
+
+    std::optional<ControlLook> OnCtlColor(Dialog&, int id) override {
+        if (id != kTextText) return std::nullopt;
+        return ControlLook{ColorOfName(ctx_.colors, FieldText(sign_.lineColor[line_])),
+                           ColorOfName(ctx_.colors, FieldText(sign_.background)),
+                           Utf8FromWindows1252(FieldText(sign_.lineFont[line_]))};
+    }
+
+    void OnCommand(Dialog& dlg, int id, Notification) override {
+        if (id == kTextColor) {
+            ChooseColor(ctx_, &dlg, sign_.lineColor[line_]);
+            dlg.InvalidateItem(kTextText);
+        } else if (id == kTextOk) {
+            Confirm(dlg);
+        } else if (id == kTextCancel) {
+            CopyText(sign_.lineColor[line_], FieldText(ctx_.color.beforeColor));
+            dlg.EndDialog(0);
+        }
+    }
+
+  private:
+    void Confirm(Dialog& dlg) {
+        Placement typed{};
+        const MeasureField fields[] = {{kTextSize, "Illegal size", &typed.size},
+                                       {kTextMargin, "Illegal margin", &typed.margin},
+                                       {kTextBaseline, "Illegal baseline", &typed.baseline}};
+        if (!ReadMeasures(dlg, fields)) return;
+        const std::string text = dlg.GetItemText(kTextText, static_cast<int>(kTextWidth));
+        CopyText(sign_.lineText[line_], Windows1252FromUtf8(text));
+        const int style = dlg.GetCurSel(kTextStyle);
+        if (style >= 0) {
+            sign_.lineWeight[line_] = (style & 1) ? kBold : kPlain;
+            sign_.lineItalic[line_] = (style & 2) ? 1 : 0;
+        }
+        const int font = dlg.GetCurSel(kTextFont);
+        if (font >= 0)
+            CopyText(sign_.lineFont[line_],
+                     Windows1252FromUtf8(ctx_.fonts.GetFont(static_cast<std::size_t>(font))));
+        ReadJustify(dlg, kJustify, sign_.lineJustify[line_]);
+        CopyText(sign_.lineColor[line_], FieldText(ctx_.color.afterColor));
+        StorePlacement(ctx_, typed, sign_.lineJustify[line_], sign_.lineSize[line_],
+                       sign_.lineMargin[line_], sign_.lineBaseline[line_]);
+        dlg.EndDialog(1);
+    }
+
+    Sign& sign_;
+    int line_;
+};
+
+}  // namespace
+
+int RunTextDialog(EditorContext& ctx, QWidget* owner) {
+    return RunElementDialog<TextEditProcedure>(ctx, owner, "TextDialog", ctx.shell.curEditLine,
+                                               kMaxLines);
+}
+
+}  // namespace placardo

@@ -1,0 +1,64 @@
+#pragma once
+// The control ids of the editor's dialog templates, shared by the templates and their
+// procedures.
+
+namespace placardo::dlg {
+
+// "TextDialog"
+inline constexpr int kTextFont = 1001;
+inline constexpr int kTextStyle = 1002;
+inline constexpr int kTextSize = 1003;
+inline constexpr int kTextMargin = 1004;
+inline constexpr int kTextBaseline = 1005;
+inline constexpr int kTextLeft = 1006;
+inline constexpr int kTextCenter = 1007;
+inline constexpr int kTextRight = 1008;
+inline constexpr int kTextText = 1009;
+inline constexpr int kTextOk = 1010;
+inline constexpr int kTextCancel = 1011;
+inline constexpr int kTextColor = 1012;
+
+// "ColorDialog"; the swatch and the bars are child windows of the dialog, painted at fixed
+// pixel positions.
+inline constexpr int kColorOk = 2001;
+inline constexpr int kColorCancel = 2002;
+inline constexpr int kColorReset = 2003;
+inline constexpr int kColorRedValue = 2004;
+inline constexpr int kColorGreenValue = 2005;
+inline constexpr int kColorBlueValue = 2006;
+inline constexpr int kColorList = 2011;
+inline constexpr int kColorBrush = 2020;
+inline constexpr int kColorRed = 2021;
+inline constexpr int kColorGreen = 2022;
+inline constexpr int kColorBlue = 2023;
+
+// "RuleDialog"; the colour sample is painted by the dialog at fixed pixels.
+inline constexpr int kRuleTop = 3001;
+inline constexpr int kRuleLeft = 3002;
+inline constexpr int kRuleRight = 3003;
+inline constexpr int kRuleBottom = 3004;
+inline constexpr int kRuleColor = 3005;
+inline constexpr int kRuleOk = 3006;
+inline constexpr int kRuleCancel = 3007;
+inline constexpr int kRuleSample = 3020;
+
+// "SymbolDialog"; the preview square is painted by the dialog at fixed pixels.
+inline constexpr int kSymbolType = 4001;
+inline constexpr int kSymbolList = 4005;
+inline constexpr int kSymbolSize = 4006;
+inline constexpr int kSymbolMargin = 4007;
+inline constexpr int kSymbolBaseline = 4008;
+inline constexpr int kSymbolLeft = 4009;
+inline constexpr int kSymbolCenter = 4010;
+inline constexpr int kSymbolRight = 4011;
+inline constexpr int kSymbolColor = 4012;
+inline constexpr int kSymbolOk = 4013;
+inline constexpr int kSymbolCancel = 4014;
+inline constexpr int kSymbolPreview = 4020;
+
+// "TextPartDialog"
+inline constexpr int kPartOk = 902;
+inline constexpr int kPartCancel = 903;
+inline constexpr int kPartList = 904;
+
+}  // namespace placardo::dlg

@@ -1,0 +1,124 @@
+#include "resources/dialogs.h"
+
+#include <array>
+
+#include "resources/dialog_ids.h"
+
+namespace placardo {
+namespace {
+
+using K = ControlKind;
+using namespace dlg;
+
+// Controls in tab order; cells of Qt grids, widths in dialog units.
+constexpr DialogControl kTextDialog[] = {
+    {K::Static, 0, "Font", 0, {.row = 0, .column = 0}},
+    {K::ComboBox, kTextFont, "", 0, {.row = 0, .column = 1, .columnSpan = 3}, 112},
+    {K::Static, 0, "Style", 0, {.row = 1, .column = 2}},
+    {K::ComboBox, kTextStyle, "", 0, {.row = 1, .column = 3}, 49},
+    {K::Static, 0, "Size", 0, {.row = 1, .column = 0}},
+    {K::ComboBox, kTextSize, "", ctl::kEditable, {.row = 1, .column = 1}, 38},
+    {K::Static, 0, "Margin", 0, {.row = 2, .column = 0}},
+    {K::Edit, kTextMargin, "", 0, {.row = 2, .column = 1}, 39},
+    {K::Static, 0, "Baseline", 0, {.row = 2, .column = 2}},
+    {K::Edit, kTextBaseline, "", 0, {.row = 2, .column = 3}, 37},
+    {K::RadioButton, kTextLeft, "Left", 0, {.box = 1, .row = 0, .column = 0}},
+    {K::RadioButton, kTextCenter, "Center", 0, {.box = 1, .row = 0, .column = 1}},
+    {K::RadioButton, kTextRight, "Right", 0, {.box = 1, .row = 0, .column = 2}},
+    {K::GroupBox, 0, "Justification", 0, {.row = 3, .column = 0, .columnSpan = 4}},
+    {K::Edit, kTextText, "", 0, {.row = 4, .column = 0, .columnSpan = 4}, 133},
+    {K::DefaultButton, kTextOk, "&OK", 0, {.row = 5, .column = 1}},
+    {K::PushButton, kTextCancel, "&Cancel", ctl::kCancel, {.row = 5, .column = 2}},
+    {K::PushButton, kTextColor, "C&olor", 0, {.row = 5, .column = 0}},
+};
+
+// A bordered child window with a vertical scroll bar.
+constexpr unsigned kBar = ctl::kBorder | ctl::kVScroll;
+
+constexpr DialogControl kColorDialog[] = {
+    {K::ComboBox, kColorList, "", ctl::kSorted, {.row = 4, .column = 3, .columnSpan = 2}, 98},
+    {K::DefaultButton, kColorOk, "&OK", 0, {.row = 1, .column = 4}},
+    {K::PushButton, kColorCancel, "&Cancel", ctl::kCancel, {.row = 2, .column = 4}},
+    {K::PushButton, kColorReset, "&Reset", 0, {.row = 3, .column = 4}},
+    {K::Static, 0, "Sample", ctl::kCenter, {.row = 0, .column = 3}},
+    {K::Static, 0, "R", ctl::kCenter, {.row = 0, .column = 0}},
+    {K::Static, 0, "G", ctl::kCenter, {.row = 0, .column = 1}},
+    {K::Static, 0, "B", ctl::kCenter, {.row = 0, .column = 2}},
+    {K::Edit, kColorRedValue, "", ctl::kReadOnly, {.row = 4, .column = 0}, 17},
+    {K::Edit, kColorGreenValue, "", ctl::kReadOnly, {.row = 4, .column = 1}, 17},
+    {K::Edit, kColorBlueValue, "", ctl::kReadOnly, {.row = 4, .column = 2}, 17},
+    // The child windows the procedure creates: bars and swatch at their pixel positions.
+    {K::Custom, kColorBrush, "", ctl::kBorder, {.row = 1, .column = 3, .rowSpan = 3},
+     0, {148, 44, 100, 110}},
+    {K::Custom, kColorRed, "", kBar, {.row = 1, .column = 0, .rowSpan = 3}, 0, {18, 34, 28, 150}},
+    {K::Custom, kColorGreen, "", kBar, {.row = 1, .column = 1, .rowSpan = 3}, 0, {64, 34, 28, 150}},
+    {K::Custom, kColorBlue, "", kBar, {.row = 1, .column = 2, .rowSpan = 3}, 0, {110, 34, 28, 150}},
+};
+
+constexpr DialogControl kSymbolDialog[] = {
+    {K::Static, 0, "Symbol Type:", 0, {.row = 0, .column = 0}},
+    {K::ComboBox, kSymbolType, "", ctl::kOwnerDraw, {.row = 0, .column = 1}, 82},
+    {K::Static, 0, "Symbol:", 0, {.row = 1, .column = 0}},
+    {K::ComboBox, kSymbolList, "", 0, {.row = 1, .column = 1}, 98},
+    {K::Static, 0, "Size:", 0, {.row = 2, .column = 0}},
+    {K::ComboBox, kSymbolSize, "", ctl::kEditable, {.row = 2, .column = 1}, 36},
+    {K::Static, 0, "Margin:", ctl::kRight, {.row = 3, .column = 0}},
+    {K::Edit, kSymbolMargin, "", 0, {.row = 3, .column = 1}, 36},
+    {K::Static, 0, "Baseline:", 0, {.row = 4, .column = 0}},
+    {K::Edit, kSymbolBaseline, "", 0, {.row = 4, .column = 1}, 37},
+    {K::RadioButton, kSymbolLeft, "Left", 0, {.box = 1, .row = 0, .column = 0}},
+    {K::RadioButton, kSymbolCenter, "Center", 0, {.box = 1, .row = 0, .column = 1}},
+    {K::RadioButton, kSymbolRight, "Right", 0, {.box = 1, .row = 0, .column = 2}},
+    // Shares the id of "Right", which comes first and is the control the id finds.
+    {K::GroupBox, kSymbolRight, "Justification", 0, {.row = 5, .column = 0, .columnSpan = 2}},
+    {K::PushButton, kSymbolColor, "C&olor", 0, {.row = 6, .column = 0}},
+    {K::DefaultButton, kSymbolOk, "&OK", 0, {.row = 6, .column = 1}},
+    {K::PushButton, kSymbolCancel, "&Cancel", ctl::kCancel, {.row = 6, .column = 2}},
+    {K::Custom, kSymbolPreview, "", 0, {.row = 0, .column = 2, .rowSpan = 6},
+     0, {170, 92, 100, 100}},
+};
+
+constexpr DialogControl kRuleDialog[] = {
+    {K::Static, 0, "Top:", 0, {.row = 0, .column = 0}},
+    {K::Edit, kRuleTop, "", 0, {.row = 0, .column = 1}, 37},
+    {K::Static, 0, "Left:", 0, {.row = 1, .column = 0}},
+    {K::Edit, kRuleLeft, "", 0, {.row = 1, .column = 1}, 37},
+    {K::Static, 0, "Right:", 0, {.row = 2, .column = 0}},
+    {K::Edit, kRuleRight, "", 0, {.row = 2, .column = 1}, 37},
+    {K::Static, 0, "Bottom:", 0, {.row = 3, .column = 0}},
+    {K::Edit, kRuleBottom, "", 0, {.row = 3, .column = 1}, 37},
+    {K::PushButton, kRuleColor, "C&olor", 0, {.row = 4, .column = 0}},
+    {K::DefaultButton, kRuleOk, "&OK", 0, {.row = 6, .column = 0}},
+    {K::PushButton, kRuleCancel, "&Cancel", ctl::kCancel, {.row = 6, .column = 1}},
+    {K::Custom, kRuleSample, "", 0, {.row = 5, .column = 0, .columnSpan = 2}, 0, {19, 142, 89, 18}},
+};
+
+constexpr DialogControl kTextPartDialog[] = {
+    {K::ComboBox, kPartList, "", 0, {.row = 0, .column = 0, .columnSpan = 2}, 113},
+    {K::DefaultButton, kPartOk, "&OK", 0, {.row = 1, .column = 0}},
+    {K::PushButton, kPartCancel, "&Cancel", ctl::kCancel, {.row = 1, .column = 1}},
+};
+
+constexpr std::array kDialogs = {
+    DialogTemplate{"TextDialog", 0, "Text Edit", kTextDialog},
+    DialogTemplate{"ColorDialog", 0, nullptr, kColorDialog},
+    DialogTemplate{"SymbolDialog", 0, "Symbol Selection", kSymbolDialog},
+    DialogTemplate{"RuleDialog", 0, "Rule", kRuleDialog},
+    DialogTemplate{"TextPartDialog", 9, "Select Insert Size", kTextPartDialog},
+};
+
+}  // namespace
+
+const DialogTemplate* FindDialogTemplate(std::string_view name) {
+    for (const DialogTemplate& d : kDialogs)
+        if (!name.empty() && d.name == name) return &d;
+    return nullptr;
+}
+
+const DialogTemplate* FindDialogTemplate(int number) {
+    for (const DialogTemplate& d : kDialogs)
+        if (number != 0 && d.number == number) return &d;
+    return nullptr;
+}
+
+}  // namespace placardo

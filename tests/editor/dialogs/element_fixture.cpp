@@ -1,0 +1,31 @@
+#include "tests/editor/dialogs/element_fixture.h"
+
+#include "editor/main_frame.h"
+
+namespace placardo::test {
+
+void ElementDialogTest::SetUp() {
+    Start();
+    Dismiss(0);
+    dialogs.shown.clear();
+    boxes.shown.clear();
+}
+
+void ElementDialogTest::Send(int command) {
+    editor->main().SendCommand(command);
+}
+
+void ElementDialogTest::Only(int lines, int symbols, int rules) {
+    sign().numLines = static_cast<int16_t>(lines);
+    sign().numSymbols = static_cast<int16_t>(symbols);
+    sign().numRules = static_cast<int16_t>(rules);
+}
+
+std::vector<std::string> ElementDialogTest::Messages() {
+    std::vector<std::string> texts;
+    for (const BoxRequest& box : boxes.shown) texts.push_back(box.text);
+    boxes.shown.clear();
+    return texts;
+}
+
+}  // namespace placardo::test

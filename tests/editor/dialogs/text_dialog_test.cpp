@@ -1,0 +1,199 @@
+// The text dialog through Add Text and Edit All: what it shows in either unit, what OK stores
+// and in which order it refuses fields, the right-edge margin, and the colour C&olor writes.
+
+#include <QLineEdit>
+#include <QPalette>
+
+#include "model/palette.h"
+#include "model/text_codec.h"
+#include "platform/qt_color.h"
+#include "tests/editor/dialogs/element_fixture.h"
+
+namespace placardo::test {
+namespace {
+
+using namespace dlg;
+
+class TextDialogTest : public ElementDialogTest {};
+
+TEST_F(TextDialogTest, OpensOnTheLineInEitherUnit) {
+    struct Case {
+        bool inch;
+        float size;
+        float margin;
+        int16_t justify;
+        const char* sizeText;
+        int sizeIndex;
+        int sizeCount;
+        const char* marginText;
+        int checked;
+    } cases[] = {
+        {true, 0.5f, 0.5f, 0, "0.500", 1, 8, "0.500", kTextLeft},
+        {true, 0.6f, 1.25f, 2, "0.600", 2, 9, "1.250", kTextCenter},
+        // Right-justified: the distance of the alignment point from the right edge.
+        {true, 0.75f, 7.625f, 1, "0.750", 2, 8, "0.500", kTextRight},
+        {false, 0.25f, 0.5f, 0, "    6.3", 0, 8, "   12.7", kTextLeft},
+        // 0.75 x 25.4 is a little less than 19.05.
+        {false, 0.75f, 0.5f, 0, "   19.0", 2, 8, "   12.7", kTextLeft},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sizeText);
+        Send(c.inch ? 529 : 530);
+        Only(1, 0, 0);
+        sign().lineSize[0] = c.size;
+        sign().lineMargin[0] = c.margin;
+        sign().lineJustify[0] = c.justify;
+        sign().lineWeight[0] = 400;
+        sign().lineItalic[0] = 1;
+        CopyText(sign().lineText[0], "Fire Exit");
+        const std::string face(ctx().fonts.Faces().at(1));
+        CopyText(sign().lineFont[0], Windows1252FromUtf8(face));
+        dialogs.Then("TextDialog", [&](DialogDriver& d) {
+            EXPECT_EQ(d.Text(kTextSize), c.sizeText);
+            EXPECT_EQ(d.Selection(kTextSize), c.sizeIndex);
+            EXPECT_EQ(d.Count(kTextSize), c.sizeCount);
+            EXPECT_EQ(d.Text(kTextMargin), c.marginText);
+            EXPECT_EQ(d.Text(kTextBaseline), c.inch ? "1.000" : "   25.4");
+            EXPECT_TRUE(d.Checked(c.checked));
+            EXPECT_EQ(d.Text(kTextText), "Fire Exit");
+            EXPECT_EQ(d.ItemText(kTextStyle, 3), "Bold Italic");
+            EXPECT_EQ(d.Selection(kTextStyle), 2) << "Italic";
+            EXPECT_EQ(d.Text(kTextFont), face);
+            EXPECT_EQ(d.Focused(), kTextText);
+            d.Click(kTextCancel);
+        });
+        Send(507);
+        EXPECT_EQ(dialogs.shown.back(), "TextDialog");
+    }
+    EXPECT_TRUE(dialogs.unexpected.empty());
+}
+
+TEST_F(TextDialogTest, OkStoresTheFieldsInInches) {
+    Only(1, 0, 0);
+    CopyText(sign().lineFont[0], "No Such Face");
+    dialogs.Then("TextDialog", [](DialogDriver& d) {
+        EXPECT_EQ(d.Selection(kTextFont), -1) << "a face missing from the list is not selected";
+        d.Type(kTextSize, "1 1/2");
+        d.Type(kTextMargin, "3/4");
+        d.Type(kTextBaseline, "  2");
+        d.Choose(kTextStyle, 3);
+        d.Click(kTextCenter);
+        d.Type(kTextText, "Fire Exit \xC3\xA9 and a text longer than the field holds, cut at 49");
+        d.Click(kTextOk);
+    });
+    Send(507);
+    EXPECT_EQ(sign().lineSize[0], 1.5f);
+    EXPECT_EQ(sign().lineMargin[0], 0.75f);
+    EXPECT_EQ(sign().lineBaseline[0], 2.0f);
+    EXPECT_EQ(sign().lineWeight[0], 900);
+    EXPECT_EQ(sign().lineItalic[0], 1);
+    EXPECT_EQ(sign().lineJustify[0], 2);
+    EXPECT_EQ(FieldText(sign().lineFont[0]), "No Such Face") << "kept";
+    EXPECT_EQ(FieldText(sign().lineText[0]),
+              std::string_view("Fire Exit \xE9 and a text longer than the field hold"))
+        << "49 characters, in Windows-1252";
+
+    // Millimetres: confirming 6.3 unchanged stores 6.3 / 25.4.
+    Send(530);
+    sign().lineSize[0] = 0.25f;
+    dialogs.Then("TextDialog", [](DialogDriver& d) {
+        d.Choose(kTextFont, 0);
+        d.Key(Qt::Key_Return);
+    });
+    Send(507);
+    EXPECT_EQ(sign().lineSize[0], static_cast<float>(6.3f / 25.4));
+    EXPECT_EQ(sign().lineMargin[0], static_cast<float>(19.0f / 25.4)) << "0.750 showed as 19.0";
+    EXPECT_EQ(FieldText(sign().lineFont[0]), Windows1252FromUtf8(ctx().fonts.GetFont(0)));
+}
+
+TEST_F(TextDialogTest, RefusesTheFirstBadFieldInOrderAndStoresNothing) {
+    struct Case {
+        const char* size;
+        const char* margin;
+        const char* baseline;
+        const char* message;
+        int focused;
+    } cases[] = {
+        {"2 ", "1.5.2", "x", "Illegal size", kTextSize},
+        {"3/4", "1.5.2", "x", "Illegal margin", kTextMargin},
+        {"3/4", "1", "1/2/3", "Illegal baseline", kTextBaseline},
+    };
+    Only(1, 0, 0);
+    const SignBytes before = SerializeSign(sign());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        dialogs.Then("TextDialog", [&](DialogDriver& d) {
+            d.Type(kTextSize, c.size);
+            d.Type(kTextMargin, c.margin);
+            d.Type(kTextBaseline, c.baseline);
+            d.Type(kTextText, "changed");
+            d.Click(kTextOk);
+            EXPECT_TRUE(d.IsOpen());
+            EXPECT_EQ(d.Focused(), c.focused);
+            EXPECT_EQ(d.Text(kTextMargin), c.margin) << "the fields stay as typed";
+            EXPECT_EQ(SerializeSign(sign()), before);
+            d.Click(kTextCancel);
+        });
+        Send(507);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, c.message);
+        EXPECT_EQ(boxes.shown[0].caption, "Error");
+        EXPECT_EQ(boxes.shown[0].icon, BoxIcon::Stop);
+        boxes.shown.clear();
+    }
+    EXPECT_EQ(SerializeSign(sign()), before);
+}
+
+TEST_F(TextDialogTest, RightJustifiedMarginIsEnteredFromTheRightEdge) {
+    struct Case {
+        const char* typed;
+        float stored;
+    } cases[] = {{"1", 7.125f}, {"", 8.125f}, {"0.500", 7.625f}};
+    for (const Case& c : cases) {
+        Only(1, 0, 0);
+        sign().lineJustify[0] = 1;
+        sign().lineMargin[0] = 7.625f;
+        dialogs.Then("TextDialog", [&](DialogDriver& d) {
+            d.Type(kTextMargin, c.typed);
+            d.Click(kTextOk);
+        });
+        Send(507);
+        EXPECT_EQ(sign().lineMargin[0], c.stored) << c.typed;
+    }
+    // Switching to Left stores the typed value as it stands.
+    dialogs.Then("TextDialog", [](DialogDriver& d) {
+        d.Click(kTextLeft);
+        d.Click(kTextOk);
+    });
+    Send(507);
+    EXPECT_EQ(sign().lineJustify[0], 0);
+    EXPECT_EQ(sign().lineMargin[0], 0.5f);
+}
+
+TEST_F(TextDialogTest, ColorWritesAtOnceAndCancelRestoresTheColourBeforeIt) {
+    const int fireRed = GetColorIndex(ctx().colors, "08 Fire Red");
+    for (const bool confirm : {false, true}) {
+        Only(1, 0, 0);
+        CopyText(sign().lineColor[0], "02 Black");
+        dialogs.Then("TextDialog", [&](DialogDriver& d) {
+            dialogs.Then("ColorDialog", [&](DialogDriver& c) {
+                c.Choose(kColorList, fireRed);
+                c.Click(kColorOk);
+            });
+            d.Click(kTextColor);
+            EXPECT_EQ(FieldText(sign().lineColor[0]), "08 Fire Red") << "written at once";
+            const QPalette look = d.dialog().Item(kTextText)->palette();
+            EXPECT_EQ(look.color(QPalette::Text), QColor(215, 62, 31))
+                << "the field in the line's colours";
+            EXPECT_EQ(look.color(QPalette::Base), QColor(255, 255, 255));
+            d.Click(confirm ? kTextOk : kTextCancel);
+        });
+        Send(507);
+        EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"TextDialog", "ColorDialog"}));
+        dialogs.shown.clear();
+        EXPECT_EQ(FieldText(sign().lineColor[0]), confirm ? "08 Fire Red" : "02 Black");
+    }
+}
+
+}  // namespace
+}  // namespace placardo::test
