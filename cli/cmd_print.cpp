@@ -1,4 +1,3 @@
-#include <QFileInfo>
 #include <iostream>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "model/palette.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
+#include "platform/atomic_file.h"
 #include "platform/program_directory.h"
 #include "print/pdf_device.h"
 #include "print/print_job.h"
@@ -27,12 +27,6 @@ std::string KnownPrinters() {
     for (const QString& name : QPrinterInfo::availablePrinterNames())
         names += (names.empty() ? "" : ", ") + name.toStdString();
     return names.empty() ? "the print server knows no printer" : "printers: " + names;
-}
-
-bool SameFile(const std::string& a, const std::string& b) {
-    const QFileInfo fa(QString::fromStdString(a));
-    const QFileInfo fb(QString::fromStdString(b));
-    return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
 }
 
 struct Request {
@@ -92,7 +86,7 @@ int RunPrint(const std::vector<std::string>& words) {
                         kExitUsage);
         device = OpenPrinterDevice(*printer);
     } else {
-        if (SameFile(args->get("pdf"), path))
+        if (IsSameFile(args->get("pdf"), path))
             return Fail("print", "the PDF would replace the file it prints: '" + path + "'",
                         kExitUsage);
         device = OpenPdfDevice(QString::fromStdString(args->get("pdf")));

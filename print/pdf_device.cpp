@@ -1,14 +1,15 @@
 #include "print/pdf_device.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <optional>
 
+#include "platform/atomic_file.h"
 #include "platform/painter_surface.h"
 
 namespace placardo {
@@ -21,50 +22,50 @@ QPageSize PageSizeOf(PaperSize size) {
 }
 
 class PdfDevice final : public PageDevice {
-  public:
-    explicit PdfDevice(const QString& path) : file_(path) {}
+public:
+    explicit PdfDevice(const QString& path) : path_(QFile::encodeName(path).toStdString()) {}
 
     bool Begin(const PageSetup& setup, std::string& error) override {
-        if (!file_.open(QIODevice::WriteOnly)) return Fail(error);
-        writer_.emplace(&file_);
+        file_.emplace(path_, error);
+        if (!file_->device()) return false;
+        writer_.emplace(file_->device());
         writer_->setResolution(kPdfDpi);
         writer_->setTitle(QString::fromLatin1(kDocumentName));
         writer_->setCreator(QStringLiteral("Placardo"));
-        writer_->setPageLayout(QPageLayout(
-            PageSizeOf(setup.size),
-            setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
-        if (!painter_.begin(&*writer_)) return Fail(error);
+        writer_->setPageLayout(QPageLayout(PageSizeOf(setup.size),
+                                           setup.landscape ? QPageLayout::Landscape
+                                                           : QPageLayout::Portrait,
+                                           QMarginsF()));
+        if (!painter_.begin(&*writer_)) return file_->Abandon("Qt cannot paint into a PDF", error);
         surface_.emplace(painter_);
         return true;
     }
 
     Surface& surface() override { return *surface_; }
 
-    bool NewPage(std::string& error) override { return writer_->newPage() || Fail(error); }
+    bool NewPage(std::string& error) override {
+        if (writer_->newPage()) return true;
+        return file_->Abandon("Qt cannot start another page", error);
+    }
 
     bool End(std::string& error) override {
         surface_.reset();
-        const bool painted = painter_.end();
-        if (!painted || !file_.commit()) return Fail(error);
-        return true;
+        if (!painter_.end()) return file_->Abandon("Qt could not finish the PDF", error);
+        return file_->Commit(error);
     }
 
     void Abort() override {
         surface_.reset();
         if (painter_.isActive()) painter_.end();
-        file_.cancelWriting();
+        writer_.reset();
+        file_.reset();
     }
 
-    std::string Destination() const override { return file_.fileName().toStdString(); }
+    std::string Destination() const override { return path_; }
 
-  private:
-    bool Fail(std::string& error) {
-        error = "cannot write the PDF file '" + file_.fileName().toStdString() + "'";
-        if (!file_.errorString().isEmpty()) error += ": " + file_.errorString().toStdString();
-        return false;
-    }
-
-    QSaveFile file_;
+private:
+    std::string path_;
+    std::optional<AtomicFile> file_;
     std::optional<QPdfWriter> writer_;
     QPainter painter_;
     std::optional<PainterSurface> surface_;

@@ -1,11 +1,12 @@
 #include "print/settings_file.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QFile>
 #include <charconv>
 #include <cmath>
 #include <string_view>
 
+#include "platform/atomic_file.h"
 #include "platform/profile.h"
 
 namespace placardo {
@@ -82,19 +83,13 @@ bool InitPageSetUp(const QString& file, const std::optional<PrintableArea>& prin
                    std::string& error) {
     if (IsPageSetUp(file) || !printer) return true;
     const Margins margins = MeasuredMargins(*printer);
-    bool written = false;
     if (QFileInfo::exists(file)) {
-        written = WriteMargins(file, margins);
-    } else {
-        QSaveFile out(file);
-        const std::string text = NewSettingsText(margins);
-        written = out.open(QIODevice::WriteOnly) &&
-                  out.write(text.data(), static_cast<qint64>(text.size())) ==
-                      static_cast<qint64>(text.size()) &&
-                  out.commit();
+        if (WriteMargins(file, margins)) return true;
+        error = "cannot write the margins into the settings file '" + file.toStdString() + "'";
+        return false;
     }
-    if (!written) error = "cannot write the settings file '" + file.toStdString() + "'";
-    return written;
+    const std::string text = NewSettingsText(margins);
+    return WriteFileAtomically(QFile::encodeName(file).toStdString(), text, error);
 }
 
 }  // namespace placardo

@@ -125,7 +125,7 @@ TEST_F(CliPrint, AWrongCommandLineIsRefusedAndNothingIsWritten) {
         {{"print", tpl, "--printer", "no-such-printer"}, 2, "no printer named 'no-such-printer'"},
         {{"print", tpl, "--pdf", tpl}, 2, "the PDF would replace the file it prints"},
         {{"print", Path("missing.tpl"), "--pdf", pdf}, 1, "missing.tpl"},
-        {{"print", tpl, "--pdf", Path("no/such/dir/out.pdf")}, 1, "cannot write the PDF file"},
+        {{"print", tpl, "--pdf", Path("no/such/dir/out.pdf")}, 1, "no/such/dir/out.pdf"},
     };
     for (const Case& c : cases) {
         const CliResult r = RunCli(c.args);

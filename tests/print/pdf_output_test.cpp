@@ -151,7 +151,7 @@ TEST_F(PdfOutput, AFailedOrAbandonedJobLeavesThePreviousFileWhole) {
     auto nowhere = OpenPdfDevice(dir_.filePath("no/such/folder/x.pdf"));
     const PrintOutcome failed = PrintSingle(NamePlate(1, 0), FactoryPalette(), {}, {}, *nowhere);
     EXPECT_FALSE(failed.ok);
-    EXPECT_NE(failed.error.find("cannot write the PDF file"), std::string::npos) << failed.error;
+    EXPECT_NE(failed.error.find("no/such/folder/x.pdf"), std::string::npos) << failed.error;
 }
 
 }  // namespace

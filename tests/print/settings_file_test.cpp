@@ -102,7 +102,7 @@ TEST(SettingsFile, FirstStartWritesTheWholeTextOnceAndKeepsTheUnitOfAViewOnlyFil
     EXPECT_FLOAT_EQ(ReadMargins(ini).yGap, 0.2f);
 
     EXPECT_FALSE(InitPageSetUp(dir.filePath("no/such/dir/Placardo.ini"), printer, error));
-    EXPECT_NE(error.find("cannot write the settings file"), std::string::npos) << error;
+    EXPECT_NE(error.find("no/such/dir/Placardo.ini"), std::string::npos) << error;
 }
 
 TEST(PageAlignment, CorrectionsBelowFourInchesMoveTheMargins) {
