@@ -19,10 +19,10 @@ void NotYet(EditorContext& ctx, int id) {
 
 constexpr CommandRow kCommands[] = {
     {301, 304, RunStyle},
-    {400, 400, NotYet<PendingFeature::Printing>},
+    {400, 400, RunPrint},
     {401, 401, RunExit},
     {402, 402, NotYet<PendingFeature::Templates>},
-    {403, 403, NotYet<PendingFeature::Printing>},
+    {403, 403, RunPageAlignment},
     {405, 405, RunClose},
     {406, 410, NotYet<PendingFeature::Batches>},
     {506, 506, NotYet<PendingFeature::Clipboard>},

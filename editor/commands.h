@@ -27,6 +27,8 @@ void RunEmptyState(EditorContext& ctx, int id); // 7000
 void RunStyle(EditorContext& ctx, int id);      // 301..304
 void RunUnits(EditorContext& ctx, int id);      // 529, 530
 void RunExit(EditorContext& ctx, int id);       // 401
+void RunPrint(EditorContext& ctx, int id);      // 400
+void RunPageAlignment(EditorContext& ctx, int id);  // 403
 void RunAdd(EditorContext& ctx, int id);        // 701..703: text, symbol, rule
 void RunEditAll(EditorContext& ctx, int id);    // 507
 void RunForeground(EditorContext& ctx, int id); // 801

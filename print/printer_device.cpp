@@ -128,14 +128,14 @@ PrintableArea MeasurePrinter(const QPrinterInfo& info) {
     return {printer.resolution(), printer.resolution(), area.width(), area.height()};
 }
 
-std::unique_ptr<PageDevice> OpenDefaultPageDevice(std::string& error) {
-    if (const auto printer = DefaultPrinter()) return OpenPrinterDevice(*printer);
+DefaultDevice OpenDefaultPageDevice(std::string& error) {
+    if (const auto printer = DefaultPrinter()) return {OpenPrinterDevice(*printer), false};
     const QString path = NewDocumentsPdfPath();
     if (path.isEmpty()) {
         error = "There is no printer, and no PDF file can be made in the documents folder.";
-        return nullptr;
+        return {};
     }
-    return OpenPdfDevice(path);
+    return {OpenPdfDevice(path), true};
 }
 
 }  // namespace placardo

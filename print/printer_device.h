@@ -23,8 +23,13 @@ std::unique_ptr<PageDevice> OpenPrinterDevice(const QPrinterInfo& printer);
 // The printer's resolution and printable area on letter paper in portrait.
 PrintableArea MeasurePrinter(const QPrinterInfo& printer);
 
+struct DefaultDevice {
+    std::unique_ptr<PageDevice> device;  // null, with a message, when neither can be had
+    bool pdfInstead = false;             // there is no printer: the sheets go into a PDF file
+};
+
 // The default printer, or when the system has none a new PDF file in the user's documents
-// folder; null with a message when neither can be had.
-std::unique_ptr<PageDevice> OpenDefaultPageDevice(std::string& error);
+// folder.
+DefaultDevice OpenDefaultPageDevice(std::string& error);
 
 }  // namespace placardo

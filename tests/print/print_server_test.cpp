@@ -64,8 +64,10 @@ TEST_F(PrintServerJobs, TheQueueIsTheDefaultPrinterAndItsMarginsAreMeasured) {
 
 TEST_F(PrintServerJobs, ASignAndABatchComeOutOfTheQueueAsPdfPages) {
     std::string error;
-    auto single = OpenDefaultPageDevice(error);
-    ASSERT_TRUE(single) << error;
+    DefaultDevice opened = OpenDefaultPageDevice(error);
+    ASSERT_TRUE(opened.device) << error;
+    EXPECT_FALSE(opened.pdfInstead);
+    PageDevice* single = opened.device.get();
     EXPECT_EQ(single->Destination(), kTestQueue);
     PrintOptions options;
     options.position = 1;
@@ -75,7 +77,7 @@ TEST_F(PrintServerJobs, ASignAndABatchComeOutOfTheQueueAsPdfPages) {
 
     std::vector<Sign> batch;
     for (int k = 0; k < 5; ++k) batch.push_back(Plate(0, "Desk " + std::to_string(k)));
-    auto device = OpenDefaultPageDevice(error);
+    auto device = OpenDefaultPageDevice(error).device;
     Sign lpSign = EmptySign();
     const PrintOutcome five =
         PrintBatch(ReaderOf(batch), lpSign, FactoryPalette(), {}, {}, *device);
