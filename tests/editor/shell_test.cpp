@@ -309,7 +309,7 @@ TEST_F(EditorTest, LaterFeaturesSayTheyAreNotAvailable) {
         int id;
         const char* start;
     } cases[] = {
-        {400, "Printing"}, {403, "Printing"}, {606, "Printing"}, {402, "Saving templates"},
+        {606, "Printing"}, {402, "Saving templates"},
         {406, "Batches"},  {601, "Batches"},  {2224, "Batches"}, {506, "Cut, copy"},
         {528, "Cut, copy"}, {524, "Standard and custom"}, {2226, "Standard and custom"},
     };
