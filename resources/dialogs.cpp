@@ -103,10 +103,10 @@ constexpr DialogControl kTextPartDialog[] = {
 constexpr std::array<DialogControl, 9> PageSetUpControls(const char* unit) {
     return {{
         {K::Static, 0, "X:", ctl::kRight, {.row = 0, .column = 0}},
-        {K::Edit, kAlignX, "", 0, {.row = 0, .column = 1}, 40},
+        {K::Edit, kAlignX, "", 0, {.row = 0, .column = 1}, 50},
         {K::Static, 0, unit, 0, {.row = 0, .column = 2}},
         {K::Static, 0, "Y:", ctl::kRight, {.row = 1, .column = 0}},
-        {K::Edit, kAlignY, "", 0, {.row = 1, .column = 1}, 40},
+        {K::Edit, kAlignY, "", 0, {.row = 1, .column = 1}, 50},
         {K::Static, 0, unit, 0, {.row = 1, .column = 2}},
         // The sheet and its axes, drawn at these dialog pixels.
         {K::Custom, kAlignSketch, "", 0, {.row = 2, .column = 0, .columnSpan = 3}, 0, {60, 84, 100, 120}},
