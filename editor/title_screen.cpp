@@ -65,12 +65,7 @@ void TitleScreen::OnPaint(Surface& surface) {
     SetTimer(kTitleTimer, kTitleDelayMs);
 }
 
-// The picture is kept in the window's image, so uncovering shows it without OnPaint; the five
-// seconds start again all the same.
-void TitleScreen::paintEvent(QPaintEvent* event) {
-    Window::paintEvent(event);
-    if (!Destroyed()) SetTimer(kTitleTimer, kTitleDelayMs);
-}
+void TitleScreen::OnUncover() { SetTimer(kTitleTimer, kTitleDelayMs); }
 
 void TitleScreen::OnTimer(int id) {
     if (id != kTitleTimer) return;

@@ -30,8 +30,8 @@ protected:
     void OnKeyDown(int key) override;
     void OnLButtonDown(int x, int y, int keys) override;
     void OnActivate() override;
-    // Every showing on screen counts as a repaint, also when it is uncovered.
-    void paintEvent(QPaintEvent* event) override;
+    // Uncovered, it counts as repainted, as it would be without its retained picture.
+    void OnUncover() override;
 
 private:
     EditorContext& ctx_;

@@ -4,7 +4,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <QPolygonF>
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/qt_color.h"
@@ -22,17 +24,20 @@ QRect Normalized(int left, int top, int right, int bottom) {
 }  // namespace
 
 PainterSurface::PainterSurface(QPainter& painter, const DeviceCaps& caps)
-    : StatefulSurface(caps), painter_(painter) {
+    : StatefulSurface(caps), painter_(painter), ratio_(painter.device()->devicePixelRatio()) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
 PainterSurface::PainterSurface(QPainter& painter) : PainterSurface(painter, CapsOf(*painter.device())) {}
 
-// Width 0 or 1 is Qt's cosmetic pen; a flat cap leaves the end pixel of a line uncovered.
+// Width 0 or 1 is Qt's cosmetic pen; a flat cap leaves the end pixel of a line uncovered. A
+// cosmetic pen is one device pixel at any ratio, so banded lines take a pen one unit wide.
 void PainterSurface::UsePen() {
     const Pen& pen = CurrentPen();
     if (pen.null)
         painter_.setPen(Qt::NoPen);
+    else if (pen.width <= 1 && Banded())
+        painter_.setPen(QPen(QtColor(pen.color), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     else if (pen.width <= 1)
         painter_.setPen(QPen(QtColor(pen.color), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     else
@@ -73,14 +78,16 @@ void PainterSurface::Ellipse(int left, int top, int right, int bottom) {
     if (r.width() < 2 || r.height() < 2) return;
     UsePen();
     UseBrush(CurrentBrush());
-    painter_.drawEllipse(r.adjusted(0, 0, -1, -1));
+    if (!Banded()) return painter_.drawEllipse(r.adjusted(0, 0, -1, -1));
+    painter_.drawEllipse(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
 void PainterSurface::Polygon(std::span<const DevicePoint> points) {
     if (points.size() < 2) return;
     UsePen();
     UseBrush(CurrentBrush());
-    painter_.drawPolygon(ToPolygon(points), Qt::OddEvenFill);
+    if (!Banded()) return painter_.drawPolygon(ToPolygon(points), Qt::OddEvenFill);
+    painter_.drawPolygon(QPolygonF(ToPolygon(points)).translated(0.5, 0.5), Qt::OddEvenFill);
 }
 
 void PainterSurface::FillRectRegion(const DeviceRect& rect, const Brush& brush) {
@@ -107,7 +114,21 @@ void PainterSurface::LineTo(int x, int y) {
     MoveTo(x, y);
     if (from == DevicePoint{x, y} || CurrentPen().null) return;
     UsePen();
-    painter_.drawLine(from.x, from.y, x, y);
+    if (!Banded()) return painter_.drawLine(from.x, from.y, x, y);
+    // Through the units' centres; a thin line starts half a step back along its longer axis, so
+    // it covers its first unit whole and leaves the last one out, like a line at ratio 1.
+    const QPointF a(from.x + 0.5, from.y + 0.5), b(x + 0.5, y + 0.5);
+    const QPointF step = (b - a) / std::max(std::abs(x - from.x), std::abs(y - from.y));
+    const QPointF back = CurrentPen().width <= 1 ? step / 2 : QPointF();
+    painter_.drawLine(a - back, b - back);
+}
+
+void PainterSurface::SetPixelUnits(bool pixels) {
+    if (pixels == pixelUnits_ || ratio_ == 1.0) return;
+    pixelUnits_ = pixels;
+    if (!pixels) return painter_.restore();
+    painter_.save();
+    painter_.scale(1 / ratio_, 1 / ratio_);
 }
 
 void PainterSurface::TextOut(int x, int y, std::string_view text) {

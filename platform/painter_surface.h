@@ -1,6 +1,9 @@
 #pragma once
 // The drawing surface over a QPainter on any paint device: a widget's backing image, a QImage,
 // a QPrinter or a QPdfWriter. Drawing is aliased so every effect lands on whole device units.
+// On an image for a high-density screen a unit is several pixels: fills cover exactly their
+// units' pixels, and lines are drawn as a unit-wide band through the units' centres, so a line
+// covers what its units cover at ratio 1, only sharper.
 
 #include <QPolygon>
 
@@ -24,13 +27,19 @@ public:
     void SetClipRect(std::optional<DeviceRect> clip) override;
     void LineTo(int x, int y) override;
     void TextOut(int x, int y, std::string_view text) override;
+    double PixelRatio() const override { return ratio_; }
+    void SetPixelUnits(bool pixels) override;
 
 private:
     void UsePen();
     void UseBrush(const Brush& brush);
     const QPolygon& ToPolygon(std::span<const DevicePoint> points);
+    // Units are several pixels, so lines are geometry rather than single pixels.
+    bool Banded() const { return ratio_ != 1.0 && !pixelUnits_; }
 
     QPainter& painter_;
+    double ratio_;
+    bool pixelUnits_ = false;
     QPolygon polygon_;  // reused so repeated fills do not allocate
 };
 

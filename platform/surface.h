@@ -113,6 +113,13 @@ public:
     virtual TextSize GetTextExtent(std::string_view text) = 0;
     virtual FontMetrics GetTextMetrics() = 0;
 
+    // Device pixels per unit: above 1 on a window of a high-density screen, where Qt draws each
+    // unit as several pixels; 1 on images, printers and the recording surface.
+    virtual double PixelRatio() const { return 1.0; }
+    // Until set back, coordinates and pen widths of lines and fills are in device pixels rather
+    // than units, so a picture can use the whole density of the screen.
+    virtual void SetPixelUnits(bool pixels) { (void)pixels; }
+
     virtual int DpiX() const = 0;
     virtual int DpiY() const = 0;
     virtual int HorzRes() const = 0;  // printable width, device units

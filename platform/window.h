@@ -1,8 +1,11 @@
 #pragma once
-// A window with a retained backing image. Drawing through a WindowDC obtained outside painting
+// A window with a retained backing image at the screen's device pixel ratio; its surfaces work in
+// units (logical pixels) whatever the ratio. Drawing through a WindowDC obtained outside painting
 // lands in the image and stays until the area is invalidated; an invalidated area is erased with
 // the window's background and repainted, only there, through OnPaint. Mouse, key, size, timer
 // and command messages arrive through the On... handlers, in the order the user made them.
+// A parent's pending paint runs before its children's, so what a child draws on its parent from
+// its own paint survives.
 
 #include <QImage>
 #include <QPainter>
@@ -58,6 +61,7 @@ public:
     // Runs a pending paint now, as the message loop would.
     void UpdateWindow();
     bool HasPendingPaint() const { return !invalid_.isEmpty(); }
+    // At the screen's device pixel ratio: ratio x the size in pixels, rounded up.
     const QImage& Backing() const { return backing_; }
 
     // One-shot: a new start replaces the running timer of the same id.
@@ -87,6 +91,9 @@ protected:
     virtual void OnMouseMove(int x, int y, int keys) { (void)x, (void)y, (void)keys; }
     virtual void OnKeyDown(int key) { (void)key; }
     virtual void OnActivate() {}
+    // Part of the window shows on screen again after being covered or hidden. Its picture comes
+    // back from the backing image, so this is no paint.
+    virtual void OnUncover() {}
 
     // Queues a message to this window.
     void Post(std::function<void()> message);
@@ -99,12 +106,22 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class WindowDC;
 
+    // The nearest enclosing Window within the same top-level window.
+    Window* ParentWindow() const;
+    QImage& SyncedBacking();
+    void NewBacking(QSize size);
+    // The image pixels that units touch, whole pixels outward.
+    QRegion ImagePixels(const QRegion& units) const;
+
     ColorRef background_;
     QImage backing_;
+    QSize backingSize_;  // in units
     QRegion invalid_;
     QRegion erase_;
     std::map<int, QTimer*> timers_;

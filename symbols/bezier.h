@@ -1,7 +1,8 @@
 #pragma once
 // Flattening of cubic Bezier curves by halving at t = 1/2: at least two levels, then further
 // while a half's midpoint lies more than half a device unit off its chord. All coordinates are
-// device units as floats. The start point is never emitted; the caller already has it.
+// device units as floats (the screen's pixels on a high-density screen, so the tolerance follows
+// them). The start point is never emitted; the caller already has it.
 
 #include "platform/surface.h"
 

@@ -18,9 +18,14 @@ struct Resolution {
     float y;
 };
 
-Resolution ResolutionOf(int16_t target) {
+// On a high-density screen the artwork is drawn in the screen's own pixels, so its points are
+// truncated and its curves flattened at them.
+Resolution ResolutionOf(const Surface& hdc, int16_t target) {
     const SymbolState& s = SymState();
-    if (target == kTargetScreen) return {72.0f, 72.0f};
+    if (target == kTargetScreen) {
+        const float perInch = 72.0f * static_cast<float>(hdc.PixelRatio());
+        return {perInch, perInch};
+    }
     return {static_cast<float>(s.printresX), static_cast<float>(s.printresY)};
 }
 
@@ -143,7 +148,7 @@ void ExecLine(Surface& hdc, const char* op, ColorRef color, int16_t target) {
     const std::optional<Op> found = FindOperator(op);
     if (!found) return;
     SymbolState& s = SymState();
-    const Resolution res = ResolutionOf(target);
+    const Resolution res = ResolutionOf(hdc, target);
     const float* n = s.PSNums;
     switch (*found) {
         case Op::Newpath:
@@ -172,11 +177,13 @@ void ExecLine(Surface& hdc, const char* op, ColorRef color, int16_t target) {
             break;
         }
         case Op::Fill:
-            Fill(hdc, res);
+        case Op::Stroke: {
+            const bool pixels = target == kTargetScreen;
+            if (pixels) hdc.SetPixelUnits(true);
+            *found == Op::Fill ? Fill(hdc, res) : Stroke(hdc, res);
+            if (pixels) hdc.SetPixelUnits(false);
             break;
-        case Op::Stroke:
-            Stroke(hdc, res);
-            break;
+        }
         // The stack stays within its ten entries: a push at the top and a pop at the bottom
         // do nothing (stored programs end with one GRESTORE too many).
         case Op::Gsave:

@@ -1,7 +1,8 @@
 // The draw area: hit tests, click, drag, release, double click, and its paint next to
 // placardo-batch render.
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QImage>
 #include <QWidget>
 #include <QProcess>
@@ -14,43 +15,18 @@
 #include "editor/selection.h"
 #include "model/text_codec.h"
 #include "platform/cursor.h"
-#include "tests/editor/editor_fixture.h"
+#include "tests/editor/draw_area_fixture.h"
 
 namespace placardo::test {
 namespace {
 
-class DrawAreaTest : public EditorTest {
-protected:
-    void SetUp() override { OpenPartSixAtScaleOne(); }
-
-    DrawArea& area() { return *ctx().windows.hWndDrawArea; }
-    Sign& sign() { return ctx().sign; }
-
-    void SetFrame(ElementFrame& f, int left, int top, int right, int bottom) {
-        f = {static_cast<int16_t>(left), static_cast<int16_t>(top), static_cast<int16_t>(right),
-             static_cast<int16_t>(bottom), 0};
-    }
-    // Line i with its margin and baseline at the frame's bottom-left, in inches.
-    void LineAt(int i, int left, int top, int right, int bottom) {
-        sign().numLines = static_cast<int16_t>(std::max<int>(sign().numLines, i + 1));
-        CopyText(sign().lineText[i], "Text");
-        sign().lineMargin[i] = static_cast<float>(left) / 72.0f;
-        sign().lineBaseline[i] = static_cast<float>(bottom) / 72.0f;
-        sign().lineSize[i] = 0.25f;
-        SetFrame(ctx().selection.ButtonRect[i], left, top, right, bottom);
-    }
-    void SymbolAt(int i, int left, int top, int right, int bottom) {
-        sign().numSymbols = static_cast<int16_t>(std::max<int>(sign().numSymbols, i + 1));
-        sign().symbolMargin[i] = static_cast<float>(left) / 72.0f;
-        sign().symbolBaseline[i] = static_cast<float>(bottom) / 72.0f;
-        sign().symbolSize[i] = static_cast<float>(bottom - top) / 72.0f;
-        SetFrame(ctx().selection.SymbolRect[i], left, top, right, bottom);
-    }
-    void RuleAt(int i, float left, float top, float right, float bottom) {
-        sign().numRules = static_cast<int16_t>(std::max<int>(sign().numRules, i + 1));
-        sign().rules[i] = {top, bottom, left, right, 0};
-    }
-};
+// Whether the main window shows blue ink, the colour of its size label and read-out, in r.
+bool BlueIn(const QImage& main, const QRect& r) {
+    for (int x = r.left(); x <= r.right(); ++x)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            if ((main.pixel(x, y) & 0xFFFFFF) == 0x0000FF) return true;
+    return false;
+}
 
 TEST_F(DrawAreaTest, HitsAreStrictlyInsideAndTheFirstOfAKindWins) {
     LineAt(0, 10, 10, 50, 30);
@@ -273,11 +249,7 @@ TEST_F(DrawAreaTest, PlacementReadOutFollowsTheMouse) {
     EXPECT_EQ(ctx().area.isLButtonDown, 0) << "placing: a click selects nothing";
     Move(area(), 72, 36, Qt::NoButton);
     // Right margin of part 6 (6 inches wide) at 1 inch: 5.000, blue on the main window.
-    const QImage& main = editor->main().Backing();
-    bool blue = false;
-    for (int x = ctx().shell.clientWidth - 200; x < ctx().shell.clientWidth && !blue; ++x)
-        for (int y = 0; y < 30 && !blue; ++y) blue = (main.pixel(x, y) & 0xFFFFFF) == 0x0000FF;
-    EXPECT_TRUE(blue);
+    EXPECT_TRUE(BlueIn(editor->main().Backing(), QRect(ctx().shell.clientWidth - 200, 0, 200, 30)));
     Release(area(), 72, 36);
     EXPECT_EQ(ctx().shell.isCopying, 0);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << "capture released";
@@ -322,6 +294,32 @@ TEST_F(DrawAreaTest, PaintsTheSamePictureAsRender) {
 
     // The header on the main window: the size label in blue.
     EXPECT_EQ(ctx().area.lastSizeLabel, "Size: 1\" x 6\"");
+}
+
+// The unit switch invalidates the main window and then the draw area, whose paint labels the
+// main window. The focus coming back from the closed menu has already asked the toolkit to
+// repaint the draw area, so the toolkit would paint it first; the main window's erase must not
+// win all the same.
+TEST_F(DrawAreaTest, UnitSwitchAfterAClickKeepsTheSizeLabelAndTheReadOut) {
+    LineAt(0, 100, 40, 160, 60);
+    Press(area(), 120, 50);
+    Release(area(), 120, 50);
+    Settle();
+    const QRect label(0, 0, 150, 25);
+    const QRect readout(ctx().shell.clientWidth - 200, 0, 200, 30);
+    const QImage& main = editor->main().Backing();
+    ASSERT_TRUE(BlueIn(main, label));
+    ASSERT_TRUE(BlueIn(main, readout));
+    for (const int unit : {530, 529}) {
+        QFocusEvent focusBack(QEvent::FocusIn, Qt::PopupFocusReason);
+        QApplication::sendEvent(&area(), &focusBack);
+        editor->main().SendCommand(unit);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        EXPECT_FALSE(editor->main().HasPendingPaint());
+        EXPECT_FALSE(area().HasPendingPaint());
+        EXPECT_TRUE(BlueIn(main, label)) << unit;
+        EXPECT_TRUE(BlueIn(main, readout)) << unit;
+    }
 }
 
 TEST_F(DrawAreaTest, SignNumberIsDrawnOnlyInABatch) {

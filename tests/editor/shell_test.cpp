@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QExposeEvent>
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
@@ -108,7 +109,10 @@ TEST_F(EditorTest, UncoveringTheTitleScreenRestartsItsFiveSeconds) {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 50);
-    ctx().windows.hWndFirstScreen->update();  // what the system does when it is uncovered
+    // Uncovered: the toolkit shows the kept picture again without a paint.
+    QExposeEvent uncovered(QRegion(editor->frame().rect()));
+    QApplication::sendEvent(editor->frame().windowHandle(), &uncovered);
+    ASSERT_FALSE(ctx().windows.hWndFirstScreen->HasPendingPaint());
     while (clock.elapsed() < 5800) QApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_NE(ctx().windows.hWndFirstScreen, nullptr);
 }

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <QtMath>
 #include <memory>
 
 namespace placardo {
@@ -184,6 +185,42 @@ TEST(PainterSurfaceCaps, ComeFromTheDevice) {
     const PainterSurface pdfSurface(pdfPainter);
     EXPECT_EQ(pdfSurface.DpiY(), 600);
     EXPECT_GT(pdfSurface.VertRes(), 600 * 10);
+}
+
+// An image for a screen of ratio r has r x its units in pixels. There a one-unit line covers
+// exactly the pixels of its units (first unit in, last one out), so it stays one unit wide and is
+// no single device pixel; the surface still counts units. (Ratio 1 draws single pixels, above.)
+TEST(PainterSurfaceRatio, AThinLineCoversTheSamePixelsAsItsUnitsAtEveryRatio) {
+    struct Line {
+        DevicePoint from, to;
+        DeviceRect units;
+    };
+    const Line lines[] = {{{2, 5}, {10, 5}, {2, 5, 10, 6}},
+                          {{10, 7}, {2, 7}, {3, 7, 11, 8}},
+                          {{4, 1}, {4, 9}, {4, 1, 5, 9}},
+                          {{6, 9}, {6, 1}, {6, 2, 7, 10}}};
+    for (const qreal ratio : {1.25, 1.5, 2.0}) {
+        for (const Line& l : lines) {
+            auto draw = [&](auto paint) {
+                QImage image(qCeil(13 * ratio), qCeil(13 * ratio), QImage::Format_RGB32);
+                image.setDevicePixelRatio(ratio);
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                PainterSurface surface(painter);
+                EXPECT_EQ(surface.HorzRes(), 13);
+                paint(surface);
+                painter.end();
+                return image;
+            };
+            const QImage line = draw([&](Surface& s) {
+                s.MoveTo(l.from.x, l.from.y);
+                s.LineTo(l.to.x, l.to.y);
+            });
+            const QImage units = draw([&](Surface& s) { s.FillRectRegion(l.units, Brush{kBlack}); });
+            EXPECT_TRUE(line == units) << "ratio " << ratio << ": " << l.from.x << "," << l.from.y
+                                       << " to " << l.to.x << "," << l.to.y;
+        }
+    }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QExposeEvent>
 #include <QPointer>
+#include <QWindow>
 #include <vector>
 
 #include "platform/window.h"
@@ -20,6 +22,7 @@ class ProbeWindow : public Window {
 public:
     ProbeWindow() : Window(nullptr, kWhite) {}
     int paints = 0;
+    int uncovers = 0;
     std::vector<int> commands;
     std::vector<int> timers;
 
@@ -30,6 +33,7 @@ protected:
     }
     void OnCommand(int id, intptr_t) override { commands.push_back(id); }
     void OnTimer(int id) override { timers.push_back(id); }
+    void OnUncover() override { ++uncovers; }
 };
 
 QRgb Pixel(const Window& w, int x, int y) { return w.Backing().pixel(x, y) & 0xFFFFFF; }
@@ -66,6 +70,81 @@ TEST(WindowTest, DrawingOutsidePaintPersistsUntilItsAreaIsRepainted) {
     w.Invalidate(DeviceRect{5, 5, 5, 20}, true);
     w.Invalidate(DeviceRect{9, 9, 3, 3}, true);
     EXPECT_FALSE(w.HasPendingPaint()) << "an empty or inverted area is nothing to paint";
+}
+
+// A child that labels its parent from its own paint, as the draw area labels the main window.
+class LabellingChild : public Window {
+public:
+    explicit LabellingChild(Window& parent) : Window(&parent, kWhite), parent_(parent) {}
+
+protected:
+    void OnPaint(Surface&) override {
+        WindowDC dc(parent_);
+        dc.surface().FillRectRegion({0, 0, 8, 8}, Brush{kRed});
+    }
+
+private:
+    Window& parent_;
+};
+
+// Through the event loop, as the toolkit orders the paints of opaque windows.
+TEST(WindowTest, AParentRepaintsBeforeItsChildrenWhateverTheOrderOfInvalidation) {
+    for (const bool parentFirst : {true, false}) {
+        QWidget top;
+        ProbeWindow parent;
+        parent.setParent(&top);
+        parent.setGeometry(0, 0, 60, 40);
+        LabellingChild child(parent);
+        child.setGeometry(20, 10, 30, 20);
+        top.resize(60, 40);
+        top.show();
+        RunEventsFor(50);
+        ASSERT_EQ(Pixel(parent, 4, 4), 0xFF0000u) << "the first paint labels the parent";
+        if (parentFirst) {
+            parent.Invalidate();
+            child.Invalidate();
+        } else {
+            child.Invalidate();
+            parent.Invalidate();
+        }
+        RunEventsFor(50);
+        EXPECT_FALSE(parent.HasPendingPaint());
+        EXPECT_EQ(Pixel(parent, 4, 4), 0xFF0000u)
+            << (parentFirst ? "parent invalidated first" : "child invalidated first");
+    }
+}
+
+// The toolkit restores an uncovered area from its backing store without a paint; the exposure
+// of the top-level window is what tells.
+TEST(WindowTest, AnExposureOverTheWindowIsAnUncoverWithoutAPaint) {
+    QWidget top;
+    ProbeWindow child;
+    child.setParent(&top);
+    child.setGeometry(20, 10, 30, 20);
+    top.resize(60, 40);
+    top.show();
+    RunEventsFor(50);
+    struct Case {
+        QRect exposed;
+        int uncovers;
+        const char* what;
+    };
+    for (const Case& c : {Case{{0, 0, 60, 40}, 1, "the whole top-level window"},
+                          Case{{45, 25, 10, 10}, 1, "a corner of the child"},
+                          Case{{0, 0, 20, 40}, 0, "beside the child"}}) {
+        child.uncovers = 0;
+        const int paints = child.paints;
+        QExposeEvent exposed{QRegion(c.exposed)};
+        QApplication::sendEvent(top.windowHandle(), &exposed);
+        RunEventsFor(20);
+        EXPECT_EQ(child.uncovers, c.uncovers) << c.what;
+        EXPECT_EQ(child.paints, paints) << c.what;
+    }
+    child.hide();
+    child.uncovers = 0;
+    QExposeEvent exposed{QRegion(top.rect())};
+    QApplication::sendEvent(top.windowHandle(), &exposed);
+    EXPECT_EQ(child.uncovers, 0) << "a hidden window is not uncovered";
 }
 
 TEST(WindowTest, ResizingRepaintsTheWholeWindow) {

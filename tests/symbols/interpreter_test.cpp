@@ -176,6 +176,30 @@ TEST_F(Interpreter, EvenOddHoleOnAnImage) {
     EXPECT_EQ(image.pixel(144, 72), qRgb(255, 255, 255));
 }
 
+// On a screen of ratio 2 the artwork is drawn in the screen's pixels: points are truncated and
+// curves flattened at them, so it comes out as at ratio 1 twice as large, finer than ratio 1
+// enlarged.
+TEST_F(Interpreter, AtRatioTwoArtworkIsDrawnAtTheScreensPixels) {
+    const char* disc =
+        "newpath 36 4 moveto 54 4 68 18 68 36 curveto 68 54 54 68 36 68 curveto "
+        "18 68 4 54 4 36 curveto 4 18 18 4 36 4 curveto closepath 0 0 0 setrgbcolor fill "
+        "newpath 10 10 moveto 62 30 lineto 3 setlinewidth stroke";
+    auto draw = [&](int pixels, qreal ratio, float inch) {
+        QImage image(pixels, pixels, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PainterSurface surface(painter);
+        PrintSym(surface, 0.25f * inch, 1.25f * inch, disc, inch, kRed, kTargetScreen);
+        painter.end();
+        return image;
+    };
+    const QImage atRatioTwo = draw(180, 2.0, 1.0f);
+    EXPECT_TRUE(atRatioTwo == draw(180, 1.0, 2.0f));
+    const QImage enlarged = draw(90, 1.0, 1.0f).scaled(180, 180);
+    EXPECT_FALSE(atRatioTwo == enlarged);
+}
+
 // Overruns stay inside the tables, and the next symbol draws as it would have anyway.
 TEST_F(Interpreter, CapacityOverrunsAreContained) {
     std::string longPath = "newpath ";
