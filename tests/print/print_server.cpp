@@ -104,23 +104,24 @@ std::string PrintServer::Start() {
     cupsd_.start(QString::fromLatin1(kCupsd),
                  {"-f", "-c", conf + "/cupsd.conf", "-s", conf + "/cups-files.conf"});
     if (!cupsd_.waitForStarted(10000)) return "cupsd did not start";
+    // Another server on the port would answer too: wait until this one says it listens.
     for (int i = 0; i < 100; ++i) {
-        if (http_t* http = Connect()) {
-            httpClose(http);
-            // This process's print clients, Qt's among them, ask this server and no other.
-            setenv("CUPS_SERVER",
-                   QStringLiteral("%1:%2").arg(QString::fromLatin1(kHost)).arg(kPort).toLatin1(),
-                   1);
-            unsetenv("PRINTER");
-            unsetenv("LPDEST");
-            cupsSetServer(nullptr);
-            return "";
+        QFile log(dir.filePath("log/error_log"));
+        if (log.open(QIODevice::ReadOnly) && log.read(1 << 20).contains("Listening to")) {
+            if (http_t* http = Connect()) {
+                httpClose(http);
+                // This process's print clients, Qt's among them, ask this server and no other.
+                setenv("CUPS_SERVER", QStringLiteral("%1:%2").arg(QString::fromLatin1(kHost)).arg(kPort).toLatin1(), 1);
+                unsetenv("PRINTER");
+                unsetenv("LPDEST");
+                cupsSetServer(nullptr);
+                return "";
+            }
         }
         if (cupsd_.state() == QProcess::NotRunning) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    cupsd_.waitForFinished(100);
-    return "cupsd did not answer on 127.0.0.1:6318: " + cupsd_.readAll().toStdString();
+    return "cupsd did not listen on 127.0.0.1:6318: " + cupsd_.readAll().toStdString() + ErrorLog();
 }
 
 PrintServer::~PrintServer() {
