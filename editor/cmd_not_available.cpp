@@ -8,7 +8,7 @@ void ReportNotAvailable(EditorContext& ctx, PendingFeature feature) {
     switch (feature) {
         case PendingFeature::Formats: what = "Standard and custom formats are"; break;
         case PendingFeature::Batches: what = "Batches are"; break;
-        case PendingFeature::Printing: what = "Printing and page alignment are"; break;
+        case PendingFeature::Printing: what = "Printing batches is"; break;
         case PendingFeature::Clipboard: what = "Cut, copy, paste and undo are"; break;
         case PendingFeature::Templates: what = "Saving templates is"; break;
     }
