@@ -43,6 +43,7 @@ TEST(SettingsFile, MarginsAreFormattedWithAPointWhateverTheLocale) {
 }
 
 TEST(SettingsFile, MarginsReadFromEightCharactersOrAsZero) {
+    static const char kBinary[] = "\0\xff[PageSetUp]\0\nWidthBase=\x01\x02\n";
     QTemporaryDir dir;
     const QString ini = dir.filePath("Placardo.ini");
     struct Case {
@@ -59,7 +60,7 @@ TEST(SettingsFile, MarginsReadFromEightCharactersOrAsZero) {
         {"only [View]", "[View]\nIsInch=0\n", 0.0f, 0.0f},
         {"no numbers", "[PageSetUp]\nWidthBase=abc\nHeightBase=\n", 0.0f, 0.0f},
         {"not finite", "[PageSetUp]\nWidthBase=nan\nHeightBase=1e99999\n", 0.0f, 0.0f},
-        {"binary", QByteArray("\0\xff[PageSetUp]\0\nWidthBase=\x01\x02\n", 30), 0.0f, 0.0f},
+        {"binary", QByteArray(kBinary, sizeof kBinary - 1), 0.0f, 0.0f},
         {"huge line", "[PageSetUp]\nWidthBase=" + QByteArray(20000, '9') + "\n", 99999999.0f, 0.0f},
         {"too large to be settings", "[PageSetUp]\nWidthBase=0.5\n" + QByteArray(100 * 1024, '\n'),
          0.0f, 0.0f},
