@@ -31,15 +31,22 @@ deps:
 	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
 
-$(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+# The project's own trees treat warnings as errors. The main tree is the Release build a packager
+# makes, so its optimiser's warnings are caught here. Each tree is configured again when this
+# file changes, so an existing one picks up new settings.
+WERROR := -DPLACARDO_WERROR=ON
+
+$(BUILD)/build.ninja: Makefile
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release $(WERROR) $(CMAKE_ARGS)
+	@touch $@
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-$(BUILD_SAN)/build.ninja:
+$(BUILD_SAN)/build.ninja: Makefile
 	cmake -S . -B $(BUILD_SAN) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPLACARDO_SANITIZE=ON \
-	  -DPLACARDO_BENCH=OFF $(CMAKE_ARGS)
+	  -DPLACARDO_BENCH=OFF $(WERROR) $(CMAKE_ARGS)
+	@touch $@
 
 build-sanitize: deps $(BUILD_SAN)/build.ninja
 	cmake --build $(BUILD_SAN) -j $(JOBS)
@@ -53,10 +60,11 @@ test-sanitize: build-sanitize
 	ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
 
 # libFuzzer needs clang; this tree builds only the fuzz targets.
-$(BUILD_FUZZ)/build.ninja:
+$(BUILD_FUZZ)/build.ninja: Makefile
 	cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++ -DPLACARDO_FUZZ=ON -DPLACARDO_TESTS=OFF -DPLACARDO_BENCH=OFF \
-	  $(CMAKE_ARGS)
+	  $(WERROR) $(CMAKE_ARGS)
+	@touch $@
 
 build-fuzz: deps $(BUILD_FUZZ)/build.ninja
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)

@@ -1,59 +1,67 @@
 #include "batch/record_file.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include "platform/atomic_file.h"
+#include "platform/quoted.h"
 
 namespace placardo {
+namespace {
 
-std::optional<RecordFile> ReadRecordFile(const std::string& path, std::string& error) {
-    const QString name = QString::fromStdString(path);
-    const QFileInfo info(name);
-    if (!info.isFile()) {
-        const char* why = !info.exists() ? "no such file"
-                          : info.isDir() ? "is a directory, not a sign file"
-                                         : "not a regular file";
-        error = "'" + path + "': " + why;
+// Whole records in a file of size bytes, or nullopt with the reason.
+std::optional<std::size_t> WholeRecords(std::uint64_t size, const std::string& path,
+                                        std::string& error) {
+    if (size == 0) {
+        error = Quoted(path) + ": the file is empty (0 bytes)";
         return std::nullopt;
     }
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = "'" + path + "': cannot read: " + file.errorString().toStdString();
+    if (size < kSignRecordSize) {
+        error = Quoted(path) + ": " + std::to_string(size) + " bytes, too short for a sign record of " +
+                std::to_string(kSignRecordSize) + " bytes";
         return std::nullopt;
     }
-    const QByteArray bytes = file.readAll();
-    return ParseRecordFile({reinterpret_cast<const uint8_t*>(bytes.constData()),
-                            static_cast<std::size_t>(bytes.size())},
-                           path, error);
+    return static_cast<std::size_t>(size / kSignRecordSize);
+}
+
+}  // namespace
+
+std::optional<RecordReader> RecordReader::Open(const std::string& path, std::string& error) {
+    auto file = InputFile::Open(path, "sign file", error);
+    if (!file) return std::nullopt;
+    const auto count = WholeRecords(file->size(), path, error);
+    if (!count) return std::nullopt;
+    const auto trailing = static_cast<std::size_t>(file->size() % kSignRecordSize);
+    return RecordReader(std::move(*file), *count, trailing);
+}
+
+std::optional<Sign> RecordReader::Read(std::size_t index, std::string& error) const {
+    SignBytes bytes{};
+    if (!file_.ReadAt(static_cast<std::uint64_t>(index) * kSignRecordSize,
+                      {reinterpret_cast<char*>(bytes.data()), bytes.size()}, error))
+        return std::nullopt;
+    return DeserializeSign(bytes.data());
 }
 
 std::optional<RecordFile> ParseRecordFile(std::span<const uint8_t> bytes, const std::string& path,
                                           std::string& error) {
-    const std::size_t size = bytes.size();
-    if (size == 0) {
-        error = "'" + path + "': the file is empty (0 bytes)";
-        return std::nullopt;
-    }
-    if (size < kSignRecordSize) {
-        error = "'" + path + "': " + std::to_string(size) + " bytes, too short for a sign record of " +
-                std::to_string(kSignRecordSize) + " bytes";
-        return std::nullopt;
-    }
+    const auto count = WholeRecords(bytes.size(), path, error);
+    if (!count) return std::nullopt;
     RecordFile result;
-    for (std::size_t at = 0; at + kSignRecordSize <= size; at += kSignRecordSize)
-        result.records.push_back(DeserializeSign(bytes.data() + at));
-    result.trailingBytes = size % kSignRecordSize;
+    for (std::size_t i = 0; i < *count; ++i)
+        result.records.push_back(DeserializeSign(bytes.data() + i * kSignRecordSize));
+    result.trailingBytes = bytes.size() % kSignRecordSize;
     return result;
+}
+
+void WriteRecords(QIODevice& device, const std::vector<Sign>& records) {
+    for (const Sign& sign : records) {
+        const SignBytes bytes = SerializeSign(sign);
+        device.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    }
 }
 
 bool WriteRecordFile(const std::string& path, const std::vector<Sign>& records, std::string& error) {
     AtomicFile file(path, error);
     if (!file.device()) return false;
-    for (const Sign& sign : records) {
-        const SignBytes bytes = SerializeSign(sign);
-        file.device()->write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-    }
+    WriteRecords(*file.device(), records);
     return file.Commit(error);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Files of whole sign records: a template holds one, a batch any number, back to back.
 
+#include <QIODevice>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -8,21 +9,43 @@
 #include <vector>
 
 #include "model/sign.h"
+#include "platform/input_file.h"
 
 namespace placardo {
+
+// A record file open for reading one record at a time, by seeking to it: memory stays flat
+// in the file's size.
+class RecordReader {
+public:
+    // Fails (with a message) when the file cannot be read, is not a regular file or holds no
+    // whole record.
+    static std::optional<RecordReader> Open(const std::string& path, std::string& error);
+
+    std::size_t count() const { return count_; }
+    std::size_t trailingBytes() const { return trailingBytes_; }  // after the last whole record
+    // index below count().
+    std::optional<Sign> Read(std::size_t index, std::string& error) const;
+
+private:
+    RecordReader(InputFile file, std::size_t count, std::size_t trailing)
+        : file_(std::move(file)), count_(count), trailingBytes_(trailing) {}
+    InputFile file_;
+    std::size_t count_;
+    std::size_t trailingBytes_;
+};
 
 struct RecordFile {
     std::vector<Sign> records;
     std::size_t trailingBytes = 0;  // bytes after the last whole record, ignored
 };
 
-// Reads every whole record. Fails (with a message) when the file cannot be read or holds no
-// whole record.
-std::optional<RecordFile> ReadRecordFile(const std::string& path, std::string& error);
-// The same for bytes already in memory; path only names them in the message.
+// Every record of bytes already in memory, with the same checks; path only names them in the
+// message.
 std::optional<RecordFile> ParseRecordFile(std::span<const uint8_t> bytes, const std::string& path,
                                           std::string& error);
 
+// The records back to back, every write checked by the device.
+void WriteRecords(QIODevice& device, const std::vector<Sign>& records);
 // Replaces the file atomically: a failed write leaves the previous file as it was.
 bool WriteRecordFile(const std::string& path, const std::vector<Sign>& records, std::string& error);
 

@@ -4,37 +4,54 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/quoted.h"
+
 namespace placardo::cli {
 
 std::optional<Args> Args::Parse(const std::vector<std::string>& words,
-                                const std::vector<std::string>& valueOptions,
-                                const std::vector<std::string>& flags, std::string& error) {
-    auto known = [](const std::vector<std::string>& list, const std::string& name) {
-        return std::find(list.begin(), list.end(), name) != list.end();
+                                std::span<const Option> options, std::string& error) {
+    auto find = [&](const std::string& name) -> const Option* {
+        const auto it = std::find_if(options.begin(), options.end(),
+                                     [&](const Option& o) { return name == o.name; });
+        return it == options.end() ? nullptr : &*it;
     };
     Args args;
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
         std::string word = words[i];
-        if (word == "-o") word = "--output";
-        if (word.size() < 2 || word.compare(0, 2, "--") != 0) {
+        if (optionsEnded || word == "-" || word.empty() || word[0] != '-') {
             args.positionals_.push_back(word);
             continue;
         }
-        const std::string name = word.substr(2);
-        if (known(flags, name)) {
-            args.options_[name] = "";
-        } else if (known(valueOptions, name)) {
-            if (i + 1 >= words.size()) {
-                error = "option " + word + " needs a value";
-                return std::nullopt;
-            }
-            args.options_[name] = words[++i];
-        } else {
-            error = "unknown option " + words[i];
+        if (word == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (word == "-o") word = "--output";
+        const Option* option = word.starts_with("--") ? find(word.substr(2)) : nullptr;
+        if (!option) {
+            error = "unknown option " + Quoted(words[i]);
             return std::nullopt;
         }
+        if (!option->value) {
+            args.options_[option->name] = "";
+            continue;
+        }
+        if (i + 1 >= words.size()) {
+            error = "option " + word + " needs a value (" + option->value + ")";
+            return std::nullopt;
+        }
+        args.options_[option->name] = words[++i];
     }
     return args;
+}
+
+bool Args::AsksForHelp(const std::vector<std::string>& words) {
+    for (const std::string& word : words) {
+        if (word == "--") return false;
+        if (word == "--help" || word == "-h") return true;
+    }
+    return false;
 }
 
 std::string Args::get(const std::string& name, const std::string& fallback) const {

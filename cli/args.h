@@ -1,19 +1,28 @@
 #pragma once
-// Command-line words of one placardo-batch command: positionals and "--name value" options.
+// The one parser of placardo-batch's command lines: positionals and "--name value" options of a
+// command's option table. "-o" is short for "--output", "--" ends the options, and "-" alone
+// is a positional (standard output where an output may be a stream).
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace placardo::cli {
 
+struct Option {
+    const char* name;   // without the leading "--"
+    const char* value;  // what it takes, as "N" or "W,H"; nullptr for a flag
+    const char* help;
+};
+
 class Args {
 public:
-    // valueOptions take a value; flags do not. "-o" is short for "--output".
     static std::optional<Args> Parse(const std::vector<std::string>& words,
-                                     const std::vector<std::string>& valueOptions,
-                                     const std::vector<std::string>& flags, std::string& error);
+                                     std::span<const Option> options, std::string& error);
+    // Whether the words ask for help ("--help" or "-h" before any "--").
+    static bool AsksForHelp(const std::vector<std::string>& words);
 
     const std::vector<std::string>& positionals() const { return positionals_; }
     bool has(const std::string& name) const { return options_.count(name) != 0; }

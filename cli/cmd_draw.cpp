@@ -1,10 +1,7 @@
-#include <QByteArray>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <cmath>
 #include <cstring>
-#include <iostream>
 #include <optional>
 #include <string>
 
@@ -13,7 +10,9 @@
 #include "cli/png_file.h"
 #include "model/palette.h"
 #include "model/text_codec.h"
+#include "platform/input_file.h"
 #include "platform/painter_surface.h"
+#include "platform/quoted.h"
 #include "platform/qt_color.h"
 #include "symbols/interpreter.h"
 #include "symbols/symbol_state.h"
@@ -21,11 +20,10 @@
 namespace placardo::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: placardo-batch draw PROGRAM.txt -o OUT.png [--size S] [--at X,Y] [--canvas W,H] "
-    "[--color NAME] [--background NAME] [--dpi N]";
 constexpr int kScreenUnitsPerInch = 72;
 constexpr int kMaxCanvasSide = 20000;  // device units
+// A stored program is a few kilobytes.
+constexpr std::uint64_t kMaxProgramBytes = 1 << 20;
 
 std::string ColorNames(const Palette& palette) {
     std::string names;
@@ -44,28 +42,25 @@ std::optional<ColorRef> PaletteColor(const std::string& name) {
 
 }  // namespace
 
-int RunDraw(const std::vector<std::string>& words) {
-    std::string error;
-    const auto args =
-        Args::Parse(words, {"output", "size", "at", "canvas", "color", "background", "dpi"}, {}, error);
-    if (!args) return Fail("draw", error, kExitUsage);
-    if (!args->has("output") || args->positionals().size() != 1) return Fail("draw", kUsage, kExitUsage);
+int RunDraw(const Args& args) {
+    if (!args.has("output") || args.positionals().size() != 1)
+        return UsageError("draw", "one PROGRAM and -o are needed");
 
-    const std::string sizeText = args->get("size", "1");
+    const std::string sizeText = args.get("size", "1");
     const auto size = ParseNumber(sizeText);
-    if (!size || *size <= 0.0f) return Fail("draw", "--size takes a number of inches above 0", kExitUsage);
-    const auto at = ParsePair(args->get("at", "0," + sizeText));
-    if (!at) return Fail("draw", "--at takes X,Y in inches, as 0.5,1.5", kExitUsage);
-    const auto canvas = ParsePair(args->get("canvas", sizeText + "," + sizeText));
+    if (!size || *size <= 0.0f) return UsageError("draw", "--size takes a number of inches above 0");
+    const auto at = ParsePair(args.get("at", "0," + sizeText));
+    if (!at) return UsageError("draw", "--at takes X,Y in inches, as 0.5,1.5");
+    const auto canvas = ParsePair(args.get("canvas", sizeText + "," + sizeText));
     if (!canvas || canvas->x <= 0.0f || canvas->y <= 0.0f)
-        return Fail("draw", "--canvas takes W,H in inches above 0, as 2,1", kExitUsage);
+        return UsageError("draw", "--canvas takes W,H in inches above 0, as 2,1");
 
     int unitsPerInch = kScreenUnitsPerInch;
     int16_t target = kTargetScreen;
-    if (args->has("dpi")) {
-        const auto dpi = ParseIndex(args->get("dpi"));
+    if (args.has("dpi")) {
+        const auto dpi = ParseIndex(args.get("dpi"));
         if (!dpi || *dpi < 1 || *dpi > 32767)
-            return Fail("draw", "--dpi takes a whole number of dots per inch from 1 to 32767", kExitUsage);
+            return UsageError("draw", "--dpi takes a whole number of dots per inch from 1 to 32767");
         unitsPerInch = static_cast<int>(*dpi);
         target = kTargetPrinter;
     }
@@ -74,31 +69,30 @@ int RunDraw(const std::vector<std::string>& words) {
     const char* colorOptions[2] = {"color", "background"};
     const char* colorDefaults[2] = {"02 Black", "01 White"};
     for (int i = 0; i < 2; ++i) {
-        const std::string name = args->get(colorOptions[i], colorDefaults[i]);
+        const std::string name = args.get(colorOptions[i], colorDefaults[i]);
         colors[i] = PaletteColor(name);
         if (!colors[i])
-            return Fail("draw", "unknown colour '" + name + "' for --" + colorOptions[i] +
-                                    "; the palette names are: " + ColorNames(FactoryPalette()),
-                        kExitUsage);
+            return UsageError("draw", "unknown colour " + Quoted(name) + " for --" + colorOptions[i] +
+                                          "; the palette names are: " + ColorNames(FactoryPalette()));
     }
 
     const double width = std::floor(static_cast<double>(canvas->x) * unitsPerInch);
     const double height = std::floor(static_cast<double>(canvas->y) * unitsPerInch);
     if (width < 1 || height < 1 || width > kMaxCanvasSide || height > kMaxCanvasSide)
-        return Fail("draw", "the canvas must be 1 to " + std::to_string(kMaxCanvasSide) +
-                                " device units on each side at this resolution",
-                    kExitUsage);
+        return UsageError("draw", "the canvas must be 1 to " + std::to_string(kMaxCanvasSide) +
+                                " device units on each side at this resolution");
 
-    const std::string& programPath = args->positionals()[0];
-    QFile programFile(QString::fromStdString(programPath));
-    if (!programFile.open(QIODevice::ReadOnly))
-        return Fail("draw", "cannot read '" + programPath + "': " + programFile.errorString().toStdString());
-    const QByteArray program = programFile.readAll();  // the text ends at its first NUL
+    const std::string& programPath = args.positionals()[0];
+    std::unique_ptr<Output> out;
+    if (const int status = OpenOutput("draw", args.get("output"), {programPath}, "a PNG", out)) return status;
+    std::string error;
+    const auto program = ReadWholeFile(programPath, "program", kMaxProgramBytes, error);
+    if (!program) return Fail("draw", error);
     // A line feed is part of a word, so a file with LF line ends draws, but not as meant.
-    if (std::strchr(program.constData(), '\n'))
-        std::cerr << "placardo-batch draw: warning: '" << programPath
-                  << "' has line feeds; lines end with CR alone, and a line feed makes the next "
-                     "line's first word an unknown word\n";
+    if (std::strchr(program->c_str(), '\n'))
+        Warn("draw", Quoted(programPath) +
+                         " has line feeds; lines end with CR alone, and a line feed makes the next "
+                         "line's first word an unknown word");
 
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
     if (image.isNull()) return Fail("draw", "not enough memory for the canvas");
@@ -113,10 +107,10 @@ int RunDraw(const std::vector<std::string>& words) {
         state.printresY = static_cast<int16_t>(unitsPerInch);
         QPainter painter(&image);
         PainterSurface surface(painter);
-        PrintSym(surface, at->x, at->y, program.constData(), *size, *colors[0], target);
+        PrintSym(surface, at->x, at->y, program->c_str(), *size, *colors[0], target);
     }
 
-    if (!SavePng(image, args->get("output"), error)) return Fail("draw", error);
+    if (!SavePng(image, *out, error)) return Fail("draw", error);
     return kExitOk;
 }
 

@@ -1,39 +1,41 @@
-#include <iostream>
 #include <string>
 
 #include "batch/record_file.h"
 #include "cli/args.h"
 #include "cli/commands.h"
+#include "cli/output.h"
 #include "cli/record_messages.h"
 #include "cli/sign_json.h"
 #include "model/palette.h"
 
 namespace placardo::cli {
 
-int RunDump(const std::vector<std::string>& words) {
-    std::string error;
-    const auto args = Args::Parse(words, {"index"}, {}, error);
-    if (!args) return Fail("dump", error, kExitUsage);
-    if (args->positionals().size() != 1)
-        return Fail("dump", "usage: placardo-batch dump FILE [--index N]", kExitUsage);
-    const std::string& path = args->positionals()[0];
+int RunDump(const Args& args) {
+    if (args.positionals().size() != 1) return UsageError("dump", "one FILE to dump");
+    const std::string& path = args.positionals()[0];
 
     std::optional<long> index;
-    if (args->has("index")) {
-        index = ParseIndex(args->get("index"));
-        if (!index) return Fail("dump", "--index takes a whole number from 0", kExitUsage);
+    if (args.has("index")) {
+        index = ParseIndex(args.get("index"));
+        if (!index) return UsageError("dump", "--index takes a whole number from 0");
     }
 
-    const auto file = ReadRecordFile(path, error);
+    std::unique_ptr<Output> out;
+    if (const int status = OpenOutput("dump", args.get("output", Output::kStandardOutput), {path}, nullptr, out))
+        return status;
+    std::string error;
+    const auto file = RecordReader::Open(path, error);
     if (!file) return Fail("dump", error);
-    const long count = static_cast<long>(file->records.size());
-    if (index && *index >= count)
-        return Fail("dump", NoSuchRecord(path, count, *index));
+    if (index && static_cast<std::size_t>(*index) >= file->count())
+        return Fail("dump", NoSuchRecord(path, static_cast<long>(file->count()), *index));
 
-    std::cout << RecordsJson(file->records, index, FactoryPalette()) << '\n';
+    const bool read = WriteRecordsJson(
+        file->count(), index, FactoryPalette(), [&](std::size_t i) { return file->Read(i, error); },
+        [&](std::string_view text) { out->device()->write(text.data(), static_cast<qint64>(text.size())); });
+    if (!read) return Fail("dump", error);
+    if (!out->Commit(error)) return Fail("dump", error);
 
-    if (file->trailingBytes != 0)
-        return Fail("dump", TrailingBytes(path, file->trailingBytes));
+    if (file->trailingBytes() != 0) Warn("dump", TrailingBytes(path, file->trailingBytes()));
     return kExitOk;
 }
 

@@ -6,6 +6,7 @@
 #include "model/font_list.h"
 #include "model/parts.h"
 #include "platform/font_families.h"
+#include "platform/quoted.h"
 
 namespace placardo::cli {
 namespace {
@@ -18,23 +19,23 @@ std::string PartCodes() {
 
 }  // namespace
 
-int RunNew(const std::vector<std::string>& words) {
-    std::string error;
-    const auto args = Args::Parse(words, {"part", "output"}, {}, error);
-    if (!args) return Fail("new", error, kExitUsage);
-    if (!args->has("part") || !args->has("output") || !args->positionals().empty())
-        return Fail("new", "usage: placardo-batch new --part CODE -o FILE.tpl", kExitUsage);
-
-    const std::string code = args->get("part");
+int RunNew(const Args& args) {
+    if (!args.has("part") || !args.has("output") || !args.positionals().empty())
+        return UsageError("new", "--part and -o are needed, and nothing else");
+    const std::string code = args.get("part");
     const int part = FindPartByCode(code);
-    if (part < 0) return Fail("new", "unknown part '" + code + "'; the parts are: " + PartCodes());
+    if (part < 0) return UsageError("new", "unknown part " + Quoted(code) + "; the parts are: " + PartCodes());
 
+    std::unique_ptr<Output> out;
+    if (const int status = OpenOutput("new", args.get("output"), {}, "a template", out)) return status;
     const FontList fonts = BuildFontList(InstalledFontFamilies());
     Sign sign = EmptySign();
     InitSign(sign, fonts.curFont);
     ApplyStartupColors(sign);
     sign.part = static_cast<int16_t>(part);
-    if (!WriteRecordFile(args->get("output"), {sign}, error)) return Fail("new", error);
+    WriteRecords(*out->device(), {sign});
+    std::string error;
+    if (!out->Commit(error)) return Fail("new", error);
     return kExitOk;
 }
 

@@ -1,6 +1,5 @@
 #include <QImage>
 #include <QPainter>
-#include <iostream>
 #include <string>
 
 #include "batch/record_file.h"
@@ -13,11 +12,10 @@
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "platform/painter_surface.h"
+#include "platform/quoted.h"
 
 namespace placardo::cli {
 namespace {
-
-constexpr const char* kUsage = "usage: placardo-batch render FILE [--index N] -o OUT.png [--scale S]";
 
 // Beyond this an image of the largest part runs into hundreds of megabytes.
 constexpr float kMaxScale = 16.0f;
@@ -40,52 +38,49 @@ QImage Render(const Sign& sign, float globalScale, int areaWidth, int areaHeight
 
 }  // namespace
 
-int RunRender(const std::vector<std::string>& words) {
-    std::string error;
-    const auto args = Args::Parse(words, {"index", "output", "scale"}, {}, error);
-    if (!args) return Fail("render", error, kExitUsage);
-    if (args->positionals().size() != 1 || !args->has("output"))
-        return Fail("render", kUsage, kExitUsage);
-    const std::string& path = args->positionals()[0];
+int RunRender(const Args& args) {
+    if (args.positionals().size() != 1 || !args.has("output"))
+        return UsageError("render", "one FILE and -o are needed");
+    const std::string& path = args.positionals()[0];
 
     long index = 0;
-    if (args->has("index")) {
-        const auto given = ParseIndex(args->get("index"));
-        if (!given) return Fail("render", "--index takes a whole number from 0", kExitUsage);
+    if (args.has("index")) {
+        const auto given = ParseIndex(args.get("index"));
+        if (!given) return UsageError("render", "--index takes a whole number from 0");
         index = *given;
     }
     float globalScale = 1.0f;
-    if (args->has("scale")) {
-        const auto given = ParseScale(args->get("scale"));
+    if (args.has("scale")) {
+        const auto given = ParseScale(args.get("scale"));
         if (!given)
-            return Fail("render", "--scale takes a number greater than 0 and at most 16, not '" +
-                                      args->get("scale") + "'",
-                        kExitUsage);
+            return UsageError("render", "--scale takes a number greater than 0 and at most 16, not " +
+                                            Quoted(args.get("scale")));
         globalScale = *given;
     }
 
-    const auto file = ReadRecordFile(path, error);
+    std::unique_ptr<Output> out;
+    if (const int status = OpenOutput("render", args.get("output"), {path}, "a PNG", out)) return status;
+    std::string error;
+    const auto file = RecordReader::Open(path, error);
     if (!file) return Fail("render", error);
-    const long count = static_cast<long>(file->records.size());
-    if (index >= count)
-        return Fail("render", NoSuchRecord(path, count, index));
-    const Sign& sign = file->records[static_cast<std::size_t>(index)];
+    if (static_cast<std::size_t>(index) >= file->count())
+        return Fail("render", NoSuchRecord(path, static_cast<long>(file->count()), index));
+    const auto sign = file->Read(static_cast<std::size_t>(index), error);
+    if (!sign) return Fail("render", error);
 
-    const int part = PartOf(sign);
+    const int part = PartOf(*sign);
     const int areaWidth = InchesToPixels(PartWidth(part), part, globalScale);
     const int areaHeight = InchesToPixels(PartHeight(part), part, globalScale);
     if (areaWidth < 1 || areaHeight < 1)
-        return Fail("render", "at --scale " + args->get("scale") + " the sign is " +
-                                  std::to_string(areaWidth) + " x " + std::to_string(areaHeight) +
-                                  " pixels; use a larger scale");
+        return UsageError("render", "at --scale " + Quoted(args.get("scale")) + " the sign is " +
+                                        std::to_string(areaWidth) + " x " + std::to_string(areaHeight) +
+                                        " pixels; use a larger scale");
 
-    for (const std::string& warning : SignWarnings(sign, FactoryPalette()))
-        std::cerr << "placardo-batch render: warning: " << warning << '\n';
-    if (!SavePng(Render(sign, globalScale, areaWidth, areaHeight), args->get("output"), error))
+    for (const std::string& warning : SignWarnings(*sign, FactoryPalette())) Warn("render", warning);
+    if (!SavePng(Render(*sign, globalScale, areaWidth, areaHeight), *out, error))
         return Fail("render", error);
 
-    if (file->trailingBytes != 0)
-        return Fail("render", TrailingBytes(path, file->trailingBytes));
+    if (file->trailingBytes() != 0) Warn("render", TrailingBytes(path, file->trailingBytes()));
     return kExitOk;
 }
 

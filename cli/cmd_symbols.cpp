@@ -94,22 +94,20 @@ void DrawCell(QPainter& painter, Surface& surface, const Entry& e, double left, 
 
 }  // namespace
 
-int RunSymbols(const std::vector<std::string>& words) {
-    static const char* const kUsage = "usage: placardo-batch symbols -o SHEET.png [--dpi N]";
-    std::string error;
-    const auto args = Args::Parse(words, {"output", "dpi"}, {}, error);
-    if (!args) return Fail("symbols", error, kExitUsage);
-    if (!args->has("output") || !args->positionals().empty())
-        return Fail("symbols", kUsage, kExitUsage);
+int RunSymbols(const Args& args) {
+    if (!args.has("output") || !args.positionals().empty())
+        return UsageError("symbols", "-o is needed, and nothing else");
     long dpi = kDefaultDpi;
-    if (args->has("dpi")) {
-        const auto value = ParseIndex(args->get("dpi"));
+    if (args.has("dpi")) {
+        const auto value = ParseIndex(args.get("dpi"));
         if (!value || *value < kMinDpi || *value > kMaxDpi)
-            return Fail("symbols", "--dpi takes a whole number from " + std::to_string(kMinDpi) +
-                                       " to " + std::to_string(kMaxDpi),
-                        kExitUsage);
+            return UsageError("symbols", "--dpi takes a whole number from " + std::to_string(kMinDpi) +
+                                             " to " + std::to_string(kMaxDpi));
         dpi = *value;
     }
+
+    std::unique_ptr<Output> out;
+    if (const int status = OpenOutput("symbols", args.get("output"), {}, "a PNG", out)) return status;
 
     const std::vector<Entry> entries = CatalogueEntries();
     double height = 0;
@@ -130,7 +128,8 @@ int RunSymbols(const std::vector<std::string>& words) {
         for (size_t i = 0; i < entries.size(); ++i)
             DrawCell(painter, surface, entries[i], at[i].first, at[i].second, d);
     }
-    if (!SavePng(sheet, args->get("output"), error)) return Fail("symbols", error);
+    std::string error;
+    if (!SavePng(sheet, *out, error)) return Fail("symbols", error);
     return kExitOk;
 }
 

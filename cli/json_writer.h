@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace placardo::cli {
@@ -20,6 +21,8 @@ public:
     void Null();
 
     const std::string& str() const { return out_; }
+    // What was written since the last Take, for streaming; the open frames stay open.
+    std::string Take() { return std::exchange(out_, {}); }
 
 private:
     void Separate();

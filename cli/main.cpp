@@ -1,13 +1,18 @@
 // placardo-batch: the sign editor's work without its window, for scripts and tests.
 
 #include <QGuiApplication>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 
 #include "cli/commands.h"
+#include "platform/quoted.h"
 
 namespace {
+
+using namespace placardo::cli;
 
 // Qt's own chatter (a missing runtime directory and the like) is not for a script's stderr;
 // what is critical still shows.
@@ -16,31 +21,72 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 }
 
 void PrintHelp(std::ostream& out) {
-    out << "usage: placardo-batch COMMAND [ARGUMENTS]\n\ncommands:\n";
-    for (const auto& c : placardo::cli::Commands())
-        out << "  " << c.usage << "\n      " << c.summary << '\n';
+    out << "usage: placardo-batch COMMAND [ARGUMENTS]\n"
+           "       placardo-batch help COMMAND    (or COMMAND --help) for its options\n\n"
+           "commands:\n";
+    for (const auto& c : Commands()) out << "  " << c.usage << "\n      " << c.summary << '\n';
+    out << '\n' << kExitStatusHelp;
+}
+
+// What the command printed must have reached standard output: a full disk or a closed pipe is
+// a failure, not a success.
+int CheckStandardOutput(int status) {
+    errno = 0;
+    std::cout.flush();
+    if (std::cout && std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+    std::cerr << "placardo-batch: cannot write to standard output: "
+              << std::strerror(errno != 0 ? errno : EIO) << '\n';
+    return kExitFailed;
+}
+
+int Run(int argc, char** argv) {
+    if (argc < 2) {
+        PrintHelp(std::cerr);
+        return kExitUsage;
+    }
+    const std::string name = argv[1];
+    const std::vector<std::string> words(argv + 2, argv + argc);
+    if (name == "--help" || name == "-h" || name == "help") {
+        if (words.empty()) {
+            PrintHelp(std::cout);
+            return kExitOk;
+        }
+        const Command* command = words.size() == 1 ? FindCommand(words[0]) : nullptr;
+        if (!command) {
+            std::cerr << "placardo-batch help: no command " << placardo::Quoted(words[0]) << '\n';
+            PrintHelp(std::cerr);
+            return kExitUsage;
+        }
+        PrintCommandHelp(*command);
+        return kExitOk;
+    }
+    const Command* command = FindCommand(name);
+    if (!command) {
+        std::cerr << "placardo-batch: unknown command " << placardo::Quoted(name) << '\n';
+        PrintHelp(std::cerr);
+        return kExitUsage;
+    }
+    if (Args::AsksForHelp(words)) {
+        PrintCommandHelp(*command);
+        return kExitOk;
+    }
+    std::string error;
+    const auto args = Args::Parse(words, command->options, error);
+    if (!args) return UsageError(command->name, error);
+
+    // The tool needs no display and reads none of Qt's options: Qt gets the offscreen platform
+    // whatever the environment says, and none of the user's words.
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qInstallMessageHandler(QuietQtMessages);
+    int qtArgc = 1;
+    char programName[] = "placardo-batch";
+    char* qtArgv[] = {programName, nullptr};
+    QGuiApplication app(qtArgc, qtArgv);
+
+    const int status = command->run(*args);
+    return status == kExitOk && Warned() ? kExitWarning : status;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (argc < 2) {
-        PrintHelp(std::cerr);
-        return placardo::cli::kExitUsage;
-    }
-    const std::string name = argv[1];
-    if (name == "--help" || name == "-h" || name == "help") {
-        PrintHelp(std::cout);
-        return placardo::cli::kExitOk;
-    }
-    // Runs where no display exists; fonts and images still come from Qt.
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    qInstallMessageHandler(QuietQtMessages);
-    QGuiApplication app(argc, argv);
-
-    for (const auto& c : placardo::cli::Commands())
-        if (name == c.name) return c.run(std::vector<std::string>(argv + 2, argv + argc));
-    std::cerr << "placardo-batch: unknown command '" << name << "'\n";
-    PrintHelp(std::cerr);
-    return placardo::cli::kExitUsage;
-}
+int main(int argc, char** argv) { return CheckStandardOutput(Run(argc, argv)); }

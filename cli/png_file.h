@@ -1,13 +1,14 @@
 #pragma once
-// PNG output of the drawing commands: written beside the target and renamed over it, so a failed
-// write leaves any previous file whole.
+// PNG output of the drawing commands.
 
 #include <QImage>
 #include <string>
 
+#include "cli/output.h"
+
 namespace placardo::cli {
 
-// False with a message naming the path and the reason when the file cannot be written.
-bool SavePng(const QImage& image, const std::string& path, std::string& error);
+// Encodes and commits; false with a message naming the output and the reason.
+bool SavePng(const QImage& image, Output& output, std::string& error);
 
 }  // namespace placardo::cli

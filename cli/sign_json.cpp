@@ -70,20 +70,36 @@ void WriteSignJson(JsonWriter& json, const Sign& sign, long index, const Palette
     json.EndObject();
 }
 
-std::string RecordsJson(const std::vector<Sign>& records, std::optional<long> index,
-                        const Palette& palette) {
+bool WriteRecordsJson(std::size_t count, std::optional<long> index, const Palette& palette,
+                      const std::function<std::optional<Sign>(std::size_t)>& record,
+                      const std::function<void(std::string_view)>& sink) {
     JsonWriter json;
-    if (index) {
-        WriteSignJson(json, records[static_cast<std::size_t>(*index)], *index, palette);
-    } else if (records.size() == 1) {
-        WriteSignJson(json, records[0], 0, palette);
+    const auto one = [&](std::size_t i) {
+        const std::optional<Sign> sign = record(i);
+        if (!sign) return false;
+        WriteSignJson(json, *sign, static_cast<long>(i), palette);
+        sink(json.Take());
+        return true;
+    };
+    if (index || count == 1) {
+        if (!one(index ? static_cast<std::size_t>(*index) : 0)) return false;
     } else {
         json.BeginArray();
-        for (std::size_t i = 0; i < records.size(); ++i)
-            WriteSignJson(json, records[i], static_cast<long>(i), palette);
+        for (std::size_t i = 0; i < count; ++i)
+            if (!one(i)) return false;
         json.EndArray();
     }
-    return json.str();
+    sink(json.Take() + "\n");
+    return true;
+}
+
+std::string RecordsJson(const std::vector<Sign>& records, std::optional<long> index,
+                        const Palette& palette) {
+    std::string out;
+    WriteRecordsJson(
+        records.size(), index, palette, [&](std::size_t i) { return std::optional<Sign>(records[i]); },
+        [&](std::string_view text) { out += text; });
+    return out;
 }
 
 }  // namespace placardo::cli

@@ -1,6 +1,7 @@
 #pragma once
 // A sign record as JSON: every field by its record name, texts as UTF-8, and what is damaged.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,7 +15,12 @@ namespace placardo::cli {
 void WriteSignJson(JsonWriter& json, const Sign& sign, long index, const Palette& palette);
 
 // What dump prints: the record at index, or a lone record as an object, or all as an array.
-// index must be below records.size().
+// index must be below count. Streams: record(i) is asked for one record at a time and each is
+// given to sink as soon as it is written. False when record() fails (it says why).
+bool WriteRecordsJson(std::size_t count, std::optional<long> index, const Palette& palette,
+                      const std::function<std::optional<Sign>(std::size_t)>& record,
+                      const std::function<void(std::string_view)>& sink);
+// The same for records in memory, as one string.
 std::string RecordsJson(const std::vector<Sign>& records, std::optional<long> index,
                         const Palette& palette);
 

@@ -7,6 +7,7 @@
 #include "editor/editor_context.h"
 #include "editor/main_frame.h"
 #include "editor/menu_states.h"
+#include "platform/message_box.h"
 #include "platform/profile.h"
 
 namespace placardo {
@@ -19,7 +20,13 @@ void RunUnits(EditorContext& ctx, int id) {
         menu->Check(530, MenuBy::Command, !inches);
     }
     LoadSignMenu(ctx, inches ? inchMenu : metricMenu);
-    WriteProfileString(ctx.settingsFile, "View", "IsInch", inches ? "1" : "0");
+    std::string error;
+    if (!WriteProfileString(ctx.settingsFile, "View", "IsInch", inches ? "1" : "0", error) &&
+        !ctx.settingsUnwritableShown) {
+        ctx.settingsUnwritableShown = true;
+        ctx.boxes.Show(ctx.windows.hWndMainFrame, {"The unit cannot be kept for the next start.\n\n" + error,
+                                                   "Placardo.ini", BoxIcon::Exclamation, BoxButtons::Ok});
+    }
     if (MainFrame* main = ctx.windows.hWndMainFrame) main->Invalidate();
     // The size label on the main window comes from the draw area's paint.
     if (DrawArea* area = ctx.windows.hWndDrawArea) area->Invalidate();

@@ -32,7 +32,7 @@ void DrawArea::OnPaint(Surface& surface) {
     ctx_.area.symbolsLeftOut |= ctx_.area.isLButtonDown != 0;
     {
         WindowDC main(main_);
-        DrawButtonArea(ctx_, surface, main.surface());
+        DrawButtonArea(ctx_, surface, main.surface(), OldMarks::NoneLeft);
     }
     PaintHeader();
 }
@@ -89,7 +89,7 @@ void DrawArea::OnLButtonDown(int x, int y, int keys) {
     GetRuleRect(ctx_, x, y);
     WindowDC area(*this);
     WindowDC main(main_);
-    DrawButtonArea(ctx_, area.surface(), main.surface());
+    DrawButtonArea(ctx_, area.surface(), main.surface(), OldMarks::Wipe);
 }
 
 void DrawArea::OnMouseMove(int x, int y, int keys) {

@@ -122,6 +122,7 @@ struct EditorContext {
     MessageBoxes& boxes;
     Dialogs& dialogs;
     QString settingsFile;  // "Placardo.ini"
+    bool settingsUnwritableShown = false;  // said once a session, not at every unit switch
 
     SignView View() const { return {sign, colors, shell.globalScale}; }
     // v x 72 x scale[part] x globalScale, not yet truncated.

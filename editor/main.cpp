@@ -18,6 +18,12 @@ int main(int argc, char** argv) {
     placardo::QtMessageBoxes boxes;
     placardo::QtDialogs dialogs;
     const QString settings = placardo::ProgramFile(QStringLiteral("Placardo.ini"));
+    if (settings.isEmpty()) {
+        boxes.Show(nullptr, {"There is no home directory for the settings. Set HOME, or PLACARDO_HOME "
+                             "to the directory that is to hold them.",
+                             "Placardo", placardo::BoxIcon::Stop, placardo::BoxButtons::Ok});
+        return 1;
+    }
     // The first start measures the default printer's margins into the settings file.
     const auto printer = placardo::DefaultPrinter();
     std::string error;

@@ -204,7 +204,7 @@ int GetCurRule(const EditorContext& ctx) {
     return -1;
 }
 
-void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main) {
+void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main, OldMarks old) {
     const Sign& s = ctx.sign;
     const bool isInch = ctx.shell.IsInch != 0;
     const int clientWidth = ctx.shell.clientWidth;
@@ -227,6 +227,7 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main) {
         text->Enable(kFontMenu, MenuBy::Position, false);
         text->Enable(kStyleMenu, MenuBy::Position, false);
     }
+    const bool wipe = old == OldMarks::Wipe;
     bool selected = false;
     // Marks erased in the background colour must not leave holes in the outline.
     bool outlineErased = false;
@@ -245,7 +246,7 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main) {
             selected = true;
             ShowLineInTextMenu(ctx, i);
         }
-        marks(RectOf(f), mark, f.selected != 0);
+        if (f.selected || wipe) marks(RectOf(f), mark, f.selected != 0);
     }
     for (int i = 0; i < kMaxSymbols; ++i) {
         const ElementFrame& f = ctx.selection.SymbolRect[i];
@@ -256,7 +257,7 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main) {
             mark = ColorOfName(ctx.colors, FieldText(s.symbolColor[i]));
             selected = true;
         }
-        marks(RectOf(f), mark, f.selected != 0);
+        if (f.selected || wipe) marks(RectOf(f), mark, f.selected != 0);
     }
     for (int i = 0; i < RuleCount(s); ++i) {
         const Rule& r = s.rules[i];
@@ -266,9 +267,10 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main) {
             mark = ColorOfName(ctx.colors, FieldText(s.ruleColor[i]));
             selected = true;
         }
-        marks({ctx.ToPixels(r.left), ctx.ToPixels(r.top), ctx.ToPixels(r.right),
-               ctx.ToPixels(r.bottom)},
-              mark, r.selected != 0);
+        if (r.selected || wipe)
+            marks({ctx.ToPixels(r.left), ctx.ToPixels(r.top), ctx.ToPixels(r.right),
+                   ctx.ToPixels(r.bottom)},
+                  mark, r.selected != 0);
     }
     if (outlineErased) {
         const Pen pen = area.SelectPen(Pen{1, kBlack});

@@ -27,8 +27,13 @@ int GetCurButton(const EditorContext& ctx);
 int GetCurSymbol(const EditorContext& ctx);
 int GetCurRule(const EditorContext& ctx);
 
+// Marks of unselected elements are drawn in the sign's background to wipe their old marks.
+// Right after the sign is painted there are none to wipe, and a bracket in the background would
+// only cut a pixel out of the picture: its corner is the frame's own top-left pixel.
+enum class OldMarks { Wipe, NoneLeft };
+
 // The selection marks into the draw area, the read-out into the main window, and the menu
 // items that follow the selection.
-void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main);
+void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main, OldMarks old);
 
 }  // namespace placardo

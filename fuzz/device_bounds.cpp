@@ -13,7 +13,12 @@ bool InDevice(const DeviceRect& r) {
     return InRange(r.left) && InRange(r.top) && InRange(r.right) && InRange(r.bottom);
 }
 
-std::string Where(DevicePoint p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
+// Appended piece by piece: g++ 12 at -O3 sees a false overlap in "literal" + std::string.
+std::string Where(DevicePoint p) {
+    std::string where = "(";
+    where.append(std::to_string(p.x)).append(", ").append(std::to_string(p.y)).append(")");
+    return where;
+}
 std::string Where(const DeviceRect& r) {
     return Where(DevicePoint{r.left, r.top}) + ".." + Where(DevicePoint{r.right, r.bottom});
 }

@@ -10,12 +10,14 @@
 namespace placardo::fuzz {
 namespace {
 
-// A reader either refuses the text and leaves the value alone, or stores a finite number.
+// A reader either refuses the text and leaves the value alone, or stores a finite number; a zero
+// is stored as +0, since the record keeps the float's bytes.
 std::string Check(const char* what, int ok, float before, float after) {
     if (ok != 0 && ok != 1) return std::string(what) + " returned " + std::to_string(ok);
     if (!ok && std::memcmp(&before, &after, sizeof before) != 0)
         return std::string(what) + " refused the text but changed the value";
     if (ok && !std::isfinite(after)) return std::string(what) + " accepted a value that is not finite";
+    if (ok && after == 0.0f && std::signbit(after)) return std::string(what) + " stored -0";
     return "";
 }
 
@@ -27,15 +29,18 @@ std::string RunFToD(std::span<const uint8_t> bytes) {
     const char* c = text.c_str();
     constexpr float kUntouched = -12345.0f;
 
+    // Each reader runs before its value is passed on: argument order is unspecified.
     float value = kUntouched;
-    std::string broken = Check("FToD", FToD(c, &value), kUntouched, value);
+    const int ok = FToD(c, &value);
+    std::string broken = Check("FToD", ok, kUntouched, value);
     if (!broken.empty()) return broken;
     if (value != kUntouched && (FormatMeasure(value, true).empty() || FormatMeasure(value, false).empty()))
         return "a read value does not format";
 
     for (const bool allowDecimal : {true, false}) {
         float inner = kUntouched;
-        broken = Check("InnerFToD", InnerFToD(c, &inner, allowDecimal), kUntouched, inner);
+        const int innerOk = InnerFToD(c, &inner, allowDecimal);
+        broken = Check("InnerFToD", innerOk, kUntouched, inner);
         if (!broken.empty()) return broken;
     }
     return "";

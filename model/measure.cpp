@@ -19,10 +19,11 @@ double DigitsValue(const char* begin, const char* end) {
     return digits.empty() ? 0.0 : std::strtod(digits.c_str(), nullptr);
 }
 
+// A zero is kept as +0: a lone "-" or "-0" means 0, and -0 would be shown as "-0.000".
 bool Store(double v, float* value) {
     const auto f = static_cast<float>(v);
     if (!std::isfinite(f)) return false;
-    *value = f;
+    *value = f == 0.0f ? 0.0f : f;
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "model/catalogue.h"
 #include "model/parts.h"
 #include "model/text_codec.h"
+#include "platform/quoted.h"
 
 namespace placardo {
 namespace {
@@ -44,7 +45,7 @@ public:
         const std::string_view text = FieldText(field);
         const int16_t index = GetColorIndex(palette_, text);
         if (index == 0 && text != FieldText(palette_.colors[0].name))
-            Add(name + " \"" + Utf8FromWindows1252(text) + "\" is not in the palette; drawn as " +
+            Add(name + " " + Quoted(Utf8FromWindows1252(text), '"') + " is not in the palette; drawn as " +
                 std::string(FieldText(palette_.colors[0].name)));
     }
     void Add(std::string warning) { warnings_.push_back(std::move(warning)); }

@@ -16,7 +16,9 @@ int QtDialogs::Run(QWidget* owner, const DialogTemplate& dialogTemplate,
 
 std::string TemplateLabel(const DialogTemplate& dialogTemplate) {
     if (!dialogTemplate.name.empty()) return std::string(dialogTemplate.name);
-    return "#" + std::to_string(dialogTemplate.number);
+    std::string label = "#";  // appended: g++ 12 at -O3 sees a false overlap in "#" + std::string
+    label += std::to_string(dialogTemplate.number);
+    return label;
 }
 
 void ScriptedDialogs::Then(std::string label, Script script) {

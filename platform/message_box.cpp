@@ -30,6 +30,7 @@ QMessageBox::StandardButtons QtButtons(BoxButtons buttons) {
 BoxAnswer QtMessageBoxes::Show(QWidget* owner, const BoxRequest& request) {
     QMessageBox box(QtIcon(request.icon), QString::fromStdString(request.caption),
                     QString::fromStdString(request.text), QtButtons(request.buttons), owner);
+    box.setTextFormat(Qt::PlainText);  // texts may quote file names, never markup
     switch (box.exec()) {
         case QMessageBox::Yes: return BoxAnswer::Yes;
         case QMessageBox::No: return BoxAnswer::No;

@@ -2,10 +2,12 @@
 
 #include <QBrush>
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -15,10 +17,22 @@
 namespace placardo {
 namespace {
 
+// From this width on, the consecutive pieces of a line are drawn as one: each piece alone would
+// paint up to the pen's whole width squared again, so a curve of a thousand pieces drawn with a
+// pen as wide as the canvas would paint the canvas a thousand times. The union of round-capped
+// pieces is the line with round joins.
+constexpr int kJoinedPenWidth = 64;
+
 QRect Normalized(int left, int top, int right, int bottom) {
     if (right < left) std::swap(left, right);
     if (bottom < top) std::swap(top, bottom);
     return QRect(left, top, right - left, bottom - top);
+}
+
+// i/n of the way along d, to the nearest unit.
+int Along(int i, int d, int n) {
+    const auto q = static_cast<int>((2LL * i * std::abs(d) + n) / (2LL * n));
+    return d < 0 ? -q : q;
 }
 
 }  // namespace
@@ -29,6 +43,28 @@ PainterSurface::PainterSurface(QPainter& painter, const DeviceCaps& caps)
 }
 
 PainterSurface::PainterSurface(QPainter& painter) : PainterSurface(painter, CapsOf(*painter.device())) {}
+
+PainterSurface::~PainterSurface() { DrawPendingLine(); }
+
+Pen PainterSurface::SelectPen(const Pen& pen) {
+    DrawPendingLine();
+    return StatefulSurface::SelectPen(pen);
+}
+
+void PainterSurface::MoveTo(int x, int y) {
+    DrawPendingLine();
+    StatefulSurface::MoveTo(x, y);
+}
+
+void PainterSurface::DrawPendingLine() {
+    if (pendingLine_.isEmpty()) return;
+    UsePen();
+    if (Banded())
+        painter_.drawPolyline(QPolygonF(pendingLine_).translated(0.5, 0.5));
+    else
+        painter_.drawPolyline(pendingLine_);
+    pendingLine_.clear();
+}
 
 // Width 0 or 1 is Qt's cosmetic pen; a flat cap leaves the end pixel of a line uncovered. A
 // cosmetic pen is one device pixel at any ratio, so banded lines take a pen one unit wide.
@@ -60,6 +96,7 @@ const QPolygon& PainterSurface::ToPolygon(std::span<const DevicePoint> points) {
 
 // The outline lies inside the rectangle, so right and bottom stay exclusive at any pen width.
 void PainterSurface::Rectangle(int left, int top, int right, int bottom) {
+    DrawPendingLine();
     const QRect r = Normalized(left, top, right, bottom);
     if (r.isEmpty()) return;
     if (!CurrentBrush().null) painter_.fillRect(r, QtColor(CurrentBrush().color));
@@ -74,6 +111,7 @@ void PainterSurface::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void PainterSurface::Ellipse(int left, int top, int right, int bottom) {
+    DrawPendingLine();
     const QRect r = Normalized(left, top, right, bottom);
     if (r.width() < 2 || r.height() < 2) return;
     UsePen();
@@ -83,6 +121,7 @@ void PainterSurface::Ellipse(int left, int top, int right, int bottom) {
 }
 
 void PainterSurface::Polygon(std::span<const DevicePoint> points) {
+    DrawPendingLine();
     if (points.size() < 2) return;
     UsePen();
     UseBrush(CurrentBrush());
@@ -91,11 +130,13 @@ void PainterSurface::Polygon(std::span<const DevicePoint> points) {
 }
 
 void PainterSurface::FillRectRegion(const DeviceRect& rect, const Brush& brush) {
+    DrawPendingLine();
     if (brush.null) return;
     painter_.fillRect(Normalized(rect.left, rect.top, rect.right, rect.bottom), QtColor(brush.color));
 }
 
 void PainterSurface::PaintPolygonRegion(std::span<const DevicePoint> points) {
+    DrawPendingLine();
     if (points.size() < 3 || CurrentBrush().null) return;
     painter_.setPen(Qt::NoPen);
     UseBrush(CurrentBrush());
@@ -103,6 +144,7 @@ void PainterSurface::PaintPolygonRegion(std::span<const DevicePoint> points) {
 }
 
 void PainterSurface::SetClipRect(std::optional<DeviceRect> clip) {
+    DrawPendingLine();
     if (clip)
         painter_.setClipRect(Normalized(clip->left, clip->top, clip->right, clip->bottom));
     else
@@ -111,19 +153,61 @@ void PainterSurface::SetClipRect(std::optional<DeviceRect> clip) {
 
 void PainterSurface::LineTo(int x, int y) {
     const DevicePoint from = CurrentPosition();
-    MoveTo(x, y);
-    if (from == DevicePoint{x, y} || CurrentPen().null) return;
+    StatefulSurface::MoveTo(x, y);
+    const Pen& pen = CurrentPen();
+    if (from == DevicePoint{x, y} || pen.null) return;
+    if (pen.width >= kJoinedPenWidth) {
+        if (pendingLine_.isEmpty()) pendingLine_ << QPoint(from.x, from.y);
+        pendingLine_ << QPoint(x, y);
+        return;
+    }
+    if (pen.width <= 1 && !Banded()) return ThinLine(from, {x, y}, QtColor(pen.color));
     UsePen();
     if (!Banded()) return painter_.drawLine(from.x, from.y, x, y);
     // Through the units' centres; a thin line starts half a step back along its longer axis, so
     // it covers its first unit whole and leaves the last one out, like a line at ratio 1.
     const QPointF a(from.x + 0.5, from.y + 0.5), b(x + 0.5, y + 0.5);
     const QPointF step = (b - a) / std::max(std::abs(x - from.x), std::abs(y - from.y));
-    const QPointF back = CurrentPen().width <= 1 ? step / 2 : QPointF();
+    const QPointF back = pen.width <= 1 ? step / 2 : QPointF();
     painter_.drawLine(a - back, b - back);
 }
 
+// Qt's one-pixel lines cover the same pixels whichever way they run, leaving out the right or
+// bottom end; this one covers its start and leaves out its end in every direction. It fills
+// runs of whole device units in one call, which every paint engine lands exactly, and only the
+// steps whose major coordinate lies on the device, so a line far off it costs nothing.
+void PainterSurface::ThinLine(DevicePoint from, DevicePoint to, const QColor& color) {
+    const int dx = to.x - from.x;
+    const int dy = to.y - from.y;
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const int n = std::max(std::abs(dx), std::abs(dy));
+    const int start = xMajor ? from.x : from.y;
+    // In pixel units the device spans up to ratio times its size in units.
+    const int scale = pixelUnits_ ? static_cast<int>(std::ceil(ratio_)) : 1;
+    const int extent = scale * (xMajor ? painter_.device()->width() : painter_.device()->height());
+    const bool forward = (xMajor ? dx : dy) > 0;
+    const int first = std::max(0, forward ? -start : start - extent + 1);
+    const int last = std::min(n, forward ? extent - start : start + 1);
+    const auto at = [&](int i) {
+        return QPoint(from.x + Along(i, dx, n), from.y + Along(i, dy, n));
+    };
+    runs_.clear();
+    for (int runStart = first, i = first; i < last; ++i) {
+        const QPoint end = at(i);
+        const QPoint next = i + 1 < last ? at(i + 1) : end;
+        if (i + 1 < last && (xMajor ? next.y() == end.y() : next.x() == end.x())) continue;
+        const QPoint begin = at(runStart);
+        runs_.append(QRect(QPoint(std::min(begin.x(), end.x()), std::min(begin.y(), end.y())),
+                           QPoint(std::max(begin.x(), end.x()), std::max(begin.y(), end.y()))));
+        runStart = i + 1;
+    }
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(color);
+    painter_.drawRects(runs_);
+}
+
 void PainterSurface::SetPixelUnits(bool pixels) {
+    DrawPendingLine();
     if (pixels == pixelUnits_ || ratio_ == 1.0) return;
     pixelUnits_ = pixels;
     if (!pixels) return painter_.restore();
@@ -132,6 +216,7 @@ void PainterSurface::SetPixelUnits(bool pixels) {
 }
 
 void PainterSurface::TextOut(int x, int y, std::string_view text) {
+    DrawPendingLine();
     const QString qtext = QtText(text);
     const QFontMetrics fm(qfont());
     const int width = fm.horizontalAdvance(qtext);

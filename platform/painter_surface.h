@@ -5,10 +5,13 @@
 // units' pixels, and lines are drawn as a unit-wide band through the units' centres, so a line
 // covers what its units cover at ratio 1, only sharper.
 
+#include <QList>
 #include <QPolygon>
+#include <QRect>
 
 #include "platform/stateful_surface.h"
 
+class QColor;
 class QPainter;
 
 namespace placardo {
@@ -18,6 +21,12 @@ public:
     // The painter must be active; caps describe its device (see CapsOf).
     PainterSurface(QPainter& painter, const DeviceCaps& caps);
     explicit PainterSurface(QPainter& painter);
+    ~PainterSurface() override;
+    PainterSurface(const PainterSurface&) = delete;
+    PainterSurface& operator=(const PainterSurface&) = delete;
+
+    Pen SelectPen(const Pen& pen) override;
+    void MoveTo(int x, int y) override;
 
     void Rectangle(int left, int top, int right, int bottom) override;
     void Ellipse(int left, int top, int right, int bottom) override;
@@ -31,16 +40,21 @@ public:
     void SetPixelUnits(bool pixels) override;
 
 private:
+    void DrawPendingLine();
     void UsePen();
     void UseBrush(const Brush& brush);
     const QPolygon& ToPolygon(std::span<const DevicePoint> points);
+    void ThinLine(DevicePoint from, DevicePoint to, const QColor& color);
     // Units are several pixels, so lines are geometry rather than single pixels.
     bool Banded() const { return ratio_ != 1.0 && !pixelUnits_; }
 
     QPainter& painter_;
     double ratio_;
     bool pixelUnits_ = false;
-    QPolygon polygon_;  // reused so repeated fills do not allocate
+    QPolygon polygon_;   // reused so repeated fills do not allocate
+    QList<QRect> runs_;  // and lines
+    // Consecutive pieces drawn with a wide pen, drawn as one line before anything else is drawn.
+    QPolygon pendingLine_;
 };
 
 }  // namespace placardo

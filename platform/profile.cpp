@@ -2,25 +2,71 @@
 
 #include <QFile>
 #include <QStringList>
-#include <optional>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+#include <string_view>
 
 #include "platform/atomic_file.h"
+#include "platform/input_file.h"
+#include "platform/quoted.h"
 
 namespace placardo {
 namespace {
 
-// Settings files are a few lines; anything far larger is not one of ours.
-constexpr qint64 kMaxProfileBytes = 64 * 1024;
+// A settings file holds a few short lines; beyond these bounds the rest is not read.
+constexpr std::uint64_t kMaxProfileBytes = 64 * 1024;
+constexpr std::size_t kMaxProfileLine = 1024;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// A missing file has no lines; one too large to be a settings file gives nullopt.
-std::optional<QStringList> ReadLines(const QString& file) {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Text)) return QStringList();
-    const QByteArray bytes = in.read(kMaxProfileBytes + 1);
-    if (bytes.size() > kMaxProfileBytes) return std::nullopt;
-    QStringList lines = QString::fromLatin1(bytes).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
-    return lines;
+struct Lines {
+    QStringList lines;
+    bool whole = true;  // false when part of the file was left unread
+};
+
+void Warn(const std::string& path, const std::string& what) {
+    std::cerr << "placardo: warning: " << Quoted(path) << ": " << what << '\n';
+}
+
+// The lines of the file, read within the bounds above; a missing file has none.
+Lines ReadLines(const QString& file) {
+    const std::string path = QFile::encodeName(file).toStdString();
+    Lines result;
+    std::string error;
+    const auto in = InputFile::Open(path, "settings file", error);
+    if (!in) {
+        // A missing file, or a missing directory, is a first start: nothing to read or lose.
+        if (error.ends_with(": no such file") || error.ends_with(std::strerror(ENOTDIR))) return result;
+        result.whole = false;
+        std::cerr << "placardo: warning: " << error << "; its settings are not used\n";
+        return result;
+    }
+    std::string bytes(static_cast<std::size_t>(std::min(in->size(), kMaxProfileBytes)), '\0');
+    if (!in->ReadAt(0, bytes, error)) {
+        std::cerr << "placardo: warning: " << error << '\n';
+        return {{}, false};
+    }
+    if (in->size() > bytes.size()) {
+        result.whole = false;
+        Warn(path, std::to_string(in->size()) + " bytes; only the first " + std::to_string(bytes.size()) +
+                       " are read");
+    }
+    std::string_view text = bytes;
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (line.size() > kMaxProfileLine) {
+            result.whole = false;
+            Warn(path, "a line of " + std::to_string(line.size()) + " characters is ignored");
+            continue;
+        }
+        result.lines << QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
+    }
+    return result;
 }
 
 // "[name]" gives name; anything else gives a null string.
@@ -73,7 +119,7 @@ bool FitsOneLine(const std::string& section, const std::string& key, const std::
 std::string GetProfileString(const QString& file, const std::string& section,
                              const std::string& key, const std::string& fallback,
                              std::size_t maxLength) {
-    const QStringList lines = ReadLines(file).value_or(QStringList());
+    const QStringList lines = ReadLines(file).lines;
     const KeyPlace place = Find(lines, QString::fromStdString(section), QString::fromStdString(key));
     std::string value = fallback;
     if (place.keyLine >= 0) {
@@ -86,11 +132,18 @@ std::string GetProfileString(const QString& file, const std::string& section,
 }
 
 bool WriteProfileString(const QString& file, const std::string& section, const std::string& key,
-                        const std::string& value) {
-    if (!FitsOneLine(section, key, value)) return false;
-    std::optional<QStringList> read = ReadLines(file);
-    if (!read) return false;
-    QStringList& lines = *read;
+                        const std::string& value, std::string& error) {
+    const std::string path = QFile::encodeName(file).toStdString();
+    if (!FitsOneLine(section, key, value)) {
+        error = "cannot write " + Quoted(path) + ": a setting must stay on one line";
+        return false;
+    }
+    Lines read = ReadLines(file);
+    if (!read.whole) {
+        error = "cannot write " + Quoted(path) + ": it was not read whole, and writing it would lose the rest";
+        return false;
+    }
+    QStringList& lines = read.lines;
     const QString qkey = QString::fromStdString(key);
     const QString entry = qkey + QLatin1Char('=') + QString::fromStdString(value);
     const KeyPlace place = Find(lines, QString::fromStdString(section), qkey);
@@ -101,9 +154,7 @@ bool WriteProfileString(const QString& file, const std::string& section, const s
     } else {
         lines << QLatin1Char('[') + QString::fromStdString(section) + QLatin1Char(']') << entry;
     }
-    std::string error;
-    return WriteFileAtomically(QFile::encodeName(file).toStdString(),
-                               lines.join(QLatin1Char('\n')).toLatin1() + '\n', error);
+    return WriteFileAtomically(path, lines.join(QLatin1Char('\n')).toLatin1() + '\n', error);
 }
 
 }  // namespace placardo

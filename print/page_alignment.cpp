@@ -20,7 +20,7 @@ Margins AlignedMargins(const Margins& current, float dx, float dy) {
 }
 
 AlignmentEntry ApplyAlignment(const QString& file, const std::string& xText,
-                              const std::string& yText, bool isInch) {
+                              const std::string& yText, bool isInch, std::string& error) {
     float dx = 0.0f;
     float dy = 0.0f;
     if (!FToD(xText.substr(0, kFieldChars).c_str(), &dx)) return AlignmentEntry::IllegalX;
@@ -29,7 +29,7 @@ AlignmentEntry ApplyAlignment(const QString& file, const std::string& xText,
         dx = static_cast<float>(dx / kMillimetresPerInch);
         dy = static_cast<float>(dy / kMillimetresPerInch);
     }
-    return WriteMargins(file, AlignedMargins(ReadMargins(file), dx, dy))
+    return WriteMargins(file, AlignedMargins(ReadMargins(file), dx, dy), error)
                ? AlignmentEntry::Applied
                : AlignmentEntry::NotWritten;
 }

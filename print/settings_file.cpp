@@ -67,9 +67,9 @@ Margins ReadMargins(const QString& file) {
     return {ReadMargin(file, kWidthKey), ReadMargin(file, kHeightKey)};
 }
 
-bool WriteMargins(const QString& file, const Margins& margins) {
-    return WriteProfileString(file, kSection, kWidthKey, FormatMargin(margins.xGap)) &&
-           WriteProfileString(file, kSection, kHeightKey, FormatMargin(margins.yGap));
+bool WriteMargins(const QString& file, const Margins& margins, std::string& error) {
+    return WriteProfileString(file, kSection, kWidthKey, FormatMargin(margins.xGap), error) &&
+           WriteProfileString(file, kSection, kHeightKey, FormatMargin(margins.yGap), error);
 }
 
 bool IsPageSetUp(const QString& file) {
@@ -83,11 +83,7 @@ bool InitPageSetUp(const QString& file, const std::optional<PrintableArea>& prin
                    std::string& error) {
     if (IsPageSetUp(file) || !printer) return true;
     const Margins margins = MeasuredMargins(*printer);
-    if (QFileInfo::exists(file)) {
-        if (WriteMargins(file, margins)) return true;
-        error = "cannot write the margins into the settings file '" + file.toStdString() + "'";
-        return false;
-    }
+    if (QFileInfo::exists(file)) return WriteMargins(file, margins, error);
     const std::string text = NewSettingsText(margins);
     return WriteFileAtomically(QFile::encodeName(file).toStdString(), text, error);
 }

@@ -34,8 +34,8 @@ std::string NewSettingsText(const Margins& margins);
 // or key, or a text that is no finite number, gives 0.
 Margins ReadMargins(const QString& file);
 
-// Replaces both margins, keeping the rest of the file.
-bool WriteMargins(const QString& file, const Margins& margins);
+// Replaces both margins, keeping the rest of the file; false with the reason when it cannot.
+bool WriteMargins(const QString& file, const Margins& margins, std::string& error);
 
 // Once the file holds the margins; a file with only its [View] section, as the unit switch
 // writes one, is not set up yet.

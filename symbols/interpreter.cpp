@@ -66,12 +66,19 @@ ColorRef Tinted(ColorRef c, const float (&k)[3]) {
     return MakeColor(out[0], out[1], out[2]);
 }
 
+// From any point of the device a pen this wide covers all of it; a wider one shows nothing more
+// and only costs time.
+int PenWidth(const Surface& hdc, float linewidth) {
+    const int limit = 2 * (std::max(hdc.HorzRes(), 1) + std::max(hdc.VertRes(), 1));
+    return std::min(TruncToDevice(linewidth), limit);
+}
+
 // The pen and brush of one FILL or STROKE, in the current colour, selected back afterwards.
 class SolidPenAndBrush {
 public:
     explicit SolidPenAndBrush(Surface& hdc) : hdc_(hdc) {
         const SymbolState& s = SymState();
-        oldPen_ = hdc_.SelectPen({TruncToDevice(s.Linewidth), s.CurColor});
+        oldPen_ = hdc_.SelectPen({PenWidth(hdc, s.Linewidth), s.CurColor});
         oldBrush_ = hdc_.SelectBrush({s.CurColor});
     }
     ~SolidPenAndBrush() {

@@ -121,23 +121,25 @@ def stair_points(width, height, steps):
 # --- figures ----------------------------------------------------------------------------------
 
 def man_outline():
-    """A standing man, 27.6 wide and 57 high to the shoulders; the head goes above."""
+    """A standing man, 27.6 wide and 57 high to the shoulders; the head goes above. The gaps
+    between arms and body and between the legs are 3 wide, so they stay open at small sizes."""
     return [
-        (6.4, 0, 1.2), (12.9, 0, 1.2), (12.9, 33, 0.7), (14.7, 33, 0.7), (14.7, 0, 1.2),
-        (21.2, 0, 1.2), (21.2, 49.5, 0.6), (22.8, 49.5, 0.6), (22.8, 31, 2.4), (27.6, 31, 2.4),
-        (27.6, 57, 5.5), (0, 57, 5.5), (0, 31, 2.4), (4.8, 31, 2.4), (4.8, 49.5, 0.6),
-        (6.4, 49.5, 0.6),
+        (7.4, 0, 1.2), (12.3, 0, 1.2), (12.3, 33, 0.7), (15.3, 33, 0.7), (15.3, 0, 1.2),
+        (20.2, 0, 1.2), (20.2, 49.5, 0.6), (23.2, 49.5, 0.6), (23.2, 31, 2.2), (27.6, 31, 2.2),
+        (27.6, 57, 5.5), (0, 57, 5.5), (0, 31, 2.2), (4.4, 31, 2.2), (4.4, 49.5, 0.6),
+        (7.4, 49.5, 0.6),
     ]
 
 
 def woman_outline():
-    """A standing woman in a dress, 32.6 wide and 57 high to the shoulders."""
+    """A standing woman in a dress, 32.6 wide and 57 high to the shoulders, with gaps as the man's;
+    her arms end high enough to stay clear of the dress."""
     return [
-        (10.8, 0, 1.2), (15.5, 0, 1.2), (15.5, 20, 0.5), (17.1, 20, 0.5), (17.1, 0, 1.2),
-        (21.8, 0, 1.2), (21.8, 20, 0), (32.6, 20, 1.0), (23.3, 35, 0), (23.3, 49.5, 0.6),
-        (24.9, 49.5, 0.6), (24.9, 33.5, 2.4), (29.7, 33.5, 2.4), (29.7, 57, 5.5),
-        (2.9, 57, 5.5), (2.9, 33.5, 2.4), (7.7, 33.5, 2.4), (7.7, 49.5, 0.6), (9.3, 49.5, 0.6),
-        (9.3, 35, 0), (0, 20, 1.0), (10.8, 20, 0),
+        (10.5, 0, 1.2), (14.8, 0, 1.2), (14.8, 20, 0.5), (17.8, 20, 0.5), (17.8, 0, 1.2),
+        (22.1, 0, 1.2), (22.1, 20, 0), (32.6, 20, 1.0), (22.3, 35, 0), (22.3, 49.5, 0.6),
+        (25.3, 49.5, 0.6), (25.3, 34.5, 2.2), (29.7, 34.5, 2.2), (29.7, 57, 5.5),
+        (2.9, 57, 5.5), (2.9, 34.5, 2.2), (7.3, 34.5, 2.2), (7.3, 49.5, 0.6), (10.3, 49.5, 0.6),
+        (10.3, 35, 0), (0, 20, 1.0), (10.5, 20, 0),
     ]
 
 
@@ -300,12 +302,14 @@ def fire_exit():
     for i in range(4):
         stair += [(22 + i * tread, 30 - 6 * i), (22 + i * tread, 24 - 6 * i)]
     stair += [(82.7, 6), (82.7, 0), (62.0, 0), (0, 22.0)]
+    # Going down: upright, the leading foot set on the next step down, the trailing knee bent over
+    # the step it leaves. Limbs meet at wide enough angles that the outline never crosses itself.
     nodes = {
-        "hip": (49.0, 37.0), "neck": (52.5, 54.0),
-        "knee1": (57.0, 27.5), "ankle1": (56.0, 16.0), "toe1": (60.5, 15.0),
-        "knee2": (44.0, 28.0), "ankle2": (41.0, 21.3),
-        "elbow1": (58.5, 45.5), "hand1": (63.5, 49.0),
-        "elbow2": (46.0, 46.5), "hand2": (42.0, 40.5),
+        "hip": (47.5, 35.5), "neck": (46.6, 52.5),
+        "knee1": (52.7, 25.8), "ankle1": (54.4, 16.0), "toe1": (58.9, 15.0),
+        "knee2": (44.6, 25.4), "ankle2": (39.2, 20.9),
+        "elbow1": (52.4, 45.6), "hand1": (59.4, 46.2),
+        "elbow2": (39.2, 48.2), "hand2": (37.4, 41.4),
     }
     edges = [
         ("toe1", "ankle1", 4.6), ("ankle1", "knee1", 6.5), ("knee1", "hip", 7.5),
@@ -317,7 +321,7 @@ def fire_exit():
     prog.group(shape(flame))
     prog.group(shape(flame_core), BACKGROUND)
     prog.group(shape(polygon, stair))
-    prog.group(shape(circle, (56.0, 62.0), 5.5))
+    prog.group(shape(circle, (47.0, 63.5), 5.5))
     prog.group(shape(rounded_polygon, limbs_outline(nodes, edges, "toe1", 0.0)))
     return prog
 

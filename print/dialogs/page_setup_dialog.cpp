@@ -57,16 +57,13 @@ public:
     void OnCommand(Dialog& dlg, int id, Notification) override {
         if (id == kAlignCancel) dlg.EndDialog(0);
         if (id != kAlignOk) return;
+        std::string error;
         switch (ApplyAlignment(file_, dlg.GetItemText(kAlignX, kFieldBuffer),
-                               dlg.GetItemText(kAlignY, kFieldBuffer), isInch_)) {
+                               dlg.GetItemText(kAlignY, kFieldBuffer), isInch_, error)) {
             case AlignmentEntry::Applied: dlg.EndDialog(1); break;
             case AlignmentEntry::IllegalX: boxes_.Show(&dlg, {"Illegal x enter", "Error", BoxIcon::Stop}); break;
             case AlignmentEntry::IllegalY: boxes_.Show(&dlg, {"Illegal y enter", "Error", BoxIcon::Stop}); break;
-            case AlignmentEntry::NotWritten:
-                boxes_.Show(&dlg, {"The margins could not be written to the settings file " +
-                                       file_.toStdString() + ".",
-                                   "Error", BoxIcon::Stop});
-                break;
+            case AlignmentEntry::NotWritten: boxes_.Show(&dlg, {error, "Error", BoxIcon::Stop}); break;
         }
     }
 

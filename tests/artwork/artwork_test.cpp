@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <ostream>
 #include <set>
@@ -187,26 +188,34 @@ INSTANTIATE_TEST_SUITE_P(AllPrograms, Artwork, ::testing::ValuesIn(kPrograms),
 // Rendered on an image: what a point of the artwork shows.
 class ArtworkImage : public ::testing::Test {
 protected:
-    static constexpr int kImageDpi = 300;
-    void Render(const char* text, ColorRef symbol, ColorRef back, float widthUnits = 80) {
-        image_ = QImage(static_cast<int>(widthUnits * kImageDpi / 72) + 20, kImageDpi + 20,
+    // size in inches for the box's 72 units, as the sign gives it.
+    void Render(const char* text, ColorRef symbol, ColorRef back, float widthUnits = 80,
+                int dpi = 300, float size = 1.0f) {
+        dotsPerUnit_ = static_cast<float>(dpi) * size / 72;
+        const int height = static_cast<int>(72 * dotsPerUnit_);
+        image_ = QImage(static_cast<int>(widthUnits * dotsPerUnit_) + 20, height + 20,
                         QImage::Format_RGB32);
         image_.fill(QColor(0, 255, 0));
         QPainter painter(&image_);
         PainterSurface surface(painter);
         ResetSymState();
         SymState().BackColor = back;
-        SymState().printresX = SymState().printresY = kImageDpi;
-        PrintSym(surface, 10.0f / kImageDpi, (kImageDpi + 10.0f) / kImageDpi, text, 1.0f, symbol,
-                 kTargetPrinter);
+        SymState().printresX = SymState().printresY = static_cast<int16_t>(dpi);
+        const auto inches = [dpi](int dots) {
+            return static_cast<float>(dots) / static_cast<float>(dpi);
+        };
+        PrintSym(surface, inches(10), inches(height + 10), text, size, symbol, kTargetPrinter);
+        bottom_ = height + 10;
     }
     ColorRef At(float x, float y) const {
-        const QRgb c = image_.pixel(10 + static_cast<int>(x * kImageDpi / 72),
-                                    10 + kImageDpi - static_cast<int>(y * kImageDpi / 72));
+        const QRgb c = image_.pixel(10 + static_cast<int>(x * dotsPerUnit_),
+                                    bottom_ - static_cast<int>(y * dotsPerUnit_));
         return MakeColor(static_cast<uint32_t>(qRed(c)), static_cast<uint32_t>(qGreen(c)),
                          static_cast<uint32_t>(qBlue(c)));
     }
     QImage image_;
+    float dotsPerUnit_ = 1;
+    int bottom_ = 0;
 };
 
 TEST_F(ArtworkImage, DoNotEnterBarShowsTheSignBackground) {
@@ -257,6 +266,63 @@ TEST_F(ArtworkImage, ProbesShowTheRightColour) {
         Render(p.text, kInk, kSign, 170);
         EXPECT_EQ(At(p.x, p.y), p.symbol ? kInk : kSign) << p.name;
     }
+}
+
+// The gaps between arms and body and between the legs stay open on a small sign on the screen:
+// half an inch high at 150 dots per inch, about one dot per unit. The figures paint no
+// background, so a gap shows whatever lies under it.
+TEST_F(ArtworkImage, FigureGapsStayOpenWhenSmall) {
+    constexpr ColorRef kInk = MakeColor(0, 0, 128);
+    constexpr ColorRef kSign = MakeColor(255, 255, 0);
+    const Probe gaps[] = {
+        {"men_left_arm", artwork::men, 5.9f, 40, false},
+        {"men_right_arm", artwork::men, 21.7f, 40, false},
+        {"men_legs", artwork::men, 13.8f, 16, false},
+        {"women_left_arm", artwork::women, 8.8f, 44, false},
+        {"women_right_arm", artwork::women, 23.8f, 44, false},
+        {"women_legs", artwork::women, 16.3f, 10, false},
+    };
+    for (const Probe& p : gaps) {
+        Render(p.text, kInk, kSign, 40, 150, 0.5f);
+        EXPECT_NE(At(p.x, p.y), kInk) << p.name;
+    }
+}
+
+bool Crosses(DevicePoint a, DevicePoint b, DevicePoint c, DevicePoint d) {
+    const auto side = [](DevicePoint o, DevicePoint p, DevicePoint q) {
+        const long long v = static_cast<long long>(p.x - o.x) * (q.y - o.y) -
+                            static_cast<long long>(p.y - o.y) * (q.x - o.x);
+        return (v > 0) - (v < 0);
+    };
+    return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+}
+
+// The running figure's head stands clear of its shoulders, as the other figures' heads do, and
+// its outline never crosses itself (a crossing fills as a sliver of background).
+TEST(FireExit, HeadStandsClearOfASimpleBodyOutline) {
+    RecordingSurface surface;
+    ResetSymState();
+    SymState().BackColor = kBackColor;
+    SymState().printresX = SymState().printresY = kDpi;
+    PrintSym(surface, 1.0f, 2.0f, artwork::fire_exit, 1.0f, kSymbolColor, kTargetPrinter);
+    const auto regions = surface.All<RecordedPolygonRegion>();
+    ASSERT_EQ(regions.size(), 5u);
+    const std::vector<DevicePoint>& head = regions[3].points;
+    const std::vector<DevicePoint>& body = regions[4].points;
+
+    double nearest = 1e9;
+    for (const DevicePoint& h : head)
+        for (const DevicePoint& b : body)
+            nearest = std::min(nearest, std::hypot(h.x - b.x, h.y - b.y));
+    EXPECT_GT(nearest / kDotsPerUnit, 2.4) << "units between head and body";
+
+    const std::size_t n = body.size();
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;
+            EXPECT_FALSE(Crosses(body[i], body[i + 1], body[j], body[(j + 1) % n]))
+                << "edges " << i << " and " << j;
+        }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Hand-made damaged files from tests/data/damaged/: each is either shown with warnings that
-// name the damage, or refused with a message and a non-zero exit; never a crash.
+// name the damage, or refused with a message and exit 1; never a crash. Exit 3 is done with a
+// warning on stderr.
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ const Damaged kDamaged[] = {
     {"all_ff.tpl", 0, "", "part is -1"},
     {"empty.tpl", 1, "the file is empty (0 bytes)", nullptr},
     {"short_6599.tpl", 1, "6599 bytes, too short for a sign record of 6600 bytes", nullptr},
-    {"long_13201.plb", 1, "the last 1 bytes are ignored", ""},
+    {"long_13201.plb", 3, "the last 1 bytes are ignored", ""},
 };
 
 std::string PathOf(const Damaged& d) { return std::string(PLACARDO_TEST_DATA) + "/damaged/" + d.file; }
@@ -80,7 +81,8 @@ TEST(DamagedFiles, RenderPaintsTheInsertOrRefusesTheFile) {
         SCOPED_TRACE(d.file);
         const std::string png = dir.filePath(QString(d.file) + ".png").toStdString();
         const CliResult r = RunCli({"render", PathOf(d), "-o", png});
-        ASSERT_EQ(r.exitCode, d.exitCode) << r.err;
+        // What dump lists among a record's fields, render can only say on stderr: done with a warning.
+        ASSERT_EQ(r.exitCode, d.exitCode == 0 ? 3 : d.exitCode) << r.err;
         if (*d.message) {
             EXPECT_NE(r.err.find(d.message), std::string::npos) << r.err;
         }
@@ -89,13 +91,13 @@ TEST(DamagedFiles, RenderPaintsTheInsertOrRefusesTheFile) {
         }
 
         std::string error;
-        const auto file = ReadRecordFile(PathOf(d), error);
+        const auto file = RecordReader::Open(PathOf(d), error);
         const QImage image(QString::fromStdString(png));
         if (!file) {
             EXPECT_TRUE(image.isNull());
             continue;
         }
-        const int part = PartOf(file->records[0]);
+        const int part = PartOf(*file->Read(0, error));
         EXPECT_EQ(image.width(), InchesToPixels(PartWidth(part), part, 1.0f));
         EXPECT_EQ(image.height(), InchesToPixels(PartHeight(part), part, 1.0f));
     }
@@ -109,17 +111,14 @@ TEST(DamagedFiles, PrintWritesAPageAndSaysTheFileWasDamaged) {
         SCOPED_TRACE(d.file);
         const QString pdf = dir.filePath(QString(d.file) + ".pdf");
         const CliResult r = RunCli({"print", PathOf(d), "--pdf", pdf.toStdString()});
+        // As for render: what dump lists among a record's fields is a warning here.
+        EXPECT_EQ(r.exitCode, d.exitCode == 0 ? 3 : d.exitCode) << r.err;
+        EXPECT_NE(r.err.find(d.message), std::string::npos) << r.err;
         std::string error;
-        const auto file = ReadRecordFile(PathOf(d), error);
-        if (!file) {
-            EXPECT_EQ(r.exitCode, 1) << r.err;
-            EXPECT_NE(r.err.find(d.message), std::string::npos) << r.err;
+        if (!RecordReader::Open(PathOf(d), error)) {
             EXPECT_FALSE(QFile::exists(pdf));
             continue;
         }
-        const bool damaged = (d.warning && *d.warning) || *d.message;
-        EXPECT_EQ(r.exitCode, damaged ? 3 : 0) << r.err;
-        EXPECT_NE(r.err.find(d.message), std::string::npos) << r.err;
         QFile out(pdf);
         ASSERT_TRUE(out.open(QIODevice::ReadOnly));
         EXPECT_TRUE(out.read(5) == "%PDF-");

@@ -76,7 +76,7 @@ TEST_F(CliDraw, RefusesBadInputWithoutWriting) {
     }
     const CliResult missing = RunCli({"draw", dir_.filePath("none.txt").toStdString(), "-o", Out()});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_NE(missing.err.find("cannot read"), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find("no such file"), std::string::npos) << missing.err;
     EXPECT_EQ(RunCli({"draw", program}).exitCode, 2);
     EXPECT_TRUE(ReadFile(Out()).empty());
 
@@ -89,7 +89,7 @@ TEST_F(CliDraw, LineFeedsAreWarnedAboutButDrawnAsTheLanguageReadsThem) {
     std::string lf = kSquares;
     std::replace(lf.begin(), lf.end(), '\r', '\n');
     const CliResult warned = RunCli({"draw", Program(lf), "-o", Out()});
-    EXPECT_EQ(warned.exitCode, 0);
+    EXPECT_EQ(warned.exitCode, 3);
     EXPECT_NE(warned.err.find("has line feeds; lines end with CR alone"), std::string::npos)
         << warned.err;
     const CliResult quiet = RunCli({"draw", Program(kSquares), "-o", Out()});

@@ -13,11 +13,6 @@
 namespace placardo::test {
 namespace {
 
-std::string Bytes(const Sign& s) {
-    const SignBytes b = SerializeSign(s);
-    return std::string(reinterpret_cast<const char*>(b.data()), b.size());
-}
-
 Sign Fresh(int16_t part) {
     Sign s = EmptySign();
     InitSign(s, "Arial");
@@ -33,7 +28,7 @@ TEST(CliDump, BatchRecordsByIndexOrAll) {
     Sign second = Fresh(6);
     second.numLines = 1;
     CopyText(second.lineText[0], Windows1252FromUtf8("Caf\xC3\xA9 \xE2\x80\x93 Room 2"));
-    const std::string path = WriteFile(dir, "b.plb", Bytes(Fresh(0)) + Bytes(second) + Bytes(Fresh(12)));
+    const std::string path = WriteFile(dir, "b.plb", RecordBytes(Fresh(0)) + RecordBytes(second) + RecordBytes(Fresh(12)));
 
     const CliResult all = RunCli({"dump", path});
     ASSERT_EQ(all.exitCode, 0) << all.err;
@@ -57,7 +52,7 @@ TEST(CliDump, DamagedRecordIsShownWithWarnings) {
     s.numLines = 40;
     s.lineSize[0] = std::numeric_limits<float>::quiet_NaN();
     std::memset(s.lineText[1], 'A', kTextWidth);
-    const std::string path = WriteFile(dir, "d.tpl", Bytes(s));
+    const std::string path = WriteFile(dir, "d.tpl", RecordBytes(s));
     const CliResult r = RunCli({"dump", path});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const QJsonObject sign = Json(r).object();
@@ -76,7 +71,7 @@ TEST(CliDump, DamagedRecordIsShownWithWarnings) {
 
 TEST(CliDump, UnusableFilesGiveClearMessages) {
     QTemporaryDir dir;
-    const std::string record = Bytes(Fresh(1));
+    const std::string record = RecordBytes(Fresh(1));
     struct Case {
         std::string name;
         std::vector<std::string> extra;
@@ -109,10 +104,10 @@ TEST(CliDump, UnusableFilesGiveClearMessages) {
 
 TEST(CliDump, TrailingBytesAreReportedAfterTheWholeRecords) {
     QTemporaryDir dir;
-    const std::string record = Bytes(Fresh(1));
+    const std::string record = RecordBytes(Fresh(1));
     const std::string path = WriteFile(dir, "long.plb", record + record + "x");
     const CliResult r = RunCli({"dump", path});
-    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.exitCode, 3) << "written, with a warning";
     EXPECT_EQ(Json(r).array().size(), 2);
     EXPECT_NE(r.err.find("the last 1 bytes are ignored"), std::string::npos) << r.err;
 }

@@ -46,7 +46,7 @@ TEST(CliNew, RefusesBadInput) {
     QTemporaryDir dir;
     const std::string path = dir.filePath("x.tpl").toStdString();
     const CliResult unknown = RunCli({"new", "--part", "PLS99", "-o", path});
-    EXPECT_EQ(unknown.exitCode, 1);
+    EXPECT_EQ(unknown.exitCode, 2);
     EXPECT_NE(unknown.err.find("unknown part 'PLS99'"), std::string::npos) << unknown.err;
     EXPECT_NE(unknown.err.find("PLS158, PLS44"), std::string::npos) << unknown.err;
     EXPECT_NE(unknown.err.find("NR 100"), std::string::npos) << unknown.err;

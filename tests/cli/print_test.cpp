@@ -123,7 +123,7 @@ TEST_F(CliPrint, AWrongCommandLineIsRefusedAndNothingIsWritten) {
         {{"print", tpl, "--pdf", pdf, "--source", "tray"}, 2, "--source takes bin"},
         {{"print", tpl, "--pdf", pdf, "--margins", "0.25"}, 2, "--margins takes X,Y"},
         {{"print", tpl, "--printer", "no-such-printer"}, 2, "no printer named 'no-such-printer'"},
-        {{"print", tpl, "--pdf", tpl}, 2, "the PDF would replace the file it prints"},
+        {{"print", tpl, "--pdf", tpl}, 2, "is the input"},
         {{"print", Path("missing.tpl"), "--pdf", pdf}, 1, "missing.tpl"},
         {{"print", tpl, "--pdf", Path("no/such/dir/out.pdf")}, 1, "no/such/dir/out.pdf"},
     };

@@ -12,11 +12,6 @@
 namespace placardo::test {
 namespace {
 
-std::string Bytes(const Sign& s) {
-    const SignBytes b = SerializeSign(s);
-    return std::string(reinterpret_cast<const char*>(b.data()), b.size());
-}
-
 // Part 6 is 0.9375 x 6 inches at 72 pixels an inch: 432 x 67 at scale 1.
 Sign DoorPlate() {
     Sign s = EmptySign();
@@ -47,7 +42,7 @@ TEST(CliRender, PaintsTheRecordAtTheInsertsScreenSize) {
     Sign plain = DoorPlate();
     plain.numLines = 0;
     plain.numRules = 0;
-    const std::string file = WriteFile(dir, "b.plb", Bytes(plain) + Bytes(DoorPlate()));
+    const std::string file = WriteFile(dir, "b.plb", RecordBytes(plain) + RecordBytes(DoorPlate()));
     const std::string out = dir.filePath("door.png").toStdString();
 
     const CliResult r = RunCli({"render", file, "--index", "1", "-o", out});
@@ -92,8 +87,8 @@ TEST(CliRender, DamagedRecordRendersWithWarnings) {
     }
     std::memset(s.background, 'x', kColorWidth);
     const std::string out = dir.filePath("d.png").toStdString();
-    const CliResult r = RunCli({"render", WriteFile(dir, "d.tpl", Bytes(s)), "-o", out});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const CliResult r = RunCli({"render", WriteFile(dir, "d.tpl", RecordBytes(s)), "-o", out});
+    ASSERT_EQ(r.exitCode, 3) << r.err;
     EXPECT_NE(r.err.find("warning: part is 77"), std::string::npos) << r.err;
     const QImage image(QString::fromStdString(out));
     EXPECT_EQ(image.size(), QSize(438, 86)) << "part 0 stands in for a part outside the table";
@@ -102,7 +97,7 @@ TEST(CliRender, DamagedRecordRendersWithWarnings) {
 
 TEST(CliRender, RefusesBadInputWithClearMessages) {
     QTemporaryDir dir;
-    const std::string record = Bytes(DoorPlate());
+    const std::string record = RecordBytes(DoorPlate());
     const std::string one = WriteFile(dir, "one.tpl", record);
     const std::string out = dir.filePath("out.png").toStdString();
     struct Case {

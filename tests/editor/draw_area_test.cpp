@@ -264,7 +264,7 @@ TEST_F(DrawAreaTest, PaintsTheSamePictureAsRender) {
     InitSign(s, ctx().fonts.curFont);
     ApplyStartupColors(s);
     s.part = 6;
-    CopyText(s.background, "09 Yellow");
+    CopyText(s.background, "22 Chrome Yellow");
     s.numLines = 2;
     CopyText(s.lineText[0], "Room 101");
     s.lineMargin[0] = 3.0f;
@@ -310,6 +310,7 @@ TEST_F(DrawAreaTest, UnitSwitchAfterAClickKeepsTheSizeLabelAndTheReadOut) {
     const QImage& main = editor->main().Backing();
     ASSERT_TRUE(BlueIn(main, label));
     ASSERT_TRUE(BlueIn(main, readout));
+    std::vector<std::string> labels;
     for (const int unit : {530, 529}) {
         QFocusEvent focusBack(QEvent::FocusIn, Qt::PopupFocusReason);
         QApplication::sendEvent(&area(), &focusBack);
@@ -319,7 +320,9 @@ TEST_F(DrawAreaTest, UnitSwitchAfterAClickKeepsTheSizeLabelAndTheReadOut) {
         EXPECT_FALSE(area().HasPendingPaint());
         EXPECT_TRUE(BlueIn(main, label)) << unit;
         EXPECT_TRUE(BlueIn(main, readout)) << unit;
+        labels.push_back(ctx().area.lastSizeLabel);
     }
+    EXPECT_NE(labels[0], labels[1]) << "the label follows the unit";
 }
 
 TEST_F(DrawAreaTest, SignNumberIsDrawnOnlyInABatch) {

@@ -32,9 +32,10 @@ protected:
     void OpenPartSixAtScaleOne();
 
     EditorContext& ctx() { return editor->ctx(); }
-    QString SettingsFile() const { return dir.filePath("Placardo.ini"); }
+    QString SettingsFile() const { return settingsPath.isEmpty() ? dir.filePath("Placardo.ini") : settingsPath; }
 
     QTemporaryDir dir;
+    QString settingsPath;  // elsewhere than in dir when set
     ScriptedMessageBoxes boxes;
     ScriptedDialogs dialogs;
     std::unique_ptr<Editor> editor;

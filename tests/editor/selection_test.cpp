@@ -1,12 +1,17 @@
 // Selection frames, the selection paint (marks, read-out, menu items) and the button bar.
 
+#include <QImage>
+#include <QPainter>
 #include <QPushButton>
+#include <set>
+#include <utility>
 
 #include "editor/button_bar.h"
 #include "editor/editor_context.h"
 #include "editor/main_frame.h"
 #include "editor/selection.h"
 #include "model/text_codec.h"
+#include "platform/painter_surface.h"
 #include "platform/recording_surface.h"
 #include "tests/editor/editor_fixture.h"
 
@@ -38,7 +43,7 @@ protected:
     // The texts DrawButtonArea writes on the main window.
     std::vector<std::string> Readout() {
         RecordingSurface area, main;
-        DrawButtonArea(ctx(), area, main);
+        DrawButtonArea(ctx(), area, main, OldMarks::Wipe);
         std::vector<std::string> texts;
         for (const RecordedText& t : main.All<RecordedText>()) texts.push_back(t.text);
         return texts;
@@ -95,7 +100,7 @@ TEST_F(SelectionTest, EmptyLineHasAFrameOfWidthZero) {
     EXPECT_EQ(f.left, f.right);
     EXPECT_TRUE(f.Empty());
     RecordingSurface area, main;
-    DrawButtonArea(ctx(), area, main);
+    DrawButtonArea(ctx(), area, main, OldMarks::Wipe);
     EXPECT_TRUE(area.DrawnLines().empty()) << "an empty frame gets no marks";
 }
 
@@ -148,7 +153,7 @@ TEST_F(SelectionTest, MarksAreBracketsInTheElementColourOrTheBackground) {
     ctx().shell.curEditLine = 0;
     CreateTextButtons(ctx());
     RecordingSurface area, main;
-    DrawButtonArea(ctx(), area, main);
+    DrawButtonArea(ctx(), area, main, OldMarks::Wipe);
     const ElementFrame& f = ctx().selection.ButtonRect[0];
     const std::vector<RecordedLine> lines = area.DrawnLines();
     ASSERT_EQ(lines.size(), 8u);
@@ -161,6 +166,38 @@ TEST_F(SelectionTest, MarksAreBracketsInTheElementColourOrTheBackground) {
     EXPECT_EQ(lines[0].pen.color, red);
     EXPECT_EQ(lines[4].from, (DevicePoint{144 - 5, 18})) << "the rule's corner";
     EXPECT_EQ(lines[4].pen.color, kWhite) << "unselected: the background wipes old marks";
+
+    RecordingSurface painted;
+    DrawButtonArea(ctx(), painted, main, OldMarks::NoneLeft);
+    const std::vector<RecordedLine> selectedOnly = painted.DrawnLines();
+    ASSERT_EQ(selectedOnly.size(), 4u) << "over a fresh picture only the selection is marked";
+    for (const RecordedLine& l : selectedOnly) EXPECT_EQ(l.pen.color, red);
+}
+
+// On the screen each bracket is an unbroken corner: five pixels along each arm and the corner.
+TEST_F(SelectionTest, BracketsKeepTheirCornerAndArmsOnAnImage) {
+    AddLine("A", 1.0f, 0.5f, 0);
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(QColor(0, 255, 0));
+    {
+        QPainter painter(&image);
+        PainterSurface area(painter);
+        RecordingSurface main;
+        DrawButtonArea(ctx(), area, main, OldMarks::NoneLeft);
+    }
+    const ElementFrame& f = ctx().selection.ButtonRect[0];
+    std::set<std::pair<int, int>> expected;
+    for (int k = 0; k < 5; ++k) {
+        expected.insert({f.left - 5 + k, f.top});
+        expected.insert({f.left, f.top - k});
+        expected.insert({f.right, f.bottom + 5 - k});
+        expected.insert({f.right + k, f.bottom});
+    }
+    std::set<std::pair<int, int>> marked;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(0, 255, 0)) marked.insert({x, y});
+    EXPECT_EQ(marked, expected);
 }
 
 TEST_F(SelectionTest, MenusFollowTheSelection) {
@@ -190,7 +227,7 @@ TEST_F(SelectionTest, MenusFollowTheSelection) {
 
     ctx().selection.ButtonRect[0].selected = 0;
     RecordingSurface area, main;
-    DrawButtonArea(ctx(), area, main);
+    DrawButtonArea(ctx(), area, main, OldMarks::Wipe);
     EXPECT_TRUE(main.All<RecordedText>().empty());
     EXPECT_EQ(main.All<RecordedRectangle>().size(), 2u) << "read-out area blanked twice";
     EXPECT_TRUE(text.At(0).grayed);

@@ -20,6 +20,7 @@
 #include "platform/font_families.h"
 #include "platform/frame_window.h"
 #include "tests/editor/editor_fixture.h"
+#include "tests/small_disk.h"
 
 namespace placardo::test {
 namespace {
@@ -303,6 +304,44 @@ TEST_F(EditorTest, UnitSwitchRelabelsChecksAndStoresTheUnit) {
     editor.reset();
     Start();
     EXPECT_EQ(ctx().shell.IsInch, 0) << "read back at the next start";
+}
+
+// A program directory that is a file, or a full disk: the unit still switches, the old file stays
+// whole, and the user hears of it once, not at every switch.
+TEST_F(EditorTest, ASettingsFileThatCannotBeWrittenIsSaidOnce) {
+    const QByteArray old = "[View]\nIsInch=1\n";
+    QFile(dir.filePath("file")).open(QIODevice::WriteOnly);
+    test::SmallDisk disk;
+    struct Case {
+        QString path;
+        const char* reason;
+    } cases[] = {
+        {dir.filePath("file/Placardo.ini"), "Not a directory"},
+        {QString::fromStdString(disk.path("Placardo.ini")), "No space left on device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        if (c.path.startsWith(QString::fromStdString(disk.path("")))) {
+            PLACARDO_NEED_DISK(disk);
+            QFile f(c.path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(old);
+            f.close();
+            disk.Fill();
+        }
+        boxes.shown.clear();
+        settingsPath = c.path;
+        editor.reset();
+        Start();
+        Dismiss();
+        for (const int id : {530, 529, 530}) editor->main().SendCommand(id);
+        EXPECT_EQ(ctx().shell.IsInch, 0);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].caption, "Placardo.ini");
+        EXPECT_NE(boxes.shown[0].text.find(c.reason), std::string::npos) << boxes.shown[0].text;
+        QFile f(c.path);
+        EXPECT_EQ(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(), f.exists() ? old : QByteArray());
+    }
 }
 
 TEST_F(EditorTest, LaterFeaturesSayTheyAreNotAvailable) {

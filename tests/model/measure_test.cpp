@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "model/parts.h"
 
 namespace placardo {
@@ -34,6 +36,16 @@ TEST(FToD, AcceptedAndRefusedForms) {
         float v = kUntouched;
         EXPECT_EQ(FToD(c.text, &v), c.accepted ? 1 : 0) << '"' << c.text << '"';
         EXPECT_FLOAT_EQ(v, c.accepted ? c.value : kUntouched) << '"' << c.text << '"';
+    }
+}
+
+// The record keeps the float's bytes: a typed zero of any sign must be +0.
+TEST(FToD, ZeroIsStoredPositive) {
+    for (const char* text : {"", "-", "-.", "-0", "-0.0", "-0/4", "- 0/4", "-0 0/4"}) {
+        float v = kUntouched;
+        EXPECT_EQ(FToD(text, &v), 1) << '"' << text << '"';
+        EXPECT_FALSE(std::signbit(v)) << '"' << text << '"';
+        EXPECT_EQ(v, 0.0f) << '"' << text << '"';
     }
 }
 

@@ -7,7 +7,10 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QtMath>
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace placardo {
 namespace {
@@ -62,6 +65,75 @@ TEST_F(Canvas, LineExcludesItsEndPointAndALineToTheCurrentPointDrawsNothing) {
     EXPECT_EQ(CountPixels(kBlack), 8 + 7);
 }
 
+using Offsets = std::vector<std::pair<int, int>>;
+
+// The pixels one line from (10, 10) to (10 + dx, 10 + dy) sets, as offsets from its start.
+Offsets LinePixels(int dx, int dy) {
+    QImage image(21, 21, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        PainterSurface surface(painter);
+        surface.MoveTo(10, 10);
+        surface.LineTo(10 + dx, 10 + dy);
+    }
+    Offsets set;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) set.emplace_back(x - 10, y - 10);
+    std::sort(set.begin(), set.end());
+    return set;
+}
+
+// Every direction covers its start and leaves out its end, one pixel per step of the longer axis.
+TEST(PainterSurfaceLine, StartInEndOutInEveryDirection) {
+    struct Case {
+        int dx, dy;
+        Offsets pixels;
+    };
+    const Case cases[] = {
+        {5, 0, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}},
+        {-5, 0, {{-4, 0}, {-3, 0}, {-2, 0}, {-1, 0}, {0, 0}}},
+        {0, 5, {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}},
+        {0, -5, {{0, -4}, {0, -3}, {0, -2}, {0, -1}, {0, 0}}},
+        {5, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}}},
+        {2, 5, {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {2, 4}}},
+        {-2, 5, {{-2, 4}, {-1, 2}, {-1, 3}, {0, 0}, {0, 1}}},
+        {-5, 2, {{-4, 2}, {-3, 1}, {-2, 1}, {-1, 0}, {0, 0}}},
+        {-5, -2, {{-4, -2}, {-3, -1}, {-2, -1}, {-1, 0}, {0, 0}}},
+        {-2, -5, {{-2, -4}, {-1, -3}, {-1, -2}, {0, -1}, {0, 0}}},
+        {2, -5, {{0, -1}, {0, 0}, {1, -3}, {1, -2}, {2, -4}}},
+        {5, -2, {{0, 0}, {1, 0}, {2, -1}, {3, -1}, {4, -2}}},
+        {4, 4, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
+        {-4, 4, {{-3, 3}, {-2, 2}, {-1, 1}, {0, 0}}},
+        {-4, -4, {{-3, -3}, {-2, -2}, {-1, -1}, {0, 0}}},
+        {4, -4, {{0, 0}, {1, -1}, {2, -2}, {3, -3}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LinePixels(c.dx, c.dy), c.pixels) << c.dx << ", " << c.dy;
+}
+
+// Lines reaching to the edge of the 16-bit device space are drawn only where they cross the
+// device, whichever way they run.
+TEST_F(Canvas, LinesFarOffTheDeviceAreCutToIt) {
+    constexpr int kFar = 32767;
+    S().SelectPen({1, kGreen});
+    S().MoveTo(20, kFar);
+    S().LineTo(20, 40);
+    S().MoveTo(30, 63);
+    S().LineTo(30, -kFar);
+    S().SelectPen({1, kBlack});
+    S().MoveTo(-kFar, 3);
+    S().LineTo(kFar, 3);
+    S().SelectPen({1, kRed});
+    S().MoveTo(kFar, 9);
+    S().LineTo(-kFar, 9);
+    EXPECT_EQ(CountPixels(kBlack), 64);
+    EXPECT_EQ(CountPixels(kRed), 64);
+    EXPECT_EQ(CountPixels(kGreen), (63 - 40) + 64 - 2);
+    EXPECT_EQ(Pixel(20, 40), kWhite);
+    EXPECT_EQ(Pixel(30, 63), kGreen);
+}
+
 TEST_F(Canvas, PenWidthZeroAndOneAreOneUnitWide) {
     for (int width : {0, 1}) {
         S().SelectPen({width, kRed});
@@ -71,6 +143,27 @@ TEST_F(Canvas, PenWidthZeroAndOneAreOneUnitWide) {
     EXPECT_EQ(CountPixels(kRed), 40);
     EXPECT_EQ(Pixel(9, 10), kWhite);
     EXPECT_EQ(Pixel(11, 10), kWhite);
+}
+
+// The pieces of a wide line are joined into one, which is still drawn in its place among the
+// rest: before a later fill and pen, and when the surface ends.
+TEST_F(Canvas, AWideLineIsDrawnInOrderWithWhatFollows) {
+    S().SelectPen({64, kRed});
+    S().MoveTo(10, 10);
+    for (int i = 1; i <= 10; ++i) S().LineTo(10 + i, 10 + (i % 2));
+    S().FillRectRegion({0, 0, 8, 8}, {kGreen});
+    S().SelectPen({1, kBlack});
+    S().MoveTo(60, 0);
+    S().LineTo(60, 64);
+    S().SelectPen({64, kRed});
+    S().MoveTo(50, 55);
+    S().LineTo(51, 55);
+    EXPECT_EQ(S().CurrentPosition(), (DevicePoint{51, 55}));
+    EXPECT_EQ(Pixel(4, 4), kGreen) << "the fill after the line covers it";
+    EXPECT_EQ(Pixel(60, 30), kRed) << "the last piece, drawn as the surface ends, covers the thin line";
+    EXPECT_EQ(Pixel(30, 30), kRed);
+    EXPECT_EQ(Pixel(63, 0), kWhite) << "beyond the pen's reach";
+    EXPECT_EQ(Pixel(60, 2), kBlack);
 }
 
 TEST_F(Canvas, RectangleExcludesRightAndBottomAndOutlinesWithThePen) {

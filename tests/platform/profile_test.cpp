@@ -2,24 +2,34 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "platform/program_directory.h"
-#include "tests/file_bytes.h"
+#include "tests/small_disk.h"
 
 namespace placardo {
 namespace {
 
-using test::ReadBytes;
-using test::WriteBytes;
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray Read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 TEST(ProfileTest, ReadsKeysOfTheirSectionWithDefaultAndLength) {
     QTemporaryDir dir;
     const QString ini = dir.filePath("Placardo.ini");
-    ASSERT_TRUE(WriteBytes(ini, "[PageSetUp]\nIsInch=7\n[view]\nisinch = 0\nOther=abcdef\n"));
+    Write(ini, "[PageSetUp]\nIsInch=7\n[view]\nisinch = 0\nOther=abcdef\n");
     struct Case {
         const char* section;
         const char* key;
@@ -41,19 +51,21 @@ TEST(ProfileTest, ReadsKeysOfTheirSectionWithDefaultAndLength) {
 TEST(ProfileTest, WritingReplacesOrAddsOnlyThatKey) {
     QTemporaryDir dir;
     const QString ini = dir.filePath("Placardo.ini");
-    ASSERT_TRUE(WriteProfileString(ini, "View", "IsInch", "0"));
-    EXPECT_EQ(ReadBytes(ini), "[View]\nIsInch=0\n");
-    ASSERT_TRUE(WriteBytes(ini, "[PageSetUp]\nWidthBase=5\n\n[View]\nIsInch=1\n"));
-    ASSERT_TRUE(WriteProfileString(ini, "view", "ISINCH", "0"));
-    ASSERT_TRUE(WriteProfileString(ini, "PageSetUp", "HeightBase", "3"));
-    EXPECT_EQ(ReadBytes(ini), "[PageSetUp]\nWidthBase=5\nHeightBase=3\n\n[View]\nISINCH=0\n");
-    EXPECT_FALSE(WriteProfileString(dir.filePath("no/such/dir/x.ini"), "A", "B", "C"));
+    std::string error;
+    ASSERT_TRUE(WriteProfileString(ini, "View", "IsInch", "0", error)) << error;
+    EXPECT_EQ(Read(ini), "[View]\nIsInch=0\n");
+    Write(ini, "[PageSetUp]\nWidthBase=5\n\n[View]\nIsInch=1\n");
+    ASSERT_TRUE(WriteProfileString(ini, "view", "ISINCH", "0", error)) << error;
+    ASSERT_TRUE(WriteProfileString(ini, "PageSetUp", "HeightBase", "3", error)) << error;
+    EXPECT_EQ(Read(ini), "[PageSetUp]\nWidthBase=5\nHeightBase=3\n\n[View]\nISINCH=0\n");
+    EXPECT_FALSE(WriteProfileString(dir.filePath("no/such/dir/x.ini"), "A", "B", "C", error));
+    EXPECT_NE(error.find("no/such/dir/x.ini': No such file or directory"), std::string::npos) << error;
 }
 
 TEST(ProfileTest, NothingWrittenCanStartALineOfItsOwn) {
     QTemporaryDir dir;
     const QString ini = dir.filePath("Placardo.ini");
-    ASSERT_TRUE(WriteBytes(ini, "[View]\nIsInch=1\n"));
+    Write(ini, "[View]\nIsInch=1\n");
     struct Case {
         const char *section, *key, *value;
     };
@@ -66,19 +78,61 @@ TEST(ProfileTest, NothingWrittenCanStartALineOfItsOwn) {
         {"Vi]ew", "IsInch", "0"},
         {"View", "", "0"},
     };
+    std::string error;
     for (const Case& c : refused)
-        EXPECT_FALSE(WriteProfileString(ini, c.section, c.key, c.value)) << c.value;
-    EXPECT_EQ(ReadBytes(ini), "[View]\nIsInch=1\n");
+        EXPECT_FALSE(WriteProfileString(ini, c.section, c.key, c.value, error)) << c.value;
+    EXPECT_EQ(Read(ini), "[View]\nIsInch=1\n");
 }
 
-TEST(ProfileTest, AFileTooLargeForSettingsReadsAsMissingAndStaysAsItIs) {
+// A byte-order mark, CR LF line ends, an overlong line and a file far beyond a settings file's
+// size: the keys are still found, and a file not read whole is never written back shortened.
+TEST(ProfileTest, ReadsWithinBoundsAndNeverWritesBackAPartialFile) {
     QTemporaryDir dir;
     const QString ini = dir.filePath("Placardo.ini");
-    const QByteArray big = "[View]\nIsInch=0\n" + QByteArray(70 * 1024, 'x');
-    ASSERT_TRUE(WriteBytes(ini, big));
-    EXPECT_EQ(GetProfileString(ini, "View", "IsInch", "1", 2), "1");
-    EXPECT_FALSE(WriteProfileString(ini, "View", "IsInch", "1"));
-    EXPECT_EQ(ReadBytes(ini), big);
+    Write(ini, "\xEF\xBB\xBF[View]\r\nIsInch=0\r\n");
+    EXPECT_EQ(GetProfileString(ini, "View", "IsInch", "1", 2), "0");
+    std::string error;
+    ASSERT_TRUE(WriteProfileString(ini, "View", "IsInch", "1", error)) << error;
+    EXPECT_EQ(Read(ini), "[View]\nIsInch=1\n") << "one [View], not a second one appended";
+
+    const QByteArray longLine = "[View]\nNote=" + QByteArray(5000, 'x') + "\nIsInch=0\n";
+    const QByteArray huge = "[View]\nIsInch=0\n" + QByteArray(20 << 20, ';') + "\n[PageSetUp]\nWidthBase=1\n";
+    for (const QByteArray& bytes : {longLine, huge}) {
+        Write(ini, bytes);
+        EXPECT_EQ(GetProfileString(ini, "View", "IsInch", "1", 2), "0");
+        EXPECT_FALSE(WriteProfileString(ini, "View", "IsInch", "1", error));
+        EXPECT_NE(error.find("not read whole"), std::string::npos) << error;
+        EXPECT_EQ(Read(ini), bytes);
+    }
+    ::mkfifo(dir.filePath("fifo.ini").toLocal8Bit().constData(), 0644);  // would block a reader
+    EXPECT_EQ(GetProfileString(dir.filePath("fifo.ini"), "View", "IsInch", "1", 2), "1");
+}
+
+TEST(ProfileTest, AFullDiskKeepsTheSettingsFileWhole) {
+    test::SmallDisk disk;
+    PLACARDO_NEED_DISK(disk);
+    const QString ini = QString::fromStdString(disk.path("Placardo.ini"));
+    const QByteArray old = "[PageSetUp]\nWidthBase=0.250000\nHeightBase=0.250000\n\n[View]\nIsInch=1\n";
+    Write(ini, old);
+    disk.Fill();
+    std::string error;
+    EXPECT_FALSE(WriteProfileString(ini, "View", "IsInch", "0", error));
+    EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+    EXPECT_EQ(Read(ini), old);
+}
+
+TEST(ProgramDirectoryTest, NeverAtTheFileSystemRoot) {
+    const QByteArray home = qgetenv("HOME"), placardo = qgetenv("PLACARDO_HOME"),
+                     config = qgetenv("XDG_CONFIG_HOME");
+    qunsetenv("PLACARDO_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", "//");
+    EXPECT_EQ(ProgramDirectory(), QString());
+    EXPECT_EQ(ProgramFile("Placardo.ini"), QString());
+    EXPECT_FALSE(QFile::exists("/.config/placardo"));
+    qputenv("HOME", home);
+    if (placardo.isNull()) qunsetenv("PLACARDO_HOME"); else qputenv("PLACARDO_HOME", placardo);
+    if (config.isNull()) qunsetenv("XDG_CONFIG_HOME"); else qputenv("XDG_CONFIG_HOME", config);
 }
 
 TEST(ProgramDirectoryTest, HomeVariableWinsOverTheConfigDirectory) {

@@ -61,9 +61,9 @@ TEST(SettingsFile, MarginsReadFromEightCharactersOrAsZero) {
         {"no numbers", "[PageSetUp]\nWidthBase=abc\nHeightBase=\n", 0.0f, 0.0f},
         {"not finite", "[PageSetUp]\nWidthBase=nan\nHeightBase=1e99999\n", 0.0f, 0.0f},
         {"binary", QByteArray(kBinary, sizeof kBinary - 1), 0.0f, 0.0f},
-        {"huge line", "[PageSetUp]\nWidthBase=" + QByteArray(20000, '9') + "\n", 99999999.0f, 0.0f},
-        {"too large to be settings", "[PageSetUp]\nWidthBase=0.5\n" + QByteArray(100 * 1024, '\n'),
-         0.0f, 0.0f},
+        {"huge line", "[PageSetUp]\nWidthBase=" + QByteArray(20000, '9') + "\nHeightBase=1\n", 0.0f, 1.0f},
+        {"only its start read",
+         "[PageSetUp]\nWidthBase=0.5\n" + QByteArray(100 * 1024, '\n') + "HeightBase=2\n", 0.5f, 0.0f},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(WriteBytes(ini, c.text));
@@ -108,6 +108,7 @@ TEST(SettingsFile, FirstStartWritesTheWholeTextOnceAndKeepsTheUnitOfAViewOnlyFil
 
 TEST(PageAlignment, CorrectionsBelowFourInchesMoveTheMargins) {
     QTemporaryDir dir;
+    std::string error;
     const QString ini = dir.filePath("Placardo.ini");
     const QByteArray quarter =
         "[PageSetUp]\nWidthBase=0.250000\nHeightBase=0.250000\n\n[View]\nIsInch=1";
@@ -128,14 +129,14 @@ TEST(PageAlignment, CorrectionsBelowFourInchesMoveTheMargins) {
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(WriteBytes(ini, quarter));
-        EXPECT_EQ(ApplyAlignment(ini, c.x, c.y, c.isInch), c.result) << c.x << " " << c.y;
+        EXPECT_EQ(ApplyAlignment(ini, c.x, c.y, c.isInch, error), c.result) << c.x << " " << c.y;
         EXPECT_EQ(GetProfileString(ini, "PageSetUp", "WidthBase", "", 20), c.width) << c.x;
         EXPECT_EQ(GetProfileString(ini, "PageSetUp", "HeightBase", "", 20), c.height) << c.y;
     }
     // Corrections add up over successive uses.
     ASSERT_TRUE(WriteBytes(ini, quarter));
-    ApplyAlignment(ini, "0.1", "0", true);
-    ApplyAlignment(ini, "0.1", "0", true);
+    ApplyAlignment(ini, "0.1", "0", true, error);
+    ApplyAlignment(ini, "0.1", "0", true, error);
     EXPECT_EQ(GetProfileString(ini, "PageSetUp", "WidthBase", "", 20), "0.050000");
 }
 

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fresh_state.h"
@@ -48,9 +49,11 @@ TEST_F(Interpreter, FillPlacesTheBoxAtTheBaseAndTruncates) {
 }
 
 TEST_F(Interpreter, CrLfLineEndsLeaveStaleSlots) {
-    std::string crlf = kDiamond;
-    for (std::size_t at = crlf.find('\r'); at != std::string::npos; at = crlf.find('\r', at + 2))
-        crlf.insert(at + 1, "\n");
+    std::string crlf;
+    for (const char c : std::string_view(kDiamond)) {
+        crlf += c;
+        if (c == '\r') crlf += '\n';
+    }
     Draw(crlf);
     // Each line's first number hides behind its LF: every point reads (second number, stale 0),
     // and "\nclosepath" is no operator.
@@ -106,6 +109,19 @@ TEST_F(Interpreter, PrinterUnitsAndAThinPen) {
     EXPECT_EQ(lines[0].from, (DevicePoint{300, 600}));
     EXPECT_EQ(lines[0].to, (DevicePoint{525, 375}));
     EXPECT_EQ(lines[0].pen, (Pen{0, kRed}));
+}
+
+// Wider than twice the device's width and height together, a pen covers nothing more.
+TEST_F(Interpreter, PenWidthIsBoundedByTheDevice) {
+    RecordingSurface small(DeviceCaps{72, 72, 100, 50});
+    for (const char* width : {"300", "30000", "3000000"}) {
+        PrintSym(small, 0.0f, 1.0f,
+                 (std::string("newpath ") + width + " setlinewidth 0 0 moveto 72 72 lineto stroke").c_str(),
+                 1.0f, kRed, kTargetScreen);
+        EXPECT_EQ(small.DrawnLines().back().pen, (Pen{300, kRed})) << width;
+    }
+    Draw("newpath 299 setlinewidth 0 0 moveto 72 72 lineto stroke");
+    EXPECT_EQ(surface_.DrawnLines().back().pen.width, 299);
 }
 
 TEST_F(Interpreter, ConcatReplacesTheSavedCopyUntilGrestore) {
