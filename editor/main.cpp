@@ -16,7 +16,6 @@ int main(int argc, char** argv) {
     // strtod, which must both keep the decimal point whatever the locale's separator is.
     std::setlocale(LC_NUMERIC, "C");
     placardo::QtMessageBoxes boxes;
-    placardo::QtDialogs dialogs;
     const QString settings = placardo::ProgramFile(QStringLiteral("Placardo.ini"));
     if (settings.isEmpty()) {
         boxes.Show(nullptr, {"There is no home directory for the settings. Set HOME, or PLACARDO_HOME "
@@ -30,6 +29,7 @@ int main(int argc, char** argv) {
     if (!placardo::InitPageSetUp(settings, printer ? std::optional(placardo::MeasurePrinter(*printer)) : std::nullopt,
                                  error))
         boxes.Show(nullptr, {error, "System Error", placardo::BoxIcon::Stop});
+    placardo::QtDialogs dialogs;
     placardo::Editor editor(boxes, dialogs, settings);
     return app.exec();
 }

@@ -1,34 +1,38 @@
 #include "install/dialog_templates.h"
 
-#include <array>
-
 namespace placardo::install {
 namespace {
 
+using K = ControlKind;
+
+constexpr PixelRect kIconPixels{10, 10, 32, 32};
+
 constexpr DialogControl kDirInputControls[] = {
-    {-1, ControlKind::Static, "Install To Directory:", 41, 14, 72, 8},
-    {kDirEdit, ControlKind::Edit, "", 30, 29, 90, 12},
-    {kDirOk, ControlKind::DefPushButton, "&OK", 29, 53, 31, 10},
-    {kDirExit, ControlKind::PushButton, "&Exit", 86, 53, 33, 10},
+    {K::Custom, kIconArea, "", 0, {.row = 0, .column = 0, .rowSpan = 2}, 0, kIconPixels},
+    {K::Static, 0, "Install To Directory:", 0, {.row = 0, .column = 1}},
+    {K::Edit, kDirEdit, "", 0, {.row = 1, .column = 1}, 90},
+    {K::DefaultButton, kDirOk, "&OK", 0, {.row = 2, .column = 0}, 31},
+    // Escape and the window's close box end the installation as Exit does.
+    {K::PushButton, kDirExit, "&Exit", ctl::kCancel, {.row = 2, .column = 1}, 33},
 };
 
 constexpr DialogControl kInstallControls[] = {
-    {-1, ControlKind::Static, "Copying File . . .", 48, 7, 58, 8},
-    {kProgressControl, ControlKind::DrawnEdit, "", 20, 30, 117, 12},
-    {kCopyCancel, ControlKind::DefPushButton, "&Cancel", 57, 54, 38, 11},
-};
-
-constexpr std::array kTemplates = {
-    DialogTemplate{"DirInputDlg", "Placardo Installing", 4, 2, 148, 73, kDirInputControls},
-    DialogTemplate{"InstallDlg", "Placardo Installing", 0, 0, 150, 75, kInstallControls},
+    {K::Custom, kIconArea, "", 0, {.row = 0, .column = 0}, 0, kIconPixels},
+    {K::Static, 0, "Copying File . . .", ctl::kCenter, {.row = 0, .column = 1}},
+    {K::Custom,
+     kProgressControl,
+     "",
+     0,
+     {.row = 1, .column = 0, .columnSpan = 3},
+     0,
+     {40, 60, kProgressWidth, kProgressHeight}},
+    // Every command of this dialog stops the copy, Escape and closing it too.
+    {K::DefaultButton, kCopyCancel, "&Cancel", ctl::kCancel, {.row = 2, .column = 0}, 38},
 };
 
 }  // namespace
 
-const DialogTemplate* FindDialogTemplate(std::string_view name) {
-    for (const DialogTemplate& t : kTemplates)
-        if (name == t.name) return &t;
-    return nullptr;
-}
+const DialogTemplate kDirInputDlg{"DirInputDlg", 1, "Placardo Installing", kDirInputControls};
+const DialogTemplate kInstallDlg{"InstallDlg", 2, "Placardo Installing", kInstallControls};
 
 }  // namespace placardo::install

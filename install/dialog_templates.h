@@ -1,42 +1,24 @@
 #pragma once
-// The installer's two dialogs as data: caption, place and size, and each control's id, kind, text
-// and rectangle, all in dialog units. TemplateDialog is their one reader.
+// The installer's two dialogs as data, in the platform's template type: "DirInputDlg" asks for
+// the target directory, "InstallDlg" shows the copy's progress with a Cancel button.
 
-#include <span>
-#include <string_view>
+#include "platform/dialog_template.h"
 
 namespace placardo::install {
-
-enum class ControlKind {
-    Static,
-    Edit,
-    PushButton,
-    DefPushButton,
-    // A disabled edit that is only drawn on, through its device context.
-    DrawnEdit,
-};
-
-struct DialogControl {
-    int id;  // -1 for a static that is never addressed
-    ControlKind kind;
-    const char* text;
-    int x, y, cx, cy;
-};
-
-struct DialogTemplate {
-    const char* name;
-    const char* caption;
-    int x, y, cx, cy;
-    std::span<const DialogControl> controls;
-};
 
 inline constexpr int kDirEdit = 101;
 inline constexpr int kDirOk = 102;
 inline constexpr int kDirExit = 103;
 inline constexpr int kProgressControl = 104;
 inline constexpr int kCopyCancel = 105;
+// The area both dialogs paint the programs' icon on, at (10, 10).
+inline constexpr int kIconArea = 110;
 
-// "DirInputDlg" or "InstallDlg"; nullptr for any other name.
-const DialogTemplate* FindDialogTemplate(std::string_view name);
+// The progress control in its pixels, the size its drawing is measured for.
+inline constexpr int kProgressWidth = 234;
+inline constexpr int kProgressHeight = 24;
+
+extern const DialogTemplate kDirInputDlg;
+extern const DialogTemplate kInstallDlg;
 
 }  // namespace placardo::install

@@ -3,28 +3,16 @@
 // it can be the target (a full path that fits the field); otherwise a message says why and the
 // dialog stays open with the text selected for retyping. Exit ends the installation.
 
-#include "install/template_dialog.h"
+#include <QString>
 
 namespace placardo {
+class Dialogs;
 class MessageBoxes;
-}
+}  // namespace placardo
 
 namespace placardo::install {
 
-class DirInputDialog final : public TemplateDialog {
-public:
-    // targetDir: shown first, replaced by the directory typed when the dialog ends with 1.
-    DirInputDialog(QString& targetDir, MessageBoxes& boxes, QPoint origin);
-
-protected:
-    void OnInitDialog() override;
-    void OnActivate() override;
-    void OnCommand(int id) override;
-    void OnPaint(QPainter& painter) override;
-
-private:
-    QString& targetDir_;
-    MessageBoxes& boxes_;
-};
+// targetDir: shown first, replaced by the directory typed when the answer is OK (true).
+bool AskTargetDir(Dialogs& dialogs, MessageBoxes& boxes, QString& targetDir);
 
 }  // namespace placardo::install

@@ -2,15 +2,19 @@
 
 #include <QCoreApplication>
 
+#include "install/dialog_templates.h"
+#include "install/icon_area.h"
 #include "install/progress.h"
-#include "platform/window.h"
+#include "platform/dialogs.h"
 
 namespace placardo::install {
 
-InstallDialog::InstallDialog(QPoint origin) : TemplateDialog(*FindDialogTemplate("InstallDlg"), origin) {}
+InstallDialog::InstallDialog(Dialogs& dialogs) : dialog_(dialogs.ShowModeless(nullptr, kInstallDlg, procedure_)) {}
+
+InstallDialog::~InstallDialog() = default;
 
 void InstallDialog::ShowProgress(long long block, long long blocks) {
-    WindowDC dc(*DrawnItem(kProgressControl));
+    Dialog::ItemDC dc(*dialog_, kProgressControl);
     DrawProgress(dc.surface(), block, blocks);
 }
 
@@ -18,10 +22,23 @@ void InstallDialog::ShowProgress(long long block, long long blocks) {
 // Cancel through.
 void InstallDialog::HandleOneMessage() { QCoreApplication::processEvents(); }
 
-void InstallDialog::OnInitDialog() { FocusItem(kCopyCancel); }
+QWidget* InstallDialog::Owner() { return dialog_.get(); }
 
-void InstallDialog::OnCommand(int) { cancelRequested_ = true; }
+void InstallDialog::Procedure::OnInitDialog(Dialog& dlg) { dlg.SetItemFocus(kCopyCancel); }
 
-void InstallDialog::OnPaint(QPainter& painter) { PaintPlacardoIcon(painter); }
+void InstallDialog::Procedure::OnCommand(Dialog&, int, Notification) { cancelRequested = true; }
+
+// The progress control's face: white inside a one-pixel frame, as a disabled edit is drawn; the
+// progress itself is drawn on it through its device context.
+void InstallDialog::Procedure::OnPaint(Dialog& dlg, int id, Surface& surface) {
+    if (id == kIconArea) return PaintIconArea(dlg, surface);
+    if (id != kProgressControl) return;
+    const DeviceRect face = dlg.ItemRect(kProgressControl);
+    const Pen pen = surface.SelectPen(Pen{1, kBlack});
+    const Brush brush = surface.SelectBrush(Brush{kWhite});
+    surface.Rectangle(face.left, face.top, face.right, face.bottom);
+    surface.SelectBrush(brush);
+    surface.SelectPen(pen);
+}
 
 }  // namespace placardo::install

@@ -1,29 +1,42 @@
 #pragma once
-// "InstallDlg": the modeless dialog shown during the copy, with the progress drawn on its
-// disabled edit and a Cancel button. Any command (Cancel, Enter, Escape, closing) asks the copy
-// to stop.
+// "InstallDlg": the modeless dialog shown during the copy, with the progress drawn straight on
+// its progress control and a Cancel button. Any command (Cancel, Enter, Escape, closing) asks
+// the copy to stop.
+
+#include <memory>
 
 #include "install/copy_program.h"
-#include "install/template_dialog.h"
+#include "platform/dialog.h"
+
+namespace placardo {
+class Dialogs;
+}
 
 namespace placardo::install {
 
-class InstallDialog final : public TemplateDialog, public CopyDialog {
+class InstallDialog final : public CopyDialog {
 public:
-    explicit InstallDialog(QPoint origin);
+    // Shows the dialog; it is destroyed with this object.
+    explicit InstallDialog(Dialogs& dialogs);
+    ~InstallDialog() override;
 
     void ShowProgress(long long block, long long blocks) override;
     void HandleOneMessage() override;
-    bool CancelRequested() const override { return cancelRequested_; }
-    QWidget* Owner() override { return this; }
-
-protected:
-    void OnInitDialog() override;
-    void OnCommand(int) override;
-    void OnPaint(QPainter& painter) override;
+    bool CancelRequested() const override { return procedure_.cancelRequested; }
+    QWidget* Owner() override;
 
 private:
-    bool cancelRequested_ = false;
+    class Procedure final : public DialogProcedure {
+    public:
+        void OnInitDialog(Dialog& dlg) override;
+        void OnCommand(Dialog& dlg, int id, Notification code) override;
+        void OnPaint(Dialog& dlg, int id, Surface& surface) override;
+
+        bool cancelRequested = false;
+    };
+
+    Procedure procedure_;
+    std::unique_ptr<Dialog> dialog_;
 };
 
 }  // namespace placardo::install

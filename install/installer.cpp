@@ -10,24 +10,13 @@
 #include "platform/message_box.h"
 
 namespace placardo::install {
-namespace {
 
-// The dialogs are placed from the client area of the installer's window, which was never shown:
-// a border of one pixel at (170, 165).
-constexpr QPoint kOwnerOrigin{171, 166};
-
-}  // namespace
-
-InstallResult Install(Installation& installation, MessageBoxes& boxes) {
-    {
-        DirInputDialog dialog(installation.targetDir, boxes, kOwnerOrigin);
-        if (dialog.RunModal() == 0) return InstallResult::Stopped;
-    }
+InstallResult Install(Installation& installation, Dialogs& dialogs, MessageBoxes& boxes) {
+    if (!AskTargetDir(dialogs, boxes, installation.targetDir)) return InstallResult::Stopped;
     const QString exePath = ExePath(installation.targetDir);
     const CopyFiles files{SourceFile(installation.distributionDir), installation.targetDir, exePath};
     {
-        InstallDialog dialog(kOwnerOrigin);
-        dialog.show();
+        InstallDialog dialog(dialogs);
         QCoreApplication::processEvents();
         if (!CopyProgram(files, dialog, boxes))
             return dialog.CancelRequested() ? InstallResult::Stopped : InstallResult::Failed;

@@ -5,8 +5,9 @@
 #include <QString>
 
 namespace placardo {
+class Dialogs;
 class MessageBoxes;
-}
+}  // namespace placardo
 
 namespace placardo::install {
 
@@ -18,6 +19,6 @@ struct Installation {
 enum class InstallResult { Installed, Stopped, Failed };
 
 // Stopped: Exit in the dialog or Cancel during the copy; Failed: a message said why.
-InstallResult Install(Installation& installation, MessageBoxes& boxes);
+InstallResult Install(Installation& installation, Dialogs& dialogs, MessageBoxes& boxes);
 
 }  // namespace placardo::install

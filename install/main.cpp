@@ -6,6 +6,7 @@
 
 #include "install/install_paths.h"
 #include "install/installer.h"
+#include "platform/dialogs.h"
 #include "platform/message_box.h"
 
 int main(int argc, char** argv) {
@@ -15,7 +16,8 @@ int main(int argc, char** argv) {
     placardo::install::Installation installation{
         QCoreApplication::applicationDirPath(),
         placardo::install::InitialTargetDir(arguments, QDir::homePath())};
+    placardo::QtDialogs dialogs;
     placardo::QtMessageBoxes boxes;
-    const auto result = placardo::install::Install(installation, boxes);
+    const auto result = placardo::install::Install(installation, dialogs, boxes);
     return result == placardo::install::InstallResult::Failed ? 1 : 0;
 }

@@ -20,6 +20,7 @@
 
 #include "platform/painter_surface.h"
 #include "platform/qt_color.h"
+#include "platform/scroll_actions.h"
 
 namespace placardo {
 namespace {
@@ -81,7 +82,7 @@ ColorRef GetSysColor(SysColor which) {
 // A window the procedure paints, bordered or not, with an optional vertical scroll bar at its
 // right edge, like a child window with WS_VSCROLL.
 class Dialog::CustomArea final : public QFrame {
-  public:
+public:
     CustomArea(Dialog& dialog, const DialogControl& control)
         : QFrame(&dialog), dialog_(dialog), control_(control), client_(new Client(*this)) {
         if (control.style & ctl::kBorder) setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -105,21 +106,40 @@ class Dialog::CustomArea final : public QFrame {
         const int y = control_.pixels.top + frameWidth();
         return {x, y, x + client_->width(), y + client_->height()};
     }
-    void Repaint() { client_->update(); }
+    void Repaint() {
+        drawn_ = QImage();
+        client_->update();
+    }
+    // Where an ItemDC draws: the client's size at the screen's pixel ratio, clear until drawn on.
+    QImage& Drawn() {
+        const qreal ratio = client_->devicePixelRatioF();
+        if (drawn_.deviceIndependentSize() != QSizeF(client_->size()) ||
+            drawn_.devicePixelRatio() != ratio) {
+            drawn_ = QImage((QSizeF(client_->size()) * ratio).toSize(),
+                            QImage::Format_ARGB32_Premultiplied);
+            drawn_.setDevicePixelRatio(ratio);
+            drawn_.fill(Qt::transparent);
+        }
+        return drawn_;
+    }
+    void ShowDrawn() { client_->update(); }
 
-  private:
+private:
     class Client final : public QWidget {
       public:
         explicit Client(CustomArea& area) : QWidget(&area), area_(area) {}
 
       protected:
         void paintEvent(QPaintEvent*) override {
-            QPainter painter(this);
-            painter.fillRect(rect(), palette().window());
-            const DeviceRect r = area_.ClientRect();
-            painter.translate(-r.left, -r.top);
-            PainterSurface surface(painter);
-            area_.dialog_.procedure_.OnPaint(area_.dialog_, area_.control_.id, surface);
+            {
+                QPainter painter(this);
+                painter.fillRect(rect(), palette().window());
+                const DeviceRect r = area_.ClientRect();
+                painter.translate(-r.left, -r.top);
+                PainterSurface surface(painter);
+                area_.dialog_.procedure_.OnPaint(area_.dialog_, area_.control_.id, surface);
+            }
+            if (!area_.drawn_.isNull()) QPainter(this).drawImage(0, 0, area_.drawn_);
         }
 
       private:
@@ -130,10 +150,11 @@ class Dialog::CustomArea final : public QFrame {
     const DialogControl& control_;
     Client* client_;
     QScrollBar* bar_ = nullptr;
+    QImage drawn_;
 };
 
 class Dialog::OwnerDrawDelegate final : public QStyledItemDelegate {
-  public:
+public:
     OwnerDrawDelegate(Dialog& dialog, int id, QObject* parent)
         : QStyledItemDelegate(parent), dialog_(dialog), id_(id) {}
 
@@ -150,14 +171,14 @@ class Dialog::OwnerDrawDelegate final : public QStyledItemDelegate {
         painter->restore();
     }
 
-  private:
+private:
     Dialog& dialog_;
     int id_;
 };
 
 // A combo box that tells its procedure before its list drops down.
 class Dialog::ComboBox final : public QComboBox {
-  public:
+public:
     ComboBox(Dialog& dialog, int id) : QComboBox(&dialog), dialog_(dialog), id_(id) {}
 
     void showPopup() override {
@@ -165,7 +186,7 @@ class Dialog::ComboBox final : public QComboBox {
         QComboBox::showPopup();
     }
 
-  private:
+private:
     Dialog& dialog_;
     int id_;
 };
@@ -173,7 +194,10 @@ class Dialog::ComboBox final : public QComboBox {
 Dialog::Dialog(QWidget* owner, const DialogTemplate& dialogTemplate, DialogProcedure& procedure)
     : QDialog(owner), template_(dialogTemplate), procedure_(procedure) {
     setModal(true);
-    setWindowTitle(dialogTemplate.caption ? Q(dialogTemplate.caption) : QString());
+    if (dialogTemplate.caption)
+        setWindowTitle(Q(dialogTemplate.caption));
+    else  // a dialog frame without a title bar
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
     setSizeGripEnabled(false);
     Build();
 }
@@ -282,8 +306,9 @@ void Dialog::Build() {
         placed.push_back({w, &c});
         if (c.width > 0 && c.kind != ControlKind::Custom) {
             const int px = c.width * averageChar / 4;
-            const bool field = c.kind == ControlKind::Edit || c.kind == ControlKind::ComboBox ||
-                               c.kind == ControlKind::ListBox;
+            // A drop-down list grows to show its longest item; edit fields keep their width.
+            const bool field = c.kind == ControlKind::Edit || c.kind == ControlKind::ListBox ||
+                               (c.kind == ControlKind::ComboBox && (c.style & ctl::kEditable));
             if (field)
                 w->setFixedWidth(std::max(px, w->minimumSizeHint().width()));
             else
@@ -522,33 +547,7 @@ void Dialog::WireScrollBar(int id, QScrollBar* bar) {
     connect(bar, &QScrollBar::actionTriggered, this, [this, id, bar](int action) {
         const int thumb = bar->sliderPosition();
         bar->setSliderPosition(bar->value());
-        ScrollCode code = ScrollCode::EndScroll;
-        switch (action) {
-            case QAbstractSlider::SliderSingleStepSub:
-                code = ScrollCode::LineUp;
-                break;
-            case QAbstractSlider::SliderSingleStepAdd:
-                code = ScrollCode::LineDown;
-                break;
-            case QAbstractSlider::SliderPageStepSub:
-                code = ScrollCode::PageUp;
-                break;
-            case QAbstractSlider::SliderPageStepAdd:
-                code = ScrollCode::PageDown;
-                break;
-            case QAbstractSlider::SliderToMinimum:
-                code = ScrollCode::Top;
-                break;
-            case QAbstractSlider::SliderToMaximum:
-                code = ScrollCode::Bottom;
-                break;
-            case QAbstractSlider::SliderMove:
-                code = ScrollCode::ThumbTrack;
-                break;
-            default:
-                break;
-        }
-        Scrolled(id, code, thumb);
+        Scrolled(id, ScrollCodeOf(action), thumb);
     });
     connect(bar, &QScrollBar::sliderReleased, this,
             [this, id, bar] { Scrolled(id, ScrollCode::EndScroll, bar->value()); });
@@ -606,11 +605,21 @@ void Dialog::Notify(int id, Notification code) {
     if (!ended_) procedure_.OnCommand(*this, id, code);
 }
 
-int Dialog::RunModal() {
+void Dialog::Initialise() {
     procedure_.OnInitDialog(*this);
     for (const auto& [id, item] : items_) ApplyLook(id);
+}
+
+int Dialog::RunModal() {
+    Initialise();
     if (ended_) return result();
     return exec();
+}
+
+void Dialog::ShowModeless() {
+    setModal(false);
+    Initialise();
+    if (!ended_) show();
 }
 
 void Dialog::EndDialog(int result) {
@@ -645,6 +654,17 @@ void Dialog::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && shown_ && !ended_)
         procedure_.OnActivate(*this);
     QDialog::changeEvent(event);
+}
+
+Dialog::ItemDC::ItemDC(Dialog& dialog, int id)
+    : area_(dynamic_cast<CustomArea*>(dialog.Item(id))),
+      nowhere_(area_ ? QImage() : QImage(1, 1, QImage::Format_ARGB32_Premultiplied)),
+      painter_(area_ ? &area_->Drawn() : &nowhere_),
+      surface_(painter_) {}
+
+Dialog::ItemDC::~ItemDC() {
+    painter_.end();
+    if (area_) area_->ShowDrawn();
 }
 
 }  // namespace placardo

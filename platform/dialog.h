@@ -3,9 +3,12 @@
 // messages a dialog gets (initialisation, activation, commands with their notification, paint of
 // its custom areas, control colours, owner-drawn list items, scrolling) and reads and writes the
 // controls by id. Enter presses the default button, Escape the cancel button; every control that
-// takes input is reached with Tab in template order.
+// takes input is reached with Tab in template order. A modeless dialog takes its messages from
+// whoever handles the application's events, and lives until its owner destroys it.
 
 #include <QDialog>
+#include <QImage>
+#include <QPainter>
 #include <functional>
 #include <map>
 #include <optional>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "platform/dialog_template.h"
+#include "platform/painter_surface.h"
 #include "platform/surface.h"
 
 class QButtonGroup;
@@ -51,7 +55,7 @@ enum class SysColor { WindowText, Window, GrayText, Highlight, HighlightText };
 ColorRef GetSysColor(SysColor which);
 
 class DialogProcedure {
-  public:
+public:
     virtual ~DialogProcedure() = default;
     virtual void OnInitDialog(Dialog& dlg) { (void)dlg; }
     virtual void OnActivate(Dialog& dlg) { (void)dlg; }
@@ -75,13 +79,15 @@ class DialogProcedure {
 };
 
 class Dialog final : public QDialog {
-  public:
+public:
     Dialog(QWidget* owner, const DialogTemplate& dialogTemplate, DialogProcedure& procedure);
     ~Dialog() override;
 
     // Initialises the dialog through its procedure, shows it and runs until the procedure ends
     // it; returns the result given to EndDialog.
     int RunModal();
+    // Initialises the dialog through its procedure and shows it without waiting for its end.
+    void ShowModeless();
 
     const DialogTemplate& Template() const { return template_; }
     // The control of this id, or nullptr.
@@ -123,7 +129,9 @@ class Dialog final : public QDialog {
     // The part of a custom area its procedure paints, in the template's client pixels.
     DeviceRect ItemRect(int id) const;
     // Repaints a custom area or list, and asks the procedure for the control's colours again.
+    // What an ItemDC drew on the area is wiped.
     void InvalidateItem(int id);
+    class ItemDC;
 
     void EndDialog(int result);
     bool Ended() const { return ended_; }
@@ -131,18 +139,19 @@ class Dialog final : public QDialog {
     // Runs once after the dialog is shown and activated (used by scripted runs).
     void OnShown(std::function<void(Dialog&)> hook) { shownHook_ = std::move(hook); }
 
-  protected:
+protected:
     void reject() override;
     void accept() override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-  private:
+private:
     class CustomArea;
     class OwnerDrawDelegate;
     class ComboBox;
 
     void Build();
+    void Initialise();
     QWidget* MakeControl(const DialogControl& control);
     void ApplyLook(int id);
     void Notify(int id, Notification code);
@@ -160,6 +169,25 @@ class Dialog final : public QDialog {
     bool shown_ = false;
     int quiet_ = 0;  // list selections made by the procedure, not the user
     std::function<void(Dialog&)> shownHook_;
+};
+
+// A device context of a custom area outside painting, like one of a control's own window: (0, 0)
+// is the top left of the part ItemRect gives. What it draws stays on top of the area's painting
+// until the area is invalidated. For an id that names no custom area it draws nowhere.
+class Dialog::ItemDC {
+public:
+    ItemDC(Dialog& dialog, int id);
+    ~ItemDC();
+    ItemDC(const ItemDC&) = delete;
+    ItemDC& operator=(const ItemDC&) = delete;
+
+    Surface& surface() { return surface_; }
+
+private:
+    CustomArea* area_;
+    QImage nowhere_;
+    QPainter painter_;
+    PainterSurface surface_;
 };
 
 }  // namespace placardo

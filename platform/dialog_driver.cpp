@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QScrollBar>
 
+#include "platform/scroll_actions.h"
+
 namespace placardo {
 namespace {
 
@@ -45,32 +47,12 @@ void DialogDriver::DoubleClick(int id, int index) {
 void DialogDriver::Scroll(int id, ScrollCode code, int thumb) {
     QScrollBar* bar = BarIn(dialog_.Item(id));
     if (!bar) return;
-    switch (code) {
-        case ScrollCode::LineUp:
-            bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
-            break;
-        case ScrollCode::LineDown:
-            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-            break;
-        case ScrollCode::PageUp:
-            bar->triggerAction(QAbstractSlider::SliderPageStepSub);
-            break;
-        case ScrollCode::PageDown:
-            bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
-            break;
-        case ScrollCode::Top:
-            bar->triggerAction(QAbstractSlider::SliderToMinimum);
-            break;
-        case ScrollCode::Bottom:
-            bar->triggerAction(QAbstractSlider::SliderToMaximum);
-            break;
-        case ScrollCode::ThumbTrack:
-            bar->setSliderPosition(thumb);
-            break;
-        case ScrollCode::EndScroll:
-            Q_EMIT bar->sliderReleased();
-            break;
-    }
+    if (const auto action = StepActionOf(code))
+        bar->triggerAction(*action);
+    else if (code == ScrollCode::ThumbTrack)
+        bar->setSliderPosition(thumb);
+    else
+        Q_EMIT bar->sliderReleased();
 }
 
 void DialogDriver::Key(int qtKey) {

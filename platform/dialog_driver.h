@@ -11,7 +11,7 @@
 namespace placardo {
 
 class DialogDriver {
-  public:
+public:
     explicit DialogDriver(Dialog& dialog) : dialog_(dialog) {}
 
     Dialog& dialog() { return dialog_; }
@@ -39,7 +39,7 @@ class DialogDriver {
     // The dialog as it is drawn now.
     QImage Picture() const;
 
-  private:
+private:
     Dialog& dialog_;
 };
 

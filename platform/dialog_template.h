@@ -59,7 +59,9 @@ struct DialogControl {
     const char* text;  // "&" marks the mnemonic of buttons
     unsigned style;    // ctl:: flags
     DialogCell at;
-    int width = 0;          // dialog units (a quarter of the average character width); 0: natural
+    // Dialog units (a quarter of the average character width); 0: natural. Edit fields and list
+    // boxes keep it; a drop-down list grows from it to its longest item.
+    int width = 0;
     PixelRect pixels = {};  // custom areas only
 };
 

@@ -25,17 +25,41 @@ void ScriptedDialogs::Then(std::string label, Script script) {
     steps_.push_back({std::move(label), std::move(script)});
 }
 
+std::unique_ptr<Dialog> Dialogs::ShowModeless(QWidget* owner, const DialogTemplate& dialogTemplate,
+                                              DialogProcedure& procedure) {
+    auto dialog = std::make_unique<Dialog>(owner, dialogTemplate, procedure);
+    dialog->ShowModeless();
+    return dialog;
+}
+
+ScriptedDialogs::Script ScriptedDialogs::Take(const std::string& label) {
+    shown.push_back(label);
+    if (steps_.empty() || steps_.front().label != label) {
+        unexpected.push_back(label);
+        return nullptr;
+    }
+    Script script = std::move(steps_.front().script);
+    steps_.pop_front();
+    return script;
+}
+
+std::unique_ptr<Dialog> ScriptedDialogs::ShowModeless(QWidget* owner,
+                                                      const DialogTemplate& dialogTemplate,
+                                                      DialogProcedure& procedure) {
+    auto dialog = std::make_unique<Dialog>(owner, dialogTemplate, procedure);
+    if (Script script = Take(TemplateLabel(dialogTemplate)))
+        dialog->OnShown([script = std::move(script)](Dialog& shownDialog) {
+            DialogDriver driver(shownDialog);
+            script(driver);
+        });
+    dialog->ShowModeless();
+    return dialog;
+}
+
 int ScriptedDialogs::Run(QWidget* owner, const DialogTemplate& dialogTemplate,
                          DialogProcedure& procedure) {
     const std::string label = TemplateLabel(dialogTemplate);
-    shown.push_back(label);
-    Script script;
-    if (!steps_.empty() && steps_.front().label == label) {
-        script = std::move(steps_.front().script);
-        steps_.pop_front();
-    } else {
-        unexpected.push_back(label);
-    }
+    Script script = Take(label);
     Dialog dialog(owner, dialogTemplate, procedure);
     dialog.OnShown([this, label, script = std::move(script)](Dialog& shownDialog) {
         DialogDriver driver(shownDialog);

@@ -4,9 +4,15 @@
 
 #include <QImage>
 
+#include "platform/surface.h"
+
 namespace placardo {
 
 // A null image when the rows are no XPM image or the size is not positive.
 QImage IconImage(const char* const* xpm, int size);
+
+// Draws the image with its top left at (x, y), each run of one colour along a row as one filled
+// rectangle. Pixels less than half opaque are left as they were.
+void DrawIcon(Surface& surface, int x, int y, const QImage& icon);
 
 }  // namespace placardo

@@ -1,5 +1,6 @@
 #pragma once
-// The dialog templates of the programs, found by name or number.
+// The dialog templates of the editor, found by name, or by number for those that have only one
+// (the batch source, file, position and printing dialogs).
 
 #include <string_view>
 

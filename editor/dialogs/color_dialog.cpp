@@ -30,7 +30,7 @@ int Channel(int bar) {
 }
 
 class ColorEditProcedure final : public DialogProcedure {
-  public:
+public:
     explicit ColorEditProcedure(EditorContext& ctx) : ctx_(ctx) {}
 
     void OnInitDialog(Dialog& dlg) override {
@@ -107,7 +107,7 @@ class ColorEditProcedure final : public DialogProcedure {
         dlg.InvalidateItem(kColorBrush);
     }
 
-  private:
+private:
     // colorRed, colorGreen, colorBlue from an entry's floats, truncated.
     void TakeValues(Dialog& dlg, const ColorEntry& entry) {
         rgb_[0] = static_cast<int16_t>(entry.red);

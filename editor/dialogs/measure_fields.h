@@ -47,18 +47,18 @@ struct MeasureField {
 // An element dialog's procedure: the focus goes to one control on activation, except to the
 // field a refusal pointed at when the dialog comes back from the error box.
 class ElementProcedure : public DialogProcedure {
-  public:
+public:
     ElementProcedure(EditorContext& ctx, int focusId) : ctx_(ctx), focusId_(focusId) {}
     void OnActivate(Dialog& dlg) override;
 
-  protected:
+protected:
     // Reads the fields in order; at the first refused one shows its message, focuses that field
     // and returns false with nothing stored.
     bool ReadMeasures(Dialog& dlg, std::span<const MeasureField> fields);
 
     EditorContext& ctx_;
 
-  private:
+private:
     int focusId_;
     int refused_ = 0;
 };

@@ -16,7 +16,7 @@ namespace {
 using namespace dlg;
 
 class RuleProcedure final : public ElementProcedure {
-  public:
+public:
     RuleProcedure(EditorContext& ctx, int rule)
         : ElementProcedure(ctx, kRuleOk), sign_(ctx.sign), rule_(rule) {}
 
@@ -55,7 +55,7 @@ class RuleProcedure final : public ElementProcedure {
         }
     }
 
-  private:
+private:
     void Confirm(Dialog& dlg) {
         float top = 0, right = 0, left = 0, bottom = 0;
         const MeasureField fields[] = {{kRuleTop, "Illegal bottom entered", &top},

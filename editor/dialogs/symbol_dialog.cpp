@@ -31,7 +31,7 @@ bool Choosable(int category) {
 }
 
 class SymbolEditProcedure final : public ElementProcedure {
-  public:
+public:
     SymbolEditProcedure(EditorContext& ctx, int symbol)
         : ElementProcedure(ctx, kSymbolOk), sign_(ctx.sign), symbol_(symbol) {}
 
@@ -114,7 +114,7 @@ class SymbolEditProcedure final : public ElementProcedure {
         }
     }
 
-  private:
+private:
     // The display strings of the category in symbolBase.
     void FillSymbols(Dialog& dlg) {
         dlg.ResetContent(kSymbolList);

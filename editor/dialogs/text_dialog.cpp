@@ -25,7 +25,7 @@ constexpr int16_t kBold = 900;
 constexpr int16_t kPlain = 400;
 
 class TextEditProcedure final : public ElementProcedure {
-  public:
+public:
     TextEditProcedure(EditorContext& ctx, int line)
         : ElementProcedure(ctx, kTextText), sign_(ctx.sign), line_(line) {}
 
@@ -70,7 +70,7 @@ class TextEditProcedure final : public ElementProcedure {
         }
     }
 
-  private:
+private:
     void Confirm(Dialog& dlg) {
         Placement typed{};
         const MeasureField fields[] = {{kTextSize, "Illegal size", &typed.size},

@@ -17,7 +17,7 @@ namespace {
 using namespace dlg;
 
 class TextPartProcedure final : public DialogProcedure {
-  public:
+public:
     explicit TextPartProcedure(EditorContext& ctx) : ctx_(ctx) {}
 
     void OnInitDialog(Dialog& dlg) override {
@@ -42,7 +42,7 @@ class TextPartProcedure final : public DialogProcedure {
         }
     }
 
-  private:
+private:
     EditorContext& ctx_;
 };
 

@@ -17,7 +17,7 @@ using namespace dlg;
 using Labels = std::vector<std::string>;
 
 class ElementCommandsTest : public ElementDialogTest {
-  protected:
+protected:
     bool EditAllEnabled() { return !ctx().windows.ghMenu->Find(507)->grayed; }
 };
 

@@ -3,57 +3,24 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QProcess>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
+#include "install/dialog_templates.h"
 #include "install/installer.h"
 #include "install/launcher_entry.h"
-#include "install/template_dialog.h"
+#include "platform/dialog_driver.h"
+#include "platform/dialogs.h"
 #include "platform/message_box.h"
-#include "platform/window.h"
 
 namespace placardo::install {
 namespace {
-
-// Runs each step once its dialog is showing, in order; a step that returns false stays to run
-// again on the next look.
-class DialogScript {
-public:
-    using Step = std::function<bool(TemplateDialog&)>;
-
-    void Add(const char* dialog, Step step) { steps_.push_back({dialog, std::move(step)}); }
-    void Start() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
-        timer_.start(0);
-    }
-    bool Done() const { return next_ == steps_.size(); }
-
-private:
-    void Look() {
-        if (Done()) return;
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* dialog = dynamic_cast<TemplateDialog*>(widget);
-            if (!dialog || !dialog->isVisible() || dialog->objectName() != QLatin1String(steps_[next_].first))
-                continue;
-            if (steps_[next_].second(*dialog)) ++next_;
-            return;
-        }
-    }
-
-    std::vector<std::pair<const char*, Step>> steps_;
-    size_t next_ = 0;
-    QTimer timer_;
-};
-
-void Press(TemplateDialog& dialog, int id) { static_cast<QPushButton*>(dialog.Item(id))->click(); }
 
 QByteArray Pattern(int size) {
     QByteArray bytes(size, '\0');
@@ -71,7 +38,13 @@ bool Write(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// The right end of the blue part of the progress bar, along its middle row.
+// A control as drawn, one pixel per unit at any screen ratio.
+QImage Seen(QWidget* control) {
+    return control->grab().toImage().scaled(control->size(), Qt::IgnoreAspectRatio,
+                                            Qt::FastTransformation);
+}
+
+// The right end of the blue part of the progress bar, along one of its rows.
 int BlueEdge(const QImage& bar) {
     int edge = 0;
     for (int x = 1; x < bar.width(); ++x)
@@ -87,9 +60,9 @@ protected:
     QString Source() const { return dist.filePath(QStringLiteral("PLACRD30.EX_")); }
     QString Exe() const { return installation.targetDir + QStringLiteral("/PLACRD30.EXE"); }
     InstallResult Run() {
-        script.Start();
-        const InstallResult result = Install(installation, boxes);
-        EXPECT_TRUE(script.Done()) << "the installer ended before the script";
+        const InstallResult result = Install(installation, dialogs, boxes);
+        EXPECT_TRUE(dialogs.unexpected.empty());
+        EXPECT_TRUE(dialogs.leftOpen.empty());
         return result;
     }
 
@@ -97,28 +70,41 @@ protected:
     QTemporaryDir home;
     QTemporaryDir data;
     Installation installation{dist.path(), home.filePath(QStringLiteral("PLACRD30"))};
+    ScriptedDialogs dialogs;
     ScriptedMessageBoxes boxes;
-    DialogScript script;
 };
 
 TEST_F(InstallerTest, CopiesTheProgramWithItsProgressAndWritesAValidLauncherEntry) {
     const QByteArray program = Pattern(4096);
     ASSERT_TRUE(Write(Source(), program));
     const QString offered = installation.targetDir;
-    script.Add("DirInputDlg", [&](TemplateDialog& dialog) {
-        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Placardo Installing"));
-        EXPECT_EQ(dialog.ItemText(kDirEdit), offered);
-        Press(dialog, kDirOk);
-        return true;
+    dialogs.Then("DirInputDlg", [&](DialogDriver& d) {
+        EXPECT_EQ(d.dialog().windowTitle(), QStringLiteral("Placardo Installing"));
+        EXPECT_EQ(d.Text(kDirEdit), offered.toStdString());
+        const QImage icon = Seen(d.dialog().Item(kIconArea));
+        EXPECT_EQ(icon.pixel(1, 5), qRgb(0, 0, 0)) << "the icon's frame";
+        EXPECT_EQ(icon.pixel(2, 6), qRgb(255, 255, 255)) << "the icon's plate";
+        d.Click(kDirOk);
     });
-    int edge = 0;
-    script.Add("InstallDlg", [&](TemplateDialog& dialog) {
-        edge = std::max(edge, BlueEdge(dialog.DrawnItem(kProgressControl)->Backing()));
-        return edge >= 156;
+    // The bar as the user sees it, each time the copy hands the dialog its messages.
+    int edge = -1;
+    QSize barSize;
+    dialogs.Then("InstallDlg", [&](DialogDriver& d) {
+        QWidget* bar = d.dialog().Item(kProgressControl);
+        barSize = bar->size();
+        auto* watch = new QTimer(&d.dialog());
+        QObject::connect(watch, &QTimer::timeout, [&edge, bar] {
+            const QImage seen = Seen(bar);
+            EXPECT_EQ(seen.pixel(233, 12), qRgb(0, 0, 0)) << "the control's frame stays";
+            EXPECT_EQ(seen.pixel(100, 23), qRgb(0, 0, 0));
+            edge = std::max(edge, BlueEdge(seen));
+        });
+        watch->start(0);
     });
 
     ASSERT_EQ(Run(), InstallResult::Installed);
     EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(barSize, QSize(234, 24));
     EXPECT_EQ(edge, 156) << "66 % of the bar's 234 pixels before the last, empty read";
     EXPECT_EQ(Read(Exe()), program);
     EXPECT_TRUE(QFileInfo(Exe()).isExecutable());
@@ -143,24 +129,20 @@ TEST_F(InstallerTest, ADirectoryThatCannotBeTheTargetIsRefusedAndTheDialogStaysO
         {QStringLiteral("PLACRD30"), "The directory must be a full path, starting with /."},
         {overlong, "The directory name is longer than 49 characters."},
     };
-    size_t shown = 0;
-    for (const auto& r : refused) {
-        script.Add("DirInputDlg", [&](TemplateDialog& dialog) {
-            dialog.SetItemText(kDirEdit, r.typed);
-            Press(dialog, kDirOk);
-            EXPECT_TRUE(dialog.isVisible());
-            EXPECT_EQ(static_cast<QLineEdit*>(dialog.Item(kDirEdit))->selectedText(), r.typed)
+    dialogs.Then("DirInputDlg", [&](DialogDriver& d) {
+        size_t shown = 0;
+        for (const auto& r : refused) {
+            d.Type(kDirEdit, r.typed.toStdString());
+            d.Click(kDirOk);
+            EXPECT_TRUE(d.IsOpen());
+            EXPECT_EQ(static_cast<QLineEdit*>(d.dialog().Item(kDirEdit))->selectedText(), r.typed)
                 << "the text is not cut, and is selected for retyping";
             EXPECT_EQ(boxes.shown.size(), ++shown);
             if (!boxes.shown.empty()) {
                 EXPECT_EQ(boxes.shown.back().text, r.message);
             }
-            return true;
-        });
-    }
-    script.Add("DirInputDlg", [&](TemplateDialog& dialog) {
-        Press(dialog, kDirExit);
-        return true;
+        }
+        d.Click(kDirExit);
     });
 
     EXPECT_EQ(Run(), InstallResult::Stopped);
@@ -171,14 +153,8 @@ TEST_F(InstallerTest, ADirectoryThatCannotBeTheTargetIsRefusedAndTheDialogStaysO
 
 TEST_F(InstallerTest, CancelDuringTheCopyLeavesNoProgramFileAndNoLauncherEntry) {
     ASSERT_TRUE(Write(Source(), Pattern(40960)));
-    script.Add("DirInputDlg", [&](TemplateDialog& dialog) {
-        Press(dialog, kDirOk);
-        return true;
-    });
-    script.Add("InstallDlg", [&](TemplateDialog& dialog) {
-        Press(dialog, kCopyCancel);
-        return true;
-    });
+    dialogs.Then("DirInputDlg", [](DialogDriver& d) { d.Click(kDirOk); });
+    dialogs.Then("InstallDlg", [](DialogDriver& d) { d.Click(kCopyCancel); });
 
     EXPECT_EQ(Run(), InstallResult::Stopped);
     EXPECT_TRUE(boxes.shown.empty());
@@ -204,14 +180,10 @@ TEST_F(InstallerTest, AFailedCopyShowsItsMessageAndWritesNoLauncherEntry) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         boxes.shown.clear();
-        DialogScript fresh;
-        fresh.Add("DirInputDlg", [&](TemplateDialog& dialog) {
-            Press(dialog, kDirOk);
-            return true;
-        });
+        dialogs.Then("DirInputDlg", [](DialogDriver& d) { d.Click(kDirOk); });
+        dialogs.Then("InstallDlg", [](DialogDriver&) {});
         c.prepare();
-        fresh.Start();
-        EXPECT_EQ(Install(installation, boxes), InstallResult::Failed);
+        EXPECT_EQ(Run(), InstallResult::Failed);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, c.message);
         EXPECT_EQ(boxes.shown[0].caption, "Error");

@@ -1,6 +1,6 @@
 // Dialogs from templates: controls by id, Enter and Escape, tab order, radio groups, scroll
 // bars, custom painting at template pixels, owner-drawn items, control colours and the
-// scripted runs tests drive them with.
+// scripted runs tests drive them with, modal and modeless.
 
 #include "platform/dialog.h"
 
@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
@@ -27,7 +28,7 @@ constexpr ColorRef kRed = MakeColor(255, 0, 0);
 constexpr ColorRef kNavy = MakeColor(0, 0, 128);
 
 constexpr int kEdit = 10, kCombo = 11, kList = 12, kLeft = 13, kRight = 14, kYes = 15, kNo = 16,
-              kCheck = 17, kArea = 18, kDrawn = 19, kOk = 1, kCancel = 2, kOther = 3;
+              kCheck = 17, kArea = 18, kDrawn = 19, kFiles = 20, kOk = 1, kCancel = 2, kOther = 3;
 
 constexpr DialogControl kSample[] = {
     {K::Static, 0, "Name", 0, {.row = 0, .column = 0}},
@@ -40,14 +41,10 @@ constexpr DialogControl kSample[] = {
     {K::RadioButton, kYes, "Yes", 0, {.row = 4, .column = 0}},
     {K::RadioButton, kNo, "No", 0, {.row = 4, .column = 1}},
     {K::CheckBox, kCheck, "Check", 0, {.row = 5, .column = 0}},
-    {K::Custom,
-     kArea,
-     "",
-     ctl::kVScroll | ctl::kBorder,
-     {.row = 6, .column = 0},
-     0,
-     {30, 40, 40, 120}},
+    {K::Custom, kArea, "", ctl::kVScroll | ctl::kBorder, {.row = 6, .column = 0},
+     0, {30, 40, 40, 120}},
     {K::ComboBox, kDrawn, "", ctl::kOwnerDraw, {.row = 6, .column = 1}},
+    {K::ListBox, kFiles, "", ctl::kSorted, {.row = 6, .column = 2}},
     {K::PushButton, kOther, "&Other", 0, {.row = 7, .column = 0}},
     {K::DefaultButton, kOk, "&OK", 0, {.row = 7, .column = 1}},
     {K::PushButton, kCancel, "&Cancel", ctl::kCancel, {.row = 7, .column = 2}},
@@ -62,7 +59,7 @@ constexpr DialogTemplate kNumbered{"", 31, nullptr, kPlain};
 
 // Ends with 1 on OK and 0 on Cancel; remembers what it was told.
 class Recorder : public DialogProcedure {
-  public:
+public:
     std::vector<int> commands;
     std::vector<Notification> notifications;
     std::vector<std::pair<ScrollCode, int>> scrolls;
@@ -187,6 +184,25 @@ TEST(DialogTest, ControlsAreReadAndWrittenById) {
     EXPECT_EQ(proc.commands, (std::vector<int>{kLeft, kOk}));
 }
 
+TEST(DialogTest, ListBoxesSortAndTellOfChoicesAndDoubleClicks) {
+    ScriptedDialogs dialogs;
+    Recorder proc;
+    RunScripted(dialogs, proc, [](DialogDriver& d) {
+        Dialog& dlg = d.dialog();
+        for (const char* name : {"sign.tpl", "batch.plb", "Door.tpl"}) dlg.AddString(kFiles, name);
+        EXPECT_EQ(d.ItemText(kFiles, 0), "batch.plb");
+        EXPECT_EQ(d.ItemText(kFiles, 1), "Door.tpl") << "letter case does not count";
+        d.Choose(kFiles, 2);
+        EXPECT_EQ(d.Selection(kFiles), 2);
+        d.DoubleClick(kFiles, 1);
+        EXPECT_EQ(dlg.GetLBText(kFiles, dlg.GetCurSel(kFiles)), "Door.tpl");
+        d.Click(kOk);
+    });
+    EXPECT_EQ(proc.commands, (std::vector<int>{kFiles, kFiles, kFiles, kOk}));
+    EXPECT_EQ(proc.notifications[0], Notification::SelChange);
+    EXPECT_EQ(proc.notifications[2], Notification::DoubleClick);
+}
+
 TEST(DialogTest, TabVisitsEveryInputControlInTemplateOrder) {
     ScriptedDialogs dialogs;
     Recorder proc;
@@ -194,14 +210,14 @@ TEST(DialogTest, TabVisitsEveryInputControlInTemplateOrder) {
     RunScripted(dialogs, proc, [&](DialogDriver& d) {
         EXPECT_EQ(d.Focused(), kEdit) << "the procedure's activation set the focus";
         EXPECT_GE(proc.activations, 1);
-        for (int i = 0; i < 13; ++i) {
+        for (int i = 0; i < 14; ++i) {
             d.Key(Qt::Key_Tab);
             visited.push_back(d.Focused());
         }
         d.Click(kCancel);
     });
     EXPECT_EQ(visited, (std::vector<int>{kCombo, kList, kLeft, kRight, kYes, kNo, kCheck, kArea,
-                                         kDrawn, kOther, kOk, kCancel, kEdit}));
+                                         kDrawn, kFiles, kOther, kOk, kCancel, kEdit}));
 }
 
 TEST(DialogTest, ScrollBarsReportWhatWasAskedAndStayWhereTheProcedurePutsThem) {
@@ -271,7 +287,10 @@ TEST(DialogTest, ScriptsAnswerDialogsInTheOrderTheyOpenAndNestedOnesToo) {
         EXPECT_TRUE(d.IsOpen());
         d.Click(kOk);
     });
-    dialogs.Then("#31", [](DialogDriver& d) { d.Key(Qt::Key_Return); });
+    dialogs.Then("#31", [](DialogDriver& d) {
+        EXPECT_FALSE(d.dialog().windowFlags() & Qt::WindowTitleHint) << "no caption: no title bar";
+        d.Key(Qt::Key_Return);
+    });
     EXPECT_EQ(dialogs.Run(nullptr, kSampleDialog, outer), 1);
     EXPECT_EQ(innerResult, 1);
     EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"SampleDialog", "#31"}));
@@ -286,6 +305,62 @@ TEST(DialogTest, ScriptsAnswerDialogsInTheOrderTheyOpenAndNestedOnesToo) {
     EXPECT_EQ(RunScripted(dialogs, open, [](DialogDriver&) {}), 0);
     EXPECT_EQ(dialogs.leftOpen, (std::vector<std::string>{"SampleDialog"}));
     EXPECT_EQ(open.commands, (std::vector<int>{kCancel}));
+}
+
+TEST(DialogTest, AModelessDialogTakesItsMessagesWhileTheCallerHandlesEvents) {
+    ScriptedDialogs dialogs;
+    Recorder proc;
+    dialogs.Then("SampleDialog", [](DialogDriver& d) { d.Click(kOther); });
+    const std::unique_ptr<Dialog> dlg = dialogs.ShowModeless(nullptr, kSampleDialog, proc);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_FALSE(dlg->isModal());
+    EXPECT_EQ(dlg->GetCount(kDrawn), 3) << "initialised before it was shown";
+    EXPECT_TRUE(proc.commands.empty()) << "nothing runs before the caller handles events";
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(proc.commands, (std::vector<int>{kOther}));
+    EXPECT_GE(proc.activations, 1);
+    DialogDriver d(*dlg);
+    d.Click(kOk);
+    EXPECT_TRUE(dlg->Ended());
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"SampleDialog"}));
+    EXPECT_TRUE(dialogs.unexpected.empty());
+    EXPECT_TRUE(dialogs.leftOpen.empty());
+
+    // Without a script it is only noted, and stays open for its caller.
+    Recorder unscripted;
+    const std::unique_ptr<Dialog> other = dialogs.ShowModeless(nullptr, kNumbered, unscripted);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(other->isVisible());
+    EXPECT_EQ(dialogs.unexpected, (std::vector<std::string>{"#31"}));
+}
+
+TEST(DialogTest, AnItemDcDrawsInTheAreasOwnPixelsUntilTheAreaIsInvalidated) {
+    ScriptedDialogs dialogs;
+    Recorder proc;
+    RunScripted(dialogs, proc, [&](DialogDriver& d) {
+        Dialog& dlg = d.dialog();
+        QWidget* area = dlg.Item(kArea);
+        // The area's inside starts within its one-pixel border.
+        const auto at = [&](int x, int y) { return d.Picture().pixelColor(area->mapTo(&dlg, QPoint(1 + x, 1 + y))); };
+        {
+            Dialog::ItemDC dc(dlg, kArea);
+            dc.surface().FillRectRegion({0, 0, 10, 10}, Brush{kNavy});
+        }
+        EXPECT_EQ(at(0, 0), QtColor(kNavy));
+        EXPECT_EQ(at(9, 9), QtColor(kNavy));
+        EXPECT_EQ(at(10, 10), QtColor(kRed)) << "the procedure's painting around it";
+        area->repaint();
+        EXPECT_EQ(at(5, 5), QtColor(kNavy)) << "a repaint keeps what was drawn";
+        dlg.InvalidateItem(kArea);
+        EXPECT_EQ(at(5, 5), QtColor(kRed));
+        {
+            Dialog::ItemDC nowhere(dlg, kEdit);
+            nowhere.surface().FillRectRegion({0, 0, 10, 10}, Brush{kNavy});
+        }
+        d.Click(kOk);
+    });
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 using namespace dlg;
 
 class ColorDialogTest : public ElementDialogTest {
-  protected:
+protected:
     // The swatch's colour in its middle, as painted.
     static QColor Swatch(DialogDriver& d) {
         QWidget* swatch = d.dialog().Item(kColorBrush);

@@ -10,7 +10,7 @@
 namespace placardo::test {
 
 class ElementDialogTest : public EditorTest {
-  protected:
+protected:
     void SetUp() override;
 
     Sign& sign() { return ctx().sign; }

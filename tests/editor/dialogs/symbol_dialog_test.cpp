@@ -1,11 +1,14 @@
 // The symbol dialog through Add Symbol and Edit All: categories that cannot be chosen, the
 // symbol list of a category, the live preview, what OK stores and what it refuses.
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QImage>
 #include <QWidget>
 
 #include "model/catalogue.h"
 #include "model/text_codec.h"
+#include "platform/qt_color.h"
 #include "symbols/symbol_state.h"
 #include "tests/editor/dialogs/element_fixture.h"
 
@@ -18,7 +21,7 @@ constexpr int kEcSymbols = 5;
 constexpr int kMen = 10;
 
 class SymbolDialogTest : public ElementDialogTest {
-  protected:
+protected:
     // Bounds of the pixels in the preview square that are not its background, in dialog
     // pixels of the template.
     static QRect Drawn(DialogDriver& d, QColor background) {
@@ -62,6 +65,31 @@ TEST_F(SymbolDialogTest, EmptyCategoriesCannotBeChosenAndASwitchStoresItsFirstSy
     EXPECT_EQ(sign().symbolCategory[0], kEcSymbols);
     EXPECT_EQ(sign().symbolIndex[0], 0);
     EXPECT_EQ(Catalogue().symbolBase, kEcSymbols) << "stays set after the dialog";
+}
+
+TEST_F(SymbolDialogTest, CategoryListGreysTheEmptyCategoriesButGeneral) {
+    dialogs.Then("SymbolDialog", [](DialogDriver& d) {
+        auto* list = static_cast<QComboBox*>(d.dialog().Item(kSymbolType));
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        const QImage image = view->viewport()->grab().toImage();
+        // Whether the item's row holds text pixels of exactly this colour.
+        const auto written = [&](int index, ColorRef color) {
+            const QRect r = view->visualRect(view->model()->index(index, 0));
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (image.pixelColor(x, y) == QtColor(color)) return true;
+            return false;
+        };
+        const ColorRef grey = GetSysColor(SysColor::GrayText);
+        for (int c = 0; c < kNumCategories; ++c) {
+            const bool empty = NumSymbol[c] == 0 && c != 0;
+            EXPECT_EQ(written(c, grey), empty) << symbolType[c];
+        }
+        list->hidePopup();
+        d.Click(kSymbolCancel);
+    });
+    Send(702);
 }
 
 TEST_F(SymbolDialogTest, PreviewFitsThePictogramIntoItsSquareOnTheBackground) {
