@@ -10,6 +10,7 @@ namespace {
 
 constexpr Option kNewOptions[] = {
     {"part", "CODE", "the insert part: PLS44, \"NR 35\" and so on, in any letter case"},
+    {"format", "N", "the part's standard format N (0 the first), as the editor's gallery makes it"},
     {"output", "FILE.tpl", "the template to write (-o); - for standard output"},
 };
 constexpr Option kDumpOptions[] = {
@@ -48,8 +49,10 @@ constexpr Option kPrintOptions[] = {
 };
 
 const Command kCommands[] = {
-    {"new", "new --part CODE -o FILE.tpl", "write a fresh sign on an insert part", "", kNewOptions,
-     RunNew},
+    {"new", "new --part CODE [--format N] -o FILE.tpl",
+     "write a fresh sign on an insert part, or with --format its standard format N at full size "
+     "with its sample texts",
+     "", kNewOptions, RunNew},
     {"dump", "dump FILE [--index N] [-o OUT.json]",
      "print the records of a template or batch file as JSON, with warnings for damaged fields",
      "Records are read one at a time, so a batch of any length takes little memory.\n",

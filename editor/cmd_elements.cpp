@@ -4,6 +4,7 @@
 #include "editor/dialogs/editor_dialogs.h"
 #include "editor/draw_area.h"
 #include "editor/editor_context.h"
+#include "editor/element_limits.h"
 #include "editor/main_frame.h"
 #include "editor/selection.h"
 #include "model/sign_check.h"
@@ -13,20 +14,15 @@ namespace {
 
 struct ElementKind {
     int16_t Sign::*count;
-    int limit;
-    const char* limitMessage;
     int16_t ShellState::*current;
     int (*run)(EditorContext& ctx, QWidget* owner);
     void (*select)(EditorContext& ctx);
 };
 
 constexpr ElementKind kKinds[] = {
-    {&Sign::numLines, kMaxLines, "Could not create more than 30 TEXT", &ShellState::curEditLine,
-     RunTextDialog, CreateTextButtons},
-    {&Sign::numSymbols, kMaxSymbols, "Could not create more than 10 SYMBOLS",
-     &ShellState::curEditSymbol, RunSymbolDialog, CreateSymbolButtons},
-    {&Sign::numRules, kMaxRules, "Could not create more than 5 RULES", &ShellState::curEditRule,
-     RunRuleDialog, CreateRuleButtons},
+    {&Sign::numLines, &ShellState::curEditLine, RunTextDialog, CreateTextButtons},
+    {&Sign::numSymbols, &ShellState::curEditSymbol, RunSymbolDialog, CreateSymbolButtons},
+    {&Sign::numRules, &ShellState::curEditRule, RunRuleDialog, CreateRuleButtons},
 };
 
 void RepaintArea(EditorContext& ctx) {
@@ -36,12 +32,9 @@ void RepaintArea(EditorContext& ctx) {
 }  // namespace
 
 void RunAdd(EditorContext& ctx, int id) {
+    if (!RoomForOneMore(ctx, id - 701)) return;
     const ElementKind& kind = kKinds[id - 701];
     int16_t& count = ctx.sign.*kind.count;
-    if (count >= kind.limit) {
-        ShowMessage(ctx, kind.limitMessage, "Error");
-        return;
-    }
     ctx.shell.*kind.current = count;
     ++count;
     if (kind.run(ctx, ctx.windows.hWndMainFrame)) {

@@ -6,10 +6,9 @@ namespace placardo {
 void ReportNotAvailable(EditorContext& ctx, PendingFeature feature) {
     const char* what = "";
     switch (feature) {
-        case PendingFeature::Formats: what = "Standard and custom formats are"; break;
+        case PendingFeature::CustomFormats: what = "Custom formats are"; break;
         case PendingFeature::Batches: what = "Batches are"; break;
         case PendingFeature::Printing: what = "Printing batches is"; break;
-        case PendingFeature::Clipboard: what = "Cut, copy, paste and undo are"; break;
         case PendingFeature::Templates: what = "Saving templates is"; break;
     }
     ShowMessage(ctx, std::string(what) + " not available yet in this version of Placardo.",

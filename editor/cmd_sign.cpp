@@ -7,23 +7,15 @@
 #include "editor/draw_area.h"
 #include "editor/editor_context.h"
 #include "editor/fit.h"
+#include "editor/gallery/gallery.h"
 #include "editor/main_frame.h"
 #include "editor/menu_states.h"
 #include "editor/selection.h"
+#include "editor/sign_windows.h"
 #include "editor/title_screen.h"
 #include "model/parts.h"
 
 namespace placardo {
-namespace {
-
-void DestroySignWindows(EditorContext& ctx) {
-    if (DrawArea* area = ctx.windows.hWndDrawArea) area->Destroy();
-    if (ButtonBar* bar = ctx.windows.hButtonBar) bar->Destroy();
-    ctx.windows.hWndDrawArea = nullptr;
-    ctx.windows.hButtonBar = nullptr;
-}
-
-}  // namespace
 
 void RunPart(EditorContext& ctx, int id) {
     const int p = id - 510;
@@ -32,6 +24,7 @@ void RunPart(EditorContext& ctx, int id) {
     CheckItem(ctx, id);
     InitSign(ctx.sign, ctx.fonts.curFont);
     ClearButtonRect(ctx);
+    KillControl(ctx);
     ctx.sign.part = static_cast<int16_t>(p);
     shell.partSelect = static_cast<int16_t>(p);
     // The current scale: the next resize fits the new part.
@@ -49,7 +42,11 @@ void RunPart(EditorContext& ctx, int id) {
     area->MoveWindow(x, y, shell.areaWidth, shell.areaHeight);
     area->show();
     ApplyMenuState(ctx, MenuState::Sign);
-    // The formats gallery of a part shown for the first time comes with the formats.
+    // A part not shown before starts from its gallery, unless a batch brings its own signs.
+    if (ctx.sign.part != shell.curPart && shell.isOpen == 0) {
+        shell.curPart = ctx.sign.part;
+        CreateControlButtons(ctx);
+    }
     shell.isOpen = 0;
 }
 

@@ -25,11 +25,14 @@ constexpr CommandRow kCommands[] = {
     {403, 403, RunPageAlignment},
     {405, 405, RunClose},
     {406, 410, NotYet<PendingFeature::Batches>},
-    {506, 506, NotYet<PendingFeature::Clipboard>},
+    {506, 506, RunCut},
     {507, 507, RunEditAll},
     {510, 522, RunPart},
-    {524, 525, NotYet<PendingFeature::Formats>},
-    {526, 528, NotYet<PendingFeature::Clipboard>},
+    {524, 524, RunStandard},
+    {525, 525, NotYet<PendingFeature::CustomFormats>},
+    {526, 526, RunCopy},
+    {527, 527, RunUndo},
+    {528, 528, RunPaste},
     {529, 530, RunUnits},
     {601, 605, NotYet<PendingFeature::Batches>},
     {606, 606, NotYet<PendingFeature::Printing>},
@@ -37,16 +40,20 @@ constexpr CommandRow kCommands[] = {
     {801, 801, RunForeground},
     {802, 802, RunBackground},
     {2222, 2222, RunFirstPart},
-    {2223, 2223, NotYet<PendingFeature::Formats>},
     {2224, 2224, NotYet<PendingFeature::Batches>},
-    {2225, 2226, NotYet<PendingFeature::Formats>},
+    {2225, 2225, NotYet<PendingFeature::CustomFormats>},
+    {2226, 2226, RunPaintFormat},
     {7000, 7000, RunEmptyState},
 };
 
 }  // namespace
 
 bool RunCommand(EditorContext& ctx, int id, intptr_t param) {
-    (void)param;  // only a chosen standard format (2223) carries data
+    // The one command that carries data: the preview that was chosen.
+    if (id == 2223) {
+        RunFormatChosen(ctx, param);
+        return true;
+    }
     for (const CommandRow& row : kCommands)
         if (row.first <= id && id <= row.last) {
             row.run(ctx, id);

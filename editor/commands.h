@@ -16,7 +16,7 @@ bool RunCommand(EditorContext& ctx, int id, intptr_t param);
 // Face n of the font list for the selected line (command 10000 + n).
 void RunFontCommand(EditorContext& ctx, int n);
 
-enum class PendingFeature { Formats, Batches, Printing, Clipboard, Templates };
+enum class PendingFeature { CustomFormats, Batches, Printing, Templates };
 void ReportNotAvailable(EditorContext& ctx, PendingFeature feature);
 
 // The rows' functions, by the file that holds them.
@@ -33,6 +33,14 @@ void RunAdd(EditorContext& ctx, int id);        // 701..703: text, symbol, rule
 void RunEditAll(EditorContext& ctx, int id);    // 507
 void RunForeground(EditorContext& ctx, int id); // 801
 void RunBackground(EditorContext& ctx, int id); // 802
+void RunCut(EditorContext& ctx, int id);        // 506
+void RunCopy(EditorContext& ctx, int id);       // 526
+void RunUndo(EditorContext& ctx, int id);       // 527
+void RunPaste(EditorContext& ctx, int id);      // 528
+void RunStandard(EditorContext& ctx, int id);   // 524: the gallery of the part again
+void RunPaintFormat(EditorContext& ctx, int id);  // 2226, from the timer: the chosen format
+// 2223, posted by a preview with itself as the data.
+void RunFormatChosen(EditorContext& ctx, intptr_t window);
 
 // The dialogs of the elements under a double click (index, or -1 for none of a kind): the
 // line's, then the symbol's, then the rule's; each confirmed one selects its element.

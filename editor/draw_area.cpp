@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "editor/clipboard.h"
 #include "editor/commands.h"
 #include "editor/drag.h"
 #include "editor/editor_context.h"
@@ -106,18 +107,33 @@ void DrawArea::OnMouseMove(int x, int y, int keys) {
 void DrawArea::OnLButtonUp(int x, int y, int keys) {
     (void)x, (void)y, (void)keys;
     if (ctx_.shell.isCopying) {
-        // Placing a pasted element belongs to the clipboard.
-        ctx_.shell.isCopying = 0;
-        ShowCursor(CursorShape::Wait);
-        ReleaseCapture();
-        ReportNotAvailable(ctx_, PendingFeature::Clipboard);
-        ShowCursor(CursorShape::Arrow);
+        Place(x, y);
         return;
     }
     ctx_.area.isLButtonDown = 0;
     if (ctx_.area.isMouseMoving || ctx_.area.symbolsLeftOut) Invalidate();
     ctx_.area.isMouseMoving = 0;
     ctx_.area.symbolsLeftOut = false;
+}
+
+// The capture and the hand go first, so that a limit message can be answered with the mouse.
+// The pasted element is repainted at once: that paint's selection pass, seeing the new element
+// selected, would otherwise take back the Paste and UnDo that the placement offers.
+void DrawArea::Place(int x, int y) {
+    ctx_.shell.isCopying = 0;
+    ReleaseCapture();
+    ShowCursor(CursorShape::Arrow);
+    const DeviceRect pasted = PasteElement(ctx_, x, y);
+    ShowCursor(CursorShape::Wait);
+    Invalidate(pasted, true);
+    UpdateWindow();
+    ctx_.area.isPasting = 1;
+    {
+        WindowDC area(*this);
+        WindowDC main(main_);
+        DrawButtonArea(ctx_, area.surface(), main.surface(), OldMarks::Wipe);
+    }
+    ShowCursor(CursorShape::Arrow);
 }
 
 void DrawArea::OnLButtonDblClk(int x, int y, int keys) {

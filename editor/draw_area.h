@@ -27,6 +27,8 @@ protected:
 
 private:
     void PaintHeader();
+    // The release that places a pasted element.
+    void Place(int x, int y);
 
     EditorContext& ctx_;
     Window& main_;

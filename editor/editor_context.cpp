@@ -10,8 +10,8 @@
 namespace placardo {
 
 EditorContext::EditorContext(MessageBoxes& messageBoxes, Dialogs& modalDialogs, QString settings)
-    : sign(EmptySign()), colors(FactoryPalette()), boxes(messageBoxes), dialogs(modalDialogs),
-      settingsFile(std::move(settings)) {
+    : sign(EmptySign()), tempSign(EmptySign()), colors(FactoryPalette()), boxes(messageBoxes),
+      dialogs(modalDialogs), settingsFile(std::move(settings)) {
     for (int i = 0; i < kNumPartMenuIds; ++i) shell.partMenuId[i] = static_cast<int16_t>(510 + i);
 }
 

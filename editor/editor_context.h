@@ -10,6 +10,7 @@
 
 #include "paint/sign_painter.h"
 #include "model/font_list.h"
+#include "model/formats.h"
 #include "model/palette.h"
 #include "model/sign.h"
 #include "platform/menu.h"
@@ -20,6 +21,7 @@ class QWidget;
 namespace placardo {
 
 class ButtonBar;
+class ControlWindow;
 class Dialogs;
 class DrawArea;
 class FrameWindow;
@@ -87,9 +89,43 @@ struct SelectionState {
     ElementFrame SymbolRect[kMaxSymbols];
 };
 
-// The part of the undo block that the selection paint changes.
-struct UndoState {
-    int16_t undoable = 0;
+struct GalleryState {
+    int16_t symbolSelect = 0;  // the format clicked last
+    SymbolBases tempSymbolBase = {};
+};
+
+// What UnDo would take back, and the kind of element the undo block holds.
+inline constexpr int16_t kUndoCut = 0;
+inline constexpr int16_t kUndoNothing = 1;  // a copy
+inline constexpr int16_t kUndoPaste = 2;
+inline constexpr int16_t kHeldLine = 0;
+inline constexpr int16_t kHeldSymbol = 1;
+inline constexpr int16_t kHeldRule = 2;
+
+// The undo block: the program's own clipboard, one element of each kind (storing one kind leaves
+// the others' fields alone) and the last operation. Nothing goes to the system clipboard.
+struct UndoBlock {
+    int16_t operation = kUndoCut;
+    int16_t kind = kHeldLine;
+    int16_t undoable = 0;  // 1 while UnDo may act
+    Rule rule = {};        // its selected word is not used
+    float lineMargin = 0.0f;
+    float lineBaseline = 0.0f;
+    float lineSize = 0.0f;
+    int16_t lineJustify = 0;
+    float symbolMargin = 0.0f;
+    float symbolBaseline = 0.0f;
+    float symbolSize = 0.0f;
+    int16_t symbolCategory = 0;
+    int16_t symbolJustify = 0;
+    char lineText[kTextWidth] = {};
+    char lineFont[kFontWidth] = {};
+    char lineColor[kColorWidth] = {};
+    char symbolColor[kColorWidth] = {};
+    char ruleColor[kColorWidth] = {};
+    int16_t lineWeight = 0;
+    int16_t lineItalic = 0;
+    int16_t symbolIndex = 0;
 };
 
 // The colour dialog's caller protocol: the name going in and the name it leaves.
@@ -104,6 +140,7 @@ struct EditorWindows {
     TitleScreen* hWndFirstScreen = nullptr;
     DrawArea* hWndDrawArea = nullptr;
     ButtonBar* hButtonBar = nullptr;
+    ControlWindow* hWndControl[kMaxControls] = {};  // the gallery's previews, row by row
     std::unique_ptr<Menu> ghMenu;  // loaded when the title screen is dismissed
 };
 
@@ -111,12 +148,14 @@ struct EditorContext {
     EditorContext(MessageBoxes& messageBoxes, Dialogs& modalDialogs, QString settings);
 
     Sign sign;       // lpSign: the working sign
+    Sign tempSign;   // lpTempSign: a record on its way to becoming the working sign, or a preview
     Palette colors;  // the palette in use
     FontList fonts;
     ShellState shell;
     DrawAreaState area;
     SelectionState selection;
-    UndoState undo;
+    GalleryState gallery;
+    UndoBlock undo;  // lpUndo
     ColorChoice color;
     EditorWindows windows;
     MessageBoxes& boxes;

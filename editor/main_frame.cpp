@@ -7,6 +7,7 @@
 #include "editor/draw_area.h"
 #include "editor/editor_context.h"
 #include "editor/fit.h"
+#include "editor/gallery/gallery.h"
 #include "editor/selection.h"
 #include "editor/title_screen.h"
 #include "model/parts.h"
@@ -79,7 +80,9 @@ void MainFrame::Layout() {
         bar->MoveWindow(0, shell.clientHeight - kButtonBarHeight, shell.clientWidth,
                         kButtonBarHeight);
     ReCreateButtons(ctx_);
-    Invalidate();
+    LayoutControls(ctx_);
+    // The previews repaint themselves as they move.
+    if (shell.isShowControl != 1) Invalidate();
 }
 
 void MainFrame::OnCommand(int id, intptr_t param) {

@@ -60,6 +60,32 @@ constexpr MenuChange kNewBatch[] = {
     {kBar, 605, C, false}, {kBar, 606, C, false}, {kBar, 400, C, false},
 };
 
+constexpr MenuChange kGallery[] = {
+    {kBar, 0, P, false}, {kBar, 1, P, false}, {kBar, 2, P, false},
+    {kBar, 5, P, false}, {kBar, 3, P, true},  {kBar, 4, P, true},
+};
+
+constexpr MenuChange kFormatChosen[] = {
+    {kBar, 0, P, true}, {kBar, 1, P, true}, {kBar, 2, P, true},
+    {kBar, 3, P, true}, {kBar, 4, P, true}, {kBar, 5, P, true},
+};
+
+constexpr MenuChange kFormatChosenInBatch[] = {
+    {kBar, 3, P, false},
+};
+
+constexpr MenuChange kCut[] = {
+    {kBar, 527, C, true},
+};
+
+constexpr MenuChange kCopied[] = {
+    {kBar, 506, C, false}, {kBar, 528, C, true}, {kBar, 527, C, true}, {1, 4, P, false},
+};
+
+constexpr MenuChange kUndone[] = {
+    {kBar, 527, C, false},
+};
+
 template <std::size_t N>
 void Apply(Menu& menu, const MenuChange (&changes)[N]) {
     for (const MenuChange& c : changes) {
@@ -92,6 +118,14 @@ void ApplyMenuState(EditorContext& ctx, MenuState state) {
             break;
         case MenuState::BatchOpened: Apply(*menu, kBatchOpened); break;
         case MenuState::NewBatch: Apply(*menu, kNewBatch); break;
+        case MenuState::Gallery: Apply(*menu, kGallery); break;
+        case MenuState::Cut: Apply(*menu, kCut); break;
+        case MenuState::Copied: Apply(*menu, kCopied); break;
+        case MenuState::Undone: Apply(*menu, kUndone); break;
+        case MenuState::FormatChosen:
+            Apply(*menu, kFormatChosen);
+            if (ctx.shell.batchMode != 0) Apply(*menu, kFormatChosenInBatch);
+            break;
     }
     RedrawMenuBar(ctx);
 }

@@ -8,7 +8,12 @@ namespace placardo {
 
 struct EditorContext;
 
-enum class MenuState { Empty, Sign, BatchOpened, NewBatch };
+// Gallery: only Sign and Format while the previews are shown; FormatChosen: the bar back when a
+// preview is clicked, without Sign in a batch. Cut offers UnDo; Copied offers Paste and UnDo
+// instead of Cut and Copy; Undone greys UnDo.
+enum class MenuState {
+    Empty, Sign, BatchOpened, NewBatch, Gallery, FormatChosen, Cut, Copied, Undone
+};
 
 // Empty also attaches the menu to the main window and clears its client area; the other states
 // redraw the menu bar.

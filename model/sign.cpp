@@ -71,34 +71,44 @@ Sign DeserializeSign(const uint8_t* bytes) {
     return s;
 }
 
+void ResetRuleSlot(Sign& sign, int j) {
+    Rule& r = sign.rules[j];
+    r.top = 0.5f;
+    r.bottom = 0.75f;
+    r.left = 0.5f;
+    r.right = 2.0f;
+    CopyText(sign.ruleColor[j], "02 Black");
+}
+
+void ResetLineSlot(Sign& sign, int i) {
+    sign.lineMargin[i] = 0.5f;
+    sign.lineBaseline[i] = 1.0f;
+    sign.lineSize[i] = 0.5f;
+    sign.lineJustify[i] = 0;
+    CopyText(sign.lineText[i], "Copy");
+    CopyText(sign.lineColor[i], "02 Black");
+    sign.lineWeight[i] = 900;
+    sign.lineItalic[i] = 0;
+}
+
+void ResetSymbolSlot(Sign& sign, int i) {
+    sign.symbolMargin[i] = 0.5f;
+    sign.symbolBaseline[i] = 0.75f;
+    sign.symbolSize[i] = 0.75f;
+    sign.symbolJustify[i] = 0;
+    CopyText(sign.symbolColor[i], "02 Black");
+}
+
 void InitSign(Sign& sign, std::string_view curFont) {
     const int16_t category = DefaultSymbolCategory();
-    for (int j = 0; j < kMaxRules; ++j) {
-        Rule& r = sign.rules[j];
-        r.top = 0.5f;
-        r.bottom = 0.75f;
-        r.left = 0.5f;
-        r.right = 2.0f;
-        CopyText(sign.ruleColor[j], "02 Black");
-    }
+    for (int j = 0; j < kMaxRules; ++j) ResetRuleSlot(sign, j);
     for (int i = 0; i < kMaxLines; ++i) {
-        sign.lineMargin[i] = 0.5f;
-        sign.lineBaseline[i] = 1.0f;
-        sign.lineSize[i] = 0.5f;
-        sign.lineJustify[i] = 0;
-        CopyText(sign.lineText[i], "Copy");
+        ResetLineSlot(sign, i);
         CopyText(sign.lineFont[i], curFont);
-        CopyText(sign.lineColor[i], "02 Black");
-        sign.lineWeight[i] = 900;
-        sign.lineItalic[i] = 0;
     }
     for (int i = 0; i < kMaxSymbols; ++i) {
-        sign.symbolMargin[i] = 0.5f;
-        sign.symbolBaseline[i] = 0.75f;
-        sign.symbolSize[i] = 0.75f;
+        ResetSymbolSlot(sign, i);
         sign.symbolCategory[i] = category;
-        sign.symbolJustify[i] = 0;
-        CopyText(sign.symbolColor[i], "02 Black");
         sign.symbolIndex[i] = 0;
     }
     sign.numLines = 0;

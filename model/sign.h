@@ -67,6 +67,12 @@ Sign DeserializeSign(const uint8_t* bytes);
 // part, background, reservedColor and the rules' selected words alone.
 void InitSign(Sign& sign, std::string_view curFont);
 
+// The defaults InitSign gives one slot, but a line keeps its font, a symbol its pictogram
+// (category and index) and a rule its selected word.
+void ResetLineSlot(Sign& sign, int i);
+void ResetSymbolSlot(Sign& sign, int i);
+void ResetRuleSlot(Sign& sign, int j);
+
 // What the main window does once at creation, after InitSign.
 void ApplyStartupColors(Sign& sign);
 

@@ -60,6 +60,37 @@ TEST(CliNew, RefusesBadInput) {
     EXPECT_NE(unwritable.err.find("cannot write"), std::string::npos) << unwritable.err;
 }
 
+TEST(CliNew, FormatGivesTheStandardFormatAtFullSize) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("f.tpl").toStdString();
+    const CliResult r = RunCli({"new", "--part", "PLS48", "--format", "8", "-o", path});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const QJsonObject sign = DumpOne(path);
+    EXPECT_EQ(sign["numLines"].toInt(), 4);
+    EXPECT_EQ(sign["lineText"].toArray()[0].toString(), "Handicapped");
+    EXPECT_EQ(sign["numSymbols"].toInt(), 1);
+    EXPECT_EQ(sign["symbolIndex"].toArray()[0].toInt(), 9);
+    EXPECT_EQ(sign["symbolBaseline"].toArray()[0].toDouble(), 3.25);
+
+    ASSERT_EQ(RunCli({"new", "--part", "NR 50", "--format", "4", "-o", path}).exitCode, 0);
+    EXPECT_EQ(DumpOne(path)["background"].toString(), "02 Black");
+}
+
+TEST(CliNew, FormatOutsideThePartsTableIsAWrongCommandLine) {
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("f.tpl").toStdString();
+    for (const char* n : {"10", "-1", "x", "", "99999999999999999999"}) {
+        const CliResult r = RunCli({"new", "--part", "PLS44", "--format", n, "-o", path});
+        EXPECT_EQ(r.exitCode, 2) << n;
+        EXPECT_NE(r.err.find("PLS44, which has 10 standard formats, 0 to 9"), std::string::npos)
+            << r.err;
+    }
+    EXPECT_NE(RunCli({"new", "--part", "NR 35", "--format", "4", "-o", path})
+                  .err.find("has 4 standard formats"),
+              std::string::npos);
+    EXPECT_TRUE(ReadFile(path).empty());
+}
+
 TEST(Cli, HelpListsTheCommandsAndUnknownCommandsFail) {
     const CliResult help = RunCli({"--help"});
     EXPECT_EQ(help.exitCode, 0);

@@ -254,8 +254,7 @@ TEST_F(DrawAreaTest, PlacementReadOutFollowsTheMouse) {
     EXPECT_EQ(ctx().shell.isCopying, 0);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << "capture released";
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "back to the arrow";
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text.rfind("Cut, copy, paste", 0), 0u);
+    EXPECT_EQ(sign().numLines, 1) << "the line held is placed";
 }
 
 // The window shows a sign exactly as placardo-batch render draws it.

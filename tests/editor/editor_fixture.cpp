@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "editor/draw_area.h"
+#include "editor/gallery/control_window.h"
 #include "editor/main_frame.h"
 #include "editor/title_screen.h"
 #include "platform/frame_window.h"
@@ -60,10 +61,28 @@ void EditorTest::OpenPartSixAtScaleOne() {
     Start();
     Dismiss();
     editor->main().SendCommand(516);
+    ChooseFormat(0);  // the empty format
     ResizeClient(452, 300);
     ASSERT_EQ(ctx().shell.globalScale, 1.0f);
     boxes.shown.clear();
     dialogs.shown.clear();
+}
+
+void EditorTest::ChooseFormat(int index) {
+    ASSERT_EQ(ctx().shell.isShowControl, 1);
+    ControlWindow* preview = ctx().windows.hWndControl[index];
+    ASSERT_NE(preview, nullptr);
+    Press(*preview, 5, 5);
+    Release(*preview, 5, 5);
+    Settle();
+    ExpireDeferredTimer();
+}
+
+void EditorTest::ExpireDeferredTimer() {
+    ASSERT_TRUE(editor->main().TimerRunning(kDeferredTimer));
+    editor->main().SetTimer(kDeferredTimer, 0);
+    while (editor->main().TimerRunning(kDeferredTimer)) QApplication::processEvents();
+    Settle();
 }
 
 void Press(QWidget& w, int x, int y, Qt::KeyboardModifiers mods) {

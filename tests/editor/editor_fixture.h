@@ -30,6 +30,11 @@ protected:
     void ResizeClient(int width, int height);
     // Past the title screen with part 6 open at globalScale 1: one inch is 72 pixels.
     void OpenPartSixAtScaleOne();
+    // Clicks preview `index` of the gallery shown and lets the deferred command that paints the
+    // chosen format run at once.
+    void ChooseFormat(int index);
+    // Runs the deferred-command timer now, as if its 500 ms had passed.
+    void ExpireDeferredTimer();
 
     EditorContext& ctx() { return editor->ctx(); }
     QString SettingsFile() const { return settingsPath.isEmpty() ? dir.filePath("Placardo.ini") : settingsPath; }

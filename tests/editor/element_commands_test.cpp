@@ -131,8 +131,8 @@ TEST_F(ElementCommandsTest, CancellingTheFirstInsertSizeLeavesTheEmptyWindowWith
     EXPECT_EQ(ctx().windows.hWndDrawArea, nullptr);
     EXPECT_EQ(editor->frame().AttachedMenu(), ctx().windows.ghMenu.get());
     Send(512);
-    ASSERT_NE(ctx().windows.hWndDrawArea, nullptr);
     EXPECT_EQ(sign().part, 2);
+    EXPECT_EQ(ctx().shell.isShowControl, 1) << "with the gallery of that part";
 }
 
 TEST_F(ElementCommandsTest, InsertSizeDialogListsThePartsInTheStoredUnit) {

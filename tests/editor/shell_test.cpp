@@ -67,8 +67,9 @@ TEST_F(EditorTest, ClickOrKeyDismissesTheTitleScreenAndOpensTheFirstSign) {
         EXPECT_EQ(ctx().shell.isFirstScreen, 0);
         EXPECT_EQ(editor->frame().AttachedMenu(), ctx().windows.ghMenu.get());
         EXPECT_TRUE(editor->frame().menuBar()->isVisible());
-        ASSERT_NE(ctx().windows.hWndDrawArea, nullptr) << "the insert size chosen opens";
-        EXPECT_EQ(ctx().sign.part, 1);
+        EXPECT_EQ(ctx().sign.part, 1) << "the insert size chosen opens";
+        EXPECT_EQ(ctx().shell.isShowControl, 1) << "with its gallery";
+        EXPECT_EQ(ctx().windows.hWndDrawArea, nullptr);
     }
 }
 
@@ -211,6 +212,7 @@ TEST(FitTest, TextHeightIsMeasuredWithTheScaleBeforeTheResizeFirst) {
 TEST_F(EditorTest, ResizingFitsAndCentresTheDrawArea) {
     Start();
     Dismiss();
+    ChooseFormat(9);
     for (const QSize client : {QSize(904, 500), QSize(600, 160), QSize(300, 400)}) {
         ResizeClient(client.width(), client.height());
         const ShellState& s = ctx().shell;
@@ -233,7 +235,7 @@ TEST_F(EditorTest, PartCommandOpensTheAreaAtTheCurrentScaleInTheSignState) {
     ResizeClient(904, 600);
     const float g = ctx().shell.globalScale;
     editor->main().SendCommand(511);
-    Settle();
+    ChooseFormat(9);  // the empty format
     EXPECT_EQ(ctx().sign.part, 1);
     EXPECT_EQ(ctx().shell.partSelect, 1);
     EXPECT_EQ(ctx().shell.globalScale, g) << "no new fit until the next resize";
@@ -260,7 +262,7 @@ TEST_F(EditorTest, LargerPartWithoutResizeKeepsTheScaleAndStartsAtTheEdge) {
     ResizeClient(452, 150);
     ASSERT_EQ(ctx().shell.globalScale, 1.0f);
     editor->main().SendCommand(511);  // 221 x 221 at scale 1
-    Settle();
+    ChooseFormat(9);
     EXPECT_EQ(ctx().shell.globalScale, 1.0f);
     EXPECT_EQ(ctx().windows.hWndDrawArea->geometry(), QRect((452 - 221) / 2, 0, 221, 221));
 }
@@ -353,8 +355,8 @@ TEST_F(EditorTest, LaterFeaturesSayTheyAreNotAvailable) {
         const char* start;
     } cases[] = {
         {606, "Printing"}, {402, "Saving templates"},
-        {406, "Batches"},  {601, "Batches"},  {2224, "Batches"}, {506, "Cut, copy"},
-        {528, "Cut, copy"}, {524, "Standard and custom"}, {2226, "Standard and custom"},
+        {406, "Batches"},  {601, "Batches"},  {2224, "Batches"},
+        {525, "Custom formats"}, {2225, "Custom formats"},
     };
     for (const Case& c : cases) {
         boxes.shown.clear();
@@ -379,7 +381,7 @@ TEST_F(EditorTest, DeferredTimerSendsItsCommandOnce) {
     clock.start();
     while (clock.elapsed() < 100) QApplication::processEvents(QEventLoop::AllEvents, 5);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text.rfind("Standard and custom formats", 0), 0u) << "2225";
+    EXPECT_EQ(boxes.shown[0].text.rfind("Custom formats", 0), 0u) << "2225";
     EXPECT_FALSE(editor->main().TimerRunning(kDeferredTimer));
 }
 

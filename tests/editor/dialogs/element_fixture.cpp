@@ -7,6 +7,7 @@ namespace placardo::test {
 void ElementDialogTest::SetUp() {
     Start();
     Dismiss(0);
+    ChooseFormat(9);  // the empty format
     dialogs.shown.clear();
     boxes.shown.clear();
 }

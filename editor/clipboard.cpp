@@ -1,0 +1,285 @@
+#include "editor/clipboard.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "editor/editor_context.h"
+#include "editor/element_limits.h"
+#include "editor/selection.h"
+#include "model/sign_check.h"
+
+namespace placardo {
+namespace {
+
+template <std::size_t N>
+void CopyField(char (&to)[N], const char (&from)[N]) {
+    std::memcpy(to, from, N);
+}
+
+void StoreLine(EditorContext& ctx, int i) {
+    UndoBlock& b = ctx.undo;
+    const Sign& s = ctx.sign;
+    b.kind = kHeldLine;
+    b.lineSize = s.lineSize[i];
+    b.lineWeight = s.lineWeight[i];
+    b.lineItalic = s.lineItalic[i];
+    b.lineMargin = s.lineMargin[i];
+    b.lineBaseline = s.lineBaseline[i];
+    b.lineJustify = s.lineJustify[i];
+    CopyField(b.lineColor, s.lineColor[i]);
+    CopyField(b.lineText, s.lineText[i]);
+    CopyField(b.lineFont, s.lineFont[i]);
+    ctx.area.gAlign = s.lineJustify[i];
+}
+
+void StoreSymbol(EditorContext& ctx, int i) {
+    UndoBlock& b = ctx.undo;
+    const Sign& s = ctx.sign;
+    b.kind = kHeldSymbol;
+    b.symbolSize = s.symbolSize[i];
+    b.symbolMargin = s.symbolMargin[i];
+    b.symbolBaseline = s.symbolBaseline[i];
+    b.symbolJustify = s.symbolJustify[i];
+    b.symbolIndex = s.symbolIndex[i];
+    b.symbolCategory = s.symbolCategory[i];
+    CopyField(b.symbolColor, s.symbolColor[i]);
+    ctx.area.gAlign = s.symbolJustify[i];
+}
+
+void StoreRule(EditorContext& ctx, int i) {
+    UndoBlock& b = ctx.undo;
+    b.kind = kHeldRule;
+    b.rule = ctx.sign.rules[i];
+    b.rule.selected = 0;
+    CopyField(b.ruleColor, ctx.sign.ruleColor[i]);
+}
+
+// Line `to` takes every field of line `from`, and its frame.
+void MoveLine(EditorContext& ctx, int to, int from) {
+    Sign& s = ctx.sign;
+    s.lineMargin[to] = s.lineMargin[from];
+    s.lineBaseline[to] = s.lineBaseline[from];
+    s.lineSize[to] = s.lineSize[from];
+    s.lineJustify[to] = s.lineJustify[from];
+    s.lineWeight[to] = s.lineWeight[from];
+    s.lineItalic[to] = s.lineItalic[from];
+    CopyField(s.lineText[to], s.lineText[from]);
+    CopyField(s.lineFont[to], s.lineFont[from]);
+    CopyField(s.lineColor[to], s.lineColor[from]);
+    ctx.selection.ButtonRect[to] = ctx.selection.ButtonRect[from];
+}
+
+void MoveSymbol(EditorContext& ctx, int to, int from) {
+    Sign& s = ctx.sign;
+    s.symbolMargin[to] = s.symbolMargin[from];
+    s.symbolBaseline[to] = s.symbolBaseline[from];
+    s.symbolSize[to] = s.symbolSize[from];
+    s.symbolJustify[to] = s.symbolJustify[from];
+    s.symbolCategory[to] = s.symbolCategory[from];
+    s.symbolIndex[to] = s.symbolIndex[from];
+    CopyField(s.symbolColor[to], s.symbolColor[from]);
+    ctx.selection.SymbolRect[to] = ctx.selection.SymbolRect[from];
+}
+
+void MoveRule(Sign& s, int to, int from) {
+    s.rules[to] = s.rules[from];
+    CopyField(s.ruleColor[to], s.ruleColor[from]);
+}
+
+void CutLine(EditorContext& ctx, int i) {
+    StoreLine(ctx, i);
+    for (int j = i; j < kMaxLines - 1; ++j) MoveLine(ctx, j, j + 1);
+    ResetLineSlot(ctx.sign, kMaxLines - 1);
+    ctx.selection.ButtonRect[kMaxLines - 1] = {};
+    ctx.sign.numLines = static_cast<int16_t>(std::max(0, LineCount(ctx.sign) - 1));
+}
+
+void CutSymbol(EditorContext& ctx, int i) {
+    StoreSymbol(ctx, i);
+    for (int j = i; j < kMaxSymbols - 1; ++j) MoveSymbol(ctx, j, j + 1);
+    ResetSymbolSlot(ctx.sign, kMaxSymbols - 1);
+    ctx.selection.SymbolRect[kMaxSymbols - 1] = {};
+    ctx.sign.numSymbols = static_cast<int16_t>(std::max(0, SymbolCount(ctx.sign) - 1));
+}
+
+void CutRule(EditorContext& ctx, int i) {
+    StoreRule(ctx, i);
+    for (int j = i; j < kMaxRules - 1; ++j) MoveRule(ctx.sign, j, j + 1);
+    ResetRuleSlot(ctx.sign, kMaxRules - 1);
+    ctx.sign.rules[kMaxRules - 1].selected = 0;
+    ctx.sign.numRules = static_cast<int16_t>(std::max(0, RuleCount(ctx.sign) - 1));
+}
+
+// The line from its size above the baseline to half its size below, and the frame's marks,
+// which reach 5 pixels above a frame that the font makes taller than the size.
+DeviceRect LineArea(const EditorContext& ctx, int n) {
+    const ElementFrame& f = ctx.selection.ButtonRect[n];
+    const float baseline = ctx.sign.lineBaseline[n];
+    const float size = ctx.sign.lineSize[n];
+    return {f.left - 5, std::min<int>(ctx.ToPixels(baseline - size), f.top) - 5, f.right + 5,
+            ctx.ToPixels(static_cast<float>(baseline + size / 2.0)) + 5};
+}
+
+DeviceRect SymbolArea(const EditorContext& ctx, int n) {
+    const ElementFrame& f = ctx.selection.SymbolRect[n];
+    return {f.left - 5, f.top - 5, f.right + 5, f.bottom + 5};
+}
+
+// The rule's pixels and its selection marks.
+DeviceRect RuleArea(const EditorContext& ctx, const Rule& r) {
+    return {ctx.ToPixels(r.left) - 5, ctx.ToPixels(r.top) - 5, ctx.ToPixels(r.right) + 5,
+            ctx.ToPixels(r.bottom) + 5};
+}
+
+// Appends the line held with its anchor at (margin, baseline) and makes it the only selected
+// line.
+DeviceRect AppendLine(EditorContext& ctx, float margin, float baseline) {
+    const UndoBlock& b = ctx.undo;
+    Sign& s = ctx.sign;
+    const int n = LineCount(s);
+    s.lineSize[n] = b.lineSize;
+    s.lineWeight[n] = b.lineWeight;
+    s.lineItalic[n] = b.lineItalic;
+    s.lineJustify[n] = b.lineJustify;
+    CopyField(s.lineColor[n], b.lineColor);
+    CopyField(s.lineText[n], b.lineText);
+    CopyField(s.lineFont[n], b.lineFont);
+    s.lineMargin[n] = margin;
+    s.lineBaseline[n] = baseline;
+    ctx.shell.curEditLine = static_cast<int16_t>(n);
+    s.numLines = static_cast<int16_t>(n + 1);
+    CreateTextButtons(ctx);
+    for (ElementFrame& f : ctx.selection.ButtonRect) f.selected = 0;
+    ctx.selection.ButtonRect[n].selected = 1;
+    return LineArea(ctx, n);
+}
+
+DeviceRect AppendSymbol(EditorContext& ctx, float margin, float baseline) {
+    const UndoBlock& b = ctx.undo;
+    Sign& s = ctx.sign;
+    const int n = SymbolCount(s);
+    s.symbolSize[n] = b.symbolSize;
+    s.symbolIndex[n] = b.symbolIndex;
+    s.symbolJustify[n] = b.symbolJustify;
+    s.symbolCategory[n] = b.symbolCategory;
+    CopyField(s.symbolColor[n], b.symbolColor);
+    s.symbolMargin[n] = margin;
+    s.symbolBaseline[n] = baseline;
+    ctx.shell.curEditSymbol = static_cast<int16_t>(n);
+    s.numSymbols = static_cast<int16_t>(n + 1);
+    CreateSymbolButtons(ctx);
+    for (ElementFrame& f : ctx.selection.SymbolRect) f.selected = 0;
+    ctx.selection.SymbolRect[n].selected = 1;
+    return SymbolArea(ctx, n);
+}
+
+// Appends the rule held with the edges given and makes it the only selected rule.
+DeviceRect AppendRule(EditorContext& ctx, const Rule& placed) {
+    Sign& s = ctx.sign;
+    const int n = RuleCount(s);
+    s.rules[n] = placed;
+    CopyField(s.ruleColor[n], ctx.undo.ruleColor);
+    ctx.shell.curEditRule = static_cast<int16_t>(n);
+    s.numRules = static_cast<int16_t>(n + 1);
+    for (Rule& r : s.rules) r.selected = 0;
+    s.rules[n].selected = 1;
+    return RuleArea(ctx, s.rules[n]);
+}
+
+}  // namespace
+
+void CutText(EditorContext& ctx) {
+    ctx.undo.operation = kUndoCut;
+    if (const int i = GetCurButton(ctx); i >= 0) CutLine(ctx, i);
+    if (const int i = GetCurSymbol(ctx); i >= 0) CutSymbol(ctx, i);
+    if (const int i = GetCurRule(ctx); i >= 0) CutRule(ctx, i);
+    const Sign& s = ctx.sign;
+    if (LineCount(s) + SymbolCount(s) + RuleCount(s) == 0 && ctx.windows.ghMenu)
+        ctx.windows.ghMenu->Enable(507, MenuBy::Command, false);
+}
+
+void CopyElement(EditorContext& ctx) {
+    ctx.undo.undoable = 1;
+    ctx.undo.operation = kUndoNothing;
+    if (const int i = GetCurButton(ctx); i >= 0) {
+        StoreLine(ctx, i);
+    } else if (const int j = GetCurSymbol(ctx); j >= 0) {
+        StoreSymbol(ctx, j);
+    } else if (const int k = GetCurRule(ctx); k >= 0) {
+        StoreRule(ctx, k);
+        ctx.area.gAlign = 0;
+    }
+}
+
+DeviceRect PasteElement(EditorContext& ctx, int x, int y) {
+    if (!RoomForOneMore(ctx, ctx.undo.kind)) return {0, 0, 0, 0};
+    const float xIn = ctx.ToInches(x);
+    const float yIn = ctx.ToInches(y);
+    DeviceRect area;
+    switch (ctx.undo.kind) {
+        case kHeldLine: area = AppendLine(ctx, xIn, yIn); break;
+        case kHeldSymbol: area = AppendSymbol(ctx, xIn, yIn); break;
+        default: {
+            // Its top-left corner at the point, its size kept.
+            const Rule& held = ctx.undo.rule;
+            area = AppendRule(ctx, {yIn, yIn + (held.bottom - held.top), xIn,
+                                    xIn + (held.right - held.left), 0});
+            break;
+        }
+    }
+    ctx.undo.operation = kUndoPaste;
+    return area;
+}
+
+DeviceRect UndoCut(EditorContext& ctx) {
+    UndoBlock& b = ctx.undo;
+    b.undoable = 0;
+    // The menus never lead here with a full list; should they, nothing is appended.
+    if (!RoomForOneMore(ctx, ctx.undo.kind)) return {0, 0, 0, 0};
+    switch (b.kind) {
+        case kHeldLine: return AppendLine(ctx, b.lineMargin, b.lineBaseline);
+        case kHeldSymbol: return AppendSymbol(ctx, b.symbolMargin, b.symbolBaseline);
+        default: return AppendRule(ctx, b.rule);
+    }
+}
+
+DeviceRect UndoPaste(EditorContext& ctx) {
+    ctx.undo.undoable = 0;
+    Sign& s = ctx.sign;
+    ShellState& shell = ctx.shell;
+    switch (ctx.undo.kind) {
+        case kHeldLine: {
+            const int n = LineCount(s) - 1;
+            if (n < 0) break;
+            shell.curEditLine = static_cast<int16_t>(n);
+            CreateTextButtons(ctx);
+            const DeviceRect area = LineArea(ctx, n);
+            s.numLines = static_cast<int16_t>(n);
+            ctx.selection.ButtonRect[n] = {};
+            shell.curEditLine = static_cast<int16_t>(n - 1);
+            return area;
+        }
+        case kHeldSymbol: {
+            const int n = SymbolCount(s) - 1;
+            if (n < 0) break;
+            shell.curEditSymbol = static_cast<int16_t>(n);
+            CreateSymbolButtons(ctx);
+            const DeviceRect area = SymbolArea(ctx, n);
+            s.numSymbols = static_cast<int16_t>(n);
+            ctx.selection.SymbolRect[n] = {};
+            shell.curEditSymbol = static_cast<int16_t>(n - 1);
+            return area;
+        }
+        default: {
+            const int n = RuleCount(s) - 1;
+            if (n < 0) break;
+            shell.curEditRule = static_cast<int16_t>(n);
+            s.numRules = static_cast<int16_t>(n);
+            s.rules[n].selected = 0;
+            return RuleArea(ctx, s.rules[n]);
+        }
+    }
+    return {0, 0, 0, 0};
+}
+
+}  // namespace placardo

@@ -1,0 +1,109 @@
+#include "editor/gallery/gallery.h"
+
+#include <algorithm>
+
+#include "editor/commands.h"
+#include "editor/draw_area.h"
+#include "editor/editor_context.h"
+#include "editor/gallery/control_window.h"
+#include "editor/main_frame.h"
+#include "editor/menu_states.h"
+#include "editor/readout.h"
+#include "editor/selection.h"
+#include "editor/sign_windows.h"
+#include "model/formats.h"
+#include "model/text_codec.h"
+#include "paint/sign_painter.h"
+#include "symbols/symbol_state.h"
+
+namespace placardo {
+namespace {
+
+int GalleryPart(const EditorContext& ctx) {
+    const int part = ctx.shell.partSelect;
+    return part >= 0 && part < kNumParts ? part : 0;
+}
+
+int Gap(int client, int count, int size) {
+    return std::max(0, client - count * size) / (count + 1);
+}
+
+}  // namespace
+
+ColorRef PreviewGround(int part) { return part >= 10 && part <= 12 ? kBlack : kLightGrey; }
+
+void CreateControlButtons(EditorContext& ctx) {
+    MainFrame* main = ctx.windows.hWndMainFrame;
+    KillControl(ctx);
+    // A new gallery supersedes a format chosen from the last one and not painted yet.
+    if (ctx.shell.timerAction == 2) main->KillTimer(kDeferredTimer);
+    ctx.shell.isShowControl = 1;
+    DestroySignWindows(ctx);
+    {
+        WindowDC dc(*main);
+        ClearReadoutArea(dc.surface(), ctx.shell.clientWidth);
+    }
+    const int count = signFormat[GalleryPart(ctx)].formatCount;
+    for (int k = 0; k < count; ++k) ctx.windows.hWndControl[k] = new ControlWindow(ctx, main);
+    LayoutControls(ctx);
+    for (int k = 0; k < count; ++k) {
+        ctx.windows.hWndControl[k]->show();
+        ctx.windows.hWndControl[k]->setFocus();
+    }
+    ApplyMenuState(ctx, MenuState::Gallery);
+}
+
+void KillControl(EditorContext& ctx) {
+    for (ControlWindow*& window : ctx.windows.hWndControl) {
+        if (window) window->Destroy();
+        window = nullptr;
+    }
+    ctx.shell.isShowControl = 0;
+}
+
+int GetIndexByWindow(const EditorContext& ctx, intptr_t window) {
+    for (int k = 0; k < kMaxControls; ++k)
+        if (ctx.windows.hWndControl[k] &&
+            reinterpret_cast<intptr_t>(ctx.windows.hWndControl[k]) == window)
+            return k;
+    return -1;
+}
+
+void LayoutControls(EditorContext& ctx) {
+    const int part = GalleryPart(ctx);
+    const SignFormatRow& grid = signFormat[part];
+    const int w = PreviewWidth(part, ctx.shell.globalScale);
+    const int h = PreviewHeight(part, ctx.shell.globalScale);
+    const int gapX = Gap(ctx.shell.clientWidth, grid.formatColumns, w);
+    const int gapY = Gap(ctx.shell.clientHeight, grid.formatRows, h);
+    for (int k = 0; k < kMaxControls; ++k) {
+        ControlWindow* window = ctx.windows.hWndControl[k];
+        if (!window) continue;
+        const int row = k / grid.formatColumns;
+        const int column = k % grid.formatColumns;
+        window->MoveWindow((w + gapX) * column + gapX, (h + gapY) * row + gapY, w, h);
+    }
+}
+
+void PaintControls(EditorContext& ctx, const Window* window, Surface* dc, bool fullSize) {
+    int index = GetIndexByWindow(ctx, reinterpret_cast<intptr_t>(window));
+    if (index < 0) index = ctx.gallery.symbolSelect;
+    Sign& target = fullSize ? ctx.sign : ctx.tempSign;
+    if (!FillFormat(target, GalleryPart(ctx), index, fullSize, ctx.fonts.curFont,
+                    ctx.gallery.tempSymbolBase))
+        return;
+    if (fullSize || !dc) return;
+    // The white parts of a pictogram take the preview's own background, as on the sign.
+    SymState().BackColor = ColorOfName(ctx.colors, FieldText(target.background));
+    const SignView view{target, ctx.colors, ctx.shell.globalScale};
+    DrawText(*dc, view, ctx.shell.TextColor);
+    DrawSymbol(*dc, view);
+}
+
+void PaintDefaultSign(EditorContext& ctx) {
+    RunPart(ctx, 510 + GalleryPart(ctx));
+    PaintControls(ctx, ctx.windows.hWndDrawArea, nullptr, true);
+    ReCreateButtons(ctx);
+}
+
+}  // namespace placardo
