@@ -13,6 +13,28 @@
 namespace placardo {
 namespace {
 
+// What a printer that tells no resolution is taken for.
+constexpr int kFallbackDpi = 300;
+
+// The resolution the print server sets the printer to unless told otherwise; Qt's own choice
+// is a fixed 1200 dpi, whatever the printer.
+int DefaultResolution(const std::string& printer) {
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.c_str(), nullptr);
+    if (!dest) return kFallbackDpi;
+    int dpi = kFallbackDpi;
+    if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+        ipp_attribute_t* attr = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution");
+        int y = 0;
+        ipp_res_t units = IPP_RES_PER_INCH;
+        const int x = attr ? ippGetResolution(attr, 0, &y, &units) : 0;
+        if (x > 0 && units == IPP_RES_PER_INCH) dpi = x;
+        if (x > 0 && units == IPP_RES_PER_CM) dpi = static_cast<int>(x * 2.54 + 0.5);
+        cupsFreeDestInfo(info);
+    }
+    cupsFreeDests(1, dest);
+    return dpi;
+}
+
 void Configure(QPrinter& printer, const PageSetup& setup) {
     printer.setDocName(QString::fromLatin1(kDocumentName));
     printer.setFullPage(false);
@@ -31,7 +53,9 @@ void Configure(QPrinter& printer, const PageSetup& setup) {
 class PrinterDevice final : public PageDevice {
   public:
     explicit PrinterDevice(const QPrinterInfo& info)
-        : printer_(info, QPrinter::HighResolution), name_(info.printerName().toStdString()) {}
+        : printer_(info, QPrinter::HighResolution), name_(info.printerName().toStdString()) {
+        printer_.setResolution(DefaultResolution(name_));
+    }
 
     bool Begin(const PageSetup& setup, std::string& error) override {
         setup_ = setup;
@@ -123,6 +147,7 @@ std::unique_ptr<PageDevice> OpenPrinterDevice(const QPrinterInfo& printer) {
 
 PrintableArea MeasurePrinter(const QPrinterInfo& info) {
     QPrinter printer(info, QPrinter::HighResolution);
+    printer.setResolution(DefaultResolution(info.printerName().toStdString()));
     Configure(printer, PageSetup{PaperSize::Letter, false, PaperSource::AutomaticBin});
     const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
     return {printer.resolution(), printer.resolution(), area.width(), area.height()};

@@ -55,7 +55,7 @@ TEST_F(PrintServerJobs, TheQueueIsTheDefaultPrinterAndItsMarginsAreMeasured) {
     ASSERT_TRUE(printer) << "no default printer";
     EXPECT_EQ(printer->printerName().toStdString(), kTestQueue);
     const PrintableArea area = MeasurePrinter(*printer);
-    EXPECT_GT(area.dpiX, 0);
+    EXPECT_EQ(area.dpiX, 300) << "the queue's own resolution";
     // The queue prints the whole sheet: no margins.
     const Margins m = MeasuredMargins(area);
     EXPECT_NEAR(m.xGap, 0.0f, 0.01f);
