@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "platform/painter_surface.h"
+#include "platform/quoted.h"
 #include "print/pdf_device.h"
 
 namespace placardo {
@@ -60,14 +61,14 @@ class PrinterDevice final : public PageDevice {
     bool Begin(const PageSetup& setup, std::string& error) override {
         setup_ = setup;
         if (!spool_.isValid()) {
-            error = "cannot make a spool folder for the printer \"" + name_ + "\"";
+            error = "cannot make a spool folder for the printer " + Quoted(name_);
             return false;
         }
         Configure(printer_, setup);
         // Not a ".pdf" name: that would turn the printer into a plain PDF writer.
         printer_.setOutputFileName(spool_.filePath(QStringLiteral("job.spool")));
         if (!painter_.begin(&printer_)) {
-            error = "the printer \"" + name_ + "\" cannot start a page";
+            error = "the printer " + Quoted(name_) + " cannot start a page";
             return false;
         }
         surface_.emplace(painter_);
@@ -78,14 +79,14 @@ class PrinterDevice final : public PageDevice {
 
     bool NewPage(std::string& error) override {
         if (printer_.newPage()) return true;
-        error = "the printer \"" + name_ + "\" cannot start another page";
+        error = "the printer " + Quoted(name_) + " cannot start another page";
         return false;
     }
 
     bool End(std::string& error) override {
         surface_.reset();
         if (!painter_.end()) {
-            error = "the printer \"" + name_ + "\" could not finish the document";
+            error = "the printer " + Quoted(name_) + " could not finish the document";
             return false;
         }
         return Submit(error);
@@ -115,7 +116,7 @@ class PrinterDevice final : public PageDevice {
             cupsPrintFile(name_.c_str(), file.constData(), kDocumentName, count, options);
         cupsFreeOptions(count, options);
         if (job > 0) return true;
-        error = "the print server refused the job for \"" + name_ + "\": " + cupsLastErrorString();
+        error = "the print server refused the job for " + Quoted(name_) + ": " + cupsLastErrorString();
         return false;
     }
 
