@@ -99,6 +99,7 @@ TEST_F(PdfOutput, ASheetOf18NamePlatesPutsEachSignAtItsInsert) {
     const std::string fonts = PdfFonts(pdf);
     EXPECT_NE(fonts.find("LiberationSans"), std::string::npos) << fonts;
     EXPECT_TRUE(EveryFontEmbedded(fonts)) << fonts;
+    EXPECT_EQ(PdfImageCount(pdf), 0) << "pictograms and backgrounds stay vectors";
 
     constexpr int kDpi = 50;
     const QImage page = PdfPage(pdf, 1, kDpi);

@@ -22,7 +22,7 @@ QString Run(const QString& program, const QStringList& args) {
 }  // namespace
 
 std::string MissingPopplerTools() {
-    for (const char* tool : {"pdfinfo", "pdftotext", "pdffonts", "pdftoppm"})
+    for (const char* tool : {"pdfinfo", "pdftotext", "pdffonts", "pdfimages", "pdftoppm"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
             return std::string(tool) + " is not installed (poppler-utils)";
     return "";
@@ -53,6 +53,12 @@ std::string PdfText(const std::string& path) {
 
 std::string PdfFonts(const std::string& path) {
     return Run("pdffonts", {QString::fromStdString(path)}).toStdString();
+}
+
+int PdfImageCount(const std::string& path) {
+    // A header of two lines, then an image a line.
+    const QStringList lines = Run("pdfimages", {"-list", QString::fromStdString(path)}).split('\n', Qt::SkipEmptyParts);
+    return static_cast<int>(lines.size()) - 2;
 }
 
 QImage PdfPage(const std::string& path, int page, int dpi) {

@@ -20,6 +20,8 @@ PdfInfo PdfInfoOf(const std::string& path);
 std::string PdfText(const std::string& path);
 // pdffonts' table: one line per font with its type and whether it is embedded.
 std::string PdfFonts(const std::string& path);
+// How many images the file holds: none where everything is text and vectors.
+int PdfImageCount(const std::string& path);
 // Page `page` (1-based) rendered at `dpi`.
 QImage PdfPage(const std::string& path, int page, int dpi);
 // The colour of a palette entry as a rendered page shows it.
