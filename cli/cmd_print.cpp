@@ -6,7 +6,6 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/output.h"
-#include "cli/record_messages.h"
 #include "model/palette.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
@@ -151,7 +150,7 @@ int RunPrint(const Args& args) {
     std::cout << outcome.signs << (outcome.signs == 1 ? " sign on " : " signs on ") << outcome.sheets
               << (outcome.sheets == 1 ? " sheet: " : " sheets: ") << device->Destination() << '\n';
 
-    if (file->trailingBytes() != 0) Warn("print", TrailingBytes(path, file->trailingBytes()));
+    if (file->trailingBytes() != 0) Warn("print", TrailingBytesWarning(path, file->trailingBytes()));
     return Warned() ? kExitWarning : kExitOk;
 }
 

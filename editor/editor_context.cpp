@@ -28,7 +28,18 @@ int EditorContext::ToPixels(float inches) const {
 }
 
 void ShowMessage(EditorContext& ctx, const std::string& text, const std::string& caption) {
-    ctx.boxes.Show(QApplication::activeWindow(), {text, caption, BoxIcon::None, BoxButtons::Ok});
+    ShowBox(ctx, {text, caption, BoxIcon::None, BoxButtons::Ok});
+}
+
+BoxAnswer ShowBox(EditorContext& ctx, const BoxRequest& request) {
+    return ctx.boxes.Show(QApplication::activeWindow(), request);
+}
+
+void ShowFileError(EditorContext& ctx, const std::string& error) {
+    // The file layers word their reasons as clauses ("cannot write ..."): a box shows a sentence.
+    std::string text = error;
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    ShowBox(ctx, {text + (text.ends_with('.') ? "" : "."), "Error", BoxIcon::Exclamation, BoxButtons::Ok});
 }
 
 }  // namespace placardo

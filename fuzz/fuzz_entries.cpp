@@ -8,6 +8,7 @@ const FuzzEntry kEntries[] = {
     {"ftod", RunFToD},
     {"symbol", RunSymbol},
     {"settings", RunSettings},
+    {"text", RunTextImport},
 };
 
 }  // namespace

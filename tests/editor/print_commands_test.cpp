@@ -8,6 +8,8 @@
 #include "editor/main_frame.h"
 #include "model/text_codec.h"
 #include "platform/profile.h"
+#include "tests/batch/batch_fixture.h"
+#include "tests/editor/batch_editor_fixture.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/print/pdf_tools.h"
 #include "tests/print/print_server.h"
@@ -134,6 +136,61 @@ TEST_F(PrintCommands, PageAlignmentAsksInTheUnitOfTheView) {
     EXPECT_TRUE(dialogs.unexpected.empty());
     EXPECT_EQ(GetProfileString(SettingsFile(), "PageSetUp", "HeightBase", "", 20), "0.350000");
     EXPECT_EQ(GetProfileString(SettingsFile(), "PageSetUp", "WidthBase", "", 20), "0.250000");
+}
+
+// Print Batch: a batch file chosen in the file dialog, printed sheet by sheet.
+class PrintBatchCommand : public BatchEditorTest {
+protected:
+    void SetUp() override {
+        if (const std::string missing = MissingPopplerTools(); !missing.empty()) GTEST_SKIP() << missing;
+        BatchEditorTest::SetUp();
+        // Five signs of PLS158, four to a sheet.
+        PutRecords(Path("desks.plb"), {0, 1, 2, 3, 4});
+    }
+    void PrintDesks() {
+        dialogs.Then("#38", Name("desks.plb"));
+        dialogs.Then("Text1Dialog", [](DialogDriver& d) { d.Click(kPaperOk); });
+        Send(606);
+        ExpectAllDialogsScripted();
+    }
+    void ExpectFiveSignsOnTwoSheets(const std::string& pdf) {
+        EXPECT_EQ(PdfInfoOf(pdf).pages, 2);
+        const std::string text = PdfText(pdf);
+        for (int k = 0; k < 5; ++k) EXPECT_NE(text.find("sign " + std::to_string(k)), std::string::npos) << k;
+        EXPECT_EQ(Current(), "sign 4") << "the working sign ends as the batch's last";
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(ctx().batch.workFilePath)))
+            << "the working file is given up";
+    }
+};
+
+TEST_F(PrintBatchCommand, PrintBatchGoesThroughTheDefaultPrinterOfThePrintServer) {
+    PrintServer server;
+    if (const std::string why = server.Start(); !why.empty()) GTEST_SKIP() << "no print server: " << why;
+    PrintDesks();
+    EXPECT_TRUE(TakeShown().empty());
+    const std::vector<std::string> pdfs = server.FinishedPdfs();
+    ASSERT_EQ(pdfs.size(), 1u) << server.ErrorLog();
+    ExpectFiveSignsOnTwoSheets(pdfs[0]);
+}
+
+TEST_F(PrintBatchCommand, WithoutAPrinterTheBatchGoesIntoAPdfFile) {
+    QTemporaryDir home;
+    const ScopedEnv server("CUPS_SERVER", "127.0.0.1:1");
+    const ScopedEnv user("HOME", home.path().toUtf8());
+    const ScopedEnv config("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    PrintDesks();
+    const QString pdf = QDir(home.path()).filePath("Documents/Placardo Print.pdf");
+    EXPECT_EQ(TakeShown(), std::vector<std::string>{
+                               "There is no printer, so the signs were printed into the PDF file\n" +
+                               pdf.toStdString()});
+    EXPECT_EQ(PdfInfoOf(pdf.toStdString()).pageSize, QSizeF(792, 612)) << "letter, landscape";
+    ExpectFiveSignsOnTwoSheets(pdf.toStdString());
+
+    // A cancelled file dialog prints nothing.
+    dialogs.Then("#38", [](DialogDriver& d) { d.Click(dlg::kFileCancel); });
+    Send(606);
+    EXPECT_TRUE(TakeShown().empty());
+    EXPECT_FALSE(QFile::exists(QDir(home.path()).filePath("Documents/Placardo Print 2.pdf")));
 }
 
 }  // namespace

@@ -346,42 +346,25 @@ TEST_F(EditorTest, ASettingsFileThatCannotBeWrittenIsSaidOnce) {
     }
 }
 
-TEST_F(EditorTest, LaterFeaturesSayTheyAreNotAvailable) {
+TEST_F(EditorTest, UnknownCommandIdsAreIgnored) {
     Start();
     Dismiss();
     const Sign before = ctx().sign;
-    struct Case {
-        int id;
-        const char* start;
-    } cases[] = {
-        {606, "Printing"}, {402, "Saving templates"},
-        {406, "Batches"},  {601, "Batches"},  {2224, "Batches"},
-        {525, "Custom formats"}, {2225, "Custom formats"},
-    };
-    for (const Case& c : cases) {
-        boxes.shown.clear();
-        editor->main().SendCommand(c.id);
-        ASSERT_EQ(boxes.shown.size(), 1u) << c.id;
-        EXPECT_EQ(boxes.shown[0].text.rfind(c.start, 0), 0u) << boxes.shown[0].text;
-        EXPECT_NE(boxes.shown[0].text.find("not available yet"), std::string::npos);
-    }
-    EXPECT_EQ(SerializeSign(ctx().sign), SerializeSign(before));
-    boxes.shown.clear();
     editor->main().SendCommand(9999);
-    EXPECT_TRUE(boxes.shown.empty()) << "unknown ids are ignored";
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(SerializeSign(ctx().sign), SerializeSign(before));
 }
 
 TEST_F(EditorTest, DeferredTimerSendsItsCommandOnce) {
     Start();
     Dismiss();
-    boxes.shown.clear();
     ctx().shell.timerAction = 1;
+    ctx().shell.isShowControl = 1;
     editor->main().SetTimer(kDeferredTimer, 10);
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 100) QApplication::processEvents(QEventLoop::AllEvents, 5);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text.rfind("Custom formats", 0), 0u) << "2225";
+    EXPECT_EQ(ctx().shell.isShowControl, 0) << "2225 ran";
     EXPECT_FALSE(editor->main().TimerRunning(kDeferredTimer));
 }
 
