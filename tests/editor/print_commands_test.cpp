@@ -39,6 +39,16 @@ private:
     QByteArray old_;
 };
 
+// No print server answers, and the user's documents folder is a fresh one.
+struct NoPrinter {
+    QString Document(const char* name) const { return QDir(home.path()).filePath("Documents/") + name; }
+
+    QTemporaryDir home;
+    ScopedEnv server{"CUPS_SERVER", "127.0.0.1:1"};
+    ScopedEnv user{"HOME", home.path().toUtf8()};
+    ScopedEnv config{"XDG_CONFIG_HOME", home.filePath("config").toUtf8()};
+};
+
 class PrintCommands : public EditorTest {
 protected:
     void SetUp() override {
@@ -92,15 +102,11 @@ TEST_F(PrintCommands, PrintGoesThroughTheDefaultPrinterOfThePrintServer) {
 }
 
 TEST_F(PrintCommands, WithoutAPrinterTheSheetGoesIntoAPdfFileAndTheUserIsToldWhere) {
-    // No print server answers here, and the documents folder is a fresh one.
-    QTemporaryDir home;
-    const ScopedEnv server("CUPS_SERVER", "127.0.0.1:1");
-    const ScopedEnv user("HOME", home.path().toUtf8());
-    const ScopedEnv config("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    const NoPrinter none;
     OpenDoorSign();
     AnswerPositionTwoWithCropLines();
     editor->main().SendCommand(400);
-    const QString pdf = QDir(home.path()).filePath("Documents/Placardo Print.pdf");
+    const QString pdf = none.Document("Placardo Print.pdf");
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text,
               "There is no printer, so the signs were printed into the PDF file\n" + pdf.toStdString());
@@ -122,7 +128,7 @@ TEST_F(PrintCommands, WithoutAPrinterTheSheetGoesIntoAPdfFileAndTheUserIsToldWhe
     dialogs.Then("#32", [](DialogDriver& d) { d.Click(kPaperCancel); });
     editor->main().SendCommand(400);
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_FALSE(QFile::exists(QDir(home.path()).filePath("Documents/Placardo Print 3.pdf")));
+    EXPECT_FALSE(QFile::exists(none.Document("Placardo Print 3.pdf")));
 }
 
 TEST_F(PrintCommands, PageAlignmentAsksInTheUnitOfTheView) {
@@ -174,12 +180,9 @@ TEST_F(PrintBatchCommand, PrintBatchGoesThroughTheDefaultPrinterOfThePrintServer
 }
 
 TEST_F(PrintBatchCommand, WithoutAPrinterTheBatchGoesIntoAPdfFile) {
-    QTemporaryDir home;
-    const ScopedEnv server("CUPS_SERVER", "127.0.0.1:1");
-    const ScopedEnv user("HOME", home.path().toUtf8());
-    const ScopedEnv config("XDG_CONFIG_HOME", home.filePath("config").toUtf8());
+    const NoPrinter none;
     PrintDesks();
-    const QString pdf = QDir(home.path()).filePath("Documents/Placardo Print.pdf");
+    const QString pdf = none.Document("Placardo Print.pdf");
     EXPECT_EQ(TakeShown(), std::vector<std::string>{
                                "There is no printer, so the signs were printed into the PDF file\n" +
                                pdf.toStdString()});
@@ -190,7 +193,7 @@ TEST_F(PrintBatchCommand, WithoutAPrinterTheBatchGoesIntoAPdfFile) {
     dialogs.Then("#38", [](DialogDriver& d) { d.Click(dlg::kFileCancel); });
     Send(606);
     EXPECT_TRUE(TakeShown().empty());
-    EXPECT_FALSE(QFile::exists(QDir(home.path()).filePath("Documents/Placardo Print 2.pdf")));
+    EXPECT_FALSE(QFile::exists(none.Document("Placardo Print 2.pdf")));
 }
 
 }  // namespace
