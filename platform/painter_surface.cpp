@@ -220,12 +220,14 @@ void PainterSurface::TextOut(int x, int y, std::string_view text) {
     DrawPendingLine();
     const QString qtext = QtText(text);
     const QFontMetrics fm(qfont());
-    const int width = fm.horizontalAdvance(qtext);
+    // Measuring is shaping the text once more, and left-aligned transparent text needs no width.
+    const bool opaque = backgroundMode() == BackgroundMode::Opaque;
+    const int width = opaque || halign() != HAlign::Left ? fm.horizontalAdvance(qtext) : 0;
     int left = x;
     if (halign() == HAlign::Right) left = x - width;
     if (halign() == HAlign::Center) left = x - width / 2;
     const int top = valign() == VAlign::Top ? y : y - fm.ascent();
-    if (backgroundMode() == BackgroundMode::Opaque)
+    if (opaque)
         painter_.fillRect(QRect(left, top, width, fm.height()), QtColor(backgroundColor()));
     painter_.setFont(qfont());
     painter_.setPen(QtColor(textColor()));

@@ -12,38 +12,46 @@ namespace placardo {
 
 struct RecordedMove {
     DevicePoint to;
+    friend bool operator==(const RecordedMove&, const RecordedMove&) = default;
 };
 // A LineTo; from == to means the call drew nothing.
 struct RecordedLine {
     DevicePoint from;
     DevicePoint to;
     Pen pen;
+    friend bool operator==(const RecordedLine&, const RecordedLine&) = default;
 };
 struct RecordedRectangle {
     DeviceRect rect;
     Pen pen;
     Brush brush;
+    friend bool operator==(const RecordedRectangle&, const RecordedRectangle&) = default;
 };
 struct RecordedEllipse {
     DeviceRect rect;
     Pen pen;
     Brush brush;
+    friend bool operator==(const RecordedEllipse&, const RecordedEllipse&) = default;
 };
 struct RecordedPolygon {
     std::vector<DevicePoint> points;
     Pen pen;
     Brush brush;
+    friend bool operator==(const RecordedPolygon&, const RecordedPolygon&) = default;
 };
 struct RecordedRectRegion {
     DeviceRect rect;
     Brush brush;
+    friend bool operator==(const RecordedRectRegion&, const RecordedRectRegion&) = default;
 };
 struct RecordedPolygonRegion {
     std::vector<DevicePoint> points;
     Brush brush;
+    friend bool operator==(const RecordedPolygonRegion&, const RecordedPolygonRegion&) = default;
 };
 struct RecordedClip {
     std::optional<DeviceRect> clip;
+    friend bool operator==(const RecordedClip&, const RecordedClip&) = default;
 };
 struct RecordedText {
     DevicePoint at;
@@ -54,6 +62,7 @@ struct RecordedText {
     ColorRef color;
     BackgroundMode mode;
     ColorRef background;
+    friend bool operator==(const RecordedText&, const RecordedText&) = default;
 };
 
 using RecordedCall = std::variant<RecordedMove, RecordedLine, RecordedRectangle, RecordedEllipse,

@@ -51,7 +51,7 @@ class Job {
             CropLines(dc, view, view.at.ox * fprintresX_, view.at.oy * fprintresY_);
         RulePrint(dc, view);
         LinePrint(dc, view);
-        SymPrint(dc, view);
+        SymPrint(dc, view, programs_);
         ++outcome_.signs;
         if (monitor_.keepGoing && !monitor_.keepGoing()) {
             device_.Abort();
@@ -90,6 +90,7 @@ class Job {
     float fprintresX_ = kFallbackDpi;
     float fprintresY_ = kFallbackDpi;
     PrintOutcome outcome_;
+    SymbolPrograms programs_;  // the batch's few pictograms are cut into words once
 };
 
 }  // namespace

@@ -68,7 +68,7 @@ void LinePrint(Surface& dc, const PrintView& view) {
     }
 }
 
-void SymPrint(Surface& dc, const PrintView& view) {
+void SymPrint(Surface& dc, const PrintView& view, SymbolPrograms& programs) {
     const Sign& s = view.sign;
     CatalogueState& catalogue = Catalogue();
     for (int i = 0; i < SymbolCount(s); ++i) {
@@ -90,8 +90,8 @@ void SymPrint(Surface& dc, const PrintView& view) {
         }
         GetSymbol(index, category);
         if (catalogue.CurSymbol)
-            PrintSym(dc, x, view.at.oy + s.symbolBaseline[i], catalogue.CurSymbol, s.symbolSize[i],
-                     color, kTargetPrinter);
+            PrintSym(dc, x, view.at.oy + s.symbolBaseline[i], programs.Of(catalogue.CurSymbol),
+                     s.symbolSize[i], color, kTargetPrinter);
     }
 }
 

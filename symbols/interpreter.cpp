@@ -6,7 +6,7 @@
 #include "symbols/bezier.h"
 #include "symbols/operators.h"
 #include "symbols/symbol_state.h"
-#include "symbols/tokenizer.h"
+#include "symbols/symbol_program.h"
 
 namespace placardo {
 namespace {
@@ -149,15 +149,11 @@ void Stroke(Surface& hdc, Resolution res) {
     WalkPath(hdc, res, kDrawLines);
 }
 
-}  // namespace
-
-void ExecLine(Surface& hdc, const char* op, ColorRef color, int16_t target) {
-    const std::optional<Op> found = FindOperator(op);
-    if (!found) return;
+void Exec(Surface& hdc, Op op, ColorRef color, int16_t target) {
     SymbolState& s = SymState();
     const Resolution res = ResolutionOf(hdc, target);
     const float* n = s.PSNums;
-    switch (*found) {
+    switch (op) {
         case Op::Newpath:
             s.Path = 0;
             s.Linewidth = 1.0f;
@@ -187,7 +183,7 @@ void ExecLine(Surface& hdc, const char* op, ColorRef color, int16_t target) {
         case Op::Stroke: {
             const bool pixels = target == kTargetScreen;
             if (pixels) hdc.SetPixelUnits(true);
-            *found == Op::Fill ? Fill(hdc, res) : Stroke(hdc, res);
+            op == Op::Fill ? Fill(hdc, res) : Stroke(hdc, res);
             if (pixels) hdc.SetPixelUnits(false);
             break;
         }
@@ -208,8 +204,8 @@ void ExecLine(Surface& hdc, const char* op, ColorRef color, int16_t target) {
     }
 }
 
-void PrintSym(Surface& hdc, float baseX, float baseY, const char* text, float size, ColorRef color,
-              int16_t target) {
+// Everything one symbol starts from; the rest of the state carries over from the last one.
+void Start(float baseX, float baseY, float size, ColorRef color) {
     SymbolState& s = SymState();
     s.BaseX = baseX;
     s.BaseY = baseY;
@@ -218,29 +214,48 @@ void PrintSym(Surface& hdc, float baseX, float baseY, const char* text, float si
     std::fill(std::begin(s.Mat), std::end(s.Mat), kIdentity);
     s.gsave = 0;
     s.Path = 0;
-    if (!text) return;
+}
 
-    s.Input = text;
-    char word[kWordSize];
-    int isNumber = 0;
-    int isOperator = 0;
-    int n = 0;
-    int more = 1;
-    while (more) {
-        more = Next(word, isNumber, isOperator);
-        if (isNumber) {
-            // Only six slots exist: further numbers of a run are dropped.
+// Numbers fill the operand slots from the first; only six exist, so further numbers of a run
+// are dropped. An operator runs on the slots, and it or any other word starts the next run.
+void Take(Surface& hdc, const SymbolWord& word, int& n, ColorRef color, int16_t target) {
+    switch (word.kind) {
+        case SymbolWord::Kind::Number:
             if (n < kOperandSlots) {
-                if (const std::optional<float> value = NumberValue(word)) s.PSNums[n] = *value;
+                if (word.hasValue) SymState().PSNums[n] = word.value;
                 ++n;
             }
-        } else if (isOperator) {
-            ExecLine(hdc, word, color, target);
+            break;
+        case SymbolWord::Kind::Operator:
+            Exec(hdc, word.op, color, target);
             n = 0;
-        } else {
+            break;
+        case SymbolWord::Kind::Other:
             n = 0;
-        }
+            break;
     }
+}
+
+}  // namespace
+
+void ExecLine(Surface& hdc, const char* op, ColorRef color, int16_t target) {
+    if (const std::optional<Op> found = FindOperator(op)) Exec(hdc, *found, color, target);
+}
+
+void PrintSym(Surface& hdc, float baseX, float baseY, const char* text, float size, ColorRef color,
+              int16_t target) {
+    Start(baseX, baseY, size, color);
+    if (!text) return;
+    SymState().Input = text;
+    int n = 0;
+    for (bool more = true; more;) Take(hdc, NextWord(more), n, color, target);
+}
+
+void PrintSym(Surface& hdc, float baseX, float baseY, const SymbolProgram& program, float size,
+              ColorRef color, int16_t target) {
+    Start(baseX, baseY, size, color);
+    int n = 0;
+    for (const SymbolWord& word : program.words()) Take(hdc, word, n, color, target);
 }
 
 }  // namespace placardo

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/surface.h"
+#include "symbols/symbol_program.h"
 
 namespace placardo {
 
@@ -14,6 +15,9 @@ inline constexpr int16_t kTargetPrinter = 1;  // SymState().printresX/printresY 
 
 void PrintSym(Surface& hdc, float baseX, float baseY, const char* text, float size, ColorRef color,
               int16_t target);
+// The same drawing from the program's words, cut beforehand.
+void PrintSym(Surface& hdc, float baseX, float baseY, const SymbolProgram& program, float size,
+              ColorRef color, int16_t target);
 
 // Executes one upper-cased operator word on the operand slots.
 void ExecLine(Surface& hdc, const char* op, ColorRef color, int16_t target);

@@ -110,7 +110,8 @@ TEST_F(PrintRender, SymbolsShiftLeftByTheirWidthWhenRightOrCentreJustified) {
         sign_.symbolBaseline[0] = 2.0f;
         sign_.symbolJustify[0] = justify;
         RecordingSurface dc(DeviceCaps{300, 300, 2550, 3300});
-        SymPrint(dc, View());
+        SymbolPrograms programs;
+        SymPrint(dc, View(), programs);
         int left = 1 << 30;
         for (const auto& p : dc.All<RecordedPolygon>())
             for (const DevicePoint& pt : p.points) left = std::min(left, pt.x);
@@ -131,7 +132,8 @@ TEST_F(PrintRender, ADamagedRecordStaysWithinItsCountsAndTheDevice) {
     for (int i = 0; i < 30; ++i) sign_.lineBaseline[i] = 3.4e38f;
     LinePrint(dc_, View());
     RulePrint(dc_, View());
-    SymPrint(dc_, View());
+    SymbolPrograms programs;
+    SymPrint(dc_, View(), programs);
     EXPECT_EQ(dc_.All<RecordedText>().size(), 30u);
     EXPECT_TRUE(dc_.All<RecordedRectangle>().empty());
 }
