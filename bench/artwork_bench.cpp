@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "bench/peak_memory.h"
+#include "bench/per_item.h"
 #include "model/catalogue.h"
 #include "platform/painter_surface.h"
 #include "symbols/interpreter.h"
@@ -35,9 +36,7 @@ void Prepare(int dpi) {
 }
 
 void Report(benchmark::State& state, const bench::PeakMemory& peak) {
-    state.counters["per_symbol"] =
-        benchmark::Counter(static_cast<double>(state.iterations() * kNumSymbolPrograms),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    bench::PerItem(state, "per_symbol", kNumSymbolPrograms);
     peak.Report(state);
 }
 

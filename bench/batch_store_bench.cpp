@@ -13,6 +13,7 @@
 #include "batch/batch_store.h"
 #include "batch/record_store.h"
 #include "bench/peak_memory.h"
+#include "bench/per_item.h"
 #include "bench/targets.h"
 #include "model/text_codec.h"
 
@@ -30,9 +31,7 @@ Sign DesignedSign() {
 
 void PerRecord(benchmark::State& state, long records, const bench::PeakMemory& peak) {
     state.counters["records"] = static_cast<double>(records);
-    state.counters["per_record"] = benchmark::Counter(
-        static_cast<double>(records) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    bench::PerItem(state, "per_record", static_cast<double>(records));
     peak.Report(state);
 }
 

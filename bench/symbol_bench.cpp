@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include "bench/peak_memory.h"
+#include "bench/per_item.h"
 #include "platform/painter_surface.h"
 #include "platform/recording_surface.h"
 #include "symbols/bezier.h"
@@ -56,9 +57,7 @@ int64_t PiecesPerSymbol(const QByteArray& program, const Placement& p) {
 void Report(benchmark::State& state, int64_t pieces, const bench::PeakMemory& peak) {
     peak.Report(state);
     state.counters["pieces"] = static_cast<double>(pieces);
-    state.counters["per_piece"] = benchmark::Counter(
-        static_cast<double>(pieces * state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    bench::PerItem(state, "per_piece", static_cast<double>(pieces));
 }
 
 void BM_PrintSymOnImage(benchmark::State& state) {

@@ -1,0 +1,297 @@
+// Printing a batch into a PDF file at scale. The job reads each record from the working file and
+// draws it through the print renderers and the symbol interpreter; the floor beside it writes
+// the same pages with a bare QPdfWriter and QPainter: the rectangles, texts and polygons the job
+// drew, worked out beforehand, with each sign's own texts. Both at 1 000 and 10 000 signs of
+// NR 50 (10 to a sheet) and PLMS16 (18 to a sheet), each sign with three lines, a rule and a
+// pictogram; the job must stay near the floor, linear in the signs, and flat in memory.
+
+#include <benchmark/benchmark.h>
+
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "batch/record_store.h"
+#include "bench/peak_memory.h"
+#include "bench/per_item.h"
+#include "bench/targets.h"
+#include "model/palette.h"
+#include "model/parts.h"
+#include "model/text_codec.h"
+#include "platform/qt_color.h"
+#include "platform/qt_font.h"
+#include "print/pdf_device.h"
+#include "print/print_job.h"
+#include "tests/print/recording_device.h"
+
+namespace placardo {
+namespace {
+
+constexpr int16_t kTenUp = 11;      // NR 50
+constexpr int16_t kEighteenUp = 6;  // PLMS16
+constexpr int kLines = 3;
+constexpr int16_t kHandicapped = 9;
+
+std::string LineText(long sign, int line) {
+    switch (line) {
+        case 0: return "Room " + std::to_string(100 + sign);
+        case 1: return "Accounts";
+        default: return "Floor " + std::to_string(1 + sign / 100);
+    }
+}
+
+// A door plate: the room centred above two smaller lines, a rule under the room and the
+// pictogram at the right end.
+Sign DoorPlate(int16_t part, long n) {
+    Sign s = EmptySign();
+    InitSign(s, "Arial");
+    ApplyStartupColors(s);
+    s.part = part;
+    const float h = PartHeight(part);
+    const float w = PartWidth(part);
+    CopyText(s.background, "11 Cobalt Blue");
+    s.numLines = kLines;
+    for (int i = 0; i < kLines; ++i) {
+        CopyText(s.lineText[i], LineText(n, i));
+        CopyText(s.lineColor[i], "01 White");
+        s.lineSize[i] = h * (i == 0 ? 0.3f : 0.18f);
+        s.lineBaseline[i] = h * (0.33f + 0.3f * static_cast<float>(i));
+        s.lineJustify[i] = static_cast<int16_t>(i == 0 ? 2 : 0);
+        s.lineMargin[i] = i == 0 ? w / 2 : 0.1f;
+    }
+    s.numRules = 1;
+    s.rules[0] = {h * 0.4f, h * 0.43f, 0.1f, w - h - 0.1f, 0};
+    CopyText(s.ruleColor[0], "01 White");
+    s.numSymbols = 1;
+    s.symbolIndex[0] = kHandicapped;
+    s.symbolSize[0] = h * 0.8f;
+    s.symbolMargin[0] = w - h * 0.9f;
+    s.symbolBaseline[0] = h * 0.9f;
+    CopyText(s.symbolColor[0], "01 White");
+    return s;
+}
+
+PrintOptions Options() { return {}; }
+
+int16_t PartArg(const benchmark::State& state) { return static_cast<int16_t>(state.range(0)); }
+long SignsOf(const benchmark::State& state) { return static_cast<long>(state.range(1)); }
+
+void Report(benchmark::State& state, long signs, const QString& pdf, const bench::PeakMemory& peak) {
+    state.counters["signs"] = static_cast<double>(signs);
+    bench::PerItem(state, "per_sign", static_cast<double>(signs));
+    state.counters["pdf_MB"] = static_cast<double>(QFileInfo(pdf).size()) / (1024.0 * 1024.0);
+    peak.Report(state);
+}
+
+// What the job draws on a sheet, as a bare program would draw it: QPainter's shapes in device
+// units and the fonts made once. Only the texts change from sheet to sheet.
+class BareSheet {
+public:
+    explicit BareSheet(int16_t part) {
+        test::RecordingDevice device;
+        std::vector<std::size_t> ends;
+        PrintMonitor monitor;
+        monitor.keepGoing = [&] {
+            ends.push_back(device.page(0).Calls().size());
+            return true;
+        };
+        const ReadSignFn read = [part](int index, Sign& sign) {
+            if (index >= SheetCapacity(part)) return false;
+            sign = DoorPlate(part, index);
+            return true;
+        };
+        Sign last = EmptySign();
+        if (!PrintBatch(read, last, FactoryPalette(), Options(), {}, device, monitor).ok) std::abort();
+        std::size_t begin = 0;
+        for (const std::size_t end : ends) {
+            slots_.emplace_back();
+            for (std::size_t k = begin; k < end; ++k) std::visit([this](const auto& c) { Add(c); }, device.page(0).Calls()[k]);
+            begin = end;
+        }
+    }
+
+    void Draw(QPainter& painter, int slot, long sign) const {
+        int line = 0;
+        for (const Shape& s : slots_[static_cast<std::size_t>(slot)]) {
+            switch (s.kind) {
+                case Kind::Rect:
+                    painter.setPen(s.pen);
+                    painter.setBrush(s.brush);
+                    painter.drawRect(s.rect);
+                    break;
+                case Kind::Polygon:
+                    painter.setPen(s.pen);
+                    painter.setBrush(s.brush);
+                    painter.drawPolygon(s.polygon, Qt::OddEvenFill);
+                    break;
+                case Kind::Line:
+                    painter.setPen(s.pen);
+                    painter.drawLine(s.polygon[0], s.polygon[1]);
+                    break;
+                case Kind::Text: {
+                    const QString text = QString::fromStdString(LineText(sign, line++));
+                    const QFont& font = fonts_[s.font].second;
+                    int x = s.rect.x();
+                    if (s.align != HAlign::Left) {
+                        const int width = QFontMetrics(font).horizontalAdvance(text);
+                        x -= s.align == HAlign::Center ? width / 2 : width;
+                    }
+                    painter.setFont(font);
+                    painter.setPen(s.pen);
+                    painter.drawText(QPoint(x, s.rect.y()), text);
+                    break;
+                }
+            }
+        }
+    }
+
+private:
+    enum class Kind { Rect, Polygon, Line, Text };
+    struct Shape {
+        Kind kind;
+        QRect rect;  // a text's origin at its baseline
+        QPolygon polygon;
+        QPen pen = Qt::NoPen;
+        QBrush brush = Qt::NoBrush;
+        std::size_t font = 0;
+        HAlign align = HAlign::Left;
+    };
+
+    static QPen PenOf(const Pen& pen) {
+        return pen.null ? QPen(Qt::NoPen) : QPen(QtColor(pen.color), pen.width <= 1 ? 0 : pen.width);
+    }
+    static QBrush BrushOf(const Brush& brush) {
+        return brush.null ? QBrush(Qt::NoBrush) : QBrush(QtColor(brush.color));
+    }
+    static QPolygon PolygonOf(const std::vector<DevicePoint>& points) {
+        QPolygon p;
+        for (const DevicePoint& d : points) p << QPoint(d.x, d.y);
+        return p;
+    }
+    std::size_t FontIndex(const LogicalFont& font) {
+        for (std::size_t i = 0; i < fonts_.size(); ++i)
+            if (fonts_[i].first == font) return i;
+        fonts_.emplace_back(font, QtFontFor(font));
+        return fonts_.size() - 1;
+    }
+
+    // A cosmetic outline covers the rectangle's right and bottom edges, which the surface's
+    // rectangles leave out.
+    void Add(const RecordedRectangle& r) {
+        const QRect rect(QPoint(r.rect.left, r.rect.top), QPoint(r.rect.right - 2, r.rect.bottom - 2));
+        slots_.back().push_back({Kind::Rect, rect, {}, PenOf(r.pen), BrushOf(r.brush)});
+    }
+    void Add(const RecordedPolygon& p) {
+        slots_.back().push_back({Kind::Polygon, {}, PolygonOf(p.points), PenOf(p.pen), BrushOf(p.brush)});
+    }
+    void Add(const RecordedPolygonRegion& p) {
+        slots_.back().push_back({Kind::Polygon, {}, PolygonOf(p.points), Qt::NoPen, BrushOf(p.brush)});
+    }
+    void Add(const RecordedLine& l) {
+        if (l.from == l.to || l.pen.null) return;
+        slots_.back().push_back({Kind::Line, {}, PolygonOf({l.from, l.to}), PenOf(l.pen)});
+    }
+    void Add(const RecordedText& t) {
+        Shape s{Kind::Text, QRect(t.at.x, t.at.y, 0, 0), {}, QPen(QtColor(t.color))};
+        s.font = FontIndex(t.font);
+        s.align = t.halign;
+        slots_.back().push_back(s);
+    }
+    // The sign draws no ellipse, region of rectangles or clip; moves draw nothing.
+    template <typename Other>
+    void Add(const Other&) {}
+
+    std::vector<std::vector<Shape>> slots_;
+    std::vector<std::pair<LogicalFont, QFont>> fonts_;
+};
+
+void BM_BarePdf(benchmark::State& state) {
+    const int16_t part = PartArg(state);
+    const long signs = SignsOf(state);
+    const int capacity = SheetCapacity(part);
+    const BareSheet sheet(part);
+    const PageSetup setup = PageSetupFor(part, Options());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bare.pdf");
+    const bench::PeakMemory peak;
+    for (auto _ : state) {
+        QPdfWriter writer(path);
+        writer.setResolution(kPdfDpi);
+        writer.setTitle(QString::fromLatin1(kDocumentName));
+        writer.setPageLayout(QPageLayout(
+            QPageSize(setup.size == PaperSize::Legal ? QPageSize::Legal : QPageSize::Letter),
+            setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
+        QPainter painter(&writer);
+        for (long n = 0; n < signs; ++n) {
+            if (n > 0 && n % capacity == 0) writer.newPage();
+            sheet.Draw(painter, static_cast<int>(n % capacity), n);
+        }
+        if (!painter.end()) return state.SkipWithError("the PDF was not written");
+    }
+    Report(state, signs, path, peak);
+}
+
+// As File > Batch > Print Batch prints: record by record from the working file.
+void BM_PrintBatch(benchmark::State& state) {
+    const int16_t part = PartArg(state);
+    const long signs = SignsOf(state);
+    QTemporaryDir dir;
+    const std::string work = dir.filePath("signtemp.tmp").toStdString();
+    std::string error;
+    if (!CreateEmptyRecordFile(work, error)) return state.SkipWithError(error.c_str());
+    for (long n = 0; n < signs; ++n)
+        if (!WriteSign(work, DoorPlate(part, n), error)) return state.SkipWithError(error.c_str());
+    const QString path = dir.filePath("batch.pdf");
+    const ReadSignFn read = [&](int index, Sign& sign) {
+        return ReadSign(work, sign, index, error) == ReadResult::Read;
+    };
+    const bench::PeakMemory peak;
+    for (auto _ : state) {
+        Sign last = EmptySign();
+        const auto device = OpenPdfDevice(path);
+        const PrintOutcome outcome = PrintBatch(read, last, FactoryPalette(), Options(), {}, *device);
+        if (!outcome.ok || outcome.signs != signs) return state.SkipWithError(outcome.error.c_str());
+    }
+    Report(state, signs, path, peak);
+}
+
+void Batches(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"part", "signs"})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
+    for (const int16_t part : {kTenUp, kEighteenUp})
+        for (const long signs : {1000L, 10000L}) b->Args({part, signs});
+}
+BENCHMARK(BM_BarePdf)->Apply(Batches);
+BENCHMARK(BM_PrintBatch)->Apply(Batches);
+
+std::string Name(const char* benchmark, int16_t part, long signs) {
+    return std::string(benchmark) + "/part:" + std::to_string(part) + "/signs:" + std::to_string(signs) +
+           "/min_time:0.500/real_time";
+}
+
+std::vector<bench::Target> Targets() {
+    std::vector<bench::Target> targets;
+    for (const int16_t part : {kTenUp, kEighteenUp}) {
+        const std::string code = partname[part];
+        for (const long signs : {1000L, 10000L})
+            targets.push_back({"batch of " + std::to_string(signs) + " " + code + " / bare QPdfWriter",
+                               Name("BM_PrintBatch", part, signs), Name("BM_BarePdf", part, signs), "", 1.5});
+        targets.push_back({"batch of " + code + ", 10 000 / 1 000 signs", Name("BM_PrintBatch", part, 10000),
+                           Name("BM_PrintBatch", part, 1000), "", 11.0});
+        targets.push_back({"batch of " + code + ", peak memory 10 000 / 1 000 signs",
+                           Name("BM_PrintBatch", part, 10000), Name("BM_PrintBatch", part, 1000), "peak_MB", 1.1});
+        targets.push_back({"batch of 10 000 " + code + ", peak memory (MB)", Name("BM_PrintBatch", part, 10000), "",
+                           "peak_MB", 60.0});
+    }
+    return targets;
+}
+const bool kTargets = bench::AddTargets(Targets());
+
+}  // namespace
+}  // namespace placardo
