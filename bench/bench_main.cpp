@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "bench/targets.h"
 
@@ -26,6 +27,16 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         console = console && (std::strncmp(argv[i], "--benchmark_format", 18) != 0 ||
                               std::strcmp(argv[i], "--benchmark_format=console") == 0);
+#ifdef PLACARDO_BENCH_INTERLEAVED
+    // Benchmarks compared with each other have their repetitions run in a random order, so the
+    // machine's other work falls on all of them alike; a later flag may turn it off.
+    static char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> args(argv, argv + argc);
+    args.insert(args.begin() + 1, interleaved);
+    args.push_back(nullptr);
+    argc = static_cast<int>(args.size()) - 1;
+    argv = args.data();
+#endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     if (console) {

@@ -135,10 +135,11 @@ void BM_FullRepaintMovedText(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRepaintMovedText)->Apply(Sizes);
 
-// A frame of a 60 Hz screen.
+// Well inside a frame of a 60 Hz screen (16 ms), where the memo can put the lines back; a repaint
+// with every line at a new place must at least fit in the frame.
 const bool kTargets = bench::AddTargets({
-    {"drag step, window 3840 wide", "BM_DragStep/window_width:3840", "", "", 16.0},
-    {"full repaint, window 3840 wide", "BM_FullRepaint/window_width:3840", "", "", 16.0},
+    {"drag step, window 3840 wide", "BM_DragStep/window_width:3840", "", "", 8.0},
+    {"full repaint, window 3840 wide", "BM_FullRepaint/window_width:3840", "", "", 8.0},
     {"full repaint, every line new, window 3840 wide",
      "BM_FullRepaintMovedText/window_width:3840", "", "", 16.0},
 });

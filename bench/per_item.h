@@ -9,8 +9,9 @@ namespace placardo::bench {
 
 // Sets the counter `name` to the seconds per piece, each iteration doing `pieces` of them.
 inline void PerItem(benchmark::State& state, const std::string& name, double pieces) {
-    state.counters[name] = benchmark::Counter(pieces * static_cast<double>(state.iterations()),
-                                              benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters[name] =
+        benchmark::Counter(pieces * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace placardo::bench

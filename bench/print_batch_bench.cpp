@@ -6,6 +6,8 @@
 // pictogram; the job must stay near the floor, linear in the signs, and flat in memory.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QFileInfo>
 #include <QFont>
@@ -15,6 +17,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,9 +44,12 @@ constexpr int16_t kHandicapped = 9;
 
 std::string LineText(long sign, int line) {
     switch (line) {
-        case 0: return "Room " + std::to_string(100 + sign);
-        case 1: return "Accounts";
-        default: return "Floor " + std::to_string(1 + sign / 100);
+        case 0:
+            return "Room " + std::to_string(100 + sign);
+        case 1:
+            return "Accounts";
+        default:
+            return "Floor " + std::to_string(1 + sign / 100);
     }
 }
 
@@ -78,12 +84,19 @@ Sign DoorPlate(int16_t part, long n) {
     return s;
 }
 
-PrintOptions Options() { return {}; }
+PrintOptions Options() {
+    return {};
+}
 
-int16_t PartArg(const benchmark::State& state) { return static_cast<int16_t>(state.range(0)); }
-long SignsOf(const benchmark::State& state) { return static_cast<long>(state.range(1)); }
+int16_t PartArg(const benchmark::State& state) {
+    return static_cast<int16_t>(state.range(0));
+}
+long SignsOf(const benchmark::State& state) {
+    return static_cast<long>(state.range(1));
+}
 
-void Report(benchmark::State& state, long signs, const QString& pdf, const bench::PeakMemory& peak) {
+void Report(benchmark::State& state, long signs, const QString& pdf,
+            const bench::PeakMemory& peak) {
     state.counters["signs"] = static_cast<double>(signs);
     bench::PerItem(state, "per_sign", static_cast<double>(signs));
     state.counters["pdf_MB"] = static_cast<double>(QFileInfo(pdf).size()) / (1024.0 * 1024.0);
@@ -93,7 +106,7 @@ void Report(benchmark::State& state, long signs, const QString& pdf, const bench
 // What the job draws on a sheet, as a bare program would draw it: QPainter's shapes in device
 // units and the fonts made once. Only the texts change from sheet to sheet.
 class BareSheet {
-public:
+  public:
     explicit BareSheet(int16_t part) {
         test::RecordingDevice device;
         std::vector<std::size_t> ends;
@@ -108,11 +121,13 @@ public:
             return true;
         };
         Sign last = EmptySign();
-        if (!PrintBatch(read, last, FactoryPalette(), Options(), {}, device, monitor).ok) std::abort();
+        if (!PrintBatch(read, last, FactoryPalette(), Options(), {}, device, monitor).ok)
+            std::abort();
         std::size_t begin = 0;
         for (const std::size_t end : ends) {
             slots_.emplace_back();
-            for (std::size_t k = begin; k < end; ++k) std::visit([this](const auto& c) { Add(c); }, device.page(0).Calls()[k]);
+            for (std::size_t k = begin; k < end; ++k)
+                std::visit([this](const auto& c) { Add(c); }, device.page(0).Calls()[k]);
             begin = end;
         }
     }
@@ -152,7 +167,7 @@ public:
         }
     }
 
-private:
+  private:
     enum class Kind { Rect, Polygon, Line, Text };
     struct Shape {
         Kind kind;
@@ -165,7 +180,8 @@ private:
     };
 
     static QPen PenOf(const Pen& pen) {
-        return pen.null ? QPen(Qt::NoPen) : QPen(QtColor(pen.color), pen.width <= 1 ? 0 : pen.width);
+        return pen.null ? QPen(Qt::NoPen)
+                        : QPen(QtColor(pen.color), pen.width <= 1 ? 0 : pen.width);
     }
     static QBrush BrushOf(const Brush& brush) {
         return brush.null ? QBrush(Qt::NoBrush) : QBrush(QtColor(brush.color));
@@ -185,14 +201,17 @@ private:
     // A cosmetic outline covers the rectangle's right and bottom edges, which the surface's
     // rectangles leave out.
     void Add(const RecordedRectangle& r) {
-        const QRect rect(QPoint(r.rect.left, r.rect.top), QPoint(r.rect.right - 2, r.rect.bottom - 2));
+        const QRect rect(QPoint(r.rect.left, r.rect.top),
+                         QPoint(r.rect.right - 2, r.rect.bottom - 2));
         slots_.back().push_back({Kind::Rect, rect, {}, PenOf(r.pen), BrushOf(r.brush)});
     }
     void Add(const RecordedPolygon& p) {
-        slots_.back().push_back({Kind::Polygon, {}, PolygonOf(p.points), PenOf(p.pen), BrushOf(p.brush)});
+        slots_.back().push_back(
+            {Kind::Polygon, {}, PolygonOf(p.points), PenOf(p.pen), BrushOf(p.brush)});
     }
     void Add(const RecordedPolygonRegion& p) {
-        slots_.back().push_back({Kind::Polygon, {}, PolygonOf(p.points), Qt::NoPen, BrushOf(p.brush)});
+        slots_.back().push_back(
+            {Kind::Polygon, {}, PolygonOf(p.points), Qt::NoPen, BrushOf(p.brush)});
     }
     void Add(const RecordedLine& l) {
         if (l.from == l.to || l.pen.null) return;
@@ -238,17 +257,33 @@ void BM_BarePdf(benchmark::State& state) {
     Report(state, signs, path, peak);
 }
 
+// A working file of `signs` door plates, made once for every run of the program and on the disk
+// before any is timed, so no write-back of it falls into a run.
+const std::string& WorkingFile(int16_t part, long signs) {
+    static QTemporaryDir dir;
+    static std::map<std::pair<int16_t, long>, std::string> files;
+    const auto [it, made] = files.try_emplace({part, signs});
+    if (!made) return it->second;
+    it->second =
+        dir.filePath(QStringLiteral("signtemp-%1-%2.tmp").arg(part).arg(signs)).toStdString();
+    std::string error;
+    if (!CreateEmptyRecordFile(it->second, error)) std::abort();
+    for (long n = 0; n < signs; ++n)
+        if (!WriteSign(it->second, DoorPlate(part, n), error)) std::abort();
+    const int fd = ::open(it->second.c_str(), O_RDONLY);
+    if (fd < 0 || ::fsync(fd) != 0) std::abort();
+    ::close(fd);
+    return it->second;
+}
+
 // As File > Batch > Print Batch prints: record by record from the working file.
 void BM_PrintBatch(benchmark::State& state) {
     const int16_t part = PartArg(state);
     const long signs = SignsOf(state);
+    const std::string& work = WorkingFile(part, signs);
     QTemporaryDir dir;
-    const std::string work = dir.filePath("signtemp.tmp").toStdString();
-    std::string error;
-    if (!CreateEmptyRecordFile(work, error)) return state.SkipWithError(error.c_str());
-    for (long n = 0; n < signs; ++n)
-        if (!WriteSign(work, DoorPlate(part, n), error)) return state.SkipWithError(error.c_str());
     const QString path = dir.filePath("batch.pdf");
+    std::string error;
     const ReadSignFn read = [&](int index, Sign& sign) {
         return ReadSign(work, sign, index, error) == ReadResult::Read;
     };
@@ -256,14 +291,19 @@ void BM_PrintBatch(benchmark::State& state) {
     for (auto _ : state) {
         Sign last = EmptySign();
         const auto device = OpenPdfDevice(path);
-        const PrintOutcome outcome = PrintBatch(read, last, FactoryPalette(), Options(), {}, *device);
-        if (!outcome.ok || outcome.signs != signs) return state.SkipWithError(outcome.error.c_str());
+        const PrintOutcome outcome =
+            PrintBatch(read, last, FactoryPalette(), Options(), {}, *device);
+        if (!outcome.ok || outcome.signs != signs)
+            return state.SkipWithError((outcome.error + error).c_str());
     }
     Report(state, signs, path, peak);
 }
 
 void Batches(benchmark::internal::Benchmark* b) {
-    b->ArgNames({"part", "signs"})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.5);
+    // The machine's other work comes and goes over seconds: each is run nine times, the runs of
+    // all of them in a random order (see bench_main.cpp), and the median counts.
+    b->ArgNames({"part", "signs"})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.2);
+    b->Repetitions(9)->DisplayAggregatesOnly();
     for (const int16_t part : {kTenUp, kEighteenUp})
         for (const long signs : {1000L, 10000L}) b->Args({part, signs});
 }
@@ -271,8 +311,8 @@ BENCHMARK(BM_BarePdf)->Apply(Batches);
 BENCHMARK(BM_PrintBatch)->Apply(Batches);
 
 std::string Name(const char* benchmark, int16_t part, long signs) {
-    return std::string(benchmark) + "/part:" + std::to_string(part) + "/signs:" + std::to_string(signs) +
-           "/min_time:0.500/real_time";
+    return std::string(benchmark) + "/part:" + std::to_string(part) +
+           "/signs:" + std::to_string(signs) + "/min_time:0.200/repeats:9/real_time";
 }
 
 std::vector<bench::Target> Targets() {
@@ -280,14 +320,17 @@ std::vector<bench::Target> Targets() {
     for (const int16_t part : {kTenUp, kEighteenUp}) {
         const std::string code = partname[part];
         for (const long signs : {1000L, 10000L})
-            targets.push_back({"batch of " + std::to_string(signs) + " " + code + " / bare QPdfWriter",
-                               Name("BM_PrintBatch", part, signs), Name("BM_BarePdf", part, signs), "", 1.5});
-        targets.push_back({"batch of " + code + ", 10 000 / 1 000 signs", Name("BM_PrintBatch", part, 10000),
-                           Name("BM_PrintBatch", part, 1000), "", 11.0});
+            targets.push_back(
+                {"batch of " + std::to_string(signs) + " " + code + " / bare QPdfWriter",
+                 Name("BM_PrintBatch", part, signs), Name("BM_BarePdf", part, signs), "", 1.5});
+        targets.push_back({"batch of " + code + ", 10 000 / 1 000 signs",
+                           Name("BM_PrintBatch", part, 10000), Name("BM_PrintBatch", part, 1000),
+                           "", 11.0});
         targets.push_back({"batch of " + code + ", peak memory 10 000 / 1 000 signs",
-                           Name("BM_PrintBatch", part, 10000), Name("BM_PrintBatch", part, 1000), "peak_MB", 1.1});
-        targets.push_back({"batch of 10 000 " + code + ", peak memory (MB)", Name("BM_PrintBatch", part, 10000), "",
-                           "peak_MB", 60.0});
+                           Name("BM_PrintBatch", part, 10000), Name("BM_PrintBatch", part, 1000),
+                           "peak_MB", 1.1});
+        targets.push_back({"batch of 10 000 " + code + ", peak memory (MB)",
+                           Name("BM_PrintBatch", part, 10000), "", "peak_MB", 60.0});
     }
     return targets;
 }

@@ -22,10 +22,18 @@ bool AddTargets(std::vector<Target> targets) {
 void TargetReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-        if (run.error_occurred || run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-        runs_.emplace_back(run.benchmark_name(),
-                           Figures{run.real_accumulated_time * 1000.0 / static_cast<double>(run.iterations),
-                                   run.counters});
+        if (run.error_occurred || run.iterations == 0) continue;
+        // Of repeated runs the median counts, under the name of the runs.
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        if (run.run_type != Run::RT_Iteration && !median) continue;
+        const std::string name = run.run_name.str();
+        const Figures figures{run.real_accumulated_time * 1000.0 / static_cast<double>(run.iterations),
+                              run.counters};
+        const auto it = std::find_if(runs_.begin(), runs_.end(), [&](const auto& r) { return r.first == name; });
+        if (it == runs_.end())
+            runs_.emplace_back(name, figures);
+        else if (median)
+            it->second = figures;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Targets checked at the end of a run: a figure of one benchmark against a limit, or the ratio
-// of two benchmarks' figures. A figure is the real time per iteration or one of the counters.
+// of two benchmarks' figures. A figure is the real time per iteration or one of the counters;
+// of a benchmark run several times, the median.
 // The table is printed after the usual output, one line per target whose benchmarks ran.
 
 #include <benchmark/benchmark.h>
