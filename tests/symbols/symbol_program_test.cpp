@@ -30,9 +30,11 @@ std::vector<std::string> Programs() {
     std::vector<std::string> programs = {
         "",
         "   ",
-        "newpath\r\n72 36 moveto\r\n36 72 lineto\r\n0 36 lineto\r\nclosepath 0 0 0 setrgbcolor fill",
+        "newpath\r\n72 36 moveto\r\n36 72 lineto\r\n0 36 lineto\r\nclosepath 0 0 0 setrgbcolor "
+        "fill",
         "newpath 72 36 moveto - 72 lineto 0 . lineto 36 0 lineto 1.2.3 setrgbcolor fill",
-        "newpath 1 2 3 4 5 6 7 8 moveto 9 9 lineto 2 setlinecap 0.5 0.5 0.5 setrgbcolor fill stroke",
+        "newpath 1 2 3 4 5 6 7 8 moveto 9 9 lineto 2 setlinecap 0.5 0.5 0.5 setrgbcolor fill "
+        "stroke",
         "gsave [2 0 0 2 -36 -36] concat newpath 0 0 moveto 72 72 lineto 4 setlinewidth 1 1 1 "
         "setrgbcolor stroke grestore grestore grestore",
         std::string(300, 'x') + " " + std::string(150, '9') + " 1e9 moveto fill",
@@ -74,17 +76,21 @@ TEST(SymbolProgram, DrawsWhatItsTextDraws) {
         for (const int16_t target : {kTargetScreen, kTargetPrinter}) {
             const Drawn expected = DrawTwice(text.c_str(), target);
             const Drawn drawn = DrawTwice(cut, target);
-            const std::string name = text.substr(0, 40) + (target == kTargetScreen ? " on screen" : " printed");
+            const std::string name =
+                text.substr(0, 40) + (target == kTargetScreen ? " on screen" : " printed");
             EXPECT_TRUE(drawn.calls == expected.calls) << name;
             const SymbolState& a = drawn.after;
             const SymbolState& b = expected.after;
-            EXPECT_TRUE(std::equal(std::begin(a.PSNums), std::end(a.PSNums), std::begin(b.PSNums))) << name;
+            EXPECT_TRUE(std::equal(std::begin(a.PSNums), std::end(a.PSNums), std::begin(b.PSNums)))
+                << name;
             EXPECT_EQ(a.Linewidth, b.Linewidth) << name;
             EXPECT_EQ(a.LastX, b.LastX) << name;
             EXPECT_EQ(a.LastY, b.LastY) << name;
             EXPECT_EQ(a.Pts, b.Pts) << name;
             EXPECT_EQ(a.CurColor, b.CurColor) << name;
-            EXPECT_TRUE(std::equal(std::begin(a.LastRGB), std::end(a.LastRGB), std::begin(b.LastRGB))) << name;
+            EXPECT_TRUE(
+                std::equal(std::begin(a.LastRGB), std::end(a.LastRGB), std::begin(b.LastRGB)))
+                << name;
         }
     }
     // Something was drawn, so the comparison says something.
