@@ -1,5 +1,6 @@
 // A symbol program text through the tokenizer, the interpreter and the curve flattening, at
-// screen and printer resolution, onto a recording surface.
+// screen and printer resolution, onto a recording surface; the same program cut into words
+// beforehand, as print jobs draw it, must draw the same calls.
 
 #include <string>
 
@@ -33,13 +34,22 @@ std::string RunSymbol(std::span<const uint8_t> bytes) {
     // The symbol dialog's preview placement, on screen and on 300 and 600 dpi printers.
     const Placement placements[] = {{kTargetScreen, 72}, {kTargetPrinter, 300}, {kTargetPrinter, 600}};
 
+    const SymbolProgram cut(text.c_str());
     ResetSymState();
     for (const Placement& p : placements) {
         SymState().printresX = SymState().printresY = p.dpi;
+        const SymbolState before = SymState();
         RecordingSurface surface;
         PrintSym(surface, 2.56f, 2.45f, text.c_str(), 1.0f, MakeColor(200, 30, 40), p.target);
         std::string broken = DeviceFault(surface);
         if (broken.empty()) broken = CheckState();
+        const SymbolState after = SymState();
+        SymState() = before;
+        RecordingSurface again;
+        PrintSym(again, 2.56f, 2.45f, cut, 1.0f, MakeColor(200, 30, 40), p.target);
+        if (broken.empty() && again.Calls() != surface.Calls())
+            broken = "the program cut into words drew other calls";
+        SymState() = after;
         if (!broken.empty()) return broken + " at " + std::to_string(p.dpi) + " dpi";
     }
     return "";
