@@ -67,6 +67,8 @@ void DrawSymbol(Surface& dc, const SignView& view) {
     // The interpreter maps one unit to 72 pixels itself.
     const float f = scale[PartOf(s)] * view.globalScale;
     CatalogueState& catalogue = Catalogue();
+    // The catalogue's programs live as long as the program does: each is cut into words once.
+    static SymbolPrograms programs;
     for (int i = 0; i < SymbolCount(s); ++i) {
         const int16_t category = s.symbolCategory[i];
         const int16_t index = s.symbolIndex[i];
@@ -82,7 +84,8 @@ void DrawSymbol(Surface& dc, const SignView& view) {
         }
         const ColorRef color = ColorOfName(view.palette, FieldText(s.symbolColor[i]));
         GetSymbol(index, category);
-        if (catalogue.CurSymbol) PrintSym(dc, x, y, catalogue.CurSymbol, size, color, kTargetScreen);
+        if (catalogue.CurSymbol)
+            PrintSym(dc, x, y, programs.Of(catalogue.CurSymbol), size, color, kTargetScreen);
     }
 }
 
