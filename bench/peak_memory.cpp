@@ -15,10 +15,12 @@ PeakMemory::PeakMemory() {
     ::close(fd);
 }
 
-void PeakMemory::Report(benchmark::State& state) const {
+double PeakMemory::Megabytes() const {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
+
+void PeakMemory::Report(benchmark::State& state) const { state.counters["peak_MB"] = Megabytes(); }
 
 }  // namespace placardo::bench

@@ -10,7 +10,9 @@ namespace placardo::bench {
 class PeakMemory {
 public:
     PeakMemory();
-    // Sets the counter "peak_MB".
+    // The peak so far, in megabytes.
+    double Megabytes() const;
+    // Sets the counter "peak_MB" to it.
     void Report(benchmark::State& state) const;
 };
 

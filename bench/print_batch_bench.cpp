@@ -16,7 +16,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -95,12 +98,11 @@ long SignsOf(const benchmark::State& state) {
     return static_cast<long>(state.range(1));
 }
 
-void Report(benchmark::State& state, long signs, const QString& pdf,
-            const bench::PeakMemory& peak) {
+void Report(benchmark::State& state, long signs, const QString& pdf, double peakMegabytes) {
     state.counters["signs"] = static_cast<double>(signs);
     bench::PerItem(state, "per_sign", static_cast<double>(signs));
     state.counters["pdf_MB"] = static_cast<double>(QFileInfo(pdf).size()) / (1024.0 * 1024.0);
-    peak.Report(state);
+    state.counters["peak_MB"] = peakMegabytes;
 }
 
 // What the job draws on a sheet, as a bare program would draw it: QPainter's shapes in device
@@ -231,30 +233,28 @@ class BareSheet {
     std::vector<std::pair<LogicalFont, QFont>> fonts_;
 };
 
-void BM_BarePdf(benchmark::State& state) {
-    const int16_t part = PartArg(state);
-    const long signs = SignsOf(state);
+// The pages of `signs` signs through a bare QPdfWriter and QPainter.
+bool WriteBare(const BareSheet& sheet, int16_t part, long signs, const QString& path) {
     const int capacity = SheetCapacity(part);
-    const BareSheet sheet(part);
     const PageSetup setup = PageSetupFor(part, Options());
-    QTemporaryDir dir;
-    const QString path = dir.filePath("bare.pdf");
-    const bench::PeakMemory peak;
-    for (auto _ : state) {
-        QPdfWriter writer(path);
-        writer.setResolution(kPdfDpi);
-        writer.setTitle(QString::fromLatin1(kDocumentName));
-        writer.setPageLayout(QPageLayout(
-            QPageSize(setup.size == PaperSize::Legal ? QPageSize::Legal : QPageSize::Letter),
-            setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
-        QPainter painter(&writer);
-        for (long n = 0; n < signs; ++n) {
-            if (n > 0 && n % capacity == 0) writer.newPage();
-            sheet.Draw(painter, static_cast<int>(n % capacity), n);
-        }
-        if (!painter.end()) return state.SkipWithError("the PDF was not written");
+    QPdfWriter writer(path);
+    writer.setResolution(kPdfDpi);
+    writer.setTitle(QString::fromLatin1(kDocumentName));
+    writer.setPageLayout(QPageLayout(
+        QPageSize(setup.size == PaperSize::Legal ? QPageSize::Legal : QPageSize::Letter),
+        setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
+    QPainter painter(&writer);
+    for (long n = 0; n < signs; ++n) {
+        if (n > 0 && n % capacity == 0) writer.newPage();
+        sheet.Draw(painter, static_cast<int>(n % capacity), n);
     }
-    Report(state, signs, path, peak);
+    return painter.end();
+}
+
+double SecondsOf(const std::function<bool()>& work, bool& ok) {
+    const auto start = std::chrono::steady_clock::now();
+    ok = work() && ok;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // A working file of `signs` door plates, made once for every run of the program and on the disk
@@ -276,43 +276,67 @@ const std::string& WorkingFile(int16_t part, long signs) {
     return it->second;
 }
 
-// As File > Batch > Print Batch prints: record by record from the working file.
+// As File > Batch > Print Batch prints: record by record from the working file. Each iteration
+// writes the same pages with the bare writer too, first on every other one, so that the two
+// share whatever else the machine is doing at the time; the time is the job's, `to_bare` the
+// median of its ratios to the bare writer's, and the peak memory the job's.
 void BM_PrintBatch(benchmark::State& state) {
     const int16_t part = PartArg(state);
     const long signs = SignsOf(state);
     const std::string& work = WorkingFile(part, signs);
+    const BareSheet sheet(part);
     QTemporaryDir dir;
     const QString path = dir.filePath("batch.pdf");
+    const QString barePath = dir.filePath("bare.pdf");
     std::string error;
     const ReadSignFn read = [&](int index, Sign& sign) {
         return ReadSign(work, sign, index, error) == ReadResult::Read;
     };
-    const bench::PeakMemory peak;
-    for (auto _ : state) {
+    PrintOutcome outcome;
+    const auto job = [&] {
         Sign last = EmptySign();
         const auto device = OpenPdfDevice(path);
-        const PrintOutcome outcome =
-            PrintBatch(read, last, FactoryPalette(), Options(), {}, *device);
-        if (!outcome.ok || outcome.signs != signs)
-            return state.SkipWithError((outcome.error + error).c_str());
+        outcome = PrintBatch(read, last, FactoryPalette(), Options(), {}, *device);
+        return outcome.ok && outcome.signs == signs;
+    };
+    const auto bare = [&] { return WriteBare(sheet, part, signs, barePath); };
+    double peak = 0;
+    std::vector<double> ratios;
+    double bareSeconds = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        const bool bareFirst = ratios.size() % 2 == 0;
+        double bareTime = bareFirst ? SecondsOf(bare, ok) : 0;
+        const bench::PeakMemory jobPeak;
+        const double jobTime = SecondsOf(job, ok);
+        peak = std::max(peak, jobPeak.Megabytes());
+        if (!bareFirst) bareTime = SecondsOf(bare, ok);
+        if (!ok)
+            return state.SkipWithError(
+                ("the PDF was not written. " + outcome.error + error).c_str());
+        state.SetIterationTime(jobTime);
+        ratios.push_back(jobTime / bareTime);
+        bareSeconds += bareTime;
     }
     Report(state, signs, path, peak);
+    state.counters["bare_per_sign"] = bareSeconds / static_cast<double>(ratios.size() * signs);
+    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+    state.counters["to_bare"] = ratios[ratios.size() / 2];
 }
 
 void Batches(benchmark::internal::Benchmark* b) {
     // The machine's other work comes and goes over seconds: each is run nine times, the runs of
     // all of them in a random order (see bench_main.cpp), and the median counts.
-    b->ArgNames({"part", "signs"})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(0.2);
+    b->ArgNames({"part", "signs"})->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(0.2);
     b->Repetitions(9)->DisplayAggregatesOnly();
     for (const int16_t part : {kTenUp, kEighteenUp})
         for (const long signs : {1000L, 10000L}) b->Args({part, signs});
 }
-BENCHMARK(BM_BarePdf)->Apply(Batches);
 BENCHMARK(BM_PrintBatch)->Apply(Batches);
 
 std::string Name(const char* benchmark, int16_t part, long signs) {
     return std::string(benchmark) + "/part:" + std::to_string(part) +
-           "/signs:" + std::to_string(signs) + "/min_time:0.200/repeats:9/real_time";
+           "/signs:" + std::to_string(signs) + "/min_time:0.200/repeats:9/manual_time";
 }
 
 std::vector<bench::Target> Targets() {
@@ -321,8 +345,8 @@ std::vector<bench::Target> Targets() {
         const std::string code = partname[part];
         for (const long signs : {1000L, 10000L})
             targets.push_back(
-                {"batch of " + std::to_string(signs) + " " + code + " / bare QPdfWriter",
-                 Name("BM_PrintBatch", part, signs), Name("BM_BarePdf", part, signs), "", 1.5});
+                {"batch of " + std::to_string(signs) + " " + code + " / bare QPdfWriter (x)",
+                 Name("BM_PrintBatch", part, signs), "", "to_bare", 1.5});
         targets.push_back({"batch of " + code + ", 10 000 / 1 000 signs",
                            Name("BM_PrintBatch", part, 10000), Name("BM_PrintBatch", part, 1000),
                            "", 11.0});

@@ -21,6 +21,32 @@ QPageSize PageSizeOf(PaperSize size) {
     return QPageSize(size == PaperSize::Legal ? QPageSize::Legal : QPageSize::Letter);
 }
 
+// QPdfWriter writes each page as many small pieces: they reach the file in large blocks, as
+// through a QFile, instead of a system call each. A block the file refuses is remembered by it.
+class BlockedOutput final : public QIODevice {
+public:
+    explicit BlockedOutput(QIODevice& file) : file_(file) { open(QIODevice::WriteOnly); }
+
+    void Flush() {
+        if (held_.isEmpty()) return;
+        file_.write(held_);
+        held_.resize(0);
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        held_.append(data, size);
+        if (held_.size() >= kBlock) Flush();
+        return size;
+    }
+
+private:
+    static constexpr qsizetype kBlock = 64 * 1024;
+    QIODevice& file_;
+    QByteArray held_;
+};
+
 class PdfDevice final : public PageDevice {
 public:
     explicit PdfDevice(const QString& path) : path_(QFile::encodeName(path).toStdString()) {}
@@ -28,7 +54,8 @@ public:
     bool Begin(const PageSetup& setup, std::string& error) override {
         file_.emplace(path_, error);
         if (!file_->device()) return false;
-        writer_.emplace(file_->device());
+        output_.emplace(*file_->device());
+        writer_.emplace(&*output_);
         writer_->setResolution(kPdfDpi);
         writer_->setTitle(QString::fromLatin1(kDocumentName));
         writer_->setCreator(QStringLiteral("Placardo"));
@@ -50,7 +77,9 @@ public:
 
     bool End(std::string& error) override {
         surface_.reset();
-        if (!painter_.end()) return file_->Abandon("Qt could not finish the PDF", error);
+        const bool ended = painter_.end();
+        output_->Flush();
+        if (!ended) return file_->Abandon("Qt could not finish the PDF", error);
         return file_->Commit(error);
     }
 
@@ -58,6 +87,7 @@ public:
         surface_.reset();
         if (painter_.isActive()) painter_.end();
         writer_.reset();
+        output_.reset();
         file_.reset();
     }
 
@@ -66,6 +96,7 @@ public:
 private:
     std::string path_;
     std::optional<AtomicFile> file_;
+    std::optional<BlockedOutput> output_;
     std::optional<QPdfWriter> writer_;
     QPainter painter_;
     std::optional<PainterSurface> surface_;

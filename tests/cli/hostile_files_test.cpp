@@ -35,16 +35,23 @@ TEST(CliHostileFiles, AFullDiskKeepsTheOldOutputWholeAndFails) {
         SmallDisk disk;
         PLACARDO_NEED_DISK(disk);
         const std::string tpl = disk.path("keep.tpl"), png = disk.path("keep.png");
+        const std::string pdf = disk.path("keep.pdf");
         ASSERT_EQ(RunCli({"new", "--part", "PLS44", "-o", tpl}).exitCode, 0);
         ASSERT_EQ(RunCli({"render", input, "-o", png}).exitCode, 0);
-        const std::string oldTpl = ReadFile(tpl), oldPng = ReadFile(png);
+        ASSERT_EQ(RunCli({"print", input, "--pdf", pdf}).exitCode, 0);
+        const std::string oldTpl = ReadFile(tpl), oldPng = ReadFile(png), oldPdf = ReadFile(pdf);
         disk.Fill(leave);
 
         const CliResult fresh = RunCli({"new", "--part", "NR 35", "-o", tpl});
         EXPECT_EQ(fresh.exitCode, 1);
         EXPECT_TRUE(Contains(fresh.err, "cannot write '" + tpl + "': No space left on device")) << fresh.err;
         EXPECT_EQ(ReadFile(tpl), oldTpl);
-        if (leave != 0) continue;  // the PNG and the JSON of this sign fit into 4 KB
+        if (leave != 0) continue;  // the PNG, the PDF and the JSON of this sign fit into 4 KB
+        // The PDF's pages reach the file in blocks; a refused one still fails the job.
+        const CliResult print = RunCli({"print", input, "--pdf", pdf, "--position", "2"});
+        EXPECT_EQ(print.exitCode, 1);
+        EXPECT_TRUE(Contains(print.err, "cannot write '" + pdf + "': No space left on device")) << print.err;
+        EXPECT_EQ(ReadFile(pdf), oldPdf);
         const CliResult render = RunCli({"render", input, "-o", png, "--scale", "4"});
         EXPECT_EQ(render.exitCode, 1) << render.err;
         EXPECT_EQ(ReadFile(png), oldPng);
