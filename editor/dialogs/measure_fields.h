@@ -5,6 +5,9 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "editor/editor_context.h"
 #include "platform/dialog.h"
@@ -12,11 +15,6 @@
 #include "resources/dialogs.h"
 
 namespace placardo {
-
-// The size list of an editable combo box with the current size selected.
-void FillSizeList(Dialog& dlg, int id, float size, bool isInch);
-// "%5.3f" of inches, or "%7.1f" of millimetres.
-void ShowMeasure(Dialog& dlg, int id, float inches, bool isInch);
 
 // Left, Center, Right; the record's 0 left, 1 right, 2 centre.
 struct JustifyButtons {
@@ -28,20 +26,24 @@ void ShowJustify(Dialog& dlg, const JustifyButtons& ids, int16_t justify);
 // Leaves justify alone when no button is checked.
 void ReadJustify(const Dialog& dlg, const JustifyButtons& ids, int16_t& justify);
 
-// Typed size, margin and baseline in the current unit, stored as inches; a right-justified
-// margin counts from the part's right edge.
+// Size, margin and baseline in inches as the dialog shows them: a right-justified margin counts
+// from the part's right edge.
 struct Placement {
     float size;
     float margin;
     float baseline;
 };
-void StorePlacement(const EditorContext& ctx, const Placement& typed, int16_t justify, float& size,
-                    float& margin, float& baseline);
+Placement ShownPlacement(const EditorContext& ctx, float size, float margin, float baseline,
+                         int16_t justify);
+// Stores what the fields hold; a margin whose value and justification did not change keeps its
+// stored value exactly.
+void StorePlacement(const EditorContext& ctx, const Placement& shown, int16_t justifyBefore,
+                    int16_t justify, float& size, float& margin, float& baseline);
 
 struct MeasureField {
     int id;
     const char* refusal;  // the error message when the field holds no measurement
-    float* value;         // written only when every field is read
+    float* value;  // inches; written only when every field is read, and only if its text changed
 };
 
 // An element dialog's procedure: the focus goes to one control on activation, except to the
@@ -52,15 +54,23 @@ public:
     void OnActivate(Dialog& dlg) override;
 
 protected:
+    // The size list of an editable combo box with the current size selected.
+    void FillSizeList(Dialog& dlg, int id, float size);
+    // "%5.3f" of inches, or "%7.1f" of millimetres.
+    void ShowMeasure(Dialog& dlg, int id, float inches);
     // Reads the fields in order; at the first refused one shows its message, focuses that field
-    // and returns false with nothing stored.
+    // and returns false with nothing stored. A field still holding the text it was shown with
+    // keeps its value: the text is rounded, and OK must not move what nobody edited.
     bool ReadMeasures(Dialog& dlg, std::span<const MeasureField> fields);
 
     EditorContext& ctx_;
 
 private:
+    void RememberShown(const Dialog& dlg, int id);
+
     int focusId_;
     int refused_ = 0;
+    std::vector<std::pair<int, std::string>> shown_;  // each field's text as the dialog opened
 };
 
 // Runs the named template's dialog with a Procedure(ctx, index) on element index of limit;

@@ -21,14 +21,13 @@ public:
         : ElementProcedure(ctx, kRuleOk), sign_(ctx.sign), rule_(rule) {}
 
     void OnInitDialog(Dialog& dlg) override {
-        const bool isInch = ctx_.shell.IsInch != 0;
         CopyText(ctx_.color.beforeColor, FieldText(sign_.ruleColor[rule_]));
         CopyText(ctx_.color.afterColor, FieldText(sign_.ruleColor[rule_]));
         const Rule& r = sign_.rules[rule_];
-        ShowMeasure(dlg, kRuleTop, r.top, isInch);
-        ShowMeasure(dlg, kRuleLeft, r.left, isInch);
-        ShowMeasure(dlg, kRuleRight, r.right, isInch);
-        ShowMeasure(dlg, kRuleBottom, r.bottom, isInch);
+        ShowMeasure(dlg, kRuleTop, r.top);
+        ShowMeasure(dlg, kRuleLeft, r.left);
+        ShowMeasure(dlg, kRuleRight, r.right);
+        ShowMeasure(dlg, kRuleBottom, r.bottom);
     }
 
     // The sample: the rule's colour framed by a black line one pixel wide.
@@ -57,18 +56,17 @@ public:
 
 private:
     void Confirm(Dialog& dlg) {
-        float top = 0, right = 0, left = 0, bottom = 0;
+        Rule& r = sign_.rules[rule_];
+        float top = r.top, right = r.right, left = r.left, bottom = r.bottom;
         const MeasureField fields[] = {{kRuleTop, "Illegal bottom entered", &top},
                                        {kRuleRight, "Illegal width entered", &right},
                                        {kRuleLeft, "Illegal left entered", &left},
                                        {kRuleBottom, "Illegal height entered", &bottom}};
         if (!ReadMeasures(dlg, fields)) return;
-        const bool isInch = ctx_.shell.IsInch != 0;
-        Rule& r = sign_.rules[rule_];
-        r.top = ToInches(top, isInch);
-        r.right = ToInches(right, isInch);
-        r.left = ToInches(left, isInch);
-        r.bottom = ToInches(bottom, isInch);
+        r.top = top;
+        r.right = right;
+        r.left = left;
+        r.bottom = bottom;
         CopyText(sign_.ruleColor[rule_], FieldText(ctx_.color.afterColor));
         dlg.EndDialog(1);
     }

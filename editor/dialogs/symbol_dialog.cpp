@@ -36,15 +36,13 @@ public:
         : ElementProcedure(ctx, kSymbolOk), sign_(ctx.sign), symbol_(symbol) {}
 
     void OnInitDialog(Dialog& dlg) override {
-        const bool isInch = ctx_.shell.IsInch != 0;
         CopyText(ctx_.color.beforeColor, FieldText(sign_.symbolColor[symbol_]));
         CopyText(ctx_.color.afterColor, FieldText(sign_.symbolColor[symbol_]));
-        FillSizeList(dlg, kSymbolSize, sign_.symbolSize[symbol_], isInch);
+        FillSizeList(dlg, kSymbolSize, sign_.symbolSize[symbol_]);
         const float width = PartWidth(PartOf(sign_));
         ShowMeasure(dlg, kSymbolMargin,
-                    MarginShown(sign_.symbolMargin[symbol_], sign_.symbolJustify[symbol_], width),
-                    isInch);
-        ShowMeasure(dlg, kSymbolBaseline, sign_.symbolBaseline[symbol_], isInch);
+                    MarginShown(sign_.symbolMargin[symbol_], sign_.symbolJustify[symbol_], width));
+        ShowMeasure(dlg, kSymbolBaseline, sign_.symbolBaseline[symbol_]);
         ShowJustify(dlg, kJustify, sign_.symbolJustify[symbol_]);
         // A damaged record's category shows as General, whose list every symbol can fall back on.
         const int16_t category = sign_.symbolCategory[symbol_];
@@ -124,18 +122,22 @@ private:
     }
 
     void Confirm(Dialog& dlg) {
-        Placement typed{};
+        Placement shown =
+            ShownPlacement(ctx_, sign_.symbolSize[symbol_], sign_.symbolMargin[symbol_],
+                           sign_.symbolBaseline[symbol_], sign_.symbolJustify[symbol_]);
         const MeasureField fields[] = {
-            {kSymbolSize, "Illegal size entered", &typed.size},
-            {kSymbolMargin, "Illegal margin entered", &typed.margin},
-            {kSymbolBaseline, "Illegal baseline entered", &typed.baseline}};
+            {kSymbolSize, "Illegal size entered", &shown.size},
+            {kSymbolMargin, "Illegal margin entered", &shown.margin},
+            {kSymbolBaseline, "Illegal baseline entered", &shown.baseline}};
         if (!ReadMeasures(dlg, fields)) return;
         const int index = dlg.GetCurSel(kSymbolList);
         if (index >= 0) sign_.symbolIndex[symbol_] = static_cast<int16_t>(index);
+        const int16_t justifyBefore = sign_.symbolJustify[symbol_];
         ReadJustify(dlg, kJustify, sign_.symbolJustify[symbol_]);
         sign_.symbolCategory[symbol_] = Catalogue().symbolBase;
         CopyText(sign_.symbolColor[symbol_], FieldText(ctx_.color.afterColor));
-        StorePlacement(ctx_, typed, sign_.symbolJustify[symbol_], sign_.symbolSize[symbol_],
+        StorePlacement(ctx_, shown, justifyBefore, sign_.symbolJustify[symbol_],
+                       sign_.symbolSize[symbol_],
                        sign_.symbolMargin[symbol_], sign_.symbolBaseline[symbol_]);
         dlg.EndDialog(1);
     }

@@ -153,7 +153,7 @@ TEST_F(SymbolDialogTest, OkStoresInInchesAndRefusesInOrder) {
             EXPECT_TRUE(d.IsOpen());
             EXPECT_EQ(sign().symbolSize[0], 0.75f) << "nothing stored";
         }
-        d.Type(kSymbolSize, "   19.0");
+        d.Type(kSymbolSize, "19");
         d.Type(kSymbolMargin, "25.4");
         d.Type(kSymbolBaseline, "50.8");
         d.Click(kSymbolRight);
