@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "editor/dialogs/editor_dialogs.h"
 #include "model/measure.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
+#include "model/text_codec.h"
 
 namespace placardo {
 
@@ -32,6 +34,31 @@ void StorePlacement(const EditorContext& ctx, const Placement& shown, int16_t ju
     baseline = shown.baseline;
     if (justify != justifyBefore || shown.margin != MarginShown(margin, justifyBefore, width))
         margin = MarginStored(shown.margin, justify, width);
+}
+
+void ElementProcedure::OpenColor(char (&color)[kColorWidth]) {
+    color_ = &color;
+    CopyText(ctx_.color.beforeColor, FieldText(color));
+    CopyText(ctx_.color.afterColor, FieldText(color));
+}
+
+void ElementProcedure::StoreColor() {
+    CopyText(*color_, FieldText(ctx_.color.afterColor));
+}
+
+bool ElementProcedure::OnElementButton(Dialog& dlg, int id) {
+    if (id == buttons_.color) {
+        ChooseColor(ctx_, &dlg, *color_);
+        dlg.InvalidateItem(buttons_.colorShown);
+    } else if (id == buttons_.ok) {
+        Confirm(dlg);
+    } else if (id == buttons_.cancel) {
+        CopyText(*color_, FieldText(ctx_.color.beforeColor));
+        dlg.EndDialog(0);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void ElementProcedure::OnActivate(Dialog& dlg) {
@@ -72,7 +99,8 @@ bool ElementProcedure::ReadMeasures(Dialog& dlg, std::span<const MeasureField> f
             dlg.SetItemFocus(fields[i].id);
             return false;
         }
-        edited[i] = std::find(shown_.begin(), shown_.end(), std::pair{fields[i].id, text}) == shown_.end();
+        edited[i] =
+            std::find(shown_.begin(), shown_.end(), std::pair{fields[i].id, text}) == shown_.end();
     }
     for (std::size_t i = 0; i < fields.size(); ++i)
         if (edited[i]) *fields[i].value = ToInches(values[i], isInch);

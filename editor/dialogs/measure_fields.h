@@ -46,14 +46,31 @@ struct MeasureField {
     float* value;  // inches; written only when every field is read, and only if its text changed
 };
 
+// The buttons every element dialog has, and the control that shows the element's colour.
+struct ElementButtons {
+    int color;
+    int ok;
+    int cancel;
+    int colorShown;
+};
+
 // An element dialog's procedure: the focus goes to one control on activation, except to the
 // field a refusal pointed at when the dialog comes back from the error box.
 class ElementProcedure : public DialogProcedure {
-public:
-    ElementProcedure(EditorContext& ctx, int focusId) : ctx_(ctx), focusId_(focusId) {}
+  public:
+    ElementProcedure(EditorContext& ctx, const ElementButtons& buttons, int focusId)
+        : ctx_(ctx), buttons_(buttons), focusId_(focusId) {}
     void OnActivate(Dialog& dlg) override;
 
-protected:
+  protected:
+    // The element's colour, which Colour edits in place: Cancel puts back the colour before the
+    // last choice, OK (StoreColor) keeps the last one chosen.
+    void OpenColor(char (&color)[kColorWidth]);
+    void StoreColor();
+    // Colour, OK (through Confirm) and Cancel; false for any other control.
+    bool OnElementButton(Dialog& dlg, int id);
+    virtual void Confirm(Dialog& dlg) = 0;
+
     // The size list of an editable combo box with the current size selected.
     void FillSizeList(Dialog& dlg, int id, float size);
     // "%5.3f" of inches, or "%7.1f" of millimetres.
@@ -65,9 +82,11 @@ protected:
 
     EditorContext& ctx_;
 
-private:
+  private:
     void RememberShown(const Dialog& dlg, int id);
 
+    ElementButtons buttons_;
+    char (*color_)[kColorWidth] = nullptr;
     int focusId_;
     int refused_ = 0;
     std::vector<std::pair<int, std::string>> shown_;  // each field's text as the dialog opened

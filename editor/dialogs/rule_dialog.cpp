@@ -16,13 +16,15 @@ namespace {
 using namespace dlg;
 
 class RuleProcedure final : public ElementProcedure {
-public:
+  public:
     RuleProcedure(EditorContext& ctx, int rule)
-        : ElementProcedure(ctx, kRuleOk), sign_(ctx.sign), rule_(rule) {}
+
+        : ElementProcedure(ctx, {kRuleColor, kRuleOk, kRuleCancel, kRuleSample}, kRuleOk),
+          sign_(ctx.sign),
+          rule_(rule) {}
 
     void OnInitDialog(Dialog& dlg) override {
-        CopyText(ctx_.color.beforeColor, FieldText(sign_.ruleColor[rule_]));
-        CopyText(ctx_.color.afterColor, FieldText(sign_.ruleColor[rule_]));
+        OpenColor(sign_.ruleColor[rule_]);
         const Rule& r = sign_.rules[rule_];
         ShowMeasure(dlg, kRuleTop, r.top);
         ShowMeasure(dlg, kRuleLeft, r.left);
@@ -42,32 +44,22 @@ public:
         surface.SelectBrush(brush);
     }
 
-    void OnCommand(Dialog& dlg, int id, Notification) override {
-        if (id == kRuleColor) {
-            ChooseColor(ctx_, &dlg, sign_.ruleColor[rule_]);
-            dlg.InvalidateItem(kRuleSample);
-        } else if (id == kRuleOk) {
-            Confirm(dlg);
-        } else if (id == kRuleCancel) {
-            CopyText(sign_.ruleColor[rule_], FieldText(ctx_.color.beforeColor));
-            dlg.EndDialog(0);
-        }
-    }
+    void OnCommand(Dialog& dlg, int id, Notification) override { OnElementButton(dlg, id); }
 
-private:
-    void Confirm(Dialog& dlg) {
+  private:
+    void Confirm(Dialog& dlg) override {
         Rule& r = sign_.rules[rule_];
         float top = r.top, right = r.right, left = r.left, bottom = r.bottom;
-        const MeasureField fields[] = {{kRuleTop, "Illegal bottom entered", &top},
-                                       {kRuleRight, "Illegal width entered", &right},
+        const MeasureField fields[] = {{kRuleTop, "Illegal top entered", &top},
+                                       {kRuleRight, "Illegal right entered", &right},
                                        {kRuleLeft, "Illegal left entered", &left},
-                                       {kRuleBottom, "Illegal height entered", &bottom}};
+                                       {kRuleBottom, "Illegal bottom entered", &bottom}};
         if (!ReadMeasures(dlg, fields)) return;
         r.top = top;
         r.right = right;
         r.left = left;
         r.bottom = bottom;
-        CopyText(sign_.ruleColor[rule_], FieldText(ctx_.color.afterColor));
+        StoreColor();
         dlg.EndDialog(1);
     }
 

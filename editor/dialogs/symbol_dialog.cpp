@@ -31,13 +31,15 @@ bool Choosable(int category) {
 }
 
 class SymbolEditProcedure final : public ElementProcedure {
-public:
+  public:
     SymbolEditProcedure(EditorContext& ctx, int symbol)
-        : ElementProcedure(ctx, kSymbolOk), sign_(ctx.sign), symbol_(symbol) {}
+        : ElementProcedure(ctx, {kSymbolColor, kSymbolOk, kSymbolCancel, kSymbolPreview},
+                           kSymbolOk),
+          sign_(ctx.sign),
+          symbol_(symbol) {}
 
     void OnInitDialog(Dialog& dlg) override {
-        CopyText(ctx_.color.beforeColor, FieldText(sign_.symbolColor[symbol_]));
-        CopyText(ctx_.color.afterColor, FieldText(sign_.symbolColor[symbol_]));
+        OpenColor(sign_.symbolColor[symbol_]);
         FillSizeList(dlg, kSymbolSize, sign_.symbolSize[symbol_]);
         const float width = PartWidth(PartOf(sign_));
         ShowMeasure(dlg, kSymbolMargin,
@@ -101,18 +103,12 @@ public:
             }
         } else if (id == kSymbolList && code == Notification::SelChange) {
             dlg.InvalidateItem(kSymbolPreview);
-        } else if (id == kSymbolColor) {
-            ChooseColor(ctx_, &dlg, sign_.symbolColor[symbol_]);
-            dlg.InvalidateItem(kSymbolPreview);
-        } else if (id == kSymbolOk) {
-            Confirm(dlg);
-        } else if (id == kSymbolCancel) {
-            CopyText(sign_.symbolColor[symbol_], FieldText(ctx_.color.beforeColor));
-            dlg.EndDialog(0);
+        } else {
+            OnElementButton(dlg, id);
         }
     }
 
-private:
+  private:
     // The display strings of the category in symbolBase.
     void FillSymbols(Dialog& dlg) {
         dlg.ResetContent(kSymbolList);
@@ -121,7 +117,7 @@ private:
         for (int i = 0; i < NumSymbol[base]; ++i) dlg.InsertString(kSymbolList, -1, names[i]);
     }
 
-    void Confirm(Dialog& dlg) {
+    void Confirm(Dialog& dlg) override {
         Placement shown =
             ShownPlacement(ctx_, sign_.symbolSize[symbol_], sign_.symbolMargin[symbol_],
                            sign_.symbolBaseline[symbol_], sign_.symbolJustify[symbol_]);
@@ -135,10 +131,10 @@ private:
         const int16_t justifyBefore = sign_.symbolJustify[symbol_];
         ReadJustify(dlg, kJustify, sign_.symbolJustify[symbol_]);
         sign_.symbolCategory[symbol_] = Catalogue().symbolBase;
-        CopyText(sign_.symbolColor[symbol_], FieldText(ctx_.color.afterColor));
+        StoreColor();
         StorePlacement(ctx_, shown, justifyBefore, sign_.symbolJustify[symbol_],
-                       sign_.symbolSize[symbol_],
-                       sign_.symbolMargin[symbol_], sign_.symbolBaseline[symbol_]);
+                       sign_.symbolSize[symbol_], sign_.symbolMargin[symbol_],
+                       sign_.symbolBaseline[symbol_]);
         dlg.EndDialog(1);
     }
 

@@ -25,13 +25,14 @@ constexpr int16_t kBold = 900;
 constexpr int16_t kPlain = 400;
 
 class TextEditProcedure final : public ElementProcedure {
-public:
+  public:
     TextEditProcedure(EditorContext& ctx, int line)
-        : ElementProcedure(ctx, kTextText), sign_(ctx.sign), line_(line) {}
+        : ElementProcedure(ctx, {kTextColor, kTextOk, kTextCancel, kTextText}, kTextText),
+          sign_(ctx.sign),
+          line_(line) {}
 
     void OnInitDialog(Dialog& dlg) override {
-        CopyText(ctx_.color.beforeColor, FieldText(sign_.lineColor[line_]));
-        CopyText(ctx_.color.afterColor, FieldText(sign_.lineColor[line_]));
+        OpenColor(sign_.lineColor[line_]);
         FillSizeList(dlg, kTextSize, sign_.lineSize[line_]);
         dlg.SetItemText(kTextText, Utf8FromWindows1252(FieldText(sign_.lineText[line_])));
         for (const char* style : kStyles) dlg.InsertString(kTextStyle, -1, style);
@@ -57,20 +58,10 @@ public:
                            Utf8FromWindows1252(FieldText(sign_.lineFont[line_]))};
     }
 
-    void OnCommand(Dialog& dlg, int id, Notification) override {
-        if (id == kTextColor) {
-            ChooseColor(ctx_, &dlg, sign_.lineColor[line_]);
-            dlg.InvalidateItem(kTextText);
-        } else if (id == kTextOk) {
-            Confirm(dlg);
-        } else if (id == kTextCancel) {
-            CopyText(sign_.lineColor[line_], FieldText(ctx_.color.beforeColor));
-            dlg.EndDialog(0);
-        }
-    }
+    void OnCommand(Dialog& dlg, int id, Notification) override { OnElementButton(dlg, id); }
 
-private:
-    void Confirm(Dialog& dlg) {
+  private:
+    void Confirm(Dialog& dlg) override {
         Placement shown = ShownPlacement(ctx_, sign_.lineSize[line_], sign_.lineMargin[line_],
                                          sign_.lineBaseline[line_], sign_.lineJustify[line_]);
         const MeasureField fields[] = {{kTextSize, "Illegal size", &shown.size},
@@ -90,7 +81,7 @@ private:
                      Windows1252FromUtf8(ctx_.fonts.GetFont(static_cast<std::size_t>(font))));
         const int16_t justifyBefore = sign_.lineJustify[line_];
         ReadJustify(dlg, kJustify, sign_.lineJustify[line_]);
-        CopyText(sign_.lineColor[line_], FieldText(ctx_.color.afterColor));
+        StoreColor();
         StorePlacement(ctx_, shown, justifyBefore, sign_.lineJustify[line_], sign_.lineSize[line_],
                        sign_.lineMargin[line_], sign_.lineBaseline[line_]);
         dlg.EndDialog(1);

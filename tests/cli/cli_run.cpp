@@ -20,7 +20,9 @@ std::vector<std::string> Environment(const std::vector<std::string>& changes) {
     for (char** e = environ; *e; ++e) env.emplace_back(*e);
     for (const std::string& change : changes) {
         const std::string name = change.substr(0, change.find('='));
-        std::erase_if(env, [&](const std::string& e) { return e.compare(0, name.size() + 1, name + "=") == 0; });
+        std::erase_if(env, [&](const std::string& e) {
+            return e.compare(0, name.size() + 1, name + "=") == 0;
+        });
         if (change.find('=') != std::string::npos) env.push_back(change);
     }
     return env;
@@ -37,7 +39,8 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
 
 CliResult RunCli(const std::vector<std::string>& args, const CliRun& run) {
     int out[2], err[2];
-    if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) return {-1, "", "pipe failed"};
+    if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0)
+        return {-1, "", "pipe failed"};
     int dead[2] = {-1, -1};
     if (run.closedStdout) {
         if (::pipe2(dead, O_CLOEXEC) != 0) return {-1, "", "pipe failed"};
@@ -113,7 +116,8 @@ CliResult RunCli(const std::vector<std::string>& args, const CliRun& run) {
 std::string WriteFile(const QTemporaryDir& dir, const std::string& name, const std::string& bytes) {
     const QString path = dir.filePath(QString::fromStdString(name));
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     return path.toStdString();
 }
 

@@ -11,13 +11,14 @@ namespace {
 using namespace dlg;
 
 class MeasureFieldsTest : public ElementDialogTest {
-protected:
+  protected:
     std::vector<float> Measures() {
         const Sign& s = sign();
         const Rule& r = s.rules[0];
-        return {s.lineSize[0],   s.lineMargin[0],     s.lineBaseline[0], s.symbolSize[0],
-                s.symbolMargin[0], s.symbolBaseline[0], r.top,             r.bottom,
-                r.left,          r.right};
+        return {s.lineSize[0],   s.lineMargin[0],   s.lineBaseline[0],
+                s.symbolSize[0], s.symbolMargin[0], s.symbolBaseline[0],
+                r.top,           r.bottom,          r.left,
+                r.right};
     }
 };
 
@@ -43,7 +44,8 @@ TEST_F(MeasureFieldsTest, OkKeepsEveryUneditedMeasureAndStoresAnEditedOne) {
             sign().lineMargin[0] = sign().symbolMargin[0] = kAwkward[1];
             sign().lineBaseline[0] = sign().symbolBaseline[0] = kAwkward[2];
             sign().lineJustify[0] = sign().symbolJustify[0] = justify;
-            sign().rules[0] = {kAwkward[2], kAwkward[0], kAwkward[3], kAwkward[1], 0};  // top, bottom, left, right
+            sign().rules[0] = {kAwkward[2], kAwkward[0], kAwkward[3], kAwkward[1],
+                               0};  // top, bottom, left, right
             const std::vector<float> before = Measures();
             for (const auto& u : dialogsUnderTest)
                 dialogs.Then(u.dialog, [&](DialogDriver& d) { d.Click(u.ok); });
