@@ -1,7 +1,6 @@
 #include "editor/editor_context.h"
 
-#include <QApplication>
-
+#include "editor/main_frame.h"
 #include "model/device_units.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
@@ -28,7 +27,9 @@ int EditorContext::ToPixels(float inches) const {
 }
 
 void ShowMessage(EditorContext& ctx, const std::string& text, const std::string& caption) {
-    ctx.boxes.Show(QApplication::activeWindow(), {text, caption, BoxIcon::None, BoxButtons::Ok});
+    // The main frame, not the active window: that is null while nothing has the focus (as under
+    // a bare X server), and the box would open away from the window it speaks of.
+    ctx.boxes.Show(ctx.windows.hWndMainFrame, {text, caption, BoxIcon::None, BoxButtons::Ok});
 }
 
 }  // namespace placardo

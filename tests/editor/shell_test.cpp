@@ -364,6 +364,7 @@ TEST_F(EditorTest, LaterFeaturesSayTheyAreNotAvailable) {
         ASSERT_EQ(boxes.shown.size(), 1u) << c.id;
         EXPECT_EQ(boxes.shown[0].text.rfind(c.start, 0), 0u) << boxes.shown[0].text;
         EXPECT_NE(boxes.shown[0].text.find("not available yet"), std::string::npos);
+        EXPECT_EQ(boxes.owners.back(), &editor->main()) << "the box opens over the main window";
     }
     EXPECT_EQ(SerializeSign(ctx().sign), SerializeSign(before));
     boxes.shown.clear();
