@@ -170,6 +170,18 @@ TEST_F(TextDialogTest, RightJustifiedMarginIsEnteredFromTheRightEdge) {
     EXPECT_EQ(sign().lineMargin[0], 0.5f);
 }
 
+TEST_F(TextDialogTest, TheFontANewLineGetsIsInTheFontBox) {
+    Only(1, 0, 0);
+    ASSERT_EQ(ctx().fonts.curFont, "Arial");
+    CopyText(sign().lineFont[0], ctx().fonts.curFont);
+    dialogs.Then("TextDialog", [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(kTextFont), "Arial");
+        d.Click(kTextOk);
+    });
+    Send(507);
+    EXPECT_EQ(FieldText(sign().lineFont[0]), "Arial");
+}
+
 TEST_F(TextDialogTest, ColorWritesAtOnceAndCancelRestoresTheColourBeforeIt) {
     const int fireRed = GetColorIndex(ctx().colors, "08 Fire Red");
     for (const bool confirm : {false, true}) {
