@@ -65,4 +65,9 @@ bool WriteRecordFile(const std::string& path, const std::vector<Sign>& records, 
     return file.Commit(error);
 }
 
+std::string TrailingBytesWarning(const std::string& path, std::uint64_t trailingBytes) {
+    return Quoted(path) + " is not a whole number of " + std::to_string(kSignRecordSize) +
+           "-byte records; the last " + std::to_string(trailingBytes) + " bytes are ignored";
+}
+
 }  // namespace placardo

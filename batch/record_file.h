@@ -44,6 +44,9 @@ struct RecordFile {
 std::optional<RecordFile> ParseRecordFile(std::span<const uint8_t> bytes, const std::string& path,
                                           std::string& error);
 
+// What a reader says about a file whose tail is not a whole record.
+std::string TrailingBytesWarning(const std::string& path, std::uint64_t trailingBytes);
+
 // The records back to back, every write checked by the device.
 void WriteRecords(QIODevice& device, const std::vector<Sign>& records);
 // Replaces the file atomically: a failed write leaves the previous file as it was.

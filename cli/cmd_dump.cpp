@@ -35,7 +35,7 @@ int RunDump(const Args& args) {
     if (!read) return Fail("dump", error);
     if (!out->Commit(error)) return Fail("dump", error);
 
-    if (file->trailingBytes() != 0) Warn("dump", TrailingBytes(path, file->trailingBytes()));
+    if (file->trailingBytes() != 0) Warn("dump", TrailingBytesWarning(path, file->trailingBytes()));
     return kExitOk;
 }
 

@@ -80,7 +80,7 @@ int RunRender(const Args& args) {
     if (!SavePng(Render(*sign, globalScale, areaWidth, areaHeight), *out, error))
         return Fail("render", error);
 
-    if (file->trailingBytes() != 0) Warn("render", TrailingBytes(path, file->trailingBytes()));
+    if (file->trailingBytes() != 0) Warn("render", TrailingBytesWarning(path, file->trailingBytes()));
     return kExitOk;
 }
 

@@ -17,6 +17,9 @@ constexpr Option kDumpOptions[] = {
     {"index", "N", "only record N (from 0), as an object"},
     {"output", "FILE", "where the JSON goes (-o); standard output when absent or -"},
 };
+constexpr Option kImportOptions[] = {
+    {"output", "OUT.plb", "the batch to write (-o); - for standard output"},
+};
 constexpr Option kRenderOptions[] = {
     {"index", "N", "the record to draw (from 0; default 0)"},
     {"output", "OUT.png", "the PNG to write (-o); - for standard output"},
@@ -46,6 +49,14 @@ const Command kCommands[] = {
      "print the records of a template or batch file as JSON, with warnings for damaged fields",
      "Records are read one at a time, so a batch of any length takes little memory.\n",
      kDumpOptions, RunDump},
+    {"import", "import DESIGN.tpl TEXT.txt -o OUT.plb",
+     "make a batch from a text file: each group of as many lines as the design has text lines "
+     "becomes one copy of the design carrying those lines as its texts",
+     "The text file is UTF-8 (with or without a byte-order mark) or, when it is not valid UTF-8,\n"
+     "Windows-1252; CR LF, CR and LF end lines. A line longer than the 49 characters of a text\n"
+     "is cut there, and a character with no Windows-1252 form becomes '?': each is a warning\n"
+     "(exit status 3). The design is a template of exactly one sign with at least one text line.\n",
+     kImportOptions, RunImport},
     {"render", "render FILE [--index N] -o OUT.png [--scale S]",
      "draw a record as the editor shows it: a PNG of the insert's size on screen, times S", "",
      kRenderOptions, RunRender},

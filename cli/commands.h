@@ -39,6 +39,7 @@ void PrintCommandHelp(const Command& command);  // to standard output
 
 int RunNew(const Args& args);
 int RunDump(const Args& args);
+int RunImport(const Args& args);
 int RunRender(const Args& args);
 int RunDraw(const Args& args);
 int RunSymbols(const Args& args);

@@ -10,9 +10,4 @@ std::string NoSuchRecord(const std::string& path, long count, long index) {
            "; there is no record " + std::to_string(index);
 }
 
-std::string TrailingBytes(const std::string& path, std::size_t trailingBytes) {
-    return Quoted(path) + " is not a whole number of " + std::to_string(kSignRecordSize) +
-           "-byte records; the last " + std::to_string(trailingBytes) + " bytes are ignored";
-}
-
 }  // namespace placardo::cli

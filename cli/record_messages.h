@@ -7,6 +7,5 @@
 namespace placardo::cli {
 
 std::string NoSuchRecord(const std::string& path, long count, long index);
-std::string TrailingBytes(const std::string& path, std::size_t trailingBytes);
 
 }  // namespace placardo::cli

@@ -6,10 +6,7 @@ namespace placardo {
 void ReportNotAvailable(EditorContext& ctx, PendingFeature feature) {
     const char* what = "";
     switch (feature) {
-        case PendingFeature::CustomFormats: what = "Custom formats are"; break;
-        case PendingFeature::Batches: what = "Batches are"; break;
         case PendingFeature::Printing: what = "Printing and page alignment are"; break;
-        case PendingFeature::Templates: what = "Saving templates is"; break;
     }
     ShowMessage(ctx, std::string(what) + " not available yet in this version of Placardo.",
                 "Placardo");

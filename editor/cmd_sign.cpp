@@ -1,6 +1,7 @@
 // Opening and closing the sign: the part commands, the first choice of a part and the empty
 // menu state.
 
+#include "editor/batch/batch_commands.h"
 #include "editor/button_bar.h"
 #include "editor/commands.h"
 #include "editor/dialogs/editor_dialogs.h"
@@ -63,6 +64,7 @@ void RunFirstPart(EditorContext& ctx, int id) {
     if (TitleScreen* title = ctx.windows.hWndFirstScreen) title->Destroy();
     ctx.windows.hWndFirstScreen = nullptr;
     RunEmptyState(ctx, 7000);
+    OfferLeftOverBatches(ctx);
     if (RunTextPartDialog(ctx, ctx.windows.hWndMainFrame)) RunPart(ctx, 510 + ctx.shell.partSelect);
 }
 

@@ -1,5 +1,6 @@
 #include <span>
 
+#include "editor/batch/batch_commands.h"
 #include "editor/commands.h"
 
 namespace placardo {
@@ -21,27 +22,35 @@ constexpr CommandRow kCommands[] = {
     {301, 304, RunStyle},
     {400, 400, NotYet<PendingFeature::Printing>},
     {401, 401, RunExit},
-    {402, 402, NotYet<PendingFeature::Templates>},
+    {402, 402, RunSaveTemplate},
     {403, 403, NotYet<PendingFeature::Printing>},
     {405, 405, RunClose},
-    {406, 410, NotYet<PendingFeature::Batches>},
+    {406, 406, RunNext},
+    {407, 407, RunPrevious},
+    {408, 408, RunNewSign},
+    {409, 409, RunDelete},
+    {410, 410, RunCreateBatch},
     {506, 506, RunCut},
     {507, 507, RunEditAll},
     {510, 522, RunPart},
     {524, 524, RunStandard},
-    {525, 525, NotYet<PendingFeature::CustomFormats>},
+    {525, 525, RunCustom},
     {526, 526, RunCopy},
     {527, 527, RunUndo},
     {528, 528, RunPaste},
     {529, 530, RunUnits},
-    {601, 605, NotYet<PendingFeature::Batches>},
+    {601, 601, RunNewBatch},
+    {602, 602, RunOpenBatch},
+    {603, 603, RunSaveBatch},
+    {604, 604, RunCloseBatch},
+    {605, 605, RunSaveBatchAs},
     {606, 606, NotYet<PendingFeature::Printing>},
     {701, 703, RunAdd},
     {801, 801, RunForeground},
     {802, 802, RunBackground},
     {2222, 2222, RunFirstPart},
-    {2224, 2224, NotYet<PendingFeature::Batches>},
-    {2225, 2225, NotYet<PendingFeature::CustomFormats>},
+    {2224, 2224, RunOpenBatchDeferred},
+    {2225, 2225, RunCustomLoaded},
     {2226, 2226, RunPaintFormat},
     {7000, 7000, RunEmptyState},
 };

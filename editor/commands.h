@@ -16,7 +16,7 @@ bool RunCommand(EditorContext& ctx, int id, intptr_t param);
 // Face n of the font list for the selected line (command 10000 + n).
 void RunFontCommand(EditorContext& ctx, int n);
 
-enum class PendingFeature { CustomFormats, Batches, Printing, Templates };
+enum class PendingFeature { Printing };
 void ReportNotAvailable(EditorContext& ctx, PendingFeature feature);
 
 // The rows' functions, by the file that holds them.

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include "editor/batch/batch_commands.h"
 #include "editor/main_frame.h"
 #include "model/catalogue.h"
 #include "symbols/symbol_state.h"
@@ -20,6 +21,7 @@ Editor::Editor(MessageBoxes& boxes, Dialogs& dialogs, const QString& settingsFil
     ResetCatalogue();
     if (const char* const* icon = FindIcon("Placardo")) frame_->setWindowIcon(QIcon(QPixmap(icon)));
     ctx_.windows.frame = frame_.get();
+    ClaimWorkingFile(ctx_);
     frame_->SetClient(main_);
     main_->Create();
     frame_->setGeometry(50, 50, kBaseWSize, kBaseHSize);

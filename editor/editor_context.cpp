@@ -27,9 +27,20 @@ int EditorContext::ToPixels(float inches) const {
 }
 
 void ShowMessage(EditorContext& ctx, const std::string& text, const std::string& caption) {
+    ShowBox(ctx, {text, caption, BoxIcon::None, BoxButtons::Ok});
+}
+
+BoxAnswer ShowBox(EditorContext& ctx, const BoxRequest& request) {
     // The main frame, not the active window: that is null while nothing has the focus (as under
     // a bare X server), and the box would open away from the window it speaks of.
-    ctx.boxes.Show(ctx.windows.hWndMainFrame, {text, caption, BoxIcon::None, BoxButtons::Ok});
+    return ctx.boxes.Show(ctx.windows.hWndMainFrame, request);
+}
+
+void ShowFileError(EditorContext& ctx, const std::string& error) {
+    // The file layers word their reasons as clauses ("cannot write ..."): a box shows a sentence.
+    std::string text = error;
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    ShowBox(ctx, {text + (text.ends_with('.') ? "" : "."), "Error", BoxIcon::Exclamation, BoxButtons::Ok});
 }
 
 }  // namespace placardo

@@ -8,12 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "batch/batch_files.h"
+#include "batch/working_file.h"
 #include "paint/sign_painter.h"
 #include "model/font_list.h"
 #include "model/formats.h"
 #include "model/palette.h"
 #include "model/sign.h"
 #include "platform/menu.h"
+#include "platform/message_box.h"
 #include "platform/surface.h"
 
 class QWidget;
@@ -44,7 +47,7 @@ struct ElementFrame {
 };
 
 struct ShellState {
-    int16_t curSign = 0;
+    int curSign = 0;  // wider than a 16-bit word: a batch may hold more than 32767 signs
     int16_t partSelect = 0;
     int16_t curPart = -1;
     int16_t isOpen = 0;
@@ -159,6 +162,8 @@ struct EditorContext {
     UndoBlock undo;  // lpUndo
     ColorChoice color;
     EditorWindows windows;
+    BatchFiles batch;
+    std::unique_ptr<WorkingFile> workFile;  // this editor's, held under its lock for the run
     MessageBoxes& boxes;
     Dialogs& dialogs;
     QString settingsFile;  // "Placardo.ini"
@@ -175,6 +180,9 @@ struct EditorContext {
 
 // A modal message with the active window as owner.
 void ShowMessage(EditorContext& ctx, const std::string& text, const std::string& caption);
+BoxAnswer ShowBox(EditorContext& ctx, const BoxRequest& request);
+// A file operation that failed: its path and reason, with caption "Error".
+void ShowFileError(EditorContext& ctx, const std::string& error);
 // A refused entry: caption "Error" and the stop icon, owned by the dialog it refuses.
 void ShowError(EditorContext& ctx, QWidget* owner, const std::string& text);
 

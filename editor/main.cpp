@@ -1,9 +1,12 @@
 // placardo: the sign editor.
 
 #include <QApplication>
+#include <QTimer>
 #include <clocale>
 
+#include "editor/batch/batch_commands.h"
 #include "editor/editor.h"
+#include "editor/main_frame.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "platform/program_directory.h"
@@ -23,5 +26,11 @@ int main(int argc, char** argv) {
     }
     placardo::QtDialogs dialogs;
     placardo::Editor editor(boxes, dialogs, settings);
+    // A template or batch to open, as a file manager passes it; Qt has taken its own options out
+    // of argv, and the name stays the bytes it was.
+    if (argc > 1) {
+        const std::string file = argv[1];
+        QTimer::singleShot(0, &editor.main(), [&editor, file] { placardo::OpenFileAtStart(editor.ctx(), file); });
+    }
     return app.exec();
 }

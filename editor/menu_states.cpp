@@ -60,6 +60,19 @@ constexpr MenuChange kNewBatch[] = {
     {kBar, 605, C, false}, {kBar, 606, C, false}, {kBar, 400, C, false},
 };
 
+constexpr MenuChange kBatchClosed[] = {
+    {kBar, 602, C, true}, {kBar, 601, C, true}, {kBar, 606, C, true},
+    {kBar, 603, C, false}, {kBar, 605, C, false},
+};
+
+constexpr MenuChange kFormatOff[] = {
+    {kBar, 4, P, false},
+};
+
+constexpr MenuChange kFormatOn[] = {
+    {kBar, 4, P, true},
+};
+
 constexpr MenuChange kGallery[] = {
     {kBar, 0, P, false}, {kBar, 1, P, false}, {kBar, 2, P, false},
     {kBar, 5, P, false}, {kBar, 3, P, true},  {kBar, 4, P, true},
@@ -118,6 +131,9 @@ void ApplyMenuState(EditorContext& ctx, MenuState state) {
             break;
         case MenuState::BatchOpened: Apply(*menu, kBatchOpened); break;
         case MenuState::NewBatch: Apply(*menu, kNewBatch); break;
+        case MenuState::BatchClosed: Apply(*menu, kBatchClosed); break;
+        case MenuState::FormatOff: Apply(*menu, kFormatOff); break;
+        case MenuState::FormatOn: Apply(*menu, kFormatOn); break;
         case MenuState::Gallery: Apply(*menu, kGallery); break;
         case MenuState::Cut: Apply(*menu, kCut); break;
         case MenuState::Copied: Apply(*menu, kCopied); break;

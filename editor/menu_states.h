@@ -10,9 +10,11 @@ struct EditorContext;
 
 // Gallery: only Sign and Format while the previews are shown; FormatChosen: the bar back when a
 // preview is clicked, without Sign in a batch. Cut offers UnDo; Copied offers Paste and UnDo
-// instead of Cut and Copy; Undone greys UnDo.
+// instead of Cut and Copy; Undone greys UnDo. BatchClosed: the batch commands back as they are
+// without a batch; FormatOff and FormatOn: For&mat greyed or enabled.
 enum class MenuState {
-    Empty, Sign, BatchOpened, NewBatch, Gallery, FormatChosen, Cut, Copied, Undone
+    Empty, Sign, BatchOpened, NewBatch, Gallery, FormatChosen, Cut, Copied, Undone,
+    BatchClosed, FormatOff, FormatOn
 };
 
 // Empty also attaches the menu to the main window and clears its client area; the other states

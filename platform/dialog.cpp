@@ -303,10 +303,14 @@ void Dialog::Build() {
     const int averageChar = std::max(1, fontMetrics().averageCharWidth());
     QWidget* previousFocus = nullptr;
     QButtonGroup* radios = nullptr;
+    // A static text with a mnemonic gives the focus to the next control that takes it.
+    QLabel* mnemonic = nullptr;
     std::size_t nextBox = 0;
     for (const DialogControl& c : template_.controls) {
         QWidget* w = c.kind == ControlKind::GroupBox ? boxes[nextBox++] : MakeControl(c);
         placed.push_back({w, &c});
+        if (c.kind == ControlKind::Static && std::string_view(c.text).find('&') != std::string_view::npos)
+            mnemonic = static_cast<QLabel*>(w);
         if (c.width > 0 && c.kind != ControlKind::Custom) {
             const int px = c.width * averageChar / 4;
             // A drop-down list grows to show its longest item; edit fields keep their width.
@@ -339,6 +343,8 @@ void Dialog::Build() {
             if (focusTarget) {
                 if (previousFocus) setTabOrder(previousFocus, focusTarget);
                 previousFocus = focusTarget;
+                if (mnemonic) mnemonic->setBuddy(focusTarget);
+                mnemonic = nullptr;
             }
         }
     }

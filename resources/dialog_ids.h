@@ -61,4 +61,19 @@ inline constexpr int kPartOk = 902;
 inline constexpr int kPartCancel = 903;
 inline constexpr int kPartList = 904;
 
+// 37, "Select Batch Source"
+inline constexpr int kBatchSourceOk = 1;
+inline constexpr int kBatchSourceCancel = 2;
+inline constexpr int kManualEntry = 120;
+inline constexpr int kTextFileSource = 121;
+inline constexpr int kBatchSourceLabel = 122;
+
+// 38 "File Open" and 39 "File Save As"
+inline constexpr int kFileOk = 1;
+inline constexpr int kFileCancel = 2;
+inline constexpr int kFileName = 40;
+inline constexpr int kDirectoryPath = 41;
+inline constexpr int kFileList = 42;
+inline constexpr int kDirectoryList = 43;
+
 }  // namespace placardo::dlg

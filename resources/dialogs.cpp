@@ -99,12 +99,37 @@ constexpr DialogControl kTextPartDialog[] = {
     {K::PushButton, kPartCancel, "&Cancel", ctl::kCancel, {.row = 1, .column = 1}},
 };
 
+constexpr DialogControl kBatchSourceDialog[] = {
+    {K::Static, kBatchSourceLabel, "Select Batch Source", 0, {.row = 0, .column = 0, .columnSpan = 2}},
+    {K::RadioButton, kManualEntry, "Manual Entry", 0, {.row = 1, .column = 0, .columnSpan = 2}},
+    {K::RadioButton, kTextFileSource, "Text File", 0, {.row = 2, .column = 0, .columnSpan = 2}},
+    {K::DefaultButton, kBatchSourceOk, "OK", 0, {.row = 3, .column = 0}},
+    {K::PushButton, kBatchSourceCancel, "Cancel", ctl::kCancel, {.row = 3, .column = 1}},
+};
+
+// "File Open" and "File Save As" differ only in their captions.
+constexpr DialogControl kFileDialog[] = {
+    {K::Static, 0, "File&name:", 0, {.row = 0, .column = 0}},
+    {K::Edit, kFileName, "", 0, {.row = 0, .column = 1, .columnSpan = 2}, 160},
+    {K::Static, 0, "Directory:", 0, {.row = 1, .column = 0}},
+    {K::Static, kDirectoryPath, "", 0, {.row = 1, .column = 1, .columnSpan = 2}},
+    {K::Static, 0, "&Files:", 0, {.row = 2, .column = 0, .columnSpan = 2}},
+    {K::ListBox, kFileList, "", ctl::kSorted, {.row = 3, .column = 0, .columnSpan = 2}, 100},
+    {K::Static, 0, "&Directories:", 0, {.row = 2, .column = 2}},
+    {K::ListBox, kDirectoryList, "", ctl::kSorted, {.row = 3, .column = 2}, 100},
+    {K::DefaultButton, kFileOk, "OK", 0, {.row = 0, .column = 3}},
+    {K::PushButton, kFileCancel, "Cancel", ctl::kCancel, {.row = 1, .column = 3}},
+};
+
 constexpr std::array kDialogs = {
     DialogTemplate{"TextDialog", 0, "Text Edit", kTextDialog},
     DialogTemplate{"ColorDialog", 0, nullptr, kColorDialog},
     DialogTemplate{"SymbolDialog", 0, "Symbol Selection", kSymbolDialog},
     DialogTemplate{"RuleDialog", 0, "Rule", kRuleDialog},
     DialogTemplate{"TextPartDialog", 9, "Select Insert Size", kTextPartDialog},
+    DialogTemplate{"", 37, nullptr, kBatchSourceDialog},
+    DialogTemplate{"", 38, "File Open", kFileDialog},
+    DialogTemplate{"", 39, "File Save As", kFileDialog},
 };
 
 }  // namespace
@@ -112,6 +137,12 @@ constexpr std::array kDialogs = {
 const DialogTemplate* FindDialogTemplate(std::string_view name) {
     for (const DialogTemplate& d : kDialogs)
         if (!name.empty() && d.name == name) return &d;
+    return nullptr;
+}
+
+const DialogTemplate* FindDialogTemplate(int number) {
+    for (const DialogTemplate& d : kDialogs)
+        if (number != 0 && d.number == number) return &d;
     return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The dialog templates of the editor, found by name.
+// The dialog templates of the editor, found by name, or by number for those that have only one
+// (the batch source and file dialogs).
 
 #include <string_view>
 
@@ -7,7 +8,8 @@
 
 namespace placardo {
 
-// nullptr when no template has that name.
+// nullptr when no template has that name (or number).
 const DialogTemplate* FindDialogTemplate(std::string_view name);
+const DialogTemplate* FindDialogTemplate(int number);
 
 }  // namespace placardo

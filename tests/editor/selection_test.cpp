@@ -288,7 +288,8 @@ TEST_F(SelectionTest, ButtonBarHoldsTheButtonsOfTheBatchMode) {
     boxes.shown.clear();
     bar.findChildren<QPushButton*>()[2]->click();
     ASSERT_EQ(boxes.shown.size(), 1u) << "&Next is sent to the main window";
-    EXPECT_EQ(boxes.shown[0].text.rfind("Batches", 0), 0u);
+    EXPECT_NE(boxes.shown[0].text.find("signtemp.tmp"), std::string::npos)
+        << "it stores the sign in the working file, which no batch has made: " << boxes.shown[0].text;
 }
 
 TEST_F(SelectionTest, PartInBatchModeComesWithTheBarAlongTheBottom) {

@@ -354,9 +354,7 @@ TEST_F(EditorTest, LaterFeaturesSayTheyAreNotAvailable) {
         int id;
         const char* start;
     } cases[] = {
-        {400, "Printing"}, {403, "Printing"}, {606, "Printing"}, {402, "Saving templates"},
-        {406, "Batches"},  {601, "Batches"},  {2224, "Batches"},
-        {525, "Custom formats"}, {2225, "Custom formats"},
+        {400, "Printing"}, {403, "Printing"}, {606, "Printing"},
     };
     for (const Case& c : cases) {
         boxes.shown.clear();
@@ -375,14 +373,13 @@ TEST_F(EditorTest, LaterFeaturesSayTheyAreNotAvailable) {
 TEST_F(EditorTest, DeferredTimerSendsItsCommandOnce) {
     Start();
     Dismiss();
-    boxes.shown.clear();
     ctx().shell.timerAction = 1;
+    ctx().shell.isShowControl = 1;
     editor->main().SetTimer(kDeferredTimer, 10);
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 100) QApplication::processEvents(QEventLoop::AllEvents, 5);
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text.rfind("Custom formats", 0), 0u) << "2225";
+    EXPECT_EQ(ctx().shell.isShowControl, 0) << "2225 ran";
     EXPECT_FALSE(editor->main().TimerRunning(kDeferredTimer));
 }
 

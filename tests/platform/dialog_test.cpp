@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
@@ -319,6 +320,21 @@ TEST(DialogTest, ScriptsAnswerDialogsInTheOrderTheyOpenAndNestedOnesToo) {
     EXPECT_EQ(RunScripted(dialogs, open, [](DialogDriver&) {}), 0);
     EXPECT_EQ(dialogs.leftOpen, (std::vector<std::string>{"SampleDialog"}));
     EXPECT_EQ(open.commands, (std::vector<int>{kCancel}));
+}
+
+TEST(DialogTest, AStaticTextsMnemonicLeadsToTheNextFieldAndIsNotShown) {
+    constexpr DialogControl kLabelled[] = {
+        {K::Static, 0, "File&name:", 0, {.row = 0, .column = 0}},
+        {K::Static, 0, "no mnemonic", 0, {.row = 1, .column = 0}},
+        {K::Edit, kEdit, "", 0, {.row = 0, .column = 1}},
+        {K::DefaultButton, kOk, "OK", 0, {.row = 2, .column = 0}},
+    };
+    Recorder procedure;
+    Dialog dialog(nullptr, {"Labelled", 0, "Labelled", kLabelled}, procedure);
+    const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 2);
+    EXPECT_EQ(labels[0]->buddy(), dialog.Item(kEdit)) << "Alt+N goes to the field, as the underline says";
+    EXPECT_EQ(labels[1]->buddy(), nullptr);
 }
 
 TEST(DialogTest, AModelessDialogTakesItsMessagesWhileTheCallerHandlesEvents) {

@@ -1,0 +1,111 @@
+#include "batch/batch_dialogs.h"
+
+#include "batch/batch_store.h"
+#include "batch/record_file.h"
+#include "batch/record_store.h"
+#include "batch/template_file.h"
+#include "platform/dialog.h"
+#include "platform/dialogs.h"
+#include "platform/message_box.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs.h"
+
+namespace placardo {
+namespace {
+
+using namespace dlg;
+
+class BatchSourceProcedure final : public DialogProcedure {
+public:
+    explicit BatchSourceProcedure(BatchFiles& files) : files_(files) {}
+
+    void OnInitDialog(Dialog& dlg) override { dlg.CheckRadioButton(kManualEntry, kTextFileSource, kManualEntry); }
+
+    void OnCommand(Dialog& dlg, int id, Notification) override {
+        if (id == kBatchSourceOk) {
+            files_.source = dlg.IsDlgButtonChecked(kTextFileSource) ? kTextSource : kBatchSource;
+            dlg.EndDialog(1);
+        } else if (id == kBatchSourceCancel) {
+            dlg.EndDialog(0);
+        }
+    }
+
+private:
+    BatchFiles& files_;
+};
+
+void Failed(FileDialogHost& host, const std::string& what) {
+    host.boxes.Show(host.owner, {what, "Error", BoxIcon::Exclamation, BoxButtons::Ok});
+}
+
+}  // namespace
+
+int NewBatch(FileDialogHost& host, int16_t& batchMode) {
+    BatchFiles& files = host.files;
+    BatchSourceProcedure source(files);
+    if (host.dialogs.Run(host.owner, *FindDialogTemplate(kBatchSourceDialog), source) != 1) return 0;
+    batchMode = static_cast<int16_t>(batchMode + files.source);
+    if (files.source == kTextSource) {
+        files.openExisting = 1;
+        if (RunFileDialog(host, kFileOpenDialog, files.textFileInfo) != 1) return 0;
+    }
+    files.openExisting = 0;
+    files.source = kBatchSource;
+    if (RunFileDialog(host, kFileSaveAsDialog, files.batchFileInfo) != 1) return 0;
+    std::string error;
+    if (!CreateEmptyRecordFile(files.workFilePath, error)) {
+        Failed(host, error);
+        return 0;
+    }
+    return 1;
+}
+
+int GetBatchName(FileDialogHost& host) {
+    BatchFiles& files = host.files;
+    files.openExisting = 1;
+    files.source = kBatchSource;
+    if (RunFileDialog(host, kFileOpenDialog, files.batchFileInfo) != 1) return 0;
+    return OpenBatchFile(host);
+}
+
+int OpenBatchFile(FileDialogHost& host) {
+    BatchFiles& files = host.files;
+    std::string error;
+    const auto copied = LoadBatch(files, error);
+    if (!copied) {
+        Failed(host, error);
+        return 0;
+    }
+    if (copied->trailingBytes != 0)
+        host.boxes.Show(host.owner, {TrailingBytesWarning(files.batchFileInfo, copied->trailingBytes) + ".",
+                                     "Message", BoxIcon::Exclamation, BoxButtons::Ok});
+    return 1;
+}
+
+int GetSaveAsName(FileDialogHost& host) {
+    host.files.source = kBatchSource;
+    host.files.openExisting = 0;
+    return RunFileDialog(host, kFileSaveAsDialog, host.files.batchFileInfo);
+}
+
+int AccessTemplete(FileDialogHost& host, Sign& buffer, int mode) {
+    BatchFiles& files = host.files;
+    files.openExisting = static_cast<int16_t>(mode);
+    files.source = kTemplateSource;
+    // "File Open" also when saving, as the command has always shown it.
+    if (RunFileDialog(host, kFileOpenDialog, files.templateFileInfo) != 1) return 0;
+    if (mode == 1) return LoadTemplateFile(host, buffer);
+    std::string error;
+    if (WriteTemplate(files.templateFileInfo, buffer, error)) return 1;
+    Failed(host, "Failure in Access templete...\n" + error);
+    return 0;
+}
+
+int LoadTemplateFile(FileDialogHost& host, Sign& buffer) {
+    std::string error;
+    if (ReadTemplate(host.files.templateFileInfo, buffer, error)) return 1;
+    Failed(host, "Failure in Access templete...\n" + error);
+    return 0;
+}
+
+}  // namespace placardo

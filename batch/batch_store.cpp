@@ -1,0 +1,39 @@
+#include "batch/batch_store.h"
+
+#include <QFile>
+
+#include "batch/record_store.h"
+#include "platform/quoted.h"
+
+namespace placardo {
+
+std::optional<CopiedRecords> LoadBatch(const BatchFiles& files, std::string& error) {
+    return CopyRecords(files.batchFileInfo, files.workFilePath, error);
+}
+
+bool SaveText(const BatchFiles& files, std::string& error) {
+    return CopyRecords(files.workFilePath, files.batchFileInfo, error).has_value();
+}
+
+bool CloseText(const BatchFiles& files, std::string& error) {
+    QFile file(QString::fromStdString(files.workFilePath));
+    if (!file.exists() || file.remove()) return true;
+    error = "cannot delete " + Quoted(files.workFilePath) + ": " + file.errorString().toStdString();
+    return false;
+}
+
+std::optional<ImportReport> CreateBatch(const BatchFiles& files, Sign& sign, std::string& error) {
+    const long before = RecordCount(files.workFilePath, error);
+    if (before < 0) return std::nullopt;
+    const AppendSign append = [&files](const Sign& s, std::string& why) {
+        return WriteSign(files.workFilePath, s, why);
+    };
+    auto report = ImportText(files.textFileInfo, sign, append, error);
+    if (!report) {
+        std::string also;
+        if (!TruncateRecords(files.workFilePath, before, also)) error += "; " + also;
+    }
+    return report;
+}
+
+}  // namespace placardo

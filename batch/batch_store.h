@@ -1,0 +1,26 @@
+#pragma once
+// The batch-level operations on the files a batch works with: the working file made empty,
+// filled from a batch file or a text file, saved over the batch file and deleted.
+
+#include <optional>
+#include <string>
+
+#include "batch/batch_files.h"
+#include "batch/copy_records.h"
+#include "batch/text_import.h"
+#include "model/sign.h"
+
+namespace placardo {
+
+// The batch file's records become the working file's (a fresh copy each time).
+std::optional<CopiedRecords> LoadBatch(const BatchFiles& files, std::string& error);
+// Replaces the batch file by the working file, atomically: on any failure the batch file is as
+// it was.
+bool SaveText(const BatchFiles& files, std::string& error);
+// Deletes the working file; one already gone is no failure.
+bool CloseText(const BatchFiles& files, std::string& error);
+// Appends the signs made from the text file to the working file; on a failure the working file
+// is cut back to what it held before.
+std::optional<ImportReport> CreateBatch(const BatchFiles& files, Sign& sign, std::string& error);
+
+}  // namespace placardo

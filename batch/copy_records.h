@@ -1,0 +1,21 @@
+#pragma once
+// Copying a file of sign records to another name, as opening and saving a batch do: the target
+// is replaced atomically, so a failed copy leaves it as it was.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace placardo {
+
+struct CopiedRecords {
+    long records = 0;
+    std::uint64_t trailingBytes = 0;  // after the last whole record of the source: not copied
+};
+
+// Every whole record of from, byte for byte, becomes the content of to. A partial record at the
+// end of from is left out, never padded into a sign. Refuses a target that is the source.
+std::optional<CopiedRecords> CopyRecords(const std::string& from, const std::string& to,
+                                         std::string& error);
+
+}  // namespace placardo

@@ -1,0 +1,35 @@
+#pragma once
+// The file chooser of every batch, text and template file: dialog 38 ("File Open") or 39
+// ("File Save As"), listing the files of one kind and the directories where it is. What it lists
+// and how it checks the name come from files.source and files.openExisting.
+
+#include <string>
+
+#include "batch/batch_files.h"
+
+class QWidget;
+
+namespace placardo {
+
+class Dialogs;
+class MessageBoxes;
+
+// What the batch dialogs run on: their owner, the dialog and message-box services, the files.
+struct FileDialogHost {
+    QWidget* owner;
+    Dialogs& dialogs;
+    MessageBoxes& boxes;
+    BatchFiles& files;
+};
+
+inline constexpr int kFileOpenDialog = 38;
+inline constexpr int kFileSaveAsDialog = 39;
+
+// 1 when a name was accepted (its full path then in info), 0 on Cancel. A name to save into is
+// only checked, never emptied: the file changes when it is written, whole.
+int RunFileDialog(FileDialogHost& host, int number, std::string& info);
+
+// The file part gets the default extension when it has no '.'.
+std::string AddDefaultExtension(const std::string& name, const std::string& extension);
+
+}  // namespace placardo

@@ -1,0 +1,151 @@
+#include "batch/record_store.h"
+
+#include <QFile>
+
+namespace placardo {
+namespace {
+
+constexpr qint64 kSize = static_cast<qint64>(kSignRecordSize);
+
+std::string Reason(const QFile& file) { return file.errorString().toStdString(); }
+
+// The working file, open for one operation.
+class RecordHandle {
+public:
+    RecordHandle(const std::string& path, std::string& error) : path_(path), error_(error) {}
+
+    bool Open() {
+        file_.setFileName(QString::fromStdString(path_));
+        // Unbuffered: a write that fails leaves nothing behind to be flushed later.
+        if (file_.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+            return true;
+        return Fail("cannot open", Reason(file_));
+    }
+
+    long Count() const { return static_cast<long>(file_.size() / kSize); }
+
+    // False with no error when the record is not there whole.
+    bool Read(long index, SignBytes& bytes) {
+        if (index < 0 || index >= Count()) return false;
+        if (!file_.seek(index * kSize)) return Fail("cannot seek to sign " + Number(index), Reason(file_));
+        const qint64 got = file_.read(reinterpret_cast<char*>(bytes.data()), kSize);
+        if (got != kSize)
+            return Fail("cannot read sign " + Number(index),
+                        got < 0 ? Reason(file_) : "the file ended inside the record");
+        return true;
+    }
+
+    // An append that fails is cut off again: a part-written record would shift every later one.
+    bool Write(long index, const SignBytes& bytes) {
+        const long count = Count();
+        if (!file_.seek(index * kSize)) return Fail("cannot seek to sign " + Number(index), Reason(file_));
+        // A short write is retried for the rest, which then fails with the system's reason.
+        qint64 done = 0;
+        while (done < kSize) {
+            const qint64 n = file_.write(reinterpret_cast<const char*>(bytes.data()) + done, kSize - done);
+            if (n <= 0) break;
+            done += n;
+        }
+        if (done == kSize) return true;
+        Fail("cannot write sign " + Number(index), Reason(file_));
+        if (index >= count) file_.resize(count * kSize);
+        return false;
+    }
+
+    bool Resize(long count) {
+        if (!file_.resize(count * kSize)) return Fail("cannot change the file's length", Reason(file_));
+        return true;
+    }
+
+    bool Fail(const std::string& what, const std::string& reason) {
+        error_ = "'" + path_ + "': " + what + ": " + reason;
+        return false;
+    }
+    bool Failed() const { return !error_.empty(); }
+
+private:
+    // Signs are counted from 1 for the user, as the sign number on screen does.
+    static std::string Number(long index) { return std::to_string(index + 1); }
+
+    const std::string& path_;
+    std::string& error_;
+    QFile file_;
+};
+
+}  // namespace
+
+long RecordCount(const std::string& path, std::string& error) {
+    error.clear();
+    RecordHandle file(path, error);
+    return file.Open() ? file.Count() : -1;
+}
+
+bool CreateEmptyRecordFile(const std::string& path, std::string& error) {
+    error.clear();
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        error = "'" + path + "': cannot create: " + Reason(file);
+        return false;
+    }
+    return true;
+}
+
+bool WriteSign(const std::string& path, const Sign& sign, std::string& error) {
+    error.clear();
+    RecordHandle file(path, error);
+    if (!file.Open()) return false;
+    return file.Write(file.Count(), SerializeSign(sign));
+}
+
+ReadResult ReadSign(const std::string& path, Sign& sign, long index, std::string& error) {
+    error.clear();
+    RecordHandle file(path, error);
+    if (!file.Open()) return ReadResult::Failed;
+    SignBytes bytes{};
+    if (!file.Read(index, bytes)) return file.Failed() ? ReadResult::Failed : ReadResult::NoRecord;
+    sign = DeserializeSign(bytes.data());
+    return ReadResult::Read;
+}
+
+bool WriteISign(const std::string& path, const Sign& sign, long index, std::string& error) {
+    error.clear();
+    RecordHandle file(path, error);
+    if (!file.Open()) return false;
+    const long count = file.Count();
+    if (index < 0 || index > count)
+        return file.Fail("cannot write sign " + std::to_string(index + 1),
+                         "the file holds " + std::to_string(count) + " signs");
+    return file.Write(index, SerializeSign(sign));
+}
+
+bool DeleteSign(const std::string& path, long index, std::string& error) {
+    error.clear();
+    RecordHandle file(path, error);
+    if (!file.Open()) return false;
+    const long count = file.Count();
+    if (index < 0 || index >= count)
+        return file.Fail("cannot delete sign " + std::to_string(index + 1),
+                         "the file holds " + std::to_string(count) + " signs");
+    SignBytes bytes{};
+    for (long j = index; j + 1 < count; ++j)
+        if (!file.Read(j + 1, bytes) || !file.Write(j, bytes)) return false;
+    return file.Resize(count - 1);
+}
+
+bool InsertSign(const std::string& path, long index, std::string& error) {
+    error.clear();
+    RecordHandle file(path, error);
+    if (!file.Open()) return false;
+    SignBytes bytes{};
+    for (long i = file.Count() - 1; i >= index && i >= 0; --i)
+        if (!file.Read(i, bytes) || !file.Write(i + 1, bytes)) return false;
+    return true;
+}
+
+bool TruncateRecords(const std::string& path, long count, std::string& error) {
+    error.clear();
+    RecordHandle file(path, error);
+    return file.Open() && (file.Count() <= count || file.Resize(count));
+}
+
+}  // namespace placardo

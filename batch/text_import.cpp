@@ -1,0 +1,69 @@
+#include "batch/text_import.h"
+
+#include <algorithm>
+
+#include "batch/text_file.h"
+#include "model/text_codec.h"
+#include "platform/quoted.h"
+
+namespace placardo {
+namespace {
+
+std::string Count(long n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+}  // namespace
+
+std::optional<ImportReport> ImportText(const std::string& textPath, Sign& sign,
+                                       const AppendSign& append, std::string& error) {
+    // A damaged record may count more lines than it has.
+    const int n = std::min<int>(sign.numLines, kMaxLines);
+    if (n <= 0) {
+        error = "the sign has no text lines to fill from " + Quoted(textPath) +
+                "; add a text line to the design first";
+        return std::nullopt;
+    }
+    auto file = OpenTextFile(textPath, error);
+    if (!file) return std::nullopt;
+
+    ImportReport report;
+    TextLine line;
+    int i = 0;
+    while (file->NextLine(line, error)) {
+        if (i >= n) {
+            if (!append(sign, error)) return std::nullopt;
+            ++report.signs;
+            i = 0;
+        }
+        CopyText(sign.lineText[i], line.text);
+        ++i;
+        ++report.lines;
+        report.cutLines += line.cut ? 1 : 0;
+        report.replacedCharacters += line.replaced;
+    }
+    if (!error.empty()) return std::nullopt;
+    CloseTextFile(file);
+    if (report.lines == 0) {
+        error = Quoted(textPath) + " holds no lines of text";
+        return std::nullopt;
+    }
+    if (!append(sign, error)) return std::nullopt;
+    ++report.signs;
+    return report;
+}
+
+std::string ImportWarning(const std::string& textPath, const ImportReport& report) {
+    std::string warning;
+    if (report.cutLines > 0)
+        warning = Count(report.cutLines, "line", "lines") + " of " + Quoted(textPath) +
+                  " had more than " + std::to_string(kImportLineChars) +
+                  " characters and " + (report.cutLines == 1 ? "was" : "were") + " cut there";
+    if (report.replacedCharacters > 0)
+        warning += std::string(warning.empty() ? "" : "; ") +
+                   Count(report.replacedCharacters, "character", "characters") + " of " +
+                   Quoted(textPath) + " cannot be stored in a sign and became '?'";
+    return warning;
+}
+
+}  // namespace placardo

@@ -1,0 +1,31 @@
+#pragma once
+// A batch from a text file: every group of numLines lines of the file becomes one sign, a copy of
+// the designed sign that carries those lines as its texts.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "model/sign.h"
+
+namespace placardo {
+
+struct ImportReport {
+    long signs = 0;
+    long lines = 0;
+    long cutLines = 0;            // longer than a text line holds, cut there
+    long replacedCharacters = 0;  // with no Windows-1252 form, stored as '?'
+};
+
+using AppendSign = std::function<bool(const Sign& sign, std::string& error)>;
+
+// Fills lineText[0 .. numLines - 1] of sign group by group and appends each sign. A final short
+// group keeps the texts of the sign before it, so sign ends as the last sign appended. Refuses a
+// sign without text lines and a file without lines; stops at the first failure (error set).
+std::optional<ImportReport> ImportText(const std::string& textPath, Sign& sign,
+                                       const AppendSign& append, std::string& error);
+
+// What the user is told about cut lines and replaced characters; empty when nothing was lost.
+std::string ImportWarning(const std::string& textPath, const ImportReport& report);
+
+}  // namespace placardo

@@ -1,0 +1,43 @@
+#pragma once
+// The working file of a batch lives in the program directory, one per running editor: the first
+// editor uses "signtemp.tmp", a second one "signtemp-2.tmp", and so on. A lock file beside each
+// ("signtemp.tmp.lock") says which editor is still running, so a working file whose lock no live
+// editor holds was left by one that was killed (or left with a batch open) and can be offered
+// back to the user.
+
+#include <QLockFile>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace placardo {
+
+inline constexpr const char* kWorkFileName = "signtemp.tmp";
+
+// A working-file name held under its lock for as long as this lives.
+class WorkingFile {
+public:
+    // The first name that no running editor holds and that no left-over batch occupies; the
+    // file itself is not created here.
+    static std::unique_ptr<WorkingFile> Claim(const QString& directory, std::string& error);
+    ~WorkingFile();
+    WorkingFile(const WorkingFile&) = delete;
+    WorkingFile& operator=(const WorkingFile&) = delete;
+
+    const std::string& path() const { return path_; }
+
+private:
+    WorkingFile(std::string path, std::unique_ptr<QLockFile> lock);
+    friend std::vector<std::unique_ptr<WorkingFile>> FindLeftOverBatches(const QString& directory);
+
+    std::string path_;
+    std::unique_ptr<QLockFile> lock_;
+};
+
+// Every working file of the directory that holds signs and whose editor no longer runs, each
+// locked for the caller while it decides; empty left-overs are removed on the way.
+std::vector<std::unique_ptr<WorkingFile>> FindLeftOverBatches(const QString& directory);
+
+}  // namespace placardo

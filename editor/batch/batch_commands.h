@@ -1,0 +1,51 @@
+#pragma once
+// The batch and template commands of the main window, and what the editor does about batches
+// when it starts.
+
+#include <string>
+
+#include "batch/file_dialog.h"
+
+namespace placardo {
+
+struct EditorContext;
+
+void RunNext(EditorContext& ctx, int id);         // 406
+void RunPrevious(EditorContext& ctx, int id);     // 407
+void RunNewSign(EditorContext& ctx, int id);      // 408
+void RunDelete(EditorContext& ctx, int id);       // 409
+void RunCreateBatch(EditorContext& ctx, int id);  // 410
+void RunSaveBatch(EditorContext& ctx, int id);    // 603
+void RunCloseBatch(EditorContext& ctx, int id);   // 604
+void RunOpenBatchDeferred(EditorContext& ctx, int id);  // 2224, from the timer
+void RunSaveTemplate(EditorContext& ctx, int id);  // 402
+void RunCustom(EditorContext& ctx, int id);        // 525
+void RunCustomLoaded(EditorContext& ctx, int id);  // 2225, from the timer
+void RunNewBatch(EditorContext& ctx, int id);      // 601
+void RunOpenBatch(EditorContext& ctx, int id);     // 602
+void RunSaveBatchAs(EditorContext& ctx, int id);   // 605
+
+// The file dialogs of the batch commands, owned by the main window.
+FileDialogHost BatchDialogHost(EditorContext& ctx);
+// Open Batch: the batch file is chosen in the dialog, or already named in batchFileInfo; the
+// timer then finishes the opening.
+void StartOpenBatch(EditorContext& ctx, bool chosen);
+
+// The working sign stored in its place, then the working file copied over the batch file;
+// false (after saying why) when either failed.
+bool SaveBatch(EditorContext& ctx);
+
+// Takes this editor's working file in the program directory (the settings file's), quietly: a
+// batch started later tries again and says why when there is none.
+void ClaimWorkingFile(EditorContext& ctx);
+bool HaveWorkingFile(EditorContext& ctx);
+
+// Each batch that an editor left unsaved: save it as a batch file, discard it, or keep it for
+// the next start.
+void OfferLeftOverBatches(EditorContext& ctx);
+// The editor given a file to open, as a desktop program is: a ".tpl" becomes the working sign, any
+// other file is opened as a batch. What cannot be opened is reported, and the editor then starts
+// as it does without a file.
+void OpenFileAtStart(EditorContext& ctx, const std::string& path);
+
+}  // namespace placardo

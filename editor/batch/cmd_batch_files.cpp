@@ -1,0 +1,78 @@
+// The commands that choose files: a new batch, opening one, saving it under a new name, and
+// saving the working sign as a template.
+
+#include "batch/batch_dialogs.h"
+#include "batch/batch_store.h"
+#include "editor/batch/batch_commands.h"
+#include "editor/commands.h"
+#include "editor/dialogs/editor_dialogs.h"
+#include "editor/editor_context.h"
+#include "editor/main_frame.h"
+#include "editor/menu_states.h"
+#include "editor/selection.h"
+#include "editor/sign_windows.h"
+
+namespace placardo {
+
+FileDialogHost BatchDialogHost(EditorContext& ctx) {
+    return {ctx.windows.hWndMainFrame, ctx.dialogs, ctx.boxes, ctx.batch};
+}
+
+void RunNewBatch(EditorContext& ctx, int id) {
+    (void)id;
+    ShellState& shell = ctx.shell;
+    ClearButtonRect(ctx);
+    DestroySignWindows(ctx);
+    RunEmptyState(ctx, 7000);
+    shell.curSign = 0;
+    shell.batchMode = 1;
+    ApplyMenuState(ctx, MenuState::FormatOff);
+    FileDialogHost host = BatchDialogHost(ctx);
+    if (!HaveWorkingFile(ctx) || !NewBatch(host, shell.batchMode)) {
+        shell.batchMode = 0;
+        return;
+    }
+    if (RunTextPartDialog(ctx, ctx.windows.hWndMainFrame)) {
+        shell.curPart = -1;  // a new batch starts from the gallery, whatever the part
+        ApplyMenuState(ctx, MenuState::FormatOn);
+        RunPart(ctx, 510 + shell.partSelect);
+        ApplyMenuState(ctx, MenuState::NewBatch);
+    } else {
+        std::string error;
+        if (!CloseText(ctx.batch, error)) ShowFileError(ctx, error);
+        shell.batchMode = 0;
+        RunEmptyState(ctx, 7000);
+    }
+}
+
+void StartOpenBatch(EditorContext& ctx, bool chosen) {
+    ShellState& shell = ctx.shell;
+    ClearButtonRect(ctx);
+    shell.curSign = 0;
+    shell.batchMode = 0;
+    shell.timerAction = 0;
+    shell.isOpen = 1;
+    FileDialogHost host = BatchDialogHost(ctx);
+    if (!HaveWorkingFile(ctx)) return;
+    if (chosen ? OpenBatchFile(host) : GetBatchName(host))
+        ctx.windows.hWndMainFrame->SetTimer(kDeferredTimer, kDeferredDelayMs);
+}
+
+void RunOpenBatch(EditorContext& ctx, int id) {
+    (void)id;
+    StartOpenBatch(ctx, false);
+}
+
+void RunSaveTemplate(EditorContext& ctx, int id) {
+    (void)id;
+    FileDialogHost host = BatchDialogHost(ctx);
+    AccessTemplete(host, ctx.sign, 0);
+}
+
+void RunSaveBatchAs(EditorContext& ctx, int id) {
+    (void)id;
+    FileDialogHost host = BatchDialogHost(ctx);
+    if (GetSaveAsName(host)) ctx.windows.hWndMainFrame->SendCommand(603);
+}
+
+}  // namespace placardo

@@ -1,0 +1,59 @@
+// A template loaded as a custom format: only one made for the part of the sign being edited,
+// else the sign stays as it was.
+
+#include <string>
+
+#include "batch/batch_dialogs.h"
+#include "editor/batch/batch_commands.h"
+#include "editor/commands.h"
+#include "editor/editor_context.h"
+#include "editor/gallery/gallery.h"
+#include "editor/main_frame.h"
+#include "editor/menu_states.h"
+#include "editor/selection.h"
+#include "model/parts.h"
+
+namespace placardo {
+namespace {
+
+std::string PartLabel(const EditorContext& ctx, int part) {
+    if (part < 0 || part >= kNumParts) return " an unknown part (" + std::to_string(part) + ")";
+    return ctx.shell.IsInch ? partSize[part] : partSizeM[part];
+}
+
+}  // namespace
+
+void RunCustom(EditorContext& ctx, int id) {
+    (void)id;
+    KillControl(ctx);
+    FileDialogHost host = BatchDialogHost(ctx);
+    const int read = AccessTemplete(host, ctx.tempSign, 1);
+    if (read && ctx.tempSign.part == ctx.shell.partSelect) {
+        RunPart(ctx, 510 + ctx.sign.part);
+        ctx.sign = ctx.tempSign;
+        ctx.shell.timerAction = 1;
+        ctx.windows.hWndMainFrame->SetTimer(kDeferredTimer, kDeferredDelayMs);
+        return;
+    }
+    if (read) {
+        ShowBox(ctx, {"Could not load format\nThe selected format was created for part:" +
+                          PartLabel(ctx, ctx.tempSign.part),
+                      "Error", BoxIcon::Information, BoxButtons::Ok});
+    }
+    // The sign as it was, on a fresh draw area.
+    ApplyMenuState(ctx, MenuState::FormatChosen);
+    ctx.tempSign = ctx.sign;
+    RunPart(ctx, 510 + ctx.sign.part);
+    ctx.sign = ctx.tempSign;
+    ctx.windows.hWndMainFrame->Invalidate();
+    ReCreateButtons(ctx);
+}
+
+void RunCustomLoaded(EditorContext& ctx, int id) {
+    (void)id;
+    ReCreateButtons(ctx);
+    ctx.shell.isShowControl = 0;
+    ctx.windows.hWndMainFrame->Invalidate();
+}
+
+}  // namespace placardo

@@ -1,0 +1,37 @@
+// The second half of opening a batch, run from the timer once the batch file is in the working
+// file: its first sign becomes the working sign on a fresh draw area.
+
+#include "batch/record_store.h"
+#include "editor/batch/batch_commands.h"
+#include "editor/commands.h"
+#include "editor/editor_context.h"
+#include "editor/menu_states.h"
+#include "editor/selection.h"
+#include "model/sign_check.h"
+#include "platform/quoted.h"
+
+namespace placardo {
+
+void RunOpenBatchDeferred(EditorContext& ctx, int id) {
+    (void)id;
+    ShellState& shell = ctx.shell;
+    shell.batchMode = 3;
+    std::string error;
+    const ReadResult r = ReadSign(ctx.batch.workFilePath, ctx.tempSign, 0, error);
+    if (r == ReadResult::Failed) ShowFileError(ctx, error);
+    if (r != ReadResult::Read) {
+        // Nothing to show: the batch opens on a fresh sign of the part chosen last, which
+        // becomes its first sign with "&Next" or "&Save".
+        if (r == ReadResult::NoRecord)
+            ShowBox(ctx, {Quoted(ctx.batch.batchFileInfo) + " holds no signs; it opens with a new sign.",
+                          "Message", BoxIcon::Information, BoxButtons::Ok});
+        RunPart(ctx, 510 + shell.partSelect);
+    } else {
+        RunPart(ctx, 510 + PartOf(ctx.tempSign));
+        ctx.sign = ctx.tempSign;
+    }
+    ReCreateButtons(ctx);
+    ApplyMenuState(ctx, MenuState::BatchOpened);
+}
+
+}  // namespace placardo

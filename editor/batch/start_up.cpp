@@ -1,0 +1,90 @@
+// What the editor does about batch files when it starts: batches that an editor left unsaved
+// are offered back, and a template or batch named on the command line is opened.
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "batch/batch_dialogs.h"
+#include "batch/copy_records.h"
+#include "batch/working_file.h"
+#include "editor/batch/batch_commands.h"
+#include "editor/commands.h"
+#include "editor/dialogs/editor_dialogs.h"
+#include "editor/editor_context.h"
+#include "editor/main_frame.h"
+#include "editor/menu_states.h"
+#include "editor/selection.h"
+#include "editor/title_screen.h"
+#include "model/sign_check.h"
+#include "platform/quoted.h"
+
+namespace placardo {
+namespace {
+
+void Offer(EditorContext& ctx, const WorkingFile& leftOver) {
+    const long signs = static_cast<long>(QFile(QString::fromStdString(leftOver.path())).size() /
+                                         static_cast<qint64>(kSignRecordSize));
+    const BoxAnswer answer = ShowBox(
+        ctx, {"An unsaved batch of " + std::to_string(signs) + (signs == 1 ? " sign" : " signs") +
+                  " was found in " + Quoted(leftOver.path()) +
+                  ", left by an editor that did not close it.\n\nSave it as a batch file? No discards "
+                  "it; Cancel keeps it for the next start.",
+              "Unsaved Batch", BoxIcon::Question, BoxButtons::YesNoCancel});
+    if (answer == BoxAnswer::Cancel) return;
+    if (answer == BoxAnswer::Yes) {
+        FileDialogHost host = BatchDialogHost(ctx);
+        if (!GetSaveAsName(host)) return;
+        std::string error;
+        if (!CopyRecords(leftOver.path(), ctx.batch.batchFileInfo, error)) {
+            ShowFileError(ctx, error);
+            return;
+        }
+    }
+    QFile file(QString::fromStdString(leftOver.path()));
+    if (!file.remove())
+        ShowFileError(ctx, "cannot delete " + Quoted(leftOver.path()) + ": " + file.errorString().toStdString());
+}
+
+bool IsTemplateName(const std::string& path) {
+    return path.size() >= 4 && QString::fromStdString(path.substr(path.size() - 4)).toLower() == ".tpl";
+}
+
+}  // namespace
+
+void OfferLeftOverBatches(EditorContext& ctx) {
+    for (const auto& leftOver : FindLeftOverBatches(QFileInfo(ctx.settingsFile).absolutePath()))
+        Offer(ctx, *leftOver);
+}
+
+void OpenFileAtStart(EditorContext& ctx, const std::string& path) {
+    if (TitleScreen* title = ctx.windows.hWndFirstScreen) {
+        LoadMainMenu(ctx);
+        title->Destroy();
+        ctx.windows.hWndFirstScreen = nullptr;
+    }
+    ctx.shell.isFirstScreen = 0;
+    RunEmptyState(ctx, 7000);
+    OfferLeftOverBatches(ctx);
+    if (!IsTemplateName(path)) {
+        ctx.batch.batchFileInfo = path;
+        StartOpenBatch(ctx, true);
+        if (ctx.windows.hWndMainFrame->TimerRunning(kDeferredTimer)) return;
+    } else {
+        ctx.batch.templateFileInfo = path;
+        FileDialogHost host = BatchDialogHost(ctx);
+        if (LoadTemplateFile(host, ctx.tempSign)) {
+            // The template's own part, without the gallery: the sign is already designed.
+            ctx.shell.isOpen = 1;
+            ctx.shell.partSelect = static_cast<int16_t>(PartOf(ctx.tempSign));
+            RunPart(ctx, 510 + ctx.shell.partSelect);
+            ctx.sign = ctx.tempSign;
+            ReCreateButtons(ctx);
+            return;
+        }
+    }
+    // What could not be opened has been reported: the editor goes on as after its title screen.
+    ctx.shell.isOpen = 0;
+    if (RunTextPartDialog(ctx, ctx.windows.hWndMainFrame)) RunPart(ctx, 510 + ctx.shell.partSelect);
+}
+
+}  // namespace placardo

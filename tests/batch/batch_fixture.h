@@ -1,0 +1,28 @@
+#pragma once
+// Signs told apart by one field, and record files made of them, for the batch tests.
+
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "model/sign.h"
+
+namespace placardo::test {
+
+// A sign whose first text line is "sign N".
+Sign Numbered(int n);
+// The N of each record's first text line ("sign N"), -1 for another text.
+std::vector<int> Numbers(const std::string& path);
+
+std::string Slurp(const std::string& path);
+void Put(const std::string& path, const std::string& bytes);
+// Records written back to back, as a batch file holds them, plus extra bytes.
+void PutRecords(const std::string& path, const std::vector<int>& numbers, const std::string& tail = {});
+
+struct TempDir {
+    QTemporaryDir tmp;
+    std::string root = tmp.path().toStdString();
+    std::string operator/(const std::string& name) const { return root + "/" + name; }
+};
+
+}  // namespace placardo::test

@@ -1,0 +1,182 @@
+// The batch commands through the main window: stepping through the working file, new signs,
+// delete, save and close, and the batch made from a text file.
+
+#include <QFile>
+#include <QImage>
+
+#include "batch/record_store.h"
+#include "editor/button_bar.h"
+#include "editor/draw_area.h"
+#include "editor/main_frame.h"
+#include "model/text_codec.h"
+#include "tests/batch/batch_fixture.h"
+#include "tests/editor/batch_editor_fixture.h"
+#include "tests/small_disk.h"
+
+namespace placardo::test {
+namespace {
+
+class BatchCommandsTest : public BatchEditorTest {
+protected:
+    // Open Batch on a batch file of signs "sign N".
+    void OpenBatch(const std::vector<int>& numbers) {
+        batchFile = Path("office.plb");
+        PutRecords(batchFile, numbers);
+        BatchEditorTest::OpenBatch("office");
+    }
+
+    std::string batchFile;
+};
+
+TEST_F(BatchCommandsTest, SteppingWritesEachSignBackAndStopsAtTheEnds) {
+    OpenBatch({1, 2, 3});
+    EXPECT_EQ(ctx().shell.batchMode, 3);
+    EXPECT_EQ(Current(), "sign 1");
+    ASSERT_NE(ctx().windows.hButtonBar, nullptr) << "the full bar of an opened batch";
+
+    CopyText(ctx().sign.lineText[0], "edited 1");
+    Send(406);
+    EXPECT_EQ(Current(), "sign 2");
+    EXPECT_EQ(ctx().shell.curSign, 1);
+    Send(406);
+    Send(406);
+    EXPECT_EQ(TakeShown(), (std::vector<std::string>{"No more signs!"}));
+    EXPECT_EQ(ctx().shell.curSign, 2);
+    EXPECT_EQ(Current(), "sign 3");
+
+    Send(407);
+    Send(407);
+    EXPECT_EQ(Current(), "edited 1");
+    Send(407);
+    EXPECT_EQ(TakeShown(), (std::vector<std::string>{"No more signs!"}));
+    EXPECT_EQ(ctx().shell.curSign, 0);
+    EXPECT_EQ(Numbers(batchFile), (std::vector<int>{1, 2, 3})) << "the batch file changes only on a save";
+}
+
+TEST_F(BatchCommandsTest, TheSignNumberIsRedrawnWhole) {
+    OpenBatch(std::vector<int>(12, 1));
+    for (int i = 0; i < 9; ++i) Send(406);
+    Send(407);
+    ASSERT_EQ(ctx().shell.curSign, 8);
+    const QImage shown = editor->main().Backing().copy();
+    editor->main().Invalidate();
+    if (DrawArea* area = ctx().windows.hWndDrawArea) area->Invalidate();
+    Settle();
+    EXPECT_TRUE(shown == editor->main().Backing()) << "\"Sign #10\" left its edges around \"Sign #9\"";
+}
+
+TEST_F(BatchCommandsTest, NewAtSignOneDuplicatesItAndDeleteOfTheOnlySignEmptiesTheBatch) {
+    OpenBatch({1, 2, 3});
+    Send(406);
+    Send(408);
+    EXPECT_EQ(Working(), (std::vector<int>{1, 2, 2, 3}));
+    EXPECT_EQ(ctx().shell.curSign, 1);
+
+    OpenBatch({5});
+    Send(409);
+    EXPECT_EQ(Working(), std::vector<int>{});
+    EXPECT_EQ(QFile(QString::fromStdString(ctx().batch.workFilePath)).size(), 0);
+    EXPECT_EQ(ctx().shell.curSign, 0);
+    EXPECT_EQ(ctx().sign.numLines, 0) << "a freshly initialised sign";
+    EXPECT_EQ(Current(), "Copy");
+}
+
+TEST_F(BatchCommandsTest, ATypedBatchAppendsOnNextAndSave) {
+    ctx().shell.batchMode = 1;
+    ctx().batch.batchFileInfo = dir.filePath("typed.plb").toStdString();
+    std::string error;
+    ASSERT_TRUE(CreateEmptyRecordFile(ctx().batch.workFilePath, error)) << error;
+    Send(516);
+    ChooseFormat(0);
+    CopyText(ctx().sign.lineText[0], "sign 1");
+    Send(406);
+    EXPECT_EQ(Current(), "sign 1") << "the sign stays as the start of the next";
+    EXPECT_EQ(ctx().shell.curSign, 1);
+    CopyText(ctx().sign.lineText[0], "sign 2");
+    Send(603);
+    Send(406);
+    EXPECT_EQ(Numbers(ctx().batch.batchFileInfo), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Working(), (std::vector<int>{1, 2, 2})) << "Save then Next appends the sign twice";
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(BatchCommandsTest, CloseAsksToSave) {
+    const struct {
+        BoxAnswer answer;
+        int batchMode;
+        std::vector<int> saved;
+        bool workingFileKept;
+    } cases[] = {
+        {BoxAnswer::Cancel, 3, {1, 2}, true},
+        {BoxAnswer::No, 0, {1, 2}, false},
+        {BoxAnswer::Yes, 0, {7, 2}, false},
+    };
+    for (const auto& c : cases) {
+        OpenBatch({1, 2});
+        CopyText(ctx().sign.lineText[0], "sign 7");
+        boxes.answers = {c.answer};
+        Send(604);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, "Save Batch before closing?");
+        EXPECT_EQ(boxes.shown[0].caption, "Message");
+        EXPECT_EQ(boxes.shown[0].buttons, BoxButtons::YesNoCancel);
+        boxes.shown.clear();
+        EXPECT_EQ(ctx().shell.batchMode, c.batchMode);
+        EXPECT_EQ(Numbers(batchFile), c.saved);
+        EXPECT_EQ(QFile::exists(QString::fromStdString(ctx().batch.workFilePath)), c.workingFileKept);
+        EXPECT_EQ(ctx().windows.hWndDrawArea != nullptr, c.workingFileKept);
+    }
+}
+
+TEST_F(BatchCommandsTest, AFailedSaveSaysWhereAndWhyAndKeepsTheBatchOpen) {
+    SmallDisk disk(64);
+    PLACARDO_NEED_DISK(disk);
+    OpenBatch(std::vector<int>(12, 1));  // more than the small disk holds
+    ctx().batch.batchFileInfo = disk.path("office.plb");
+    PutRecords(ctx().batch.batchFileInfo, {4});
+    boxes.answers = {BoxAnswer::Yes};
+    Send(604);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[1].caption, "Error");
+    EXPECT_NE(boxes.shown[1].text.find(ctx().batch.batchFileInfo), std::string::npos) << boxes.shown[1].text;
+    EXPECT_NE(boxes.shown[1].text.find("No space left on device"), std::string::npos) << boxes.shown[1].text;
+    EXPECT_EQ(ctx().shell.batchMode, 3) << "closing now would lose the batch";
+    EXPECT_EQ(Numbers(ctx().batch.batchFileInfo), (std::vector<int>{4}));
+    EXPECT_EQ(Working().size(), 12u);
+}
+
+TEST_F(BatchCommandsTest, CreateBatchFillsTheWorkingFileAndOpensItsFirstSign) {
+    ctx().shell.batchMode = 2;
+    ctx().batch.textFileInfo = dir.filePath("rooms.txt").toStdString();
+    PutRecords(ctx().batch.workFilePath, {});
+    Put(ctx().batch.textFileInfo, "sign 1\nsign 2\nsign 3\n" + std::string(60, 'x') + "\n");
+    Send(516);
+    ChooseFormat(0);
+    ASSERT_NE(ctx().windows.hButtonBar, nullptr);
+    ctx().sign.numLines = 1;
+    CopyText(ctx().sign.background, "08 Fire Red");
+
+    // A text file gone since it was chosen: said, and the design stays to try again.
+    QFile::rename(QString::fromStdString(ctx().batch.textFileInfo), dir.filePath("away.txt"));
+    const SignBytes design = SerializeSign(ctx().sign);
+    Send(410);
+    std::vector<std::string> shown = TakeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find(ctx().batch.textFileInfo), std::string::npos) << shown[0];
+    EXPECT_EQ(ctx().shell.batchMode, 2);
+    EXPECT_EQ(SerializeSign(ctx().sign), design);
+    QFile::rename(dir.filePath("away.txt"), QString::fromStdString(ctx().batch.textFileInfo));
+
+    Send(410);
+    EXPECT_EQ(ctx().shell.batchMode, 3);
+    EXPECT_EQ(Working(), (std::vector<int>{1, 2, 3, -1}));
+    EXPECT_EQ(Current(), "sign 1");
+    EXPECT_EQ(FieldText(ctx().sign.background), "08 Fire Red");
+    shown = TakeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("1 line of"), std::string::npos) << shown[0];
+    EXPECT_TRUE(ctx().windows.ghMenu->At(4).grayed) << "For&mat is off in an open batch";
+}
+
+}  // namespace
+}  // namespace placardo::test

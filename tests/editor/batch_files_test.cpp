@@ -1,0 +1,344 @@
+// Batch and template files through the main window's commands: the file dialogs, opening,
+// creating from a text file, left-over batches at the start, files named on the command line.
+
+#include <QDir>
+#include <QFile>
+
+#include "batch/template_file.h"
+#include "editor/batch/batch_commands.h"
+#include "editor/main_frame.h"
+#include "model/parts.h"
+#include "model/text_codec.h"
+#include "tests/batch/batch_fixture.h"
+#include "tests/cli/cli_run.h"
+#include "tests/editor/batch_editor_fixture.h"
+#include "tests/small_disk.h"
+
+namespace placardo::test {
+namespace {
+
+using namespace dlg;
+
+using BatchFilesTest = BatchEditorTest;
+
+TEST_F(BatchFilesTest, TheSaveDialogAddsTheDefaultExtensionAndNeverEmptiesAFile) {
+    QDir(dir.path()).mkdir("old.d");
+    const struct {
+        const char* typed;
+        const char* named;
+    } cases[] = {
+        {"office", "office.plb"},
+        {"office.old", "office.old"},
+        {"old.d/office", "old.d/office.plb"},  // a dot in a directory is no extension
+    };
+    for (const auto& c : cases) {
+        // New Batch, typed by hand; the insert size cancelled ends it again.
+        dialogs.Then("#37", Source(kManualEntry));
+        dialogs.Then("#39", Name(c.typed));
+        dialogs.Then("TextPartDialog", [](DialogDriver& d) { d.Click(kPartCancel); });
+        Send(601);
+        ExpectAllDialogsScripted();
+        EXPECT_EQ(ctx().batch.batchFileInfo, Path(c.named));
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(Path(c.named)))) << "nothing written before a save";
+        EXPECT_EQ(ctx().shell.batchMode, 0);
+    }
+
+    Put(Path("office.plb"), "the previous batch");
+    for (const BoxAnswer answer : {BoxAnswer::No, BoxAnswer::Yes}) {
+        boxes.answers = {answer};
+        bool stayedOpen = false;
+        dialogs.Then("#37", Source(kManualEntry));
+        dialogs.Then("#39", [&](DialogDriver& d) {
+            Name("office")(d);
+            stayedOpen = d.IsOpen();
+            if (stayedOpen) d.Click(kFileCancel);
+        });
+        if (answer == BoxAnswer::Yes) dialogs.Then("TextPartDialog", [](DialogDriver& d) { d.Click(kPartCancel); });
+        Send(601);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, "Overwrite office.plb?");
+        EXPECT_EQ(boxes.shown[0].caption, "File Already Exists");
+        EXPECT_EQ(boxes.shown[0].buttons, BoxButtons::YesNo);
+        boxes.shown.clear();
+        EXPECT_EQ(stayedOpen, answer == BoxAnswer::No);
+        EXPECT_EQ(Slurp(Path("office.plb")), "the previous batch");
+    }
+}
+
+TEST_F(BatchFilesTest, SaveWritesTheSignAsATemplateOrSaysWhyNot) {
+    CopyText(ctx().sign.lineText[0], "sign 6");
+    dialogs.Then("#38", Name("door"));
+    Send(402);
+    EXPECT_EQ(Slurp(Path("door.tpl")).size(), kSignRecordSize);
+    EXPECT_EQ(Numbers(Path("door.tpl")), std::vector<int>{6});
+
+    SmallDisk disk(16);
+    PLACARDO_NEED_DISK(disk);
+    ctx().batch.directory = disk.path("");
+    Put(disk.path("door.tpl"), "the previous template");
+    disk.Fill();
+    boxes.answers = {BoxAnswer::Yes};
+    dialogs.Then("#38", Name("door"));
+    Send(402);
+    ExpectAllDialogsScripted();
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].text, "Overwrite door.tpl?");
+    EXPECT_EQ(boxes.shown[1].text.rfind("Failure in Access templete...\n", 0), 0u);
+    EXPECT_NE(boxes.shown[1].text.find("No space left on device"), std::string::npos) << boxes.shown[1].text;
+    EXPECT_EQ(Slurp(disk.path("door.tpl")), "the previous template");
+}
+
+TEST_F(BatchFilesTest, TheDialogsRefuseNamesTheyCannotUse) {
+    const struct {
+        int command;
+        const char* dialog;
+        const char* typed;
+        BoxRequest says;
+    } cases[] = {
+        {602, "#38", "missing", {"Can not open file: missing.plb", "Error", BoxIcon::Stop}},
+        {602, "#38", "", {"No filename specified.", "Error", BoxIcon::Stop}},
+        {605, "#39", "no/such/dir/x", {"Can not create file!", "ERROR", BoxIcon::Exclamation}},
+    };
+    for (const auto& c : cases) {
+        bool stayedOpen = false;
+        dialogs.Then(c.dialog, [&](DialogDriver& d) {
+            Name(c.typed)(d);
+            stayedOpen = d.IsOpen();
+            d.Click(kFileCancel);
+        });
+        Send(c.command);
+        EXPECT_TRUE(stayedOpen) << c.typed;
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.typed;
+        EXPECT_EQ(boxes.shown[0].text, c.says.text);
+        EXPECT_EQ(boxes.shown[0].caption, c.says.caption);
+        EXPECT_EQ(boxes.shown[0].icon, c.says.icon);
+        boxes.shown.clear();
+    }
+    EXPECT_FALSE(editor->main().TimerRunning(kDeferredTimer)) << "nothing opened";
+}
+
+TEST_F(BatchFilesTest, AWildcardChangesTheDirectoryAndTheKindsPatternForTheRun) {
+    QDir(dir.path()).mkpath("signs/deeper");
+    PutRecords(Path("signs/a.plb"), {1});
+    PutRecords(Path("signs/B.PLB"), {2});
+    Put(Path("signs/notes.txt"), "x");
+    PutRecords(Path("top.plb"), {3});
+    std::vector<std::string> listed, dirs;
+    std::string where;
+    dialogs.Then("#38", [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(kFileName), "*.plb");
+        d.Type(kFileName, "signs/*.?lb");
+        d.Click(kFileOk);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.Text(kFileName), "*.?lb");
+        where = d.Text(kDirectoryPath);
+        for (int i = 0; i < d.Count(kFileList); ++i) listed.push_back(d.ItemText(kFileList, i));
+        for (int i = 0; i < d.Count(kDirectoryList); ++i) dirs.push_back(d.ItemText(kDirectoryList, i));
+        d.Click(kFileCancel);
+    });
+    Send(602);
+    EXPECT_EQ(where, Path("signs"));
+    EXPECT_EQ(listed, (std::vector<std::string>{"a.plb", "B.PLB"}));
+    EXPECT_EQ(dirs, (std::vector<std::string>{"[..]", "[deeper]"}));
+
+    // The next batch dialog starts there with that pattern; a double click on "[..]" goes up.
+    dialogs.Then("#38", [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(kFileName), "*.?lb");
+        EXPECT_EQ(d.Text(kDirectoryPath), Path("signs"));
+        d.DoubleClick(kDirectoryList, 0);
+        EXPECT_EQ(d.Text(kDirectoryPath), dir.path().toStdString());
+        ASSERT_EQ(d.Count(kFileList), 1);
+        d.DoubleClick(kFileList, 0);
+    });
+    Send(602);
+    ExpireDeferredTimer();
+    ExpectAllDialogsScripted();
+    EXPECT_EQ(ctx().shell.batchMode, 3);
+    EXPECT_EQ(Current(), "sign 3");
+}
+
+TEST_F(BatchFilesTest, AnOpenedBatchShowsItsFirstSignAndWarnsOfATrailingPart) {
+    PutRecords(Path("office.plb"), {1, 2, 3}, std::string(10, 'x'));
+    OpenBatch("office");
+    ExpectAllDialogsScripted();
+    const std::vector<std::string> shown = TakeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("the last 10 bytes are ignored"), std::string::npos) << shown[0];
+    EXPECT_EQ(ctx().shell.batchMode, 3);
+    EXPECT_EQ(ctx().shell.curSign, 0);
+    EXPECT_EQ(Current(), "sign 1");
+    EXPECT_EQ(Numbers(ctx().batch.workFilePath), (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(ctx().windows.ghMenu->Find(602)->grayed);
+    EXPECT_FALSE(ctx().windows.ghMenu->Find(603)->grayed);
+}
+
+TEST_F(BatchFilesTest, ABatchFromATextFileIsTheOneTheToolMakes) {
+    Put(Path("rooms.txt"), "\xEF\xBB\xBF" "Room 1\nAnna M\xC3\xBCller\nRoom 2\r\nBen\nRoom 3");
+    dialogs.Then("#37", Source(kTextFileSource));
+    dialogs.Then("#38", Name("rooms"));
+    dialogs.Then("#39", Name("rooms"));
+    dialogs.Then("TextPartDialog", Part(0));
+    Send(601);
+    ExpectAllDialogsScripted();
+    ASSERT_EQ(ctx().shell.batchMode, 2);
+    EXPECT_EQ(ctx().batch.textFileInfo, Path("rooms.txt"));
+    // The design: the part's standard format with a name over a title.
+    ChooseFormat(8);
+    ASSERT_EQ(ctx().sign.numLines, 2);
+    ASSERT_NE(ctx().windows.hButtonBar, nullptr) << "\"&Create Batch\"";
+
+    Send(410);
+    EXPECT_EQ(ctx().shell.batchMode, 3);
+    EXPECT_EQ(Current(), "Room 1");
+    EXPECT_EQ(FieldText(ctx().sign.lineText[1]), "Anna M\xFCller");
+    Send(406);
+    Send(406);
+    EXPECT_EQ(Current(), "Room 3");
+    EXPECT_EQ(FieldText(ctx().sign.lineText[1]), "Ben") << "the short last group keeps the sign before";
+    Send(603);
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text;
+    boxes.answers = {BoxAnswer::No};
+    Send(604);
+    boxes.shown.clear();
+
+    OpenBatch("rooms");
+    EXPECT_EQ(Current(), "Room 1");
+    Send(406);
+    EXPECT_EQ(FieldText(ctx().sign.lineText[1]), "Ben");
+
+    const CliResult design = RunCli({"new", "--part", "PLS158", "--format", "8", "-o", Path("design.tpl")});
+    ASSERT_EQ(design.exitCode, 0) << design.err;
+    const CliResult tool = RunCli({"import", Path("design.tpl"), Path("rooms.txt"), "-o", Path("tool.plb")});
+    ASSERT_EQ(tool.exitCode, 0) << tool.err;
+    EXPECT_EQ(Slurp(Path("rooms.plb")).size(), 3 * kSignRecordSize);
+    EXPECT_TRUE(Slurp(Path("rooms.plb")) == Slurp(Path("tool.plb"))) << "the editor's batch is the tool's, byte for byte";
+}
+
+TEST_F(BatchFilesTest, CustomLoadsATemplateOfThePartAndNothingElse) {
+    ChooseFormat(0);
+    CopyText(ctx().sign.lineText[0], "mine");
+    const SignBytes before = SerializeSign(ctx().sign);
+    Sign other = Numbered(1);
+    other.part = 5;
+    Sign same = Numbered(2);
+    same.part = 0;
+    std::string error;
+    ASSERT_TRUE(WriteTemplate(Path("other.tpl"), other, error)) << error;
+    ASSERT_TRUE(WriteTemplate(Path("same.tpl"), same, error)) << error;
+    PutRecords(Path("two.tpl"), {3, 4});
+
+    const struct {
+        const char* name;
+        BoxRequest says;
+    } refused[] = {
+        {"other", {std::string("Could not load format\nThe selected format was created for part:") + partSize[5],
+                   "Error", BoxIcon::Information}},
+        {"two", {"Failure in Access templete...\n", "Error", BoxIcon::Exclamation}},
+    };
+    for (const auto& r : refused) {
+        dialogs.Then("#38", Name(r.name));
+        Send(525);
+        ASSERT_EQ(boxes.shown.size(), 1u) << r.name;
+        EXPECT_EQ(boxes.shown[0].text.rfind(r.says.text, 0), 0u) << boxes.shown[0].text;
+        EXPECT_EQ(boxes.shown[0].caption, r.says.caption);
+        EXPECT_EQ(boxes.shown[0].icon, r.says.icon);
+        boxes.shown.clear();
+        EXPECT_EQ(SerializeSign(ctx().sign), before) << r.name << ": the sign stays as it was";
+        EXPECT_NE(ctx().windows.hWndDrawArea, nullptr);
+        EXPECT_FALSE(editor->main().TimerRunning(kDeferredTimer));
+    }
+
+    dialogs.Then("#38", Name("same"));
+    Send(525);
+    ExpireDeferredTimer();
+    ExpectAllDialogsScripted();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(SerializeSign(ctx().sign), SerializeSign(same));
+    EXPECT_EQ(ctx().shell.isShowControl, 0);
+}
+
+TEST_F(BatchFilesTest, AKilledEditorsBatchIsOfferedAtTheNextStart) {
+    const struct {
+        BoxAnswer answer;
+        bool leftOverKept;
+        bool saved;
+    } cases[] = {
+        {BoxAnswer::Cancel, true, false},
+        {BoxAnswer::Yes, false, true},
+        {BoxAnswer::No, false, false},
+    };
+    for (const auto& c : cases) {
+        editor.reset();  // its own working file and lock go with it
+        PutRecords(Path("signtemp.tmp"), {4, 5});  // no lock: its editor is gone
+        Start();
+        ctx().batch.directory = dir.path().toStdString();
+        EXPECT_NE(ctx().batch.workFilePath, Path("signtemp.tmp")) << "a left-over is never reused";
+        boxes.answers = {c.answer};
+        if (c.answer == BoxAnswer::Yes) dialogs.Then("#39", Name("rescued"));
+        Dismiss();
+        ExpectAllDialogsScripted();
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(boxes.shown[0].caption, "Unsaved Batch");
+        EXPECT_NE(boxes.shown[0].text.find("2 signs"), std::string::npos) << boxes.shown[0].text;
+        boxes.shown.clear();
+        EXPECT_EQ(QFile::exists(QString::fromStdString(Path("signtemp.tmp"))), c.leftOverKept);
+        EXPECT_EQ(QFile::exists(QString::fromStdString(Path("rescued.plb"))), c.saved);
+        if (c.saved) {
+            EXPECT_EQ(Numbers(Path("rescued.plb")), (std::vector<int>{4, 5}));
+        }
+        QFile::remove(QString::fromStdString(Path("rescued.plb")));
+    }
+}
+
+TEST_F(BatchFilesTest, ASecondEditorHasAWorkingFileOfItsOwn) {
+    ScriptedMessageBoxes otherBoxes;
+    ScriptedDialogs otherDialogs;
+    Editor other(otherBoxes, otherDialogs, SettingsFile());
+    EXPECT_NE(other.ctx().batch.workFilePath, ctx().batch.workFilePath);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(other.ctx().batch.workFilePath)).absolutePath(), dir.path());
+}
+
+TEST_F(BatchFilesTest, AFileOnTheCommandLineOpensAsCustomAndOpenBatchDo) {
+    // A template: the working sign on its own part, without the gallery.
+    Sign door = Numbered(9);
+    door.part = 3;
+    std::string error;
+    ASSERT_TRUE(WriteTemplate(Path("door.tpl"), door, error)) << error;
+    editor.reset();
+    Start();
+    OpenFileAtStart(ctx(), Path("door.tpl"));
+    Settle();
+    EXPECT_EQ(ctx().windows.hWndFirstScreen, nullptr);
+    EXPECT_EQ(ctx().sign.part, 3);
+    EXPECT_EQ(Current(), "sign 9");
+    EXPECT_NE(ctx().windows.hWndDrawArea, nullptr);
+
+    // A batch.
+    PutRecords(Path("office.plb"), {1, 2});
+    editor.reset();
+    Start();
+    OpenFileAtStart(ctx(), Path("office.plb"));
+    ExpireDeferredTimer();
+    EXPECT_EQ(ctx().shell.batchMode, 3);
+    EXPECT_EQ(Current(), "sign 1");
+    boxes.answers = {BoxAnswer::No};
+    Send(604);  // closed, so the next start finds no left-over
+    boxes.shown.clear();
+
+    // A damaged one says why, and the editor goes on to ask for the insert size.
+    Put(Path("short.tpl"), std::string(100, '\0'));
+    editor.reset();
+    Start();
+    dialogs.Then("TextPartDialog", Part(2));
+    OpenFileAtStart(ctx(), Path("short.tpl"));
+    Settle();
+    ExpectAllDialogsScripted();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text.rfind("Failure in Access templete...\n", 0), 0u) << boxes.shown[0].text;
+    EXPECT_NE(boxes.shown[0].text.find("short.tpl"), std::string::npos);
+    EXPECT_EQ(ctx().sign.part, 2);
+    EXPECT_EQ(ctx().shell.isShowControl, 1) << "the new part's gallery";
+}
+
+}  // namespace
+}  // namespace placardo::test
