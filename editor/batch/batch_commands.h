@@ -31,8 +31,8 @@ FileDialogHost BatchDialogHost(EditorContext& ctx);
 // timer then finishes the opening.
 void StartOpenBatch(EditorContext& ctx, bool chosen);
 
-// The working sign stored in its place, then the working file copied over the batch file;
-// false (after saying why) when either failed.
+// The working sign stored in its place (before "&Create Batch" there is none), then the working
+// file copied over the batch file; false (after saying why) when either failed.
 bool SaveBatch(EditorContext& ctx);
 
 // Takes this editor's working file in the program directory (the settings file's), quietly: a

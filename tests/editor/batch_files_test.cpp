@@ -214,6 +214,29 @@ TEST_F(BatchFilesTest, ABatchFromATextFileIsTheOneTheToolMakes) {
     EXPECT_TRUE(Slurp(Path("rooms.plb")) == Slurp(Path("tool.plb"))) << "the editor's batch is the tool's, byte for byte";
 }
 
+TEST_F(BatchFilesTest, TheDesignOfATextFileBatchIsNoSignOfIt) {
+    Put(Path("doors.txt"), "Room 1\nAnna\nRoom 2\nBen\nRoom 3\nCleo\n");
+    dialogs.Then("#37", Source(kTextFileSource));
+    dialogs.Then("#38", Name("doors"));
+    dialogs.Then("#39", Name("doors"));
+    dialogs.Then("TextPartDialog", Part(0));
+    Send(601);
+    ChooseFormat(8);
+    ExpectAllDialogsScripted();
+    ASSERT_EQ(ctx().shell.batchMode, 2);
+    const Menu& menu = *ctx().windows.ghMenu;
+    EXPECT_TRUE(menu.Find(603)->grayed) << "no batch to save before \"&Create Batch\"";
+    EXPECT_TRUE(menu.Find(605)->grayed);
+
+    // Sent all the same, the save stores no design among the batch's signs.
+    Send(603);
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text;
+    EXPECT_EQ(Slurp(Path("doors.plb")), "");
+    Send(410);
+    EXPECT_EQ(Current(), "Room 1");
+    EXPECT_EQ(Slurp(ctx().batch.workFilePath).size(), 3 * kSignRecordSize) << "three signs, none of them the design";
+}
+
 TEST_F(BatchFilesTest, CustomLoadsATemplateOfThePartAndNothingElse) {
     ChooseFormat(0);
     CopyText(ctx().sign.lineText[0], "mine");
