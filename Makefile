@@ -14,7 +14,8 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
             libgtest-dev libgmock-dev libbenchmark-dev \
             fontconfig fonts-liberation fonts-dejavu-core \
             clang libclang-rt-14-dev llvm \
-            desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file groff-base
+            desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file groff-base \
+            libcups2-dev cups printer-driver-cups-pdf poppler-utils
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

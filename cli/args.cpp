@@ -75,4 +75,13 @@ std::optional<float> ParseNumber(const std::string& text) {
     return value;
 }
 
+std::optional<Pair> ParsePair(const std::string& text) {
+    const auto comma = text.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    const auto x = ParseNumber(text.substr(0, comma));
+    const auto y = ParseNumber(text.substr(comma + 1));
+    if (!x || !y) return std::nullopt;
+    return Pair{*x, *y};
+}
+
 }  // namespace placardo::cli

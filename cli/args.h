@@ -38,4 +38,11 @@ std::optional<long> ParseIndex(const std::string& text);
 // A finite decimal number, whatever the C locale says about decimal points; or nullopt.
 std::optional<float> ParseNumber(const std::string& text);
 
+struct Pair {
+    float x;
+    float y;
+};
+// Two such numbers as "X,Y"; or nullopt.
+std::optional<Pair> ParsePair(const std::string& text);
+
 }  // namespace placardo::cli

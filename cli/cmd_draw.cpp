@@ -25,20 +25,6 @@ constexpr int kMaxCanvasSide = 20000;  // device units
 // A stored program is a few kilobytes.
 constexpr std::uint64_t kMaxProgramBytes = 1 << 20;
 
-struct Pair {
-    float x;
-    float y;
-};
-
-std::optional<Pair> ParsePair(const std::string& text) {
-    const auto comma = text.find(',');
-    if (comma == std::string::npos) return std::nullopt;
-    const auto x = ParseNumber(text.substr(0, comma));
-    const auto y = ParseNumber(text.substr(comma + 1));
-    if (!x || !y) return std::nullopt;
-    return Pair{*x, *y};
-}
-
 std::string ColorNames(const Palette& palette) {
     std::string names;
     for (int i = 0; i < kNumColors; ++i)

@@ -40,6 +40,17 @@ constexpr Option kSymbolsOptions[] = {
     {"dpi", "N", "dots per inch, 36 to 600 (default 150)"},
 };
 
+constexpr Option kPrintOptions[] = {
+    {"pdf", "OUT.pdf", "print into this PDF file"},
+    {"printer", "NAME", "print on this printer of the print server"},
+    {"position", "N", "the insert position of a template's sign, from 1 (default 1)"},
+    {"paper", "orin|seiko", "Orin Inserts (default) or Seiko Legal, which is legal paper with the "
+                           "first four positions 1.5 inches lower"},
+    {"crop", nullptr, "crop marks at every insert's corners"},
+    {"source", "bin|manual", "the automatic paper bin (default) or manual feed"},
+    {"margins", "X,Y", "the printer's margins in inches (default: those of Placardo.ini)"},
+};
+
 const Command kCommands[] = {
     {"new", "new --part CODE [--format N] -o FILE.tpl",
      "write a fresh sign on an insert part, or with --format its standard format N at full size "
@@ -73,6 +84,14 @@ const Command kCommands[] = {
     {"symbols", "symbols -o SHEET.png [--dpi N]",
      "draw the whole symbol catalogue as a contact sheet, dark on light and light on dark", "",
      kSymbolsOptions, RunSymbols},
+    {"print",
+     "print FILE (--pdf OUT.pdf | --printer NAME) [--position N] [--paper orin|seiko] [--crop] "
+     "[--source bin|manual] [--margins X,Y]",
+     "print a template's sign at an insert position, or a batch sheet by sheet, with the sheet "
+     "layout of its part",
+     "A batch fills the positions of each sheet in order, with the layout of its first sign's\n"
+     "part; its progress goes to standard error when it takes more than one sheet.\n",
+     kPrintOptions, RunPrint},
 };
 
 bool warned = false;

@@ -12,18 +12,12 @@ struct CommandRow {
     void (*run)(EditorContext& ctx, int id);
 };
 
-template <PendingFeature feature>
-void NotYet(EditorContext& ctx, int id) {
-    (void)id;
-    ReportNotAvailable(ctx, feature);
-}
-
 constexpr CommandRow kCommands[] = {
     {301, 304, RunStyle},
-    {400, 400, NotYet<PendingFeature::Printing>},
+    {400, 400, RunPrint},
     {401, 401, RunExit},
     {402, 402, RunSaveTemplate},
-    {403, 403, NotYet<PendingFeature::Printing>},
+    {403, 403, RunPageAlignment},
     {405, 405, RunClose},
     {406, 406, RunNext},
     {407, 407, RunPrevious},
@@ -44,7 +38,7 @@ constexpr CommandRow kCommands[] = {
     {603, 603, RunSaveBatch},
     {604, 604, RunCloseBatch},
     {605, 605, RunSaveBatchAs},
-    {606, 606, NotYet<PendingFeature::Printing>},
+    {606, 606, RunPrintBatch},
     {701, 703, RunAdd},
     {801, 801, RunForeground},
     {802, 802, RunBackground},

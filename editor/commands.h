@@ -1,7 +1,6 @@
 #pragma once
 // The main window's commands: one row per id or id range in the command table, one function
-// each. Commands whose work comes with a later part of the editor go to one place per feature,
-// which says so in a message box.
+// each.
 
 #include <cstdint>
 
@@ -16,9 +15,6 @@ bool RunCommand(EditorContext& ctx, int id, intptr_t param);
 // Face n of the font list for the selected line (command 10000 + n).
 void RunFontCommand(EditorContext& ctx, int n);
 
-enum class PendingFeature { Printing };
-void ReportNotAvailable(EditorContext& ctx, PendingFeature feature);
-
 // The rows' functions, by the file that holds them.
 void RunPart(EditorContext& ctx, int id);       // 510..522: a new sign on part id - 510
 void RunClose(EditorContext& ctx, int id);      // 405
@@ -27,6 +23,9 @@ void RunEmptyState(EditorContext& ctx, int id); // 7000
 void RunStyle(EditorContext& ctx, int id);      // 301..304
 void RunUnits(EditorContext& ctx, int id);      // 529, 530
 void RunExit(EditorContext& ctx, int id);       // 401
+void RunPrint(EditorContext& ctx, int id);      // 400
+void RunPageAlignment(EditorContext& ctx, int id);  // 403
+void RunPrintBatch(EditorContext& ctx, int id);  // 606
 void RunAdd(EditorContext& ctx, int id);        // 701..703: text, symbol, rule
 void RunEditAll(EditorContext& ctx, int id);    // 507
 void RunForeground(EditorContext& ctx, int id); // 801

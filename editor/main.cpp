@@ -10,6 +10,8 @@
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "platform/program_directory.h"
+#include "print/printer_device.h"
+#include "print/settings_file.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -24,6 +26,12 @@ int main(int argc, char** argv) {
                              "Placardo", placardo::BoxIcon::Stop, placardo::BoxButtons::Ok});
         return 1;
     }
+    // The first start measures the default printer's margins into the settings file.
+    const auto printer = placardo::DefaultPrinter();
+    std::string error;
+    if (!placardo::InitPageSetUp(settings, printer ? std::optional(placardo::MeasurePrinter(*printer)) : std::nullopt,
+                                 error))
+        boxes.Show(nullptr, {error, "System Error", placardo::BoxIcon::Stop});
     placardo::QtDialogs dialogs;
     placardo::Editor editor(boxes, dialogs, settings);
     // A template or batch to open, as a file manager passes it; Qt has taken its own options out

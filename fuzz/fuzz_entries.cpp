@@ -7,6 +7,7 @@ const FuzzEntry kEntries[] = {
     {"record", RunRecord},
     {"ftod", RunFToD},
     {"symbol", RunSymbol},
+    {"settings", RunSettings},
     {"text", RunTextImport},
 };
 

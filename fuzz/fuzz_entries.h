@@ -20,6 +20,7 @@ const FuzzEntry* FindFuzzEntry(std::string_view name);
 std::string RunRecord(std::span<const uint8_t> bytes);
 std::string RunFToD(std::span<const uint8_t> bytes);
 std::string RunSymbol(std::span<const uint8_t> bytes);
+std::string RunSettings(std::span<const uint8_t> bytes);
 std::string RunTextImport(std::span<const uint8_t> bytes);
 
 }  // namespace placardo::fuzz

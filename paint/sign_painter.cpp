@@ -13,6 +13,10 @@
 namespace placardo {
 namespace {
 
+int16_t ToWord(int v) { return static_cast<int16_t>(std::clamp(v, 0, 32767)); }
+
+}  // namespace
+
 HAlign AlignOf(int16_t justify) {
     switch (JustifyOf(justify)) {
         case 1: return HAlign::Right;
@@ -20,10 +24,6 @@ HAlign AlignOf(int16_t justify) {
         default: return HAlign::Left;
     }
 }
-
-int16_t ToWord(int v) { return static_cast<int16_t>(std::clamp(v, 0, 32767)); }
-
-}  // namespace
 
 ColorRef ColorOfName(const Palette& palette, std::string_view name) {
     return ColorValue(palette.colors[GetColorIndex(palette, name)]);

@@ -61,6 +61,37 @@ inline constexpr int kPartOk = 902;
 inline constexpr int kPartCancel = 903;
 inline constexpr int kPartList = 904;
 
+// "PageSetUpDialog" (3) and "PageSetUpMDialog" (4), "Page Alignment"; the sketch is painted by
+// the dialog at fixed pixels.
+inline constexpr int kAlignX = 201;
+inline constexpr int kAlignY = 202;
+inline constexpr int kAlignOk = 203;
+inline constexpr int kAlignCancel = 204;
+inline constexpr int kAlignSketch = 205;
+
+// 31, 32 and 44: the insert position; 1 and 2 are OK and Cancel of every paper dialog.
+inline constexpr int kPaperOk = 1;
+inline constexpr int kPaperCancel = 2;
+inline constexpr int kPositionPrompt = 118;
+inline constexpr int kPosition4First = 110;  // 110..113 "Position 1".."Position 4"
+inline constexpr int kPosition4Last = 113;
+inline constexpr int kPosition2First = 114;  // 114, 115 "Position 1", "Position 2"
+inline constexpr int kPosition2Last = 115;
+inline constexpr int kPositionNumber = 119;
+
+// "Text1Dialog" (7): paper type, crop lines, paper source.
+inline constexpr int kOrinInserts = 120;
+inline constexpr int kSeikoLegal = 121;
+inline constexpr int kCropGroup = 122;
+inline constexpr int kCropYes = 123;
+inline constexpr int kCropNo = 124;
+inline constexpr int kPaperTypeGroup = 125;
+inline constexpr int kPaperBin = 126;
+inline constexpr int kManualFeed = 127;
+inline constexpr int kPaperSourceGroup = 128;
+
+// 36, "Printing...": modeless while a job runs.
+inline constexpr int kPrintingText = 122;
 // 37, "Select Batch Source"
 inline constexpr int kBatchSourceOk = 1;
 inline constexpr int kBatchSourceCancel = 2;

@@ -99,6 +99,69 @@ constexpr DialogControl kTextPartDialog[] = {
     {K::PushButton, kPartCancel, "&Cancel", ctl::kCancel, {.row = 1, .column = 1}},
 };
 
+// "Page Alignment", inch and millimetre alike but for the unit labels.
+constexpr std::array<DialogControl, 9> PageSetUpControls(const char* unit) {
+    return {{
+        {K::Static, 0, "X:", ctl::kRight, {.row = 0, .column = 0}},
+        {K::Edit, kAlignX, "", 0, {.row = 0, .column = 1}, 50},
+        {K::Static, 0, unit, 0, {.row = 0, .column = 2}},
+        {K::Static, 0, "Y:", ctl::kRight, {.row = 1, .column = 0}},
+        {K::Edit, kAlignY, "", 0, {.row = 1, .column = 1}, 50},
+        {K::Static, 0, unit, 0, {.row = 1, .column = 2}},
+        // The sheet and its axes, drawn at these dialog pixels.
+        {K::Custom, kAlignSketch, "", 0, {.row = 2, .column = 0, .columnSpan = 3}, 0, {60, 84, 100, 120}},
+        {K::DefaultButton, kAlignOk, "&OK", 0, {.row = 3, .column = 0}},
+        {K::PushButton, kAlignCancel, "&Cancel", ctl::kCancel, {.row = 3, .column = 2}},
+    }};
+}
+
+constexpr auto kPageSetUpDialog = PageSetUpControls("Inch");
+constexpr auto kPageSetUpMDialog = PageSetUpControls("mm");
+
+constexpr DialogControl kPosition4Dialog[] = {
+    {K::Static, kPositionPrompt, "Choose Paper Print Position", 0, {.row = 0, .column = 0, .columnSpan = 2}},
+    {K::RadioButton, 110, "Position 1", 0, {.row = 1, .column = 0}},
+    {K::RadioButton, 111, "Position 2", 0, {.row = 1, .column = 1}},
+    {K::RadioButton, 112, "Position 3", 0, {.row = 2, .column = 0}},
+    {K::RadioButton, 113, "Position 4", 0, {.row = 2, .column = 1}},
+    {K::DefaultButton, kPaperOk, "OK", 0, {.row = 3, .column = 0}},
+    {K::PushButton, kPaperCancel, "Cancel", ctl::kCancel, {.row = 3, .column = 1}},
+};
+
+constexpr DialogControl kPosition2Dialog[] = {
+    {K::Static, kPositionPrompt, "Choose Paper Print Position", 0, {.row = 0, .column = 0, .columnSpan = 2}},
+    {K::RadioButton, 114, "Position 1", 0, {.row = 1, .column = 0}},
+    {K::RadioButton, 115, "Position 2", 0, {.row = 1, .column = 1}},
+    {K::DefaultButton, kPaperOk, "OK", 0, {.row = 2, .column = 0}},
+    {K::PushButton, kPaperCancel, "Cancel", ctl::kCancel, {.row = 2, .column = 1}},
+};
+
+constexpr DialogControl kPositionNumberDialog[] = {
+    {K::Static, kPositionPrompt, "Enter Paper Print Position", 0, {.row = 0, .column = 0, .columnSpan = 2}},
+    {K::Edit, kPositionNumber, "", 0, {.row = 1, .column = 0}, 43},
+    {K::DefaultButton, kPaperOk, "OK", 0, {.row = 2, .column = 0}},
+    {K::PushButton, kPaperCancel, "Cancel", ctl::kCancel, {.row = 2, .column = 1}},
+};
+
+constexpr DialogControl kText1Dialog[] = {
+    {K::GroupBox, kPaperTypeGroup, "Paper Type", 0, {.row = 0, .column = 0, .columnSpan = 2}},
+    {K::RadioButton, kOrinInserts, "Orin Inserts", 0, {.box = 1, .row = 0, .column = 0}},
+    {K::RadioButton, kSeikoLegal, "Seiko Legal", 0, {.box = 1, .row = 0, .column = 1}},
+    {K::GroupBox, kCropGroup, "Set Cropped Lines", 0, {.row = 1, .column = 0, .columnSpan = 2}},
+    {K::RadioButton, kCropYes, "Yes", 0, {.box = 2, .row = 0, .column = 0}},
+    {K::RadioButton, kCropNo, "No", 0, {.box = 2, .row = 0, .column = 1}},
+    {K::GroupBox, kPaperSourceGroup, "Paper Source", 0, {.row = 2, .column = 0, .columnSpan = 2}},
+    {K::RadioButton, kPaperBin, "Paper Bin", 0, {.box = 3, .row = 0, .column = 0}},
+    {K::RadioButton, kManualFeed, "Manual Feed", 0, {.box = 3, .row = 0, .column = 1}},
+    {K::DefaultButton, kPaperOk, "OK", 0, {.row = 3, .column = 0}},
+    {K::PushButton, kPaperCancel, "Cancel", ctl::kCancel, {.row = 3, .column = 1}},
+};
+
+constexpr DialogControl kPrintingDialog[] = {
+    {K::Static, kPrintingText, "Press Cancel to Abort", ctl::kCenter, {.row = 0, .column = 0}},
+    {K::PushButton, kPaperCancel, "Cancel", ctl::kCancel, {.row = 1, .column = 0}},
+};
+
 constexpr DialogControl kBatchSourceDialog[] = {
     {K::Static, kBatchSourceLabel, "Select Batch Source", 0, {.row = 0, .column = 0, .columnSpan = 2}},
     {K::RadioButton, kManualEntry, "Manual Entry", 0, {.row = 1, .column = 0, .columnSpan = 2}},
@@ -127,6 +190,13 @@ constexpr std::array kDialogs = {
     DialogTemplate{"SymbolDialog", 0, "Symbol Selection", kSymbolDialog},
     DialogTemplate{"RuleDialog", 0, "Rule", kRuleDialog},
     DialogTemplate{"TextPartDialog", 9, "Select Insert Size", kTextPartDialog},
+    DialogTemplate{"PageSetUpDialog", 3, "Page Alignment", kPageSetUpDialog},
+    DialogTemplate{"PageSetUpMDialog", 4, "Page Alignment", kPageSetUpMDialog},
+    DialogTemplate{"", 31, nullptr, kPosition4Dialog},
+    DialogTemplate{"", 32, nullptr, kPosition2Dialog},
+    DialogTemplate{"", 44, nullptr, kPositionNumberDialog},
+    DialogTemplate{"Text1Dialog", 7, nullptr, kText1Dialog},
+    DialogTemplate{"", 36, "Printing...", kPrintingDialog},
     DialogTemplate{"", 37, nullptr, kBatchSourceDialog},
     DialogTemplate{"", 38, "File Open", kFileDialog},
     DialogTemplate{"", 39, "File Save As", kFileDialog},

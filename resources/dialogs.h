@@ -1,6 +1,6 @@
 #pragma once
 // The dialog templates of the editor, found by name, or by number for those that have only one
-// (the batch source and file dialogs).
+// (the batch source, file, position and printing dialogs).
 
 #include <string_view>
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -99,6 +100,28 @@ TEST(DamagedFiles, RenderPaintsTheInsertOrRefusesTheFile) {
         const int part = PartOf(*file->Read(0, error));
         EXPECT_EQ(image.width(), InchesToPixels(PartWidth(part), part, 1.0f));
         EXPECT_EQ(image.height(), InchesToPixels(PartHeight(part), part, 1.0f));
+    }
+}
+
+// A usable record prints a page into the PDF, with status 3 when it was damaged; a file that
+// holds no record writes no PDF.
+TEST(DamagedFiles, PrintWritesAPageAndSaysTheFileWasDamaged) {
+    QTemporaryDir dir;
+    for (const Damaged& d : kDamaged) {
+        SCOPED_TRACE(d.file);
+        const QString pdf = dir.filePath(QString(d.file) + ".pdf");
+        const CliResult r = RunCli({"print", PathOf(d), "--pdf", pdf.toStdString()});
+        // As for render: what dump lists among a record's fields is a warning here.
+        EXPECT_EQ(r.exitCode, d.exitCode == 0 ? 3 : d.exitCode) << r.err;
+        EXPECT_NE(r.err.find(d.message), std::string::npos) << r.err;
+        std::string error;
+        if (!RecordReader::Open(PathOf(d), error)) {
+            EXPECT_FALSE(QFile::exists(pdf));
+            continue;
+        }
+        QFile out(pdf);
+        ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(out.read(5) == "%PDF-");
     }
 }
 

@@ -346,27 +346,13 @@ TEST_F(EditorTest, ASettingsFileThatCannotBeWrittenIsSaidOnce) {
     }
 }
 
-TEST_F(EditorTest, LaterFeaturesSayTheyAreNotAvailable) {
+TEST_F(EditorTest, UnknownCommandIdsAreIgnored) {
     Start();
     Dismiss();
     const Sign before = ctx().sign;
-    struct Case {
-        int id;
-        const char* start;
-    } cases[] = {
-        {400, "Printing"}, {403, "Printing"}, {606, "Printing"},
-    };
-    for (const Case& c : cases) {
-        boxes.shown.clear();
-        editor->main().SendCommand(c.id);
-        ASSERT_EQ(boxes.shown.size(), 1u) << c.id;
-        EXPECT_EQ(boxes.shown[0].text.rfind(c.start, 0), 0u) << boxes.shown[0].text;
-        EXPECT_NE(boxes.shown[0].text.find("not available yet"), std::string::npos);
-    }
-    EXPECT_EQ(SerializeSign(ctx().sign), SerializeSign(before));
-    boxes.shown.clear();
     editor->main().SendCommand(9999);
-    EXPECT_TRUE(boxes.shown.empty()) << "unknown ids are ignored";
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(SerializeSign(ctx().sign), SerializeSign(before));
 }
 
 TEST_F(EditorTest, DeferredTimerSendsItsCommandOnce) {

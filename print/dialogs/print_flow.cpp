@@ -1,0 +1,65 @@
+#include "print/dialogs/print_flow.h"
+
+#include "model/sign_check.h"
+#include "platform/message_box.h"
+#include "print/dialogs/paper_dialogs.h"
+#include "print/dialogs/printing_dialog.h"
+#include "print/printer_device.h"
+#include "print/settings_file.h"
+
+namespace placardo {
+namespace {
+
+// Runs job on the default device under the "Printing..." dialog and tells the user what became
+// of it: nothing when all went to the printer or the user cancelled.
+template <typename Job>
+void RunOnDefaultDevice(const PrintHost& host, Job job) {
+    std::string error;
+    DefaultDevice opened = OpenDefaultPageDevice(error);
+    if (!opened.device) {
+        host.boxes.Show(host.owner, {error, "System Error", BoxIcon::Stop});
+        return;
+    }
+    PrintOutcome outcome;
+    {
+        PrintingDialog printing(host.owner);
+        PrintMonitor monitor;
+        monitor.keepGoing = [&printing] { return printing.KeepGoing(); };
+        outcome = job(*opened.device, ReadMargins(host.settingsFile), monitor);
+    }
+    if (outcome.cancelled) return;
+    if (!outcome.ok) {
+        host.boxes.Show(host.owner, {"The signs were not printed: " + outcome.error, "System Error", BoxIcon::Stop});
+        return;
+    }
+    if (opened.pdfInstead)
+        host.boxes.Show(host.owner, {"There is no printer, so the signs were printed into the PDF file\n" +
+                                         opened.device->Destination(),
+                                     "Placardo Print", BoxIcon::Information});
+}
+
+}  // namespace
+
+void PrintSingleSign(const PrintHost& host, Sign& sign) {
+    const auto position = AskInsertPosition(host.dialogs, host.boxes, host.owner, PartOf(sign));
+    if (!position) return;
+    PrintOptions options;
+    options.position = *position;
+    if (!RunPaperDialog(host.dialogs, host.owner, sign.cropLines, options)) return;
+    RunOnDefaultDevice(host, [&](PageDevice& device, const Margins& margins, const PrintMonitor& monitor) {
+        return PrintSingle(sign, host.palette, options, margins, device, monitor);
+    });
+}
+
+void PrintBatchSigns(const PrintHost& host, const ReadSignFn& read, Sign& lpSign) {
+    Sign first = EmptySign();
+    if (!read(0, first)) return;
+    lpSign = first;
+    PrintOptions options;
+    if (!RunPaperDialog(host.dialogs, host.owner, lpSign.cropLines, options)) return;
+    RunOnDefaultDevice(host, [&](PageDevice& device, const Margins& margins, const PrintMonitor& monitor) {
+        return PrintBatch(read, lpSign, host.palette, options, margins, device, monitor);
+    });
+}
+
+}  // namespace placardo

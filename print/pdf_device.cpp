@@ -1,0 +1,92 @@
+#include "print/pdf_device.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QStandardPaths>
+#include <optional>
+
+#include "platform/atomic_file.h"
+#include "platform/painter_surface.h"
+
+namespace placardo {
+namespace {
+
+constexpr int kMaxNumberedNames = 9999;
+
+QPageSize PageSizeOf(PaperSize size) {
+    return QPageSize(size == PaperSize::Legal ? QPageSize::Legal : QPageSize::Letter);
+}
+
+class PdfDevice final : public PageDevice {
+public:
+    explicit PdfDevice(const QString& path) : path_(QFile::encodeName(path).toStdString()) {}
+
+    bool Begin(const PageSetup& setup, std::string& error) override {
+        file_.emplace(path_, error);
+        if (!file_->device()) return false;
+        writer_.emplace(file_->device());
+        writer_->setResolution(kPdfDpi);
+        writer_->setTitle(QString::fromLatin1(kDocumentName));
+        writer_->setCreator(QStringLiteral("Placardo"));
+        writer_->setPageLayout(QPageLayout(PageSizeOf(setup.size),
+                                           setup.landscape ? QPageLayout::Landscape
+                                                           : QPageLayout::Portrait,
+                                           QMarginsF()));
+        if (!painter_.begin(&*writer_)) return file_->Abandon("Qt cannot paint into a PDF", error);
+        surface_.emplace(painter_);
+        return true;
+    }
+
+    Surface& surface() override { return *surface_; }
+
+    bool NewPage(std::string& error) override {
+        if (writer_->newPage()) return true;
+        return file_->Abandon("Qt cannot start another page", error);
+    }
+
+    bool End(std::string& error) override {
+        surface_.reset();
+        if (!painter_.end()) return file_->Abandon("Qt could not finish the PDF", error);
+        return file_->Commit(error);
+    }
+
+    void Abort() override {
+        surface_.reset();
+        if (painter_.isActive()) painter_.end();
+        writer_.reset();
+        file_.reset();
+    }
+
+    std::string Destination() const override { return path_; }
+
+private:
+    std::string path_;
+    std::optional<AtomicFile> file_;
+    std::optional<QPdfWriter> writer_;
+    QPainter painter_;
+    std::optional<PainterSurface> surface_;
+};
+
+}  // namespace
+
+std::unique_ptr<PageDevice> OpenPdfDevice(const QString& path) {
+    return std::make_unique<PdfDevice>(path);
+}
+
+QString NewDocumentsPdfPath() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+    const QDir dir(folder);
+    for (int n = 1; n <= kMaxNumberedNames; ++n) {
+        const QString name = n == 1 ? QStringLiteral("Placardo Print.pdf")
+                                    : QStringLiteral("Placardo Print %1.pdf").arg(n);
+        if (!QFileInfo::exists(dir.filePath(name))) return dir.filePath(name);
+    }
+    return {};
+}
+
+}  // namespace placardo

@@ -1,0 +1,49 @@
+#pragma once
+// The two print jobs: the working sign at one insert position, and a whole batch sheet by sheet.
+// Both take the answers of the paper dialogs as options, so a dialog or a command line can ask.
+
+#include <functional>
+#include <string>
+
+#include "model/palette.h"
+#include "model/sign.h"
+#include "print/page_device.h"
+#include "print/settings_file.h"
+#include "print/sheet.h"
+
+namespace placardo {
+
+struct PrintOutcome {
+    bool ok = false;
+    bool cancelled = false;  // the user abandoned the job: nothing was delivered
+    std::string error;       // when neither
+    int sheets = 0;
+    int signs = 0;
+};
+
+// Between signs the job asks whether to go on (the "Printing..." dialog keeps the window
+// alive there), and tells who listens when a sheet is done.
+struct PrintMonitor {
+    std::function<bool()> keepGoing;
+    std::function<void(int sheets, int signs)> sheetDone;
+};
+
+// Record `index` of the batch into `sign`; false when there is none.
+using ReadSignFn = std::function<bool(int index, Sign& sign)>;
+
+// The sign at options.position, which must lie on the part's sheet. The sign is not changed.
+PrintOutcome PrintSingle(const Sign& sign, const Palette& palette, const PrintOptions& options,
+                         const Margins& margins, PageDevice& device,
+                         const PrintMonitor& monitor = {});
+
+// Every record from 0 on, filling the positions of each sheet in order, with the sheet layout
+// and page of the first record's part. An empty batch prints nothing and succeeds. `lpSign`
+// ends holding the last record read.
+PrintOutcome PrintBatch(const ReadSignFn& read, Sign& lpSign, const Palette& palette,
+                        const PrintOptions& options, const Margins& margins, PageDevice& device,
+                        const PrintMonitor& monitor = {});
+
+// "Position N is not on a sheet of CODE, which has positions 1 to M." or "" when it is.
+std::string PositionError(int part, int position);
+
+}  // namespace placardo

@@ -1,0 +1,118 @@
+#include "print/print_render.h"
+
+#include "model/catalogue.h"
+#include "model/device_units.h"
+#include "model/parts.h"
+#include "model/sign_check.h"
+#include "model/text_codec.h"
+#include "paint/sign_painter.h"
+#include "symbols/interpreter.h"
+
+namespace placardo {
+namespace {
+
+int DeviceX(const PrintView& view, float inches) {
+    return TruncToDevice((view.at.ox + inches) * view.at.fprintresX);
+}
+int DeviceY(const PrintView& view, float inches) {
+    return TruncToDevice((view.at.oy + inches) * view.at.fprintresY);
+}
+
+}  // namespace
+
+void PrintBackground(Surface& dc, const PrintView& view, ColorRef background) {
+    const float x0 = view.at.ox * view.at.fprintresX;
+    const float y0 = view.at.oy * view.at.fprintresY;
+    const float x1 = x0 + PartWidth(view.at.part) * view.at.fprintresX;
+    const float y1 = y0 + PartHeight(view.at.part) * view.at.fprintresY;
+    const Brush brush = dc.SelectBrush(Brush{background});
+    const Pen pen = dc.SelectPen(Pen{1, background});
+    dc.Rectangle(TruncToDevice(x0 - kBleed), TruncToDevice(y0 - kBleed), TruncToDevice(x1 + kBleed),
+                 TruncToDevice(y1 + kBleed));
+    dc.SelectPen(pen);
+    dc.SelectBrush(brush);
+}
+
+void RulePrint(Surface& dc, const PrintView& view) {
+    const Sign& s = view.sign;
+    for (int j = 0; j < RuleCount(s); ++j) {
+        const Rule& r = s.rules[j];
+        const Brush old =
+            dc.SelectBrush(Brush{ColorOfName(view.palette, FieldText(s.ruleColor[j]))});
+        dc.Rectangle(DeviceX(view, r.left), DeviceY(view, r.top), DeviceX(view, r.right),
+                     DeviceY(view, r.bottom));
+        dc.SelectBrush(old);
+    }
+}
+
+void LinePrint(Surface& dc, const PrintView& view) {
+    const Sign& s = view.sign;
+    for (int i = 0; i < LineCount(s); ++i) {
+        const std::string_view face = FieldText(s.lineFont[i]);
+        LogicalFont font;
+        font.italic = (s.lineItalic[i] & 0xFF) != 0;
+        font.weight = s.lineWeight[i];
+        font.height = TruncToDevice(s.lineSize[i] * view.at.fprintresY * GetPrintRatio(face));
+        font.face = Utf8FromWindows1252(face);
+        const LogicalFont old = dc.SelectFont(font);
+        dc.SetBackgroundMode(BackgroundMode::Transparent);
+        dc.SetTextColor(ColorOfName(view.palette, FieldText(s.lineColor[i])));
+        dc.SetTextAlign(AlignOf(s.lineJustify[i]), VAlign::Baseline);
+        // Each sum is formed in floating point before the one truncation.
+        const int x =
+            TruncToDevice(view.at.ox * view.at.fprintresX + view.at.fprintresX * s.lineMargin[i]);
+        const int y =
+            TruncToDevice(view.at.oy * view.at.fprintresY + view.at.fprintresY * s.lineBaseline[i]);
+        dc.TextOut(x, y, FieldText(s.lineText[i]));
+        dc.SelectFont(old);
+    }
+}
+
+void SymPrint(Surface& dc, const PrintView& view) {
+    const Sign& s = view.sign;
+    CatalogueState& catalogue = Catalogue();
+    for (int i = 0; i < SymbolCount(s); ++i) {
+        const int16_t category = s.symbolCategory[i];
+        const int16_t index = s.symbolIndex[i];
+        const ColorRef color = ColorOfName(view.palette, FieldText(s.symbolColor[i]));
+        float x = view.at.ox + s.symbolMargin[i];
+        catalogue.symbolWidth = GetSymbolWidth(category);
+        const float w = s.symbolSize[i] * SymbolWidthFactor(category, index);
+        switch (JustifyOf(s.symbolJustify[i])) {
+            case 1:
+                x -= w;
+                break;
+            case 2:
+                x = static_cast<float>(x - w / 2.0);
+                break;
+            default:
+                break;
+        }
+        GetSymbol(index, category);
+        if (catalogue.CurSymbol)
+            PrintSym(dc, x, view.at.oy + s.symbolBaseline[i], catalogue.CurSymbol, s.symbolSize[i],
+                     color, kTargetPrinter);
+    }
+}
+
+void CropLines(Surface& dc, const PrintView& view, float x0, float y0) {
+    dc.SelectPen(Pen{1, kBlack});
+    const int xl = TruncToDevice(x0);
+    const int yt = TruncToDevice(y0);
+    const int xr = TruncToDevice(x0 + PartWidth(view.at.part) * view.at.fprintresX);
+    const int yb = TruncToDevice(y0 + PartHeight(view.at.part) * view.at.fprintresY);
+    auto stroke = [&dc](int fx, int fy, int tx, int ty) {
+        dc.MoveTo(fx, fy);
+        dc.LineTo(tx, ty);
+    };
+    stroke(xl, yt - kCropFar, xl, yt - kCropNear);
+    stroke(xl - kCropFar, yt, xl - kCropNear, yt);
+    stroke(xr, yt - kCropFar, xr, yt - kCropNear);
+    stroke(xr + kCropFar, yt, xr + kCropNear, yt);
+    stroke(xl, yb + kCropFar, xl, yb + kCropNear);
+    stroke(xl - kCropFar, yb, xl - kCropNear, yb);
+    stroke(xr, yb + kCropFar, xr, yb + kCropNear);
+    stroke(xr + kCropFar, yb, xr + kCropNear, yb);
+}
+
+}  // namespace placardo

@@ -1,0 +1,167 @@
+#include "print/printer_device.h"
+
+#include <cups/cups.h>
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "platform/painter_surface.h"
+#include "platform/quoted.h"
+#include "print/pdf_device.h"
+
+namespace placardo {
+namespace {
+
+// What a printer that tells no resolution is taken for.
+constexpr int kFallbackDpi = 300;
+
+// The resolution the print server sets the printer to unless told otherwise; Qt's own choice
+// is a fixed 1200 dpi, whatever the printer.
+int DefaultResolution(const std::string& printer) {
+    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printer.c_str(), nullptr);
+    if (!dest) return kFallbackDpi;
+    int dpi = kFallbackDpi;
+    if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
+        ipp_attribute_t* attr = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution");
+        int y = 0;
+        ipp_res_t units = IPP_RES_PER_INCH;
+        const int x = attr ? ippGetResolution(attr, 0, &y, &units) : 0;
+        if (x > 0 && units == IPP_RES_PER_INCH) dpi = x;
+        if (x > 0 && units == IPP_RES_PER_CM) dpi = static_cast<int>(x * 2.54 + 0.5);
+        cupsFreeDestInfo(info);
+    }
+    cupsFreeDests(1, dest);
+    return dpi;
+}
+
+void Configure(QPrinter& printer, const PageSetup& setup) {
+    printer.setDocName(QString::fromLatin1(kDocumentName));
+    printer.setFullPage(false);
+    printer.setPageOrientation(setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setPageSize(
+        QPageSize(setup.size == PaperSize::Legal ? QPageSize::Legal : QPageSize::Letter));
+    printer.setPaperSource(setup.source == PaperSource::AutomaticBin ? QPrinter::Auto
+                                                                     : QPrinter::Manual);
+    // Qt starts from margins of its own; the printable area is what the printer cannot reach.
+    const QPageLayout layout = printer.pageLayout();
+    printer.setPageMargins(layout.minimumMargins(), layout.units());
+}
+
+// Qt lays the document out for the printer and writes it into a spool file; the job goes to the
+// server only at End, so that its answer can be heard.
+class PrinterDevice final : public PageDevice {
+  public:
+    explicit PrinterDevice(const QPrinterInfo& info)
+        : printer_(info, QPrinter::HighResolution), name_(info.printerName().toStdString()) {
+        printer_.setResolution(DefaultResolution(name_));
+    }
+
+    bool Begin(const PageSetup& setup, std::string& error) override {
+        setup_ = setup;
+        if (!spool_.isValid()) {
+            error = "cannot make a spool folder for the printer " + Quoted(name_);
+            return false;
+        }
+        Configure(printer_, setup);
+        // Not a ".pdf" name: that would turn the printer into a plain PDF writer.
+        printer_.setOutputFileName(spool_.filePath(QStringLiteral("job.spool")));
+        if (!painter_.begin(&printer_)) {
+            error = "the printer " + Quoted(name_) + " cannot start a page";
+            return false;
+        }
+        surface_.emplace(painter_);
+        return true;
+    }
+
+    Surface& surface() override { return *surface_; }
+
+    bool NewPage(std::string& error) override {
+        if (printer_.newPage()) return true;
+        error = "the printer " + Quoted(name_) + " cannot start another page";
+        return false;
+    }
+
+    bool End(std::string& error) override {
+        surface_.reset();
+        if (!painter_.end()) {
+            error = "the printer " + Quoted(name_) + " could not finish the document";
+            return false;
+        }
+        return Submit(error);
+    }
+
+    void Abort() override {
+        surface_.reset();
+        if (painter_.isActive()) painter_.end();
+    }
+
+    std::string Destination() const override { return name_; }
+
+  private:
+    bool Submit(std::string& error) {
+        const QByteArray file = printer_.outputFileName().toLocal8Bit();
+        // The standard media names, which every queue maps to its own paper sizes.
+        const char* media =
+            setup_.size == PaperSize::Legal ? "na_legal_8.5x14in" : "na_letter_8.5x11in";
+        cups_option_t* options = nullptr;
+        int count = cupsAddOption("media", media, 0, &options);
+        count = cupsAddOption("sides", "one-sided", count, &options);
+        count = cupsAddOption("media-source",
+                              setup_.source == PaperSource::AutomaticBin ? "auto" : "manual", count,
+                              &options);
+        if (setup_.landscape) count = cupsAddOption("landscape", "", count, &options);
+        const int job =
+            cupsPrintFile(name_.c_str(), file.constData(), kDocumentName, count, options);
+        cupsFreeOptions(count, options);
+        if (job > 0) return true;
+        error = "the print server refused the job for " + Quoted(name_) + ": " + cupsLastErrorString();
+        return false;
+    }
+
+    QPrinter printer_;
+    std::string name_;
+    PageSetup setup_;
+    QTemporaryDir spool_;
+    QPainter painter_;
+    std::optional<PainterSurface> surface_;
+};
+
+}  // namespace
+
+std::optional<QPrinterInfo> DefaultPrinter() {
+    QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) return std::nullopt;
+    return info;
+}
+
+std::optional<QPrinterInfo> NamedPrinter(const std::string& name) {
+    QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(name));
+    if (info.isNull()) return std::nullopt;
+    return info;
+}
+
+std::unique_ptr<PageDevice> OpenPrinterDevice(const QPrinterInfo& printer) {
+    return std::make_unique<PrinterDevice>(printer);
+}
+
+PrintableArea MeasurePrinter(const QPrinterInfo& info) {
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setResolution(DefaultResolution(info.printerName().toStdString()));
+    Configure(printer, PageSetup{PaperSize::Letter, false, PaperSource::AutomaticBin});
+    const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+    return {printer.resolution(), printer.resolution(), area.width(), area.height()};
+}
+
+DefaultDevice OpenDefaultPageDevice(std::string& error) {
+    if (const auto printer = DefaultPrinter()) return {OpenPrinterDevice(*printer), false};
+    const QString path = NewDocumentsPdfPath();
+    if (path.isEmpty()) {
+        error = "There is no printer, and no PDF file can be made in the documents folder.";
+        return {};
+    }
+    return {OpenPdfDevice(path), true};
+}
+
+}  // namespace placardo

@@ -1,0 +1,91 @@
+#include "print/settings_file.h"
+
+#include <QFileInfo>
+#include <QFile>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "platform/atomic_file.h"
+#include "platform/profile.h"
+
+namespace placardo {
+namespace {
+
+constexpr const char* kSection = "PageSetUp";
+constexpr const char* kWidthKey = "WidthBase";
+constexpr const char* kHeightKey = "HeightBase";
+constexpr const char* kMarginDefault = "0.000000";
+// A buffer of 9 characters: 8 of the value and the terminator.
+constexpr std::size_t kMarginBuffer = 9;
+constexpr double kLetterWidth = 8.5;
+constexpr double kLetterHeight = 11.0;
+constexpr int kFallbackDpi = 300;
+
+// What atof reads from the start of the text, without regard to the locale: 0 when no number
+// starts there, or when it is not finite.
+float LeadingNumber(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    double value = 0.0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || !std::isfinite(value)) return 0.0f;
+    const float f = static_cast<float>(value);
+    return std::isfinite(f) ? f : 0.0f;
+}
+
+float ReadMargin(const QString& file, const char* key) {
+    return LeadingNumber(GetProfileString(file, kSection, key, kMarginDefault, kMarginBuffer));
+}
+
+}  // namespace
+
+Margins MeasuredMargins(const PrintableArea& area) {
+    double dpiX = area.dpiX;
+    double dpiY = area.dpiY;
+    if (area.dpiX == 0) dpiX = dpiY = kFallbackDpi;
+    if (dpiY == 0) dpiY = kFallbackDpi;
+    return {static_cast<float>((kLetterWidth - area.horzRes / dpiX) / 2.0),
+            static_cast<float>((kLetterHeight - area.vertRes / dpiY) / 2.0)};
+}
+
+std::string FormatMargin(double inches) {
+    char digits[64];
+    const auto result =
+        std::to_chars(digits, digits + sizeof digits, inches, std::chars_format::fixed, 6);
+    std::string text(digits, result.ec == std::errc() ? result.ptr : digits);
+    if (text.size() < 8) text.insert(0, 8 - text.size(), ' ');
+    return text;
+}
+
+std::string NewSettingsText(const Margins& margins) {
+    return "[PageSetUp]\nWidthBase=" + FormatMargin(margins.xGap) +
+           "\nHeightBase=" + FormatMargin(margins.yGap) + "\n\n[View]\nIsInch=1";
+}
+
+Margins ReadMargins(const QString& file) {
+    return {ReadMargin(file, kWidthKey), ReadMargin(file, kHeightKey)};
+}
+
+bool WriteMargins(const QString& file, const Margins& margins, std::string& error) {
+    return WriteProfileString(file, kSection, kWidthKey, FormatMargin(margins.xGap), error) &&
+           WriteProfileString(file, kSection, kHeightKey, FormatMargin(margins.yGap), error);
+}
+
+bool IsPageSetUp(const QString& file) {
+    // A key that is present reads as itself, never as this fallback.
+    constexpr const char* kAbsent = "\n";
+    return GetProfileString(file, kSection, kWidthKey, kAbsent, kMarginBuffer) != kAbsent &&
+           GetProfileString(file, kSection, kHeightKey, kAbsent, kMarginBuffer) != kAbsent;
+}
+
+bool InitPageSetUp(const QString& file, const std::optional<PrintableArea>& printer,
+                   std::string& error) {
+    if (IsPageSetUp(file) || !printer) return true;
+    const Margins margins = MeasuredMargins(*printer);
+    if (QFileInfo::exists(file)) return WriteMargins(file, margins, error);
+    const std::string text = NewSettingsText(margins);
+    return WriteFileAtomically(QFile::encodeName(file).toStdString(), text, error);
+}
+
+}  // namespace placardo

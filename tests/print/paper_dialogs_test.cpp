@@ -1,0 +1,175 @@
+// The dialogs before a job and the page alignment, driven by control id as a user would.
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/dialog.h"
+#include "platform/dialog_driver.h"
+#include "platform/dialogs.h"
+#include "platform/message_box.h"
+#include "platform/profile.h"
+#include "print/dialogs/page_setup_dialog.h"
+#include "print/dialogs/paper_dialogs.h"
+#include "print/dialogs/printing_dialog.h"
+#include "resources/dialog_ids.h"
+#include "tests/file_bytes.h"
+
+namespace placardo {
+namespace {
+
+using namespace dlg;
+
+TEST(PositionDialogs, EachPartAsksInItsWayAndGivesTheZeroBasedPosition) {
+    struct Case {
+        int part;
+        const char* dialog;  // nullptr: none is shown
+        std::function<void(DialogDriver&)> answer;
+        std::optional<int> position;
+    } cases[] = {
+        {0, "#31", [](DialogDriver& d) { d.Click(kPaperOk); }, 0},
+        {0, "#31", [](DialogDriver& d) { d.Click(113); d.Click(kPaperOk); }, 3},
+        {1, "#32", [](DialogDriver& d) { d.Click(115); d.Click(kPaperOk); }, 1},
+        {1, "#32", [](DialogDriver& d) { d.Click(115); d.Click(kPaperCancel); }, std::nullopt},
+        {3, nullptr, nullptr, 0},
+        {7, "#44", [](DialogDriver& d) { EXPECT_EQ(d.Text(kPositionNumber), "1"); d.Type(kPositionNumber, "7"); d.Click(kPaperOk); }, 6},
+        {7, "#44", [](DialogDriver& d) { d.Type(kPositionNumber, "abc"); d.Click(kPaperOk); }, 0},
+        {6, "#44", [](DialogDriver& d) { d.Type(kPositionNumber, "18 signs"); d.Click(kPaperOk); }, 17},
+    };
+    for (const Case& c : cases) {
+        ScriptedDialogs dialogs;
+        ScriptedMessageBoxes boxes;
+        if (c.dialog) dialogs.Then(c.dialog, c.answer);
+        EXPECT_EQ(AskInsertPosition(dialogs, boxes, nullptr, c.part), c.position) << c.part;
+        EXPECT_EQ(dialogs.shown.size(), c.dialog ? 1u : 0u) << c.part;
+        EXPECT_TRUE(dialogs.unexpected.empty() && dialogs.leftOpen.empty()) << c.part;
+        EXPECT_TRUE(boxes.shown.empty());
+    }
+}
+
+TEST(PositionDialogs, ANumberOffTheSheetIsRefusedAndTheDialogStaysOpen) {
+    ScriptedDialogs dialogs;
+    ScriptedMessageBoxes boxes;
+    dialogs.Then("#44", [](DialogDriver& d) {
+        for (const char* wrong : {"12", "0", "-3"}) {
+            d.Type(kPositionNumber, wrong);
+            d.Click(kPaperOk);
+            EXPECT_TRUE(d.IsOpen()) << wrong;
+        }
+        d.Type(kPositionNumber, "11");
+        d.Click(kPaperOk);
+    });
+    EXPECT_EQ(AskInsertPosition(dialogs, boxes, nullptr, 7), 10);
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    EXPECT_EQ(boxes.shown[0].text, "Position 12 is not on a sheet of PLMS18, which has positions 1 to 11.");
+    EXPECT_EQ(boxes.shown[1].text, "Position 0 is not on a sheet of PLMS18, which has positions 1 to 11.");
+    EXPECT_EQ(boxes.shown[0].icon, BoxIcon::Stop);
+}
+
+TEST(PaperDialog, OpensWithOrinManualFeedAndTheSignsCropChoice) {
+    for (const int16_t crop : {int16_t{0}, int16_t{1}}) {
+        ScriptedDialogs dialogs;
+        int16_t cropLines = crop;
+        PrintOptions options;
+        options.paper = PaperType::SeikoLegal;  // not remembered from an earlier job
+        options.paperBin = true;
+        dialogs.Then("Text1Dialog", [crop](DialogDriver& d) {
+            EXPECT_TRUE(d.Checked(kOrinInserts));
+            EXPECT_FALSE(d.Checked(kSeikoLegal));
+            EXPECT_EQ(d.Checked(kCropYes), crop == 1);
+            EXPECT_EQ(d.Checked(kCropNo), crop == 0);
+            EXPECT_TRUE(d.Checked(kManualFeed));
+            EXPECT_EQ(d.Focused(), kPaperOk);
+            d.Click(kPaperOk);
+        });
+        ASSERT_EQ(RunPaperDialog(dialogs, nullptr, cropLines, options), 1);
+        EXPECT_EQ(options.paper, PaperType::OrinInserts);
+        EXPECT_FALSE(options.paperBin);
+        EXPECT_EQ(options.cropLines, crop == 1);
+        EXPECT_EQ(cropLines, crop);
+    }
+
+    ScriptedDialogs dialogs;
+    int16_t cropLines = 0;
+    PrintOptions options;
+    dialogs.Then("Text1Dialog", [](DialogDriver& d) {
+        d.Click(kSeikoLegal);
+        d.Click(kCropYes);
+        d.Click(kPaperBin);
+        d.Click(kPaperOk);
+    });
+    ASSERT_EQ(RunPaperDialog(dialogs, nullptr, cropLines, options), 1);
+    EXPECT_EQ(options.paper, PaperType::SeikoLegal);
+    EXPECT_TRUE(options.cropLines);
+    EXPECT_TRUE(options.paperBin);
+    EXPECT_EQ(cropLines, 1);
+
+    dialogs.Then("Text1Dialog", [](DialogDriver& d) {
+        d.Click(kCropNo);
+        d.Click(kPaperCancel);
+    });
+    EXPECT_EQ(RunPaperDialog(dialogs, nullptr, cropLines, options), 0);
+    EXPECT_EQ(cropLines, 1) << "Cancel changes nothing";
+}
+
+TEST(PageAlignmentDialog, TheCorrectionMovesTheMarginsAndBadNumbersAreRefused) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("Placardo.ini");
+    ASSERT_TRUE(test::WriteBytes(ini, "[PageSetUp]\nWidthBase=0.250000\nHeightBase=0.250000\n\n[View]\nIsInch=1"));
+    ScriptedDialogs dialogs;
+    ScriptedMessageBoxes boxes;
+    dialogs.Then("PageSetUpDialog", [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(kAlignX), "0.000000");
+        EXPECT_EQ(d.Text(kAlignY), "0.000000");
+        EXPECT_EQ(d.Focused(), kAlignOk);
+        d.Type(kAlignX, "x");
+        d.Click(kAlignOk);
+        d.Type(kAlignX, "0.1");
+        d.Type(kAlignY, "1/0");
+        d.Click(kAlignOk);
+        EXPECT_TRUE(d.IsOpen());
+        d.Type(kAlignY, "-0.05");
+        d.Click(kAlignOk);
+    });
+    EXPECT_EQ(RunPageSetUpDialog(dialogs, boxes, nullptr, ini, true, 1.0f), 1);
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(boxes.shown[0].text, "Illegal x enter");
+    EXPECT_EQ(boxes.shown[1].text, "Illegal y enter");
+    EXPECT_EQ(boxes.shown[1].caption, "Error");
+    EXPECT_EQ(GetProfileString(ini, "PageSetUp", "WidthBase", "", 20), "0.150000");
+    EXPECT_EQ(GetProfileString(ini, "PageSetUp", "HeightBase", "", 20), "0.300000");
+
+    // The millimetre dialog: 2.54 mm is a tenth of an inch; Cancel writes nothing.
+    dialogs.Then("PageSetUpMDialog", [](DialogDriver& d) {
+        d.Type(kAlignX, "2.54");
+        d.Click(kAlignOk);
+    });
+    EXPECT_EQ(RunPageSetUpDialog(dialogs, boxes, nullptr, ini, false, 1.0f), 1);
+    EXPECT_EQ(GetProfileString(ini, "PageSetUp", "WidthBase", "", 20), "0.050000");
+    dialogs.Then("PageSetUpMDialog", [](DialogDriver& d) {
+        d.Type(kAlignX, "1");
+        d.Click(kAlignCancel);
+    });
+    EXPECT_EQ(RunPageSetUpDialog(dialogs, boxes, nullptr, ini, false, 1.0f), 0);
+    EXPECT_EQ(GetProfileString(ini, "PageSetUp", "WidthBase", "", 20), "0.050000");
+    EXPECT_TRUE(dialogs.unexpected.empty() && dialogs.leftOpen.empty());
+}
+
+TEST(PrintingDialog, CancelOrEscapeAbandonsTheJob) {
+    for (const bool escape : {false, true}) {
+        PrintingDialog printing(nullptr);
+        EXPECT_TRUE(printing.KeepGoing());
+        EXPECT_TRUE(printing.dialog().isVisible());
+        DialogDriver d(printing.dialog());
+        EXPECT_EQ(d.Text(kPrintingText), "Press Cancel to Abort");
+        if (escape)
+            d.Key(Qt::Key_Escape);
+        else
+            d.Click(kPaperCancel);
+        EXPECT_FALSE(printing.KeepGoing());
+        EXPECT_TRUE(printing.Aborted());
+    }
+}
+
+}  // namespace
+}  // namespace placardo

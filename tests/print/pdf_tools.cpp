@@ -1,0 +1,79 @@
+#include "tests/print/pdf_tools.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "model/palette.h"
+#include "paint/sign_painter.h"
+
+namespace placardo::test {
+namespace {
+
+QString Run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(60000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+std::string MissingPopplerTools() {
+    for (const char* tool : {"pdfinfo", "pdftotext", "pdffonts", "pdfimages", "pdftoppm"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            return std::string(tool) + " is not installed (poppler-utils)";
+    return "";
+}
+
+PdfInfo PdfInfoOf(const std::string& path) {
+    const QString out = Run("pdfinfo", {QString::fromStdString(path)});
+    PdfInfo info;
+    const auto pages =
+        QRegularExpression(R"(^Pages:\s+(\d+))", QRegularExpression::MultilineOption).match(out);
+    if (pages.hasMatch()) info.pages = pages.captured(1).toInt();
+    const auto size = QRegularExpression(R"(^Page size:\s+([\d.]+) x ([\d.]+) pts)",
+                                         QRegularExpression::MultilineOption)
+                          .match(out);
+    if (size.hasMatch()) info.pageSize = {size.captured(1).toDouble(), size.captured(2).toDouble()};
+    const auto rot =
+        QRegularExpression(R"(^Page rot:\s+(\d+))", QRegularExpression::MultilineOption).match(out);
+    if (rot.hasMatch()) info.rotation = rot.captured(1).toInt();
+    const auto title =
+        QRegularExpression(R"(^Title:\s+(.*)$)", QRegularExpression::MultilineOption).match(out);
+    if (title.hasMatch()) info.title = title.captured(1).trimmed().toStdString();
+    return info;
+}
+
+std::string PdfText(const std::string& path) {
+    return Run("pdftotext", {QString::fromStdString(path), "-"}).toStdString();
+}
+
+std::string PdfFonts(const std::string& path) {
+    return Run("pdffonts", {QString::fromStdString(path)}).toStdString();
+}
+
+int PdfImageCount(const std::string& path) {
+    // A header of two lines, then an image a line.
+    const QStringList lines = Run("pdfimages", {"-list", QString::fromStdString(path)}).split('\n', Qt::SkipEmptyParts);
+    return static_cast<int>(lines.size()) - 2;
+}
+
+QImage PdfPage(const std::string& path, int page, int dpi) {
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath("page");
+    Run("pdftoppm", {"-png", "-singlefile", "-r", QString::number(dpi), "-f", QString::number(page),
+                     "-l", QString::number(page), QString::fromStdString(path), prefix});
+    return QImage(prefix + ".png");
+}
+
+QRgb PaletteRgb(const char* name) {
+    const ColorRef c = ColorOfName(FactoryPalette(), name);
+    return qRgb(static_cast<int>(RedOf(c)), static_cast<int>(GreenOf(c)),
+                static_cast<int>(BlueOf(c))) &
+           0xFFFFFFu;
+}
+
+}  // namespace placardo::test

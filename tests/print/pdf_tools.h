@@ -1,0 +1,30 @@
+#pragma once
+// What a PDF file holds, as poppler's tools read it: pages, page size, text, fonts and pixels.
+
+#include <QImage>
+#include <QSizeF>
+#include <string>
+
+namespace placardo::test {
+
+// The message to skip with when poppler's tools are missing, or "".
+std::string MissingPopplerTools();
+
+struct PdfInfo {
+    int pages = 0;
+    QSizeF pageSize;   // points, of the first page
+    int rotation = 0;  // degrees the first page is turned for viewing
+    std::string title;
+};
+PdfInfo PdfInfoOf(const std::string& path);
+std::string PdfText(const std::string& path);
+// pdffonts' table: one line per font with its type and whether it is embedded.
+std::string PdfFonts(const std::string& path);
+// How many images the file holds: none where everything is text and vectors.
+int PdfImageCount(const std::string& path);
+// Page `page` (1-based) rendered at `dpi`.
+QImage PdfPage(const std::string& path, int page, int dpi);
+// The colour of a palette entry as a rendered page shows it.
+QRgb PaletteRgb(const char* name);
+
+}  // namespace placardo::test
