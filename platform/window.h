@@ -89,8 +89,12 @@ protected:
     virtual void OnLButtonUp(int x, int y, int keys) { (void)x, (void)y, (void)keys; }
     virtual void OnLButtonDblClk(int x, int y, int keys) { (void)x, (void)y, (void)keys; }
     virtual void OnMouseMove(int x, int y, int keys) { (void)x, (void)y, (void)keys; }
+    // Tab and Shift+Tab arrive here as Qt::Key_Tab and Qt::Key_Backtab: a window moves no
+    // focus by itself.
     virtual void OnKeyDown(int key) { (void)key; }
     virtual void OnActivate() {}
+    virtual void OnSetFocus() {}
+    virtual void OnKillFocus() {}
     // Part of the window shows on screen again after being covered or hidden. Its picture comes
     // back from the backing image, so this is no paint.
     virtual void OnUncover() {}
@@ -105,6 +109,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
