@@ -6,6 +6,7 @@
 
 #include "batch/batch_dialogs.h"
 #include "batch/copy_records.h"
+#include "batch/record_file.h"
 #include "batch/working_file.h"
 #include "editor/batch/batch_commands.h"
 #include "editor/commands.h"
@@ -43,10 +44,6 @@ void Offer(EditorContext& ctx, const WorkingFile& leftOver) {
     QFile file(QString::fromStdString(leftOver.path()));
     if (!file.remove())
         ShowFileError(ctx, "cannot delete " + Quoted(leftOver.path()) + ": " + file.errorString().toStdString());
-}
-
-bool IsTemplateName(const std::string& path) {
-    return path.size() >= 4 && QString::fromStdString(path.substr(path.size() - 4)).toLower() == ".tpl";
 }
 
 }  // namespace
