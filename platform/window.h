@@ -72,6 +72,8 @@ public:
     // Sent runs at once inside the caller; posted runs from the event loop.
     void SendCommand(int id, intptr_t param = 0) { OnCommand(id, param); }
     void PostCommand(int id, intptr_t param = 0);
+    // The top-level window that holds this one is asked to close; false keeps it open.
+    bool SendClose() { return OnClose(); }
 
     void SetCapture();
     void ReleaseCapture();
@@ -84,6 +86,7 @@ protected:
     virtual void OnPaint(Surface& surface) { (void)surface; }
     virtual void OnSize(int width, int height) { (void)width, (void)height; }
     virtual void OnCommand(int id, intptr_t param) { (void)id, (void)param; }
+    virtual bool OnClose() { return true; }
     virtual void OnTimer(int id) { (void)id; }
     virtual void OnLButtonDown(int x, int y, int keys) { (void)x, (void)y, (void)keys; }
     virtual void OnLButtonUp(int x, int y, int keys) { (void)x, (void)y, (void)keys; }

@@ -119,6 +119,11 @@ bool SaveBatch(EditorContext& ctx) {
     return (ctx.shell.batchMode == 2 || StoreCurrent(ctx)) && Checked(ctx, SaveText(ctx.batch, error), error);
 }
 
+bool StoreSignBeforeExit(EditorContext& ctx) {
+    const int16_t mode = ctx.shell.batchMode;
+    return mode == 0 || mode == 2 || ctx.shell.isShowControl != 0 || StoreCurrent(ctx);
+}
+
 void RunSaveBatch(EditorContext& ctx, int id) {
     (void)id;
     SaveBatch(ctx);
