@@ -117,6 +117,46 @@ TEST_F(BatchFilesTest, TheDialogsRefuseNamesTheyCannotUse) {
     EXPECT_FALSE(editor->main().TimerRunning(kDeferredTimer)) << "nothing opened";
 }
 
+// A name that can only be a directory is entered, in either dialog, and never becomes a file
+// named by the extension alone.
+TEST_F(BatchFilesTest, ADirectoryNameEntersThatDirectory) {
+    QDir(dir.path()).mkdir("sub");
+    PutRecords(Path("sub/a.plb"), {2});
+    std::vector<std::string> where, listed;
+    const auto typed = [&](DialogDriver& d, const std::string& name) {
+        d.Type(kFileName, name);
+        d.Click(kFileOk);
+        EXPECT_TRUE(d.IsOpen()) << name;
+        EXPECT_EQ(d.Text(kFileName), "*.plb") << name;
+        where.push_back(d.Text(kDirectoryPath));
+    };
+    dialogs.Then("#38", [&](DialogDriver& d) {
+        typed(d, "sub/");
+        for (int i = 0; i < d.Count(kFileList); ++i) listed.push_back(d.ItemText(kFileList, i));
+        typed(d, "..");
+        d.Type(kFileName, "nowhere/");
+        d.Click(kFileOk);
+        EXPECT_TRUE(d.IsOpen());
+        d.Click(kFileCancel);
+    });
+    Send(602);
+    EXPECT_EQ(where, (std::vector<std::string>{Path("sub"), dir.path().toStdString()}));
+    EXPECT_EQ(listed, std::vector<std::string>{"a.plb"});
+    EXPECT_EQ(TakeShown(), std::vector<std::string>{"Can not open file: nowhere/"});
+
+    // New Batch names its file in the directory entered.
+    dialogs.Then("#37", Source(kManualEntry));
+    dialogs.Then("#39", [&](DialogDriver& d) {
+        typed(d, "sub/");
+        Name("office")(d);
+    });
+    dialogs.Then("TextPartDialog", [](DialogDriver& d) { d.Click(kPartCancel); });
+    Send(601);
+    ExpectAllDialogsScripted();
+    EXPECT_EQ(ctx().batch.batchFileInfo, Path("sub/office.plb"));
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 TEST_F(BatchFilesTest, AWildcardChangesTheDirectoryAndTheKindsPatternForTheRun) {
     QDir(dir.path()).mkpath("signs/deeper");
     PutRecords(Path("signs/a.plb"), {1});
