@@ -5,10 +5,13 @@
 #include <QFile>
 
 #include "batch/template_file.h"
+#include "batch/working_file.h"
 #include "editor/batch/batch_commands.h"
 #include "editor/main_frame.h"
 #include "model/parts.h"
 #include "model/text_codec.h"
+#include "platform/frame_window.h"
+#include "platform/quoted.h"
 #include "tests/batch/batch_fixture.h"
 #include "tests/cli/cli_run.h"
 #include "tests/editor/batch_editor_fixture.h"
@@ -342,7 +345,8 @@ TEST_F(BatchFilesTest, AKilledEditorsBatchIsOfferedAtTheNextStart) {
         ExpectAllDialogsScripted();
         ASSERT_FALSE(boxes.shown.empty());
         EXPECT_EQ(boxes.shown[0].caption, "Unsaved Batch");
-        EXPECT_NE(boxes.shown[0].text.find("2 signs"), std::string::npos) << boxes.shown[0].text;
+        EXPECT_EQ(boxes.shown[0].text.rfind("An unsaved batch of 2 signs was found in", 0), 0u)
+            << "no batch file to name: " << boxes.shown[0].text;
         boxes.shown.clear();
         EXPECT_EQ(QFile::exists(QString::fromStdString(Path("signtemp.tmp"))), c.leftOverKept);
         EXPECT_EQ(QFile::exists(QString::fromStdString(Path("rescued.plb"))), c.saved);
@@ -351,6 +355,41 @@ TEST_F(BatchFilesTest, AKilledEditorsBatchIsOfferedAtTheNextStart) {
         }
         QFile::remove(QString::fromStdString(Path("rescued.plb")));
     }
+}
+
+// The working file knows the batch file it holds, under its last name; an editor that ends
+// with the batch open leaves it with the sign on screen, and the next start names that file.
+TEST_F(BatchFilesTest, TheOfferNamesTheBatchFileTheSignsWereFor) {
+    PutRecords(Path("office.plb"), {1, 2});
+    OpenBatch("office");
+    EXPECT_EQ(ReadBatchName(ctx().batch.workFilePath), Path("office.plb"));
+    dialogs.Then("#39", Name("moved"));
+    Send(605);
+    EXPECT_EQ(ReadBatchName(ctx().batch.workFilePath), Path("moved.plb"));
+    CopyText(ctx().sign.lineText[0], "sign 7");
+    ASSERT_TRUE(editor->frame().close());
+    editor.reset();
+
+    Start();
+    ctx().batch.directory = dir.path().toStdString();
+    boxes.answers = {BoxAnswer::Cancel};
+    Dismiss();
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown[0].text.rfind("An unsaved batch of 2 signs for " + Quoted(Path("moved.plb")) +
+                                            " was found in " + Quoted(Path("signtemp.tmp")) + ",",
+                                        0),
+              0u)
+        << boxes.shown[0].text;
+    EXPECT_EQ(Numbers(Path("signtemp.tmp")), (std::vector<int>{7, 2}));
+
+    // Closing the batch takes the name with the working file.
+    boxes.shown.clear();
+    PutRecords(Path("office.plb"), {1});
+    OpenBatch("office");
+    const std::string work = ctx().batch.workFilePath;
+    boxes.answers = {BoxAnswer::No};
+    Send(604);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(BatchNamePath(work))));
 }
 
 TEST_F(BatchFilesTest, ASecondEditorHasAWorkingFileOfItsOwn) {
