@@ -41,7 +41,7 @@ void CreateControlButtons(EditorContext& ctx) {
     DestroySignWindows(ctx);
     {
         WindowDC dc(*main);
-        ClearReadoutArea(dc.surface(), ctx.shell.clientWidth);
+        ClearReadoutArea(dc.surface(), ctx.shell.clientWidth, ctx.area.readoutWidth);
     }
     const int count = signFormat[GalleryPart(ctx)].formatCount;
     for (int k = 0; k < count; ++k) ctx.windows.hWndControl[k] = new ControlWindow(ctx, main);
