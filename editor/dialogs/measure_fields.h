@@ -57,12 +57,12 @@ struct ElementButtons {
 // An element dialog's procedure: the focus goes to one control on activation, except to the
 // field a refusal pointed at when the dialog comes back from the error box.
 class ElementProcedure : public DialogProcedure {
-  public:
+public:
     ElementProcedure(EditorContext& ctx, const ElementButtons& buttons, int focusId)
         : ctx_(ctx), buttons_(buttons), focusId_(focusId) {}
     void OnActivate(Dialog& dlg) override;
 
-  protected:
+protected:
     // The element's colour, which Colour edits in place: Cancel puts back the colour before the
     // last choice, OK (StoreColor) keeps the last one chosen.
     void OpenColor(char (&color)[kColorWidth]);
@@ -82,7 +82,7 @@ class ElementProcedure : public DialogProcedure {
 
     EditorContext& ctx_;
 
-  private:
+private:
     void RememberShown(const Dialog& dlg, int id);
 
     ElementButtons buttons_;

@@ -16,9 +16,8 @@ namespace {
 using namespace dlg;
 
 class RuleProcedure final : public ElementProcedure {
-  public:
+public:
     RuleProcedure(EditorContext& ctx, int rule)
-
         : ElementProcedure(ctx, {kRuleColor, kRuleOk, kRuleCancel, kRuleSample}, kRuleOk),
           sign_(ctx.sign),
           rule_(rule) {}
@@ -46,7 +45,7 @@ class RuleProcedure final : public ElementProcedure {
 
     void OnCommand(Dialog& dlg, int id, Notification) override { OnElementButton(dlg, id); }
 
-  private:
+private:
     void Confirm(Dialog& dlg) override {
         Rule& r = sign_.rules[rule_];
         float top = r.top, right = r.right, left = r.left, bottom = r.bottom;

@@ -31,7 +31,7 @@ bool Choosable(int category) {
 }
 
 class SymbolEditProcedure final : public ElementProcedure {
-  public:
+public:
     SymbolEditProcedure(EditorContext& ctx, int symbol)
         : ElementProcedure(ctx, {kSymbolColor, kSymbolOk, kSymbolCancel, kSymbolPreview},
                            kSymbolOk),
@@ -108,7 +108,7 @@ class SymbolEditProcedure final : public ElementProcedure {
         }
     }
 
-  private:
+private:
     // The display strings of the category in symbolBase.
     void FillSymbols(Dialog& dlg) {
         dlg.ResetContent(kSymbolList);

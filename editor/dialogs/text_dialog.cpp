@@ -25,7 +25,7 @@ constexpr int16_t kBold = 900;
 constexpr int16_t kPlain = 400;
 
 class TextEditProcedure final : public ElementProcedure {
-  public:
+public:
     TextEditProcedure(EditorContext& ctx, int line)
         : ElementProcedure(ctx, {kTextColor, kTextOk, kTextCancel, kTextText}, kTextText),
           sign_(ctx.sign),
@@ -60,7 +60,7 @@ class TextEditProcedure final : public ElementProcedure {
 
     void OnCommand(Dialog& dlg, int id, Notification) override { OnElementButton(dlg, id); }
 
-  private:
+private:
     void Confirm(Dialog& dlg) override {
         Placement shown = ShownPlacement(ctx_, sign_.lineSize[line_], sign_.lineMargin[line_],
                                          sign_.lineBaseline[line_], sign_.lineJustify[line_]);

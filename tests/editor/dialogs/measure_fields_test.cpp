@@ -11,7 +11,7 @@ namespace {
 using namespace dlg;
 
 class MeasureFieldsTest : public ElementDialogTest {
-  protected:
+protected:
     std::vector<float> Measures() {
         const Sign& s = sign();
         const Rule& r = s.rules[0];
