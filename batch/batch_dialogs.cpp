@@ -4,6 +4,7 @@
 #include "batch/record_file.h"
 #include "batch/record_store.h"
 #include "batch/template_file.h"
+#include "batch/working_file.h"
 #include "platform/dialog.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
@@ -38,6 +39,13 @@ void Failed(FileDialogHost& host, const std::string& what) {
     host.boxes.Show(host.owner, {what, "Error", BoxIcon::Exclamation, BoxButtons::Ok});
 }
 
+// Without the name beside it the working file only loses what a left-over says of itself: the
+// failure is shown and the batch goes on.
+void KeepBatchName(FileDialogHost& host) {
+    std::string error;
+    if (!WriteBatchName(host.files.workFilePath, host.files.batchFileInfo, error)) Failed(host, error);
+}
+
 }  // namespace
 
 int NewBatch(FileDialogHost& host, int16_t& batchMode) {
@@ -57,6 +65,7 @@ int NewBatch(FileDialogHost& host, int16_t& batchMode) {
         Failed(host, error);
         return 0;
     }
+    KeepBatchName(host);
     return 1;
 }
 
@@ -76,6 +85,7 @@ int OpenBatchFile(FileDialogHost& host) {
         Failed(host, error);
         return 0;
     }
+    KeepBatchName(host);
     if (copied->trailingBytes != 0)
         host.boxes.Show(host.owner, {TrailingBytesWarning(files.batchFileInfo, copied->trailingBytes) + ".",
                                      "Message", BoxIcon::Exclamation, BoxButtons::Ok});
@@ -86,6 +96,12 @@ int GetSaveAsName(FileDialogHost& host) {
     host.files.source = kBatchSource;
     host.files.openExisting = 0;
     return RunFileDialog(host, kFileSaveAsDialog, host.files.batchFileInfo);
+}
+
+int SaveBatchAsName(FileDialogHost& host) {
+    if (!GetSaveAsName(host)) return 0;
+    KeepBatchName(host);
+    return 1;
 }
 
 int AccessTemplete(FileDialogHost& host, Sign& buffer, int mode) {

@@ -1,7 +1,8 @@
 #pragma once
 // The batch-level operations that ask the user: how a new batch is filled and what it is called,
 // which batch to open, the name to save a batch as, and template files to load or save. Each
-// shows what failed, with the path and the reason, and returns 0 then as on a cancel.
+// shows what failed, with the path and the reason, and returns 0 then as on a cancel. Once the
+// working file belongs to a batch file, that file's name is kept beside it.
 
 #include <cstdint>
 
@@ -21,6 +22,8 @@ int GetBatchName(FileDialogHost& host);
 // is left out, with a warning.
 int OpenBatchFile(FileDialogHost& host);
 int GetSaveAsName(FileDialogHost& host);
+// GetSaveAsName for the batch in the working file, which then belongs to the new name.
+int SaveBatchAsName(FileDialogHost& host);
 // mode 1 loads a template into buffer as LoadTemplateFile does; mode 0 saves buffer.
 int AccessTemplete(FileDialogHost& host, Sign& buffer, int mode);
 // files.templateFileInfo into buffer, which a refused file leaves alone.

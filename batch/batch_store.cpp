@@ -1,9 +1,7 @@
 #include "batch/batch_store.h"
 
-#include <QFile>
-
 #include "batch/record_store.h"
-#include "platform/quoted.h"
+#include "batch/working_file.h"
 
 namespace placardo {
 
@@ -16,10 +14,7 @@ bool SaveText(const BatchFiles& files, std::string& error) {
 }
 
 bool CloseText(const BatchFiles& files, std::string& error) {
-    QFile file(QString::fromStdString(files.workFilePath));
-    if (!file.exists() || file.remove()) return true;
-    error = "cannot delete " + Quoted(files.workFilePath) + ": " + file.errorString().toStdString();
-    return false;
+    return RemoveWorkingFile(files.workFilePath, error);
 }
 
 std::optional<ImportReport> CreateBatch(const BatchFiles& files, Sign& sign, std::string& error) {

@@ -17,7 +17,7 @@ std::optional<CopiedRecords> LoadBatch(const BatchFiles& files, std::string& err
 // Replaces the batch file by the working file, atomically: on any failure the batch file is as
 // it was.
 bool SaveText(const BatchFiles& files, std::string& error);
-// Deletes the working file; one already gone is no failure.
+// Deletes the working file and the batch name beside it; what is already gone is no failure.
 bool CloseText(const BatchFiles& files, std::string& error);
 // Appends the signs made from the text file to the working file; on a failure the working file
 // is cut back to what it held before.

@@ -44,6 +44,9 @@ SplitName SplitPath(const std::string& path) {
 
 bool HasWildcard(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
 
+// "sub/", "." and "..": names that can only be directories.
+bool NamesDirectory(const SplitName& name) { return name.file.empty() || name.file == "." || name.file == ".."; }
+
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 class FileOpenProcedure final : public DialogProcedure {
@@ -108,25 +111,35 @@ private:
             Message(dlg, {"No filename specified.", "Error", BoxIcon::Stop, BoxButtons::Ok});
             return;
         }
+        // A directory is entered, as a double click on it in the list does; it never becomes a
+        // file named by the extension alone.
+        if (NamesDirectory(split)) {
+            if (!EnterDirectory(typed)) return Refuse(dlg, typed);
+            List(dlg);
+            dlg.SetItemText(kFileName, Pattern());
+            return;
+        }
         const std::string name = AddDefaultExtension(typed, kind_.defaultExtension);
         const QFileInfo file(QDir(Q(files_.directory)).absoluteFilePath(Q(name)));
         if (files_.openExisting == 1) {
-            if (!file.isFile()) {
-                Message(dlg, {"Can not open file: " + name, "Error", BoxIcon::Stop, BoxButtons::Ok});
-                return;
-            }
+            if (!file.isFile()) return Refuse(dlg, name);
         } else {
             if (file.exists() &&
                 Message(dlg, {"Overwrite " + name + "?", "File Already Exists", BoxIcon::Question,
                               BoxButtons::YesNo}) != BoxAnswer::Yes)
                 return;
-            if (!CanCreate(file)) {
-                Message(dlg, {"Can not create file!", "ERROR", BoxIcon::Exclamation, BoxButtons::Ok});
-                return;
-            }
+            if (!CanCreate(file)) return Refuse(dlg, name);
         }
         info_ = file.absoluteFilePath().toStdString();
         dlg.EndDialog(1);
+    }
+
+    // The name cannot be opened, or created, as the dialog is asked to.
+    void Refuse(Dialog& dlg, const std::string& name) {
+        if (files_.openExisting == 1)
+            Message(dlg, {"Can not open file: " + name, "Error", BoxIcon::Stop, BoxButtons::Ok});
+        else
+            Message(dlg, {"Can not create file!", "ERROR", BoxIcon::Exclamation, BoxButtons::Ok});
     }
 
     // Whether the file can be written there: the file is replaced by renaming a new one over

@@ -1,5 +1,7 @@
 #include "batch/record_file.h"
 
+#include <QString>
+
 #include "platform/atomic_file.h"
 #include "platform/quoted.h"
 
@@ -23,9 +25,15 @@ std::optional<std::size_t> WholeRecords(std::uint64_t size, const std::string& p
 
 }  // namespace
 
-std::optional<RecordReader> RecordReader::Open(const std::string& path, std::string& error) {
+bool IsTemplateName(const std::string& path) {
+    return path.size() >= 4 && QString::fromStdString(path.substr(path.size() - 4)).toLower() == ".tpl";
+}
+
+std::optional<RecordReader> RecordReader::Open(const std::string& path, std::string& error,
+                                               EmptyFile empty) {
     auto file = InputFile::Open(path, "sign file", error);
     if (!file) return std::nullopt;
+    if (file->size() == 0 && empty == EmptyFile::NoRecords) return RecordReader(std::move(*file), 0, 0);
     const auto count = WholeRecords(file->size(), path, error);
     if (!count) return std::nullopt;
     const auto trailing = static_cast<std::size_t>(file->size() % kSignRecordSize);

@@ -13,13 +13,20 @@
 
 namespace placardo {
 
+// A ".tpl" file (in any case) is a template, which holds one record; any other is a batch, which
+// holds any number, none too.
+bool IsTemplateName(const std::string& path);
+
+enum class EmptyFile { Refused, NoRecords };
+
 // A record file open for reading one record at a time, by seeking to it: memory stays flat
 // in the file's size.
 class RecordReader {
 public:
     // Fails (with a message) when the file cannot be read, is not a regular file or holds no
-    // whole record.
-    static std::optional<RecordReader> Open(const std::string& path, std::string& error);
+    // whole record; a file of 0 bytes is refused too unless it may be a batch of no signs.
+    static std::optional<RecordReader> Open(const std::string& path, std::string& error,
+                                            EmptyFile empty = EmptyFile::Refused);
 
     std::size_t count() const { return count_; }
     std::size_t trailingBytes() const { return trailingBytes_; }  // after the last whole record

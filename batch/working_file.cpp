@@ -3,11 +3,17 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/atomic_file.h"
+#include "platform/input_file.h"
+#include "platform/quoted.h"
+
 namespace placardo {
 namespace {
 
 // More editors than this at once are not expected; the last name is shared only then.
 constexpr int kMaxWorkingFiles = 64;
+// The longest path the system takes.
+constexpr std::uint64_t kMaxBatchName = 4096;
 
 QString WorkFileName(const QString& directory, int n) {
     const QString name = n == 1 ? QString::fromLatin1(kWorkFileName)
@@ -41,6 +47,8 @@ std::unique_ptr<WorkingFile> WorkingFile::Claim(const QString& directory, std::s
             continue;
         }
         if (QFileInfo::exists(file)) continue;  // a left-over batch, kept for the user
+        // A name left beside no working file belongs to no batch; a new batch writes its own.
+        QFile::remove(QString::fromStdString(BatchNamePath(file.toStdString())));
         return std::unique_ptr<WorkingFile>(new WorkingFile(file.toStdString(), std::move(lock)));
     }
     error = "no working file for batches can be made in '" + directory.toStdString() + "': " +
@@ -58,12 +66,37 @@ std::vector<std::unique_ptr<WorkingFile>> FindLeftOverBatches(const QString& dir
         auto lock = TryLock(file);
         if (!lock->isLocked()) continue;  // its editor is running
         if (info.isFile() && info.size() == 0) {
-            QFile::remove(file);
+            std::string ignored;
+            RemoveWorkingFile(file.toStdString(), ignored);
             continue;
         }
         found.push_back(std::unique_ptr<WorkingFile>(new WorkingFile(file.toStdString(), std::move(lock))));
     }
     return found;
+}
+
+std::string BatchNamePath(const std::string& workFile) { return workFile + ".name"; }
+
+bool WriteBatchName(const std::string& workFile, const std::string& batchFile, std::string& error) {
+    return WriteFileAtomically(BatchNamePath(workFile), batchFile, error);
+}
+
+std::optional<std::string> ReadBatchName(const std::string& workFile) {
+    std::string error;
+    auto name = ReadWholeFile(BatchNamePath(workFile), "batch name", kMaxBatchName, error);
+    if (!name || name->empty()) return std::nullopt;
+    return name;
+}
+
+bool RemoveWorkingFile(const std::string& workFile, std::string& error) {
+    for (const std::string& path : {workFile, BatchNamePath(workFile)}) {
+        QFile file(QString::fromStdString(path));
+        if (file.exists() && !file.remove()) {
+            error = "cannot delete " + Quoted(path) + ": " + file.errorString().toStdString();
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace placardo

@@ -40,4 +40,14 @@ private:
 // locked for the caller while it decides; empty left-overs are removed on the way.
 std::vector<std::unique_ptr<WorkingFile>> FindLeftOverBatches(const QString& directory);
 
+// The batch file a working file belongs to is kept beside it ("signtemp.tmp.name"), so that a
+// left-over can say whose signs it holds.
+std::string BatchNamePath(const std::string& workFile);
+bool WriteBatchName(const std::string& workFile, const std::string& batchFile, std::string& error);
+// The name kept beside workFile; none when there is no such file, it cannot be read or it is
+// longer than any path.
+std::optional<std::string> ReadBatchName(const std::string& workFile);
+// Deletes a working file and the name beside it; what is already gone is no failure.
+bool RemoveWorkingFile(const std::string& workFile, std::string& error);
+
 }  // namespace placardo

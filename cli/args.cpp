@@ -33,6 +33,11 @@ std::optional<Args> Args::Parse(const std::vector<std::string>& words,
             error = "unknown option " + Quoted(words[i]);
             return std::nullopt;
         }
+        // Which of two values a script meant is a guess; refuse rather than keep the last.
+        if (args.options_.contains(option->name)) {
+            error = "option --" + std::string(option->name) + " given twice";
+            return std::nullopt;
+        }
         if (!option->value) {
             args.options_[option->name] = "";
             continue;

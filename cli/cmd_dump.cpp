@@ -24,7 +24,8 @@ int RunDump(const Args& args) {
     if (const int status = OpenOutput("dump", args.get("output", Output::kStandardOutput), {path}, nullptr, out))
         return status;
     std::string error;
-    const auto file = RecordReader::Open(path, error);
+    const auto file =
+        RecordReader::Open(path, error, IsTemplateName(path) ? EmptyFile::Refused : EmptyFile::NoRecords);
     if (!file) return Fail("dump", error);
     if (index && static_cast<std::size_t>(*index) >= file->count())
         return Fail("dump", NoSuchRecord(path, static_cast<long>(file->count()), *index));

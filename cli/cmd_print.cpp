@@ -38,7 +38,8 @@ std::string ParseOptions(const Args& args, Request& request) {
     if (args.has("position")) {
         const auto n = ParseIndex(args.get("position"));
         if (!n || *n < 1 || *n > kMaxSheetPositions)
-            return "--position takes an insert position from 1, not " + Quoted(args.get("position"));
+            return "--position takes an insert position from 1 to " + std::to_string(kMaxSheetPositions) +
+                   " (as many as the part's sheet holds), not " + Quoted(args.get("position"));
         options.position = static_cast<int>(*n) - 1;
         request.positionGiven = true;
     }

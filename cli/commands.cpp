@@ -58,7 +58,9 @@ const Command kCommands[] = {
      "", kNewOptions, RunNew},
     {"dump", "dump FILE [--index N] [-o OUT.json]",
      "print the records of a template or batch file as JSON, with warnings for damaged fields",
-     "Records are read one at a time, so a batch of any length takes little memory.\n",
+     "Records are read one at a time, so a batch of any length takes little memory. A file whose\n"
+     "name ends in .tpl is a template and must hold a record; a batch of 0 bytes holds no signs\n"
+     "and prints an empty list.\n",
      kDumpOptions, RunDump},
     {"import", "import DESIGN.tpl TEXT.txt -o OUT.plb",
      "make a batch from a text file: each group of as many lines as the design has text lines "

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -89,4 +90,9 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return CheckStandardOutput(Run(argc, argv)); }
+// A closed pipe must come back as EPIPE, for the standard output check to report, not as the
+// signal that would end the program before it.
+int main(int argc, char** argv) {
+    std::signal(SIGPIPE, SIG_IGN);
+    return CheckStandardOutput(Run(argc, argv));
+}

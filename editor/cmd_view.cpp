@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "editor/batch/batch_commands.h"
 #include "editor/commands.h"
 #include "editor/draw_area.h"
 #include "editor/editor_context.h"
@@ -33,7 +34,8 @@ void RunUnits(EditorContext& ctx, int id) {
 }
 
 void RunExit(EditorContext& ctx, int id) {
-    (void)ctx, (void)id;
+    (void)id;
+    if (!StoreSignBeforeExit(ctx)) return;
     // Like posting the quit message: the loop ends once this command returns.
     QCoreApplication::exit(0);
 }

@@ -75,7 +75,7 @@ void DrawArea::DrawPosition(int x, int y) {
     DrawReadoutLines(main, ctx_.shell.clientWidth,
                      MarginLine(MarginLabel(justify),
                                 MarginShown(xIn, justify, PartWidth(PartOf(ctx_.sign))), isInch),
-                     BaselineLine(yIn, isInch));
+                     BaselineLine(yIn, isInch), ctx_.area.readoutWidth);
     main.SetTextColor(kBlack);
     main.SelectFont(previous);
 }

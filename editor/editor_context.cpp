@@ -1,7 +1,6 @@
 #include "editor/editor_context.h"
 
-#include <QApplication>
-
+#include "editor/main_frame.h"
 #include "model/device_units.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
@@ -32,7 +31,9 @@ void ShowMessage(EditorContext& ctx, const std::string& text, const std::string&
 }
 
 BoxAnswer ShowBox(EditorContext& ctx, const BoxRequest& request) {
-    return ctx.boxes.Show(QApplication::activeWindow(), request);
+    // The main frame, not the active window: that is null while nothing has the focus (as under
+    // a bare X server), and the box would open away from the window it speaks of.
+    return ctx.boxes.Show(ctx.windows.hWndMainFrame, request);
 }
 
 void ShowFileError(EditorContext& ctx, const std::string& error) {

@@ -85,6 +85,7 @@ struct DrawAreaState {
     bool symbolsLeftOut = false;
     int16_t gAlign = 0;
     std::string lastSizeLabel = " ";
+    int readoutWidth = 0;  // the widest read-out line drawn since the area was last cleared
 };
 
 struct SelectionState {

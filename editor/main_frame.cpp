@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "editor/batch/batch_commands.h"
 #include "editor/button_bar.h"
 #include "editor/commands.h"
 #include "editor/draw_area.h"
@@ -92,6 +93,8 @@ void MainFrame::OnCommand(int id, intptr_t param) {
     }
     RunCommand(ctx_, id, param);
 }
+
+bool MainFrame::OnClose() { return StoreSignBeforeExit(ctx_); }
 
 void MainFrame::OnTimer(int id) {
     if (id != kDeferredTimer) return;

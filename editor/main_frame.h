@@ -1,7 +1,8 @@
 #pragma once
 // The main window ("Placardo:MainFrame"): it builds the font list and the working sign at
 // creation, shows the title screen, fits and centres its children whenever its size changes,
-// carries out every command id it receives, and runs the deferred-command timer.
+// carries out every command id it receives, and runs the deferred-command timer. Closing the
+// window leaves the program as Exit does.
 
 #include <cstdint>
 
@@ -27,6 +28,7 @@ public:
 protected:
     void OnSize(int width, int height) override;
     void OnCommand(int id, intptr_t param) override;
+    bool OnClose() override;
     void OnTimer(int id) override;
 
 private:

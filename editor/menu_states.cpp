@@ -128,6 +128,8 @@ void ApplyMenuState(EditorContext& ctx, MenuState state) {
                 Apply(*menu, kSignInBatch);
             else
                 Apply(*menu, kSignSingle);
+            // Before "&Create Batch" the sign is only the design: there is no batch to save yet.
+            if (ctx.shell.batchMode == 2) Apply(*menu, kNewBatch);
             break;
         case MenuState::BatchOpened: Apply(*menu, kBatchOpened); break;
         case MenuState::NewBatch: Apply(*menu, kNewBatch); break;

@@ -1,5 +1,6 @@
 #include "editor/readout.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "model/device_units.h"
@@ -29,18 +30,21 @@ LogicalFont ReadoutFont(float globalScale) {
 }
 
 void DrawReadoutLines(Surface& main, int clientWidth, const std::string& first,
-                      const std::string& second) {
+                      const std::string& second, int& drawnWidth) {
     const TextSize a = main.GetTextExtent(first);
     main.TextOut(clientWidth - a.width - 26, 2, first);
     const TextSize b = main.GetTextExtent(second);
     main.TextOut(clientWidth - b.width - 26, b.height + 2, second);
+    drawnWidth = std::max({drawnWidth, a.width, b.width});
 }
 
-void ClearReadoutArea(Surface& main, int clientWidth) {
+void ClearReadoutArea(Surface& main, int clientWidth, int& drawnWidth) {
     const TextSize size = main.GetTextExtent("Centered Point: 8888888");
+    const int width = std::max(size.width, drawnWidth);
+    drawnWidth = 0;
     const Pen pen = main.SelectPen(Pen{1, kWhite});
     const Brush brush = main.SelectBrush(Brush{kWhite});
-    main.Rectangle(clientWidth - size.width - 70, 0, clientWidth - 1, 2 * size.height);
+    main.Rectangle(clientWidth - width - 70, 0, clientWidth - 1, 2 * size.height);
     main.SelectPen(pen);
     main.SelectBrush(brush);
 }

@@ -22,12 +22,13 @@ std::string BaselineLine(float inches, bool isInch);
 LogicalFont ReadoutFont(float globalScale);
 
 // Draws both lines right-aligned 26 pixels from the client's right edge, in the surface's
-// current font and text colour.
+// current font and text colour; drawnWidth grows to the wider line's width.
 void DrawReadoutLines(Surface& main, int clientWidth, const std::string& first,
-                      const std::string& second);
+                      const std::string& second, int& drawnWidth);
 
-// Blanks the read-out area: Rectangle(clientWidth - w0 - 70, 0, clientWidth - 1, 2 h0) in
-// white, (w0, h0) the extent of "Centered Point: 8888888" in the current font.
-void ClearReadoutArea(Surface& main, int clientWidth);
+// Blanks the read-out area: Rectangle(clientWidth - w - 70, 0, clientWidth - 1, 2 h0) in
+// white, (w0, h0) the extent of "Centered Point: 8888888" in the current font and w the wider
+// of w0 and drawnWidth, so that a long read-out leaves nothing behind; drawnWidth is reset.
+void ClearReadoutArea(Surface& main, int clientWidth, int& drawnWidth);
 
 }  // namespace placardo

@@ -210,11 +210,11 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main, OldMarks o
     const int clientWidth = ctx.shell.clientWidth;
     const ColorRef background = ColorOfName(ctx.colors, FieldText(s.background));
     const LogicalFont previousFont = main.SelectFont(ReadoutFont(ctx.shell.globalScale));
-    ClearReadoutArea(main, clientWidth);
+    ClearReadoutArea(main, clientWidth, ctx.area.readoutWidth);
 
     auto readout = [&](const std::string& first, const std::string& second) {
         main.SetTextColor(MakeColor(0, 0, 255));
-        DrawReadoutLines(main, clientWidth, first, second);
+        DrawReadoutLines(main, clientWidth, first, second, ctx.area.readoutWidth);
         main.SetTextColor(kBlack);
     };
     auto elementReadout = [&](int16_t justify, float margin, float baseline) {
@@ -282,7 +282,7 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main, OldMarks o
 
     ShowSelectionInEditMenu(ctx, selected);
     if (ctx.windows.ghMenu) ctx.windows.ghMenu->Enable(801, MenuBy::Command, selected);
-    if (!selected) ClearReadoutArea(main, clientWidth);
+    if (!selected) ClearReadoutArea(main, clientWidth, ctx.area.readoutWidth);
     main.SelectFont(previousFont);
 }
 

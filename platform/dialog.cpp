@@ -20,6 +20,7 @@
 
 #include "platform/painter_surface.h"
 #include "platform/qt_color.h"
+#include "platform/qt_font.h"
 #include "platform/scroll_actions.h"
 
 namespace placardo {
@@ -162,6 +163,8 @@ public:
                const QModelIndex& index) const override {
         painter->save();
         PainterSurface surface(*painter);
+        // The procedure draws the items in the control's own font, as the control draws its text.
+        surface.SelectFont(LogicalFontOf(option.font));
         const QRect r = option.rect;
         DrawItem item{index.row(),
                       {r.left(), r.top(), r.right() + 1, r.bottom() + 1},

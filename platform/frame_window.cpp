@@ -1,5 +1,6 @@
 #include "platform/frame_window.h"
 
+#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
@@ -21,6 +22,11 @@ FrameWindow::FrameWindow(const QString& caption) : bar_(new QMenuBar(this)) {
 void FrameWindow::SetClient(Window* client) {
     client_ = client;
     layout()->addWidget(client);
+}
+
+void FrameWindow::closeEvent(QCloseEvent* event) {
+    if (client_ && !client_->SendClose()) return event->ignore();
+    QWidget::closeEvent(event);
 }
 
 void FrameWindow::SetMenu(Menu* menu) {

@@ -1,6 +1,7 @@
 #pragma once
 // The top-level frame of a program: caption, the menu bar and one client window below it. The
-// bar shows a Menu model; its items post their command ids to the client.
+// bar shows a Menu model; its items post their command ids to the client. Closing the frame
+// asks the client first.
 
 #include <QString>
 #include <QWidget>
@@ -24,6 +25,9 @@ public:
     // Rebuilds the bar from the model; popups also refresh themselves whenever they open.
     void DrawMenuBar();
     QMenuBar* menuBar() const { return bar_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Fill(QMenu& target, const Menu& source);

@@ -42,7 +42,7 @@ BoxAnswer QtMessageBoxes::Show(QWidget* owner, const BoxRequest& request) {
 }
 
 BoxAnswer ScriptedMessageBoxes::Show(QWidget* owner, const BoxRequest& request) {
-    (void)owner;
+    owners.push_back(owner);
     shown.push_back(request);
     if (!answers.empty()) {
         const BoxAnswer answer = answers.front();

@@ -38,6 +38,7 @@ public:
     BoxAnswer Show(QWidget* owner, const BoxRequest& request) override;
 
     std::vector<BoxRequest> shown;
+    std::vector<QWidget*> owners;  // each shown box's owner
     std::deque<BoxAnswer> answers;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/qt_font.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -15,7 +16,9 @@ constexpr int kDefaultCellHeight = 16;
 }  // namespace
 
 QFont QtFontFor(const LogicalFont& font) {
-    QFont qfont(QString::fromStdString(font.face));
+    // No face is the system's face, not whatever fontconfig would pick for an empty name.
+    QFont qfont(font.face.empty() ? QGuiApplication::font().family()
+                                  : QString::fromStdString(font.face));
     qfont.setWeight(static_cast<QFont::Weight>(std::clamp(font.weight, 1, 1000)));
     qfont.setItalic(font.italic);
     qfont.setStyleStrategy(QFont::PreferMatch);
@@ -27,6 +30,10 @@ QFont QtFontFor(const LogicalFont& font) {
         qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(em))));
     }
     return qfont;
+}
+
+LogicalFont LogicalFontOf(const QFont& font) {
+    return {QFontMetrics(font).height(), font.weight(), font.italic(), font.family().toStdString()};
 }
 
 FontMetrics MetricsOf(const QFont& font) {

@@ -11,7 +11,10 @@
 
 namespace placardo {
 
+// An empty face is the application's font family.
 QFont QtFontFor(const LogicalFont& font);
+// The logical font that draws text as a widget in this font draws its own.
+LogicalFont LogicalFontOf(const QFont& font);
 
 // The metrics a surface reports for a font made by QtFontFor.
 FontMetrics MetricsOf(const QFont& font);

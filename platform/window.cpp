@@ -210,7 +210,25 @@ void Window::mouseMoveEvent(QMouseEvent* event) {
     OnMouseMove(At(*event).x(), At(*event).y(), KeyState(*event));
 }
 
-void Window::keyPressEvent(QKeyEvent* event) { OnKeyDown(event->key()); }
+void Window::keyPressEvent(QKeyEvent* event) {
+    const bool backtab = event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier);
+    OnKeyDown(backtab ? Qt::Key_Backtab : event->key());
+}
+
+void Window::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    OnSetFocus();
+}
+
+void Window::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    OnKillFocus();
+}
+
+bool Window::focusNextPrevChild(bool next) {
+    (void)next;
+    return false;
+}
 
 // Exposure comes to the top-level window; it watches for its children, since the toolkit flushes
 // its backing store there without a paint.

@@ -72,6 +72,8 @@ public:
     // Sent runs at once inside the caller; posted runs from the event loop.
     void SendCommand(int id, intptr_t param = 0) { OnCommand(id, param); }
     void PostCommand(int id, intptr_t param = 0);
+    // The top-level window that holds this one is asked to close; false keeps it open.
+    bool SendClose() { return OnClose(); }
 
     void SetCapture();
     void ReleaseCapture();
@@ -84,13 +86,18 @@ protected:
     virtual void OnPaint(Surface& surface) { (void)surface; }
     virtual void OnSize(int width, int height) { (void)width, (void)height; }
     virtual void OnCommand(int id, intptr_t param) { (void)id, (void)param; }
+    virtual bool OnClose() { return true; }
     virtual void OnTimer(int id) { (void)id; }
     virtual void OnLButtonDown(int x, int y, int keys) { (void)x, (void)y, (void)keys; }
     virtual void OnLButtonUp(int x, int y, int keys) { (void)x, (void)y, (void)keys; }
     virtual void OnLButtonDblClk(int x, int y, int keys) { (void)x, (void)y, (void)keys; }
     virtual void OnMouseMove(int x, int y, int keys) { (void)x, (void)y, (void)keys; }
+    // Tab and Shift+Tab arrive here as Qt::Key_Tab and Qt::Key_Backtab: a window moves no
+    // focus by itself.
     virtual void OnKeyDown(int key) { (void)key; }
     virtual void OnActivate() {}
+    virtual void OnSetFocus() {}
+    virtual void OnKillFocus() {}
     // Part of the window shows on screen again after being covered or hidden. Its picture comes
     // back from the backing image, so this is no paint.
     virtual void OnUncover() {}
@@ -105,6 +112,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -31,9 +31,15 @@ FileDialogHost BatchDialogHost(EditorContext& ctx);
 // timer then finishes the opening.
 void StartOpenBatch(EditorContext& ctx, bool chosen);
 
-// The working sign stored in its place, then the working file copied over the batch file;
-// false (after saying why) when either failed.
+// The working sign stored in its place (before "&Create Batch" there is none), then the working
+// file copied over the batch file; false (after saying why) when either failed.
 bool SaveBatch(EditorContext& ctx);
+
+// Before the editor ends with a batch open, the working sign stored in its place as stepping
+// stores it, so the working file left behind holds the last edits; none while the gallery
+// covers the sign or the design of a text-file batch is on screen. False (after saying why) when
+// it could not be stored: the editor then stays.
+bool StoreSignBeforeExit(EditorContext& ctx);
 
 // Takes this editor's working file in the program directory (the settings file's), quietly: a
 // batch started later tries again and says why when there is none.

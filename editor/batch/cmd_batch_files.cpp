@@ -72,7 +72,7 @@ void RunSaveTemplate(EditorContext& ctx, int id) {
 void RunSaveBatchAs(EditorContext& ctx, int id) {
     (void)id;
     FileDialogHost host = BatchDialogHost(ctx);
-    if (GetSaveAsName(host)) ctx.windows.hWndMainFrame->SendCommand(603);
+    if (SaveBatchAsName(host)) ctx.windows.hWndMainFrame->SendCommand(603);
 }
 
 }  // namespace placardo

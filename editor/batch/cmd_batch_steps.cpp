@@ -33,8 +33,10 @@ bool Checked(EditorContext& ctx, bool ok, const std::string& error) {
     return ok;
 }
 
-// The working sign in its place: appended while a batch is typed, else over its record.
+// The working sign in its place: appended while a batch is typed, else over its record. The
+// design of a batch from a text file is none of its signs: it is refused.
 bool StoreCurrent(EditorContext& ctx) {
+    if (ctx.shell.batchMode == 2) return false;
     std::string error;
     const std::string& path = ctx.batch.workFilePath;
     if (ctx.shell.batchMode == 1) return Checked(ctx, WriteSign(path, ctx.sign, error), error);
@@ -113,7 +115,13 @@ void RunDelete(EditorContext& ctx, int id) {
 
 bool SaveBatch(EditorContext& ctx) {
     std::string error;
-    return StoreCurrent(ctx) && Checked(ctx, SaveText(ctx.batch, error), error);
+    // Before "&Create Batch" the batch is saved as it is: without signs.
+    return (ctx.shell.batchMode == 2 || StoreCurrent(ctx)) && Checked(ctx, SaveText(ctx.batch, error), error);
+}
+
+bool StoreSignBeforeExit(EditorContext& ctx) {
+    const int16_t mode = ctx.shell.batchMode;
+    return mode == 0 || mode == 2 || ctx.shell.isShowControl != 0 || StoreCurrent(ctx);
 }
 
 void RunSaveBatch(EditorContext& ctx, int id) {

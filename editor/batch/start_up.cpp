@@ -6,6 +6,7 @@
 
 #include "batch/batch_dialogs.h"
 #include "batch/copy_records.h"
+#include "batch/record_file.h"
 #include "batch/working_file.h"
 #include "editor/batch/batch_commands.h"
 #include "editor/commands.h"
@@ -24,9 +25,10 @@ namespace {
 void Offer(EditorContext& ctx, const WorkingFile& leftOver) {
     const long signs = static_cast<long>(QFile(QString::fromStdString(leftOver.path())).size() /
                                          static_cast<qint64>(kSignRecordSize));
+    const std::optional<std::string> batchName = ReadBatchName(leftOver.path());
     const BoxAnswer answer = ShowBox(
         ctx, {"An unsaved batch of " + std::to_string(signs) + (signs == 1 ? " sign" : " signs") +
-                  " was found in " + Quoted(leftOver.path()) +
+                  (batchName ? " for " + Quoted(*batchName) : "") + " was found in " + Quoted(leftOver.path()) +
                   ", left by an editor that did not close it.\n\nSave it as a batch file? No discards "
                   "it; Cancel keeps it for the next start.",
               "Unsaved Batch", BoxIcon::Question, BoxButtons::YesNoCancel});
@@ -40,13 +42,8 @@ void Offer(EditorContext& ctx, const WorkingFile& leftOver) {
             return;
         }
     }
-    QFile file(QString::fromStdString(leftOver.path()));
-    if (!file.remove())
-        ShowFileError(ctx, "cannot delete " + Quoted(leftOver.path()) + ": " + file.errorString().toStdString());
-}
-
-bool IsTemplateName(const std::string& path) {
-    return path.size() >= 4 && QString::fromStdString(path.substr(path.size() - 4)).toLower() == ".tpl";
+    std::string error;
+    if (!RemoveWorkingFile(leftOver.path(), error)) ShowFileError(ctx, error);
 }
 
 }  // namespace

@@ -18,17 +18,17 @@ using namespace dlg;
 class RuleProcedure final : public ElementProcedure {
 public:
     RuleProcedure(EditorContext& ctx, int rule)
-        : ElementProcedure(ctx, kRuleOk), sign_(ctx.sign), rule_(rule) {}
+        : ElementProcedure(ctx, {kRuleColor, kRuleOk, kRuleCancel, kRuleSample}, kRuleOk),
+          sign_(ctx.sign),
+          rule_(rule) {}
 
     void OnInitDialog(Dialog& dlg) override {
-        const bool isInch = ctx_.shell.IsInch != 0;
-        CopyText(ctx_.color.beforeColor, FieldText(sign_.ruleColor[rule_]));
-        CopyText(ctx_.color.afterColor, FieldText(sign_.ruleColor[rule_]));
+        OpenColor(sign_.ruleColor[rule_]);
         const Rule& r = sign_.rules[rule_];
-        ShowMeasure(dlg, kRuleTop, r.top, isInch);
-        ShowMeasure(dlg, kRuleLeft, r.left, isInch);
-        ShowMeasure(dlg, kRuleRight, r.right, isInch);
-        ShowMeasure(dlg, kRuleBottom, r.bottom, isInch);
+        ShowMeasure(dlg, kRuleTop, r.top);
+        ShowMeasure(dlg, kRuleLeft, r.left);
+        ShowMeasure(dlg, kRuleRight, r.right);
+        ShowMeasure(dlg, kRuleBottom, r.bottom);
     }
 
     // The sample: the rule's colour framed by a black line one pixel wide.
@@ -43,33 +43,22 @@ public:
         surface.SelectBrush(brush);
     }
 
-    void OnCommand(Dialog& dlg, int id, Notification) override {
-        if (id == kRuleColor) {
-            ChooseColor(ctx_, &dlg, sign_.ruleColor[rule_]);
-            dlg.InvalidateItem(kRuleSample);
-        } else if (id == kRuleOk) {
-            Confirm(dlg);
-        } else if (id == kRuleCancel) {
-            CopyText(sign_.ruleColor[rule_], FieldText(ctx_.color.beforeColor));
-            dlg.EndDialog(0);
-        }
-    }
+    void OnCommand(Dialog& dlg, int id, Notification) override { OnElementButton(dlg, id); }
 
 private:
-    void Confirm(Dialog& dlg) {
-        float top = 0, right = 0, left = 0, bottom = 0;
-        const MeasureField fields[] = {{kRuleTop, "Illegal bottom entered", &top},
-                                       {kRuleRight, "Illegal width entered", &right},
-                                       {kRuleLeft, "Illegal left entered", &left},
-                                       {kRuleBottom, "Illegal height entered", &bottom}};
-        if (!ReadMeasures(dlg, fields)) return;
-        const bool isInch = ctx_.shell.IsInch != 0;
+    void Confirm(Dialog& dlg) override {
         Rule& r = sign_.rules[rule_];
-        r.top = ToInches(top, isInch);
-        r.right = ToInches(right, isInch);
-        r.left = ToInches(left, isInch);
-        r.bottom = ToInches(bottom, isInch);
-        CopyText(sign_.ruleColor[rule_], FieldText(ctx_.color.afterColor));
+        float top = r.top, right = r.right, left = r.left, bottom = r.bottom;
+        const MeasureField fields[] = {{kRuleTop, "Illegal top entered", &top},
+                                       {kRuleRight, "Illegal right entered", &right},
+                                       {kRuleLeft, "Illegal left entered", &left},
+                                       {kRuleBottom, "Illegal bottom entered", &bottom}};
+        if (!ReadMeasures(dlg, fields)) return;
+        r.top = top;
+        r.right = right;
+        r.left = left;
+        r.bottom = bottom;
+        StoreColor();
         dlg.EndDialog(1);
     }
 

@@ -33,18 +33,18 @@ bool Choosable(int category) {
 class SymbolEditProcedure final : public ElementProcedure {
 public:
     SymbolEditProcedure(EditorContext& ctx, int symbol)
-        : ElementProcedure(ctx, kSymbolOk), sign_(ctx.sign), symbol_(symbol) {}
+        : ElementProcedure(ctx, {kSymbolColor, kSymbolOk, kSymbolCancel, kSymbolPreview},
+                           kSymbolOk),
+          sign_(ctx.sign),
+          symbol_(symbol) {}
 
     void OnInitDialog(Dialog& dlg) override {
-        const bool isInch = ctx_.shell.IsInch != 0;
-        CopyText(ctx_.color.beforeColor, FieldText(sign_.symbolColor[symbol_]));
-        CopyText(ctx_.color.afterColor, FieldText(sign_.symbolColor[symbol_]));
-        FillSizeList(dlg, kSymbolSize, sign_.symbolSize[symbol_], isInch);
+        OpenColor(sign_.symbolColor[symbol_]);
+        FillSizeList(dlg, kSymbolSize, sign_.symbolSize[symbol_]);
         const float width = PartWidth(PartOf(sign_));
         ShowMeasure(dlg, kSymbolMargin,
-                    MarginShown(sign_.symbolMargin[symbol_], sign_.symbolJustify[symbol_], width),
-                    isInch);
-        ShowMeasure(dlg, kSymbolBaseline, sign_.symbolBaseline[symbol_], isInch);
+                    MarginShown(sign_.symbolMargin[symbol_], sign_.symbolJustify[symbol_], width));
+        ShowMeasure(dlg, kSymbolBaseline, sign_.symbolBaseline[symbol_]);
         ShowJustify(dlg, kJustify, sign_.symbolJustify[symbol_]);
         // A damaged record's category shows as General, whose list every symbol can fall back on.
         const int16_t category = sign_.symbolCategory[symbol_];
@@ -103,14 +103,8 @@ public:
             }
         } else if (id == kSymbolList && code == Notification::SelChange) {
             dlg.InvalidateItem(kSymbolPreview);
-        } else if (id == kSymbolColor) {
-            ChooseColor(ctx_, &dlg, sign_.symbolColor[symbol_]);
-            dlg.InvalidateItem(kSymbolPreview);
-        } else if (id == kSymbolOk) {
-            Confirm(dlg);
-        } else if (id == kSymbolCancel) {
-            CopyText(sign_.symbolColor[symbol_], FieldText(ctx_.color.beforeColor));
-            dlg.EndDialog(0);
+        } else {
+            OnElementButton(dlg, id);
         }
     }
 
@@ -123,20 +117,24 @@ private:
         for (int i = 0; i < NumSymbol[base]; ++i) dlg.InsertString(kSymbolList, -1, names[i]);
     }
 
-    void Confirm(Dialog& dlg) {
-        Placement typed{};
+    void Confirm(Dialog& dlg) override {
+        Placement shown =
+            ShownPlacement(ctx_, sign_.symbolSize[symbol_], sign_.symbolMargin[symbol_],
+                           sign_.symbolBaseline[symbol_], sign_.symbolJustify[symbol_]);
         const MeasureField fields[] = {
-            {kSymbolSize, "Illegal size entered", &typed.size},
-            {kSymbolMargin, "Illegal margin entered", &typed.margin},
-            {kSymbolBaseline, "Illegal baseline entered", &typed.baseline}};
+            {kSymbolSize, "Illegal size entered", &shown.size},
+            {kSymbolMargin, "Illegal margin entered", &shown.margin},
+            {kSymbolBaseline, "Illegal baseline entered", &shown.baseline}};
         if (!ReadMeasures(dlg, fields)) return;
         const int index = dlg.GetCurSel(kSymbolList);
         if (index >= 0) sign_.symbolIndex[symbol_] = static_cast<int16_t>(index);
+        const int16_t justifyBefore = sign_.symbolJustify[symbol_];
         ReadJustify(dlg, kJustify, sign_.symbolJustify[symbol_]);
         sign_.symbolCategory[symbol_] = Catalogue().symbolBase;
-        CopyText(sign_.symbolColor[symbol_], FieldText(ctx_.color.afterColor));
-        StorePlacement(ctx_, typed, sign_.symbolJustify[symbol_], sign_.symbolSize[symbol_],
-                       sign_.symbolMargin[symbol_], sign_.symbolBaseline[symbol_]);
+        StoreColor();
+        StorePlacement(ctx_, shown, justifyBefore, sign_.symbolJustify[symbol_],
+                       sign_.symbolSize[symbol_], sign_.symbolMargin[symbol_],
+                       sign_.symbolBaseline[symbol_]);
         dlg.EndDialog(1);
     }
 

@@ -27,13 +27,13 @@ constexpr int16_t kPlain = 400;
 class TextEditProcedure final : public ElementProcedure {
 public:
     TextEditProcedure(EditorContext& ctx, int line)
-        : ElementProcedure(ctx, kTextText), sign_(ctx.sign), line_(line) {}
+        : ElementProcedure(ctx, {kTextColor, kTextOk, kTextCancel, kTextText}, kTextText),
+          sign_(ctx.sign),
+          line_(line) {}
 
     void OnInitDialog(Dialog& dlg) override {
-        const bool isInch = ctx_.shell.IsInch != 0;
-        CopyText(ctx_.color.beforeColor, FieldText(sign_.lineColor[line_]));
-        CopyText(ctx_.color.afterColor, FieldText(sign_.lineColor[line_]));
-        FillSizeList(dlg, kTextSize, sign_.lineSize[line_], isInch);
+        OpenColor(sign_.lineColor[line_]);
+        FillSizeList(dlg, kTextSize, sign_.lineSize[line_]);
         dlg.SetItemText(kTextText, Utf8FromWindows1252(FieldText(sign_.lineText[line_])));
         for (const char* style : kStyles) dlg.InsertString(kTextStyle, -1, style);
         dlg.SetCurSel(kTextStyle,
@@ -45,8 +45,8 @@ public:
         }
         const float width = PartWidth(PartOf(sign_));
         ShowMeasure(dlg, kTextMargin,
-                    MarginShown(sign_.lineMargin[line_], sign_.lineJustify[line_], width), isInch);
-        ShowMeasure(dlg, kTextBaseline, sign_.lineBaseline[line_], isInch);
+                    MarginShown(sign_.lineMargin[line_], sign_.lineJustify[line_], width));
+        ShowMeasure(dlg, kTextBaseline, sign_.lineBaseline[line_]);
         ShowJustify(dlg, kJustify, sign_.lineJustify[line_]);
         dlg.SelectEditText(kTextText, 0, -1);
     }
@@ -58,24 +58,15 @@ public:
                            Utf8FromWindows1252(FieldText(sign_.lineFont[line_]))};
     }
 
-    void OnCommand(Dialog& dlg, int id, Notification) override {
-        if (id == kTextColor) {
-            ChooseColor(ctx_, &dlg, sign_.lineColor[line_]);
-            dlg.InvalidateItem(kTextText);
-        } else if (id == kTextOk) {
-            Confirm(dlg);
-        } else if (id == kTextCancel) {
-            CopyText(sign_.lineColor[line_], FieldText(ctx_.color.beforeColor));
-            dlg.EndDialog(0);
-        }
-    }
+    void OnCommand(Dialog& dlg, int id, Notification) override { OnElementButton(dlg, id); }
 
 private:
-    void Confirm(Dialog& dlg) {
-        Placement typed{};
-        const MeasureField fields[] = {{kTextSize, "Illegal size", &typed.size},
-                                       {kTextMargin, "Illegal margin", &typed.margin},
-                                       {kTextBaseline, "Illegal baseline", &typed.baseline}};
+    void Confirm(Dialog& dlg) override {
+        Placement shown = ShownPlacement(ctx_, sign_.lineSize[line_], sign_.lineMargin[line_],
+                                         sign_.lineBaseline[line_], sign_.lineJustify[line_]);
+        const MeasureField fields[] = {{kTextSize, "Illegal size", &shown.size},
+                                       {kTextMargin, "Illegal margin", &shown.margin},
+                                       {kTextBaseline, "Illegal baseline", &shown.baseline}};
         if (!ReadMeasures(dlg, fields)) return;
         const std::string text = dlg.GetItemText(kTextText, static_cast<int>(kTextWidth));
         CopyText(sign_.lineText[line_], Windows1252FromUtf8(text));
@@ -88,9 +79,10 @@ private:
         if (font >= 0)
             CopyText(sign_.lineFont[line_],
                      Windows1252FromUtf8(ctx_.fonts.GetFont(static_cast<std::size_t>(font))));
+        const int16_t justifyBefore = sign_.lineJustify[line_];
         ReadJustify(dlg, kJustify, sign_.lineJustify[line_]);
-        CopyText(sign_.lineColor[line_], FieldText(ctx_.color.afterColor));
-        StorePlacement(ctx_, typed, sign_.lineJustify[line_], sign_.lineSize[line_],
+        StoreColor();
+        StorePlacement(ctx_, shown, justifyBefore, sign_.lineJustify[line_], sign_.lineSize[line_],
                        sign_.lineMargin[line_], sign_.lineBaseline[line_]);
         dlg.EndDialog(1);
     }

@@ -6,21 +6,42 @@
 #include "model/sign_check.h"
 
 namespace placardo {
+namespace {
+
+// Two frames of one unit inside the border, in the colour that stands out from the ground.
+void PaintFocusMark(Surface& surface, ColorRef ground, int width, int height) {
+    const Brush brush = surface.SelectBrush(Brush{kWhite, true});
+    const Pen pen = surface.SelectPen(Pen{1, ground == kBlack ? kWhite : kBlack});
+    for (int inset = 2; inset <= 3; ++inset) surface.Rectangle(inset, inset, width - inset, height - inset);
+    surface.SelectBrush(brush);
+    surface.SelectPen(pen);
+}
+
+}  // namespace
 
 ControlWindow::ControlWindow(EditorContext& ctx, Window* mainFrame)
     : Window(mainFrame, kLightGrey), ctx_(ctx), main_(*mainFrame) {}
 
 void ControlWindow::OnPaint(Surface& surface) {
-    const Brush brush = surface.SelectBrush(Brush{PreviewGround(PartOf(ctx_.sign))});
+    const ColorRef ground = PreviewGround(PartOf(ctx_.sign));
+    const Brush brush = surface.SelectBrush(Brush{ground});
     const Pen pen = surface.SelectPen(Pen{1, kBlack});
     surface.Rectangle(0, 0, width(), height());
     surface.SelectBrush(brush);
     surface.SelectPen(pen);
     PaintControls(ctx_, this, &surface, false);
+    if (hasFocus()) PaintFocusMark(surface, ground, width(), height());
 }
 
 void ControlWindow::OnKeyDown(int key) {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) Post([this] { OnLButtonDown(0, 0, 0); });
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space: Post([this] { OnLButtonDown(0, 0, 0); }); break;
+        case Qt::Key_Tab: FocusPreview(ctx_, this, 1); break;
+        case Qt::Key_Backtab: FocusPreview(ctx_, this, -1); break;
+        default: break;
+    }
 }
 
 void ControlWindow::OnLButtonDown(int x, int y, int keys) {
@@ -29,6 +50,8 @@ void ControlWindow::OnLButtonDown(int x, int y, int keys) {
     main_.PostCommand(kFormatChosenCommand, reinterpret_cast<intptr_t>(this));
 }
 
-void ControlWindow::OnActivate() { setFocus(); }
+// The mark comes and goes with the focus: the whole preview is painted again.
+void ControlWindow::OnSetFocus() { Invalidate(); }
+void ControlWindow::OnKillFocus() { Invalidate(); }
 
 }  // namespace placardo

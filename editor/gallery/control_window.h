@@ -1,7 +1,9 @@
 #pragma once
 // One preview of the formats gallery ("Placardo:Control"): the standard format of its place in
-// the grid, reduced, on a light grey ground (black for the name parts). A click, or Enter while
-// it has the focus, chooses it: the main window receives command 2223 with this window.
+// the grid, reduced, on a light grey ground (black for the name parts). A click, or Enter or
+// Space while it has the focus, chooses it: the main window receives command 2223 with this
+// window. Tab and Shift+Tab move the focus to the next and the previous preview; the one that
+// has it shows a frame inside its border.
 
 #include "platform/window.h"
 
@@ -19,7 +21,8 @@ protected:
     void OnPaint(Surface& surface) override;
     void OnKeyDown(int key) override;
     void OnLButtonDown(int x, int y, int keys) override;
-    void OnActivate() override;
+    void OnSetFocus() override;
+    void OnKillFocus() override;
 
 private:
     EditorContext& ctx_;

@@ -41,16 +41,23 @@ void CreateControlButtons(EditorContext& ctx) {
     DestroySignWindows(ctx);
     {
         WindowDC dc(*main);
-        ClearReadoutArea(dc.surface(), ctx.shell.clientWidth);
+        ClearReadoutArea(dc.surface(), ctx.shell.clientWidth, ctx.area.readoutWidth);
     }
     const int count = signFormat[GalleryPart(ctx)].formatCount;
     for (int k = 0; k < count; ++k) ctx.windows.hWndControl[k] = new ControlWindow(ctx, main);
     LayoutControls(ctx);
-    for (int k = 0; k < count; ++k) {
-        ctx.windows.hWndControl[k]->show();
-        ctx.windows.hWndControl[k]->setFocus();
-    }
+    for (int k = 0; k < count; ++k) ctx.windows.hWndControl[k]->show();
+    // The keyboard starts where reading does: Tab goes on from there.
+    if (count > 0) ctx.windows.hWndControl[0]->setFocus();
     ApplyMenuState(ctx, MenuState::Gallery);
+}
+
+void FocusPreview(EditorContext& ctx, const Window* from, int step) {
+    const int count = signFormat[GalleryPart(ctx)].formatCount;
+    const int at = GetIndexByWindow(ctx, reinterpret_cast<intptr_t>(from));
+    if (at < 0 || count <= 0) return;
+    const int to = ((at + step) % count + count) % count;
+    if (ControlWindow* window = ctx.windows.hWndControl[to]) window->setFocus();
 }
 
 void KillControl(EditorContext& ctx) {

@@ -13,9 +13,12 @@ struct EditorContext;
 class Window;
 
 // Shows the gallery of partSelect: the draw area and the button bar go, the read-out is blanked,
-// the previews are laid out, the last one keeps the focus, and only the Sign and Format menus
+// the previews are laid out, the first one takes the focus, and only the Sign and Format menus
 // stay enabled.
 void CreateControlButtons(EditorContext& ctx);
+// Gives the focus to the preview step places after `from` (before it when negative), round the
+// end of the gallery.
+void FocusPreview(EditorContext& ctx, const Window* from, int step);
 // Destroys every preview: the gallery is no longer shown.
 void KillControl(EditorContext& ctx);
 // The place 0..19 of a preview in the gallery, or -1 for any other window (also one gone).

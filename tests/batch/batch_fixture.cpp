@@ -1,8 +1,5 @@
 #include "tests/batch/batch_fixture.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "model/text_codec.h"
 
 namespace placardo::test {
@@ -13,17 +10,6 @@ Sign Numbered(int n) {
     s.numLines = 1;
     CopyText(s.lineText[0], "sign " + std::to_string(n));
     return s;
-}
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void Put(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 void PutRecords(const std::string& path, const std::vector<int>& numbers, const std::string& tail) {

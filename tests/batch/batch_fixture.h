@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/sign.h"
+#include "tests/file_bytes.h"
 
 namespace placardo::test {
 
@@ -14,8 +15,6 @@ Sign Numbered(int n);
 // The N of each record's first text line ("sign N"), -1 for another text.
 std::vector<int> Numbers(const std::string& path);
 
-std::string Slurp(const std::string& path);
-void Put(const std::string& path, const std::string& bytes);
 // Records written back to back, as a batch file holds them, plus extra bytes.
 void PutRecords(const std::string& path, const std::vector<int>& numbers, const std::string& tail = {});
 

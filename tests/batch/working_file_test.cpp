@@ -63,12 +63,46 @@ TEST(WorkingFileTest, AKilledEditorsBatchIsFoundAndItsNameNotReused) {
     EXPECT_TRUE(FindLeftOverBatches(home).empty()) << "held while the first caller decides";
 }
 
-TEST(WorkingFileTest, AnEmptyLeftOverIsRemoved) {
+TEST(WorkingFileTest, AnEmptyLeftOverIsRemovedWithItsBatchName) {
     TempDir dir;
     const QString home = QString::fromStdString(dir.root);
     Put(dir / "signtemp.tmp", "");
+    Put(dir / "signtemp.tmp.name", "office.plb");
     EXPECT_TRUE(FindLeftOverBatches(home).empty());
     EXPECT_FALSE(QFile::exists(home + "/signtemp.tmp"));
+    EXPECT_FALSE(QFile::exists(home + "/signtemp.tmp.name"));
+}
+
+TEST(WorkingFileTest, TheBatchNameBesideAWorkingFileIsKeptReadBackAndRemovedWithIt) {
+    TempDir dir;
+    const std::string work = dir / "signtemp.tmp";
+    std::string error;
+    EXPECT_EQ(ReadBatchName(work), std::nullopt) << "none written";
+    const std::string name = "/home/b\xE9" "/Caf\xC3\xA9 \n\"signs\".plb";  // bytes, as paths are
+    ASSERT_TRUE(WriteBatchName(work, name, error)) << error;
+    EXPECT_EQ(ReadBatchName(work), name);
+    ASSERT_TRUE(WriteBatchName(work, "/other.plb", error)) << error;
+    EXPECT_EQ(ReadBatchName(work), "/other.plb") << "replaced whole";
+
+    for (const std::string& bad : {std::string(), std::string(5000, 'x')}) {
+        Put(BatchNamePath(work), bad);
+        EXPECT_EQ(ReadBatchName(work), std::nullopt) << bad.size() << " bytes";
+    }
+
+    PutRecords(work, {1});
+    ASSERT_TRUE(RemoveWorkingFile(work, error)) << error;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(work)));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(BatchNamePath(work))));
+    EXPECT_TRUE(RemoveWorkingFile(work, error)) << "already gone";
+}
+
+TEST(WorkingFileTest, ANameLeftBesideNoWorkingFileGoesWhenTheNameIsTaken) {
+    TempDir dir;
+    Put(dir / "signtemp.tmp.name", "stale.plb");
+    std::string error;
+    auto mine = WorkingFile::Claim(QString::fromStdString(dir.root), error);
+    ASSERT_TRUE(mine) << error;
+    EXPECT_EQ(ReadBatchName(mine->path()), std::nullopt);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,7 +20,9 @@ std::vector<std::string> Environment(const std::vector<std::string>& changes) {
     for (char** e = environ; *e; ++e) env.emplace_back(*e);
     for (const std::string& change : changes) {
         const std::string name = change.substr(0, change.find('='));
-        std::erase_if(env, [&](const std::string& e) { return e.compare(0, name.size() + 1, name + "=") == 0; });
+        std::erase_if(env, [&](const std::string& e) {
+            return e.compare(0, name.size() + 1, name + "=") == 0;
+        });
         if (change.find('=') != std::string::npos) env.push_back(change);
     }
     return env;
@@ -36,10 +39,18 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
 
 CliResult RunCli(const std::vector<std::string>& args, const CliRun& run) {
     int out[2], err[2];
-    if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) return {-1, "", "pipe failed"};
+    if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0)
+        return {-1, "", "pipe failed"};
+    int dead[2] = {-1, -1};
+    if (run.closedStdout) {
+        if (::pipe2(dead, O_CLOEXEC) != 0) return {-1, "", "pipe failed"};
+        ::close(dead[0]);
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (run.stdoutPath.empty())
+    if (run.closedStdout)
+        posix_spawn_file_actions_adddup2(&actions, dead[1], STDOUT_FILENO);
+    else if (run.stdoutPath.empty())
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     else
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, run.stdoutPath.c_str(),
@@ -50,10 +61,20 @@ CliResult RunCli(const std::vector<std::string>& args, const CliRun& run) {
     std::vector<std::string> argv = {PLACARDO_BATCH_TOOL};
     argv.insert(argv.end(), args.begin(), args.end());
     std::vector<std::string> env = Environment(run.env);
+    // A shell starts the tool with every signal at its default, whatever this process ignores.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = -1;
-    const int spawned = ::posix_spawn(&pid, PLACARDO_BATCH_TOOL, &actions, nullptr,
+    const int spawned = ::posix_spawn(&pid, PLACARDO_BATCH_TOOL, &actions, &attributes,
                                       Pointers(argv).data(), Pointers(env).data());
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (dead[1] >= 0) ::close(dead[1]);
     ::close(out[1]);
     ::close(err[1]);
     CliResult result{-1, "", ""};
@@ -95,7 +116,8 @@ CliResult RunCli(const std::vector<std::string>& args, const CliRun& run) {
 std::string WriteFile(const QTemporaryDir& dir, const std::string& name, const std::string& bytes) {
     const QString path = dir.filePath(QString::fromStdString(name));
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     return path.toStdString();
 }
 

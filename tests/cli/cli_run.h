@@ -19,6 +19,7 @@ struct CliResult {
 struct CliRun {
     std::vector<std::string> env;  // "NAME=value" set, "NAME" removed
     std::string stdoutPath;        // standard output goes to this file instead of a pipe
+    bool closedStdout = false;     // standard output is a pipe whose reader has gone
 };
 
 CliResult RunCli(const std::vector<std::string>& args, const CliRun& run = {});

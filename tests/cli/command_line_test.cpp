@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <cstring>
 
 #include "model/text_codec.h"
@@ -51,6 +52,12 @@ TEST(CliCommandLine, ExitStatusesFollowOneRule) {
         const CliResult r = RunCli(c.args);
         EXPECT_EQ(r.exitCode, c.code) << c.args[0] << " " << c.args.back() << ": " << r.err;
     }
+    const std::string json = dir.filePath("b.json").toStdString();
+    const CliResult twice = RunCli({"dump", tpl, "-o", png, "--output", json});
+    EXPECT_EQ(twice.exitCode, 2);
+    EXPECT_TRUE(Contains(twice.err, "option --output given twice")) << twice.err;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(json))) << "neither output is written";
+    EXPECT_EQ(RunCli({"render", tpl, "-o", png, "--scale", "2", "--scale", "3"}).exitCode, 2);
     const CliResult usage = RunCli({"render", tpl, "--scale", "0", "-o", png});
     EXPECT_TRUE(Contains(usage.err, "usage: placardo-batch render FILE")) << usage.err;
     EXPECT_TRUE(Contains(usage.err, "placardo-batch render --help")) << usage.err;

@@ -82,6 +82,8 @@ TEST(CliDump, UnusableFilesGiveClearMessages) {
     const Case cases[] = {
         {"missing.tpl", {}, "", false, "no such file"},
         {"empty.tpl", {}, "", true, "the file is empty (0 bytes)"},
+        {"EMPTY.TPL", {}, "", true, "the file is empty (0 bytes)"},
+        {"none.plb", {"--index", "0"}, "", true, "holds 0 records; there is no record 0"},
         {"short.tpl", {}, record.substr(0, 6599), true, "6599 bytes, too short"},
         {"one.tpl", {"--index", "1"}, record, true, "holds 1 record; there is no record 1"},
         {"two.plb", {"--index", "7"}, record + record, true, "holds 2 records; there is no record 7"},
@@ -100,6 +102,17 @@ TEST(CliDump, UnusableFilesGiveClearMessages) {
     const CliResult r = RunCli({"dump", dir.path().toStdString()});
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.err.find("is a directory"), std::string::npos) << r.err;
+}
+
+// A batch may hold no signs, whatever its name unless it is a template's.
+TEST(CliDump, AnEmptyBatchIsAnEmptyList) {
+    QTemporaryDir dir;
+    for (const char* name : {"none.plb", "none"}) {
+        const CliResult r = RunCli({"dump", WriteFile(dir, name, "")});
+        EXPECT_EQ(r.exitCode, 0) << name << ": " << r.err;
+        EXPECT_EQ(r.out, "[]\n") << name;
+        EXPECT_EQ(r.err, "") << name;
+    }
 }
 
 TEST(CliDump, TrailingBytesAreReportedAfterTheWholeRecords) {

@@ -70,6 +70,9 @@ TEST(CliHostileFiles, StandardOutputThatCannotBeWrittenFails) {
         const CliResult r = RunCli(args, {.env = {}, .stdoutPath = "/dev/full"});
         EXPECT_EQ(r.exitCode, 1) << args[0] << " " << args.back();
         EXPECT_TRUE(Contains(r.err, "cannot write to standard output: No space left on device")) << r.err;
+        const CliResult closed = RunCli(args, {.env = {}, .stdoutPath = {}, .closedStdout = true});
+        EXPECT_EQ(closed.exitCode, 1) << args[0] << " " << args.back() << " into a closed pipe";
+        EXPECT_TRUE(Contains(closed.err, "cannot write to standard output: Broken pipe")) << closed.err;
     }
 }
 

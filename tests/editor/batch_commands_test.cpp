@@ -1,14 +1,18 @@
 // The batch commands through the main window: stepping through the working file, new signs,
 // delete, save and close, and the batch made from a text file.
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
+#include <QTimer>
 
 #include "batch/record_store.h"
 #include "editor/button_bar.h"
 #include "editor/draw_area.h"
 #include "editor/main_frame.h"
 #include "model/text_codec.h"
+#include "platform/frame_window.h"
 #include "tests/batch/batch_fixture.h"
 #include "tests/editor/batch_editor_fixture.h"
 #include "tests/small_disk.h"
@@ -23,6 +27,31 @@ protected:
         batchFile = Path("office.plb");
         PutRecords(batchFile, numbers);
         BatchEditorTest::OpenBatch("office");
+    }
+
+    // Exit, or closing the window; true when the editor ended. Exit runs in a loop inside the
+    // program's own, both of which it ends; the program's loop clears the end it was told of.
+    bool Leave(bool closing) {
+        if (closing) {
+            const bool closed = editor->frame().close();
+            editor->frame().show();
+            Settle();
+            return closed;
+        }
+        bool ended = false;
+        QTimer::singleShot(0, &editor->main(), [&] {
+            QEventLoop loop;
+            QTimer::singleShot(0, &loop, [&] {
+                editor->main().SendCommand(401);
+                ended = !loop.isRunning();
+                loop.exit();
+            });
+            loop.exec();
+            QCoreApplication::exit(0);
+        });
+        QCoreApplication::exec();
+        Settle();
+        return ended;
     }
 
     std::string batchFile;
@@ -143,6 +172,43 @@ TEST_F(BatchCommandsTest, AFailedSaveSaysWhereAndWhyAndKeepsTheBatchOpen) {
     EXPECT_EQ(ctx().shell.batchMode, 3) << "closing now would lose the batch";
     EXPECT_EQ(Numbers(ctx().batch.batchFileInfo), (std::vector<int>{4}));
     EXPECT_EQ(Working().size(), 12u);
+}
+
+// Leaving the editor keeps the sign on screen in the working file, where the next start finds
+// it, as a step stores it; the batch file stays as it was.
+TEST_F(BatchCommandsTest, ExitAndClosingTheWindowStoreTheSignOnScreenFirst) {
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "closing the window" : "Exit");
+        OpenBatch({1, 2, 3});
+        Send(406);
+        CopyText(ctx().sign.lineText[0], "sign 7");
+        EXPECT_TRUE(Leave(closing));
+        EXPECT_EQ(Working(), (std::vector<int>{1, 7, 3}));
+        EXPECT_EQ(Numbers(batchFile), (std::vector<int>{1, 2, 3}));
+        boxes.answers = {BoxAnswer::No};
+        Send(604);
+    }
+
+    // Typed by hand, the sign is added as "&Next" adds it.
+    ctx().shell.batchMode = 1;
+    ctx().shell.curPart = -1;
+    PutRecords(ctx().batch.workFilePath, {});
+    Send(516);
+    EXPECT_TRUE(Leave(true));
+    EXPECT_EQ(Working(), std::vector<int>{}) << "the gallery covers no sign";
+    ChooseFormat(0);
+    CopyText(ctx().sign.lineText[0], "sign 4");
+    EXPECT_TRUE(Leave(false));
+    EXPECT_EQ(Working(), std::vector<int>{4});
+
+    // A sign that cannot be stored is said, and the editor stays to save the batch elsewhere.
+    Send(604);
+    OpenBatch({1, 2});
+    ctx().batch.workFilePath = Path("gone/signtemp.tmp");
+    boxes.shown.clear();
+    for (const bool closing : {false, true}) EXPECT_FALSE(Leave(closing));
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_NE(boxes.shown[1].text.find(ctx().batch.workFilePath), std::string::npos) << boxes.shown[1].text;
 }
 
 TEST_F(BatchCommandsTest, CreateBatchFillsTheWorkingFileAndOpensItsFirstSign) {

@@ -5,10 +5,13 @@
 #include <QFile>
 
 #include "batch/template_file.h"
+#include "batch/working_file.h"
 #include "editor/batch/batch_commands.h"
 #include "editor/main_frame.h"
 #include "model/parts.h"
 #include "model/text_codec.h"
+#include "platform/frame_window.h"
+#include "platform/quoted.h"
 #include "tests/batch/batch_fixture.h"
 #include "tests/cli/cli_run.h"
 #include "tests/editor/batch_editor_fixture.h"
@@ -117,6 +120,46 @@ TEST_F(BatchFilesTest, TheDialogsRefuseNamesTheyCannotUse) {
     EXPECT_FALSE(editor->main().TimerRunning(kDeferredTimer)) << "nothing opened";
 }
 
+// A name that can only be a directory is entered, in either dialog, and never becomes a file
+// named by the extension alone.
+TEST_F(BatchFilesTest, ADirectoryNameEntersThatDirectory) {
+    QDir(dir.path()).mkdir("sub");
+    PutRecords(Path("sub/a.plb"), {2});
+    std::vector<std::string> where, listed;
+    const auto typed = [&](DialogDriver& d, const std::string& name) {
+        d.Type(kFileName, name);
+        d.Click(kFileOk);
+        EXPECT_TRUE(d.IsOpen()) << name;
+        EXPECT_EQ(d.Text(kFileName), "*.plb") << name;
+        where.push_back(d.Text(kDirectoryPath));
+    };
+    dialogs.Then("#38", [&](DialogDriver& d) {
+        typed(d, "sub/");
+        for (int i = 0; i < d.Count(kFileList); ++i) listed.push_back(d.ItemText(kFileList, i));
+        typed(d, "..");
+        d.Type(kFileName, "nowhere/");
+        d.Click(kFileOk);
+        EXPECT_TRUE(d.IsOpen());
+        d.Click(kFileCancel);
+    });
+    Send(602);
+    EXPECT_EQ(where, (std::vector<std::string>{Path("sub"), dir.path().toStdString()}));
+    EXPECT_EQ(listed, std::vector<std::string>{"a.plb"});
+    EXPECT_EQ(TakeShown(), std::vector<std::string>{"Can not open file: nowhere/"});
+
+    // New Batch names its file in the directory entered.
+    dialogs.Then("#37", Source(kManualEntry));
+    dialogs.Then("#39", [&](DialogDriver& d) {
+        typed(d, "sub/");
+        Name("office")(d);
+    });
+    dialogs.Then("TextPartDialog", [](DialogDriver& d) { d.Click(kPartCancel); });
+    Send(601);
+    ExpectAllDialogsScripted();
+    EXPECT_EQ(ctx().batch.batchFileInfo, Path("sub/office.plb"));
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 TEST_F(BatchFilesTest, AWildcardChangesTheDirectoryAndTheKindsPatternForTheRun) {
     QDir(dir.path()).mkpath("signs/deeper");
     PutRecords(Path("signs/a.plb"), {1});
@@ -214,6 +257,29 @@ TEST_F(BatchFilesTest, ABatchFromATextFileIsTheOneTheToolMakes) {
     EXPECT_TRUE(Slurp(Path("rooms.plb")) == Slurp(Path("tool.plb"))) << "the editor's batch is the tool's, byte for byte";
 }
 
+TEST_F(BatchFilesTest, TheDesignOfATextFileBatchIsNoSignOfIt) {
+    Put(Path("doors.txt"), "Room 1\nAnna\nRoom 2\nBen\nRoom 3\nCleo\n");
+    dialogs.Then("#37", Source(kTextFileSource));
+    dialogs.Then("#38", Name("doors"));
+    dialogs.Then("#39", Name("doors"));
+    dialogs.Then("TextPartDialog", Part(0));
+    Send(601);
+    ChooseFormat(8);
+    ExpectAllDialogsScripted();
+    ASSERT_EQ(ctx().shell.batchMode, 2);
+    const Menu& menu = *ctx().windows.ghMenu;
+    EXPECT_TRUE(menu.Find(603)->grayed) << "no batch to save before \"&Create Batch\"";
+    EXPECT_TRUE(menu.Find(605)->grayed);
+
+    // Sent all the same, the save stores no design among the batch's signs.
+    Send(603);
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text;
+    EXPECT_EQ(Slurp(Path("doors.plb")), "");
+    Send(410);
+    EXPECT_EQ(Current(), "Room 1");
+    EXPECT_EQ(Slurp(ctx().batch.workFilePath).size(), 3 * kSignRecordSize) << "three signs, none of them the design";
+}
+
 TEST_F(BatchFilesTest, CustomLoadsATemplateOfThePartAndNothingElse) {
     ChooseFormat(0);
     CopyText(ctx().sign.lineText[0], "mine");
@@ -279,7 +345,8 @@ TEST_F(BatchFilesTest, AKilledEditorsBatchIsOfferedAtTheNextStart) {
         ExpectAllDialogsScripted();
         ASSERT_FALSE(boxes.shown.empty());
         EXPECT_EQ(boxes.shown[0].caption, "Unsaved Batch");
-        EXPECT_NE(boxes.shown[0].text.find("2 signs"), std::string::npos) << boxes.shown[0].text;
+        EXPECT_EQ(boxes.shown[0].text.rfind("An unsaved batch of 2 signs was found in", 0), 0u)
+            << "no batch file to name: " << boxes.shown[0].text;
         boxes.shown.clear();
         EXPECT_EQ(QFile::exists(QString::fromStdString(Path("signtemp.tmp"))), c.leftOverKept);
         EXPECT_EQ(QFile::exists(QString::fromStdString(Path("rescued.plb"))), c.saved);
@@ -288,6 +355,41 @@ TEST_F(BatchFilesTest, AKilledEditorsBatchIsOfferedAtTheNextStart) {
         }
         QFile::remove(QString::fromStdString(Path("rescued.plb")));
     }
+}
+
+// The working file knows the batch file it holds, under its last name; an editor that ends
+// with the batch open leaves it with the sign on screen, and the next start names that file.
+TEST_F(BatchFilesTest, TheOfferNamesTheBatchFileTheSignsWereFor) {
+    PutRecords(Path("office.plb"), {1, 2});
+    OpenBatch("office");
+    EXPECT_EQ(ReadBatchName(ctx().batch.workFilePath), Path("office.plb"));
+    dialogs.Then("#39", Name("moved"));
+    Send(605);
+    EXPECT_EQ(ReadBatchName(ctx().batch.workFilePath), Path("moved.plb"));
+    CopyText(ctx().sign.lineText[0], "sign 7");
+    ASSERT_TRUE(editor->frame().close());
+    editor.reset();
+
+    Start();
+    ctx().batch.directory = dir.path().toStdString();
+    boxes.answers = {BoxAnswer::Cancel};
+    Dismiss();
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown[0].text.rfind("An unsaved batch of 2 signs for " + Quoted(Path("moved.plb")) +
+                                            " was found in " + Quoted(Path("signtemp.tmp")) + ",",
+                                        0),
+              0u)
+        << boxes.shown[0].text;
+    EXPECT_EQ(Numbers(Path("signtemp.tmp")), (std::vector<int>{7, 2}));
+
+    // Closing the batch takes the name with the working file.
+    boxes.shown.clear();
+    PutRecords(Path("office.plb"), {1});
+    OpenBatch("office");
+    const std::string work = ctx().batch.workFilePath;
+    boxes.answers = {BoxAnswer::No};
+    Send(604);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(BatchNamePath(work))));
 }
 
 TEST_F(BatchFilesTest, ASecondEditorHasAWorkingFileOfItsOwn) {

@@ -324,6 +324,23 @@ TEST_F(DrawAreaTest, UnitSwitchAfterAClickKeepsTheSizeLabelAndTheReadOut) {
     EXPECT_NE(labels[0], labels[1]) << "the label follows the unit";
 }
 
+TEST_F(DrawAreaTest, AWideReadOutIsClearedWhenTheNextElementIsSelected) {
+    LineAt(0, 100, 40, 160, 60);
+    LineAt(1, 100, 80, 160, 100);
+    sign().lineMargin[0] = 1e30f;  // a damaged record's margin, far wider than the usual read-out
+    const QImage& main = editor->main().Backing();
+    const QRect left(160, 0, 60, 30);  // between the size label and the usual read-out
+    Press(area(), 120, 50);
+    Release(area(), 120, 50);
+    Settle();
+    ASSERT_TRUE(BlueIn(main, left)) << "the wide read-out reaches far left";
+    Press(area(), 120, 90);
+    Release(area(), 120, 90);
+    Settle();
+    EXPECT_FALSE(BlueIn(main, left)) << "fragments of the wide read-out are left";
+    EXPECT_TRUE(BlueIn(main, QRect(ctx().shell.clientWidth - 200, 0, 200, 30)));
+}
+
 TEST_F(DrawAreaTest, SignNumberIsDrawnOnlyInABatch) {
     auto inkAtTopCentre = [&] {
         editor->main().ClearClientArea();

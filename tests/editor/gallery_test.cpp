@@ -1,5 +1,5 @@
 // The formats gallery: the grid of previews, their painting, choosing one with the mouse or
-// Enter, when the gallery appears, and the chosen sign next to placardo-batch new --format.
+// the keyboard, when the gallery appears, and the chosen sign next to placardo-batch new --format.
 
 #include <QApplication>
 #include <QFile>
@@ -52,6 +52,15 @@ protected:
         for (ControlWindow* w : ctx().windows.hWndControl)
             if (w) shown.push_back(w);
         return shown;
+    }
+
+    // A key pressed where the keyboard focus is.
+    void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QKeyEvent press(QEvent::KeyPress, key, mods);
+        QApplication::sendEvent(target, &press);
+        Settle();
     }
 
     void ShowGallery(int part) {
@@ -168,17 +177,58 @@ TEST_F(GalleryTest, ChoosingAPreviewMakesItsFormatTheSignAfterTheClick) {
     EXPECT_EQ(FieldText(ctx().sign.lineColor[1]), "01 White");
 }
 
-TEST_F(GalleryTest, EnterInTheFocusedPreviewChoosesIt) {
+TEST_F(GalleryTest, TabMovesTheFocusRoundThePreviewsAndTheFocusedOneIsMarked) {
     editor->frame().activateWindow();
-    ShowGallery(10);
-    ControlWindow* last = Previews().back();
-    ASSERT_EQ(QApplication::focusWidget(), last) << "the last preview keeps the focus";
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(last, &enter);
-    Settle();
-    ExpireDeferredTimer();
-    ASSERT_EQ(ctx().sign.numLines, 1);
-    EXPECT_EQ(ctx().sign.lineJustify[0], 1) << "format 3 of NR 35, right-justified";
+    const struct {
+        int part;
+        QRgb ground;
+        QRgb mark;
+    } parts[] = {{1, 0xC0C0C0, 0x000000}, {11, 0x000000, 0xFFFFFF}};
+    for (const auto& p : parts) {
+        SCOPED_TRACE(p.part);
+        ShowGallery(p.part);
+        const std::vector<ControlWindow*> shown = Previews();
+        const int last = static_cast<int>(shown.size()) - 1;
+        ASSERT_EQ(QApplication::focusWidget(), shown[0]) << "the first preview takes the focus";
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers mods;
+            int focused;
+        } steps[] = {
+            {Qt::Key_Tab, Qt::NoModifier, 1},      {Qt::Key_Tab, Qt::NoModifier, 2},
+            {Qt::Key_Backtab, Qt::NoModifier, 1},  {Qt::Key_Tab, Qt::ShiftModifier, 0},
+            {Qt::Key_Tab, Qt::ShiftModifier, last}, {Qt::Key_Tab, Qt::NoModifier, 0},
+            {Qt::Key_Tab, Qt::NoModifier, 1},
+        };
+        for (const auto& step : steps) {
+            Key(step.key, step.mods);
+            ASSERT_EQ(QApplication::focusWidget(), shown[static_cast<std::size_t>(step.focused)]);
+        }
+        for (ControlWindow* w : shown) w->UpdateWindow();
+        // Inside the border: the mark on the focused preview only, the ground on the others.
+        for (int k = 0; k <= last; ++k)
+            EXPECT_EQ(shown[static_cast<std::size_t>(k)]->Backing().pixel(2, 2) & 0xFFFFFF,
+                      k == 1 ? p.mark : p.ground)
+                << k;
+    }
+}
+
+TEST_F(GalleryTest, EnterOrSpaceChoosesTheFocusedPreviewAsAClickDoes) {
+    editor->frame().activateWindow();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        ShowGallery(1);
+        for (int k = 0; k < 7; ++k) Key(Qt::Key_Tab);
+        Key(key);
+        ExpireDeferredTimer();
+        ASSERT_EQ(ctx().shell.isShowControl, 0);
+        const SignBytes chosen = WithoutTextTails(ctx().sign);
+        EXPECT_EQ(FieldText(ctx().sign.lineText[0]), "Handicapped") << "format 7, not the last, empty one";
+
+        ShowGallery(1);
+        ChooseFormat(7);
+        EXPECT_EQ(chosen, WithoutTextTails(ctx().sign));
+    }
 }
 
 TEST_F(GalleryTest, ShownForANewPartAndByStandardOnly) {

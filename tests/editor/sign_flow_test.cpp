@@ -105,7 +105,7 @@ TEST_F(EditorTest, MakingASignThroughTheDialogsLeavesTheRecordTheUserMeant) {
     EXPECT_EQ(s.numRules, 1);
     EXPECT_EQ(s.rules[0].top, static_cast<float>(50.8f / 25.4));
     EXPECT_EQ(s.rules[0].bottom, static_cast<float>(60.0f / 25.4));
-    EXPECT_EQ(s.rules[0].left, static_cast<float>(6.3f / 25.4)) << "0.25 showed as 6.3";
+    EXPECT_EQ(s.rules[0].left, 0.25f) << "showed as 6.3 and left alone";
     EXPECT_EQ(FieldText(s.background), "08 Fire Red");
     EXPECT_TRUE(dialogs.unexpected.empty());
     EXPECT_TRUE(dialogs.leftOpen.empty());

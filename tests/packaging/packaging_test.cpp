@@ -45,7 +45,9 @@ QStringList ExpectedFiles() {
         QStringLiteral("bin/placardo"),
         QStringLiteral("bin/placardo-batch"),
         QStringLiteral("share/applications/%1.desktop").arg(kAppId),
-        QStringLiteral("share/man/man1/placardo-batch.1"),
+        QStringLiteral("share/doc/placardo/copyright"),
+        QStringLiteral("share/man/man1/placardo-batch.1.gz"),
+        QStringLiteral("share/man/man1/placardo.1.gz"),
         QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId),
         QStringLiteral("share/mime/packages/%1.xml").arg(kAppId),
     };
@@ -121,14 +123,35 @@ TEST_F(InstalledTree, DesktopEntryMetainfoFileTypesAndManualPagePassTheirValidat
     EXPECT_TRUE(globLines.contains(":application/x-placardo-template:*.tpl\n")) << globLines.toStdString();
     EXPECT_TRUE(globLines.contains(":application/x-placardo-batch:*.plb\n")) << globLines.toStdString();
 
-    const QString page = At(QStringLiteral("share/man/man1/placardo-batch.1"));
-    const ToolRun roff = RunTool(QStringLiteral("groff"),
-                             {QStringLiteral("-ww"), QStringLiteral("-z"), QStringLiteral("-man"), page});
-    EXPECT_EQ(roff.exitCode, 0);
-    EXPECT_TRUE(roff.out.isEmpty()) << roff.out.toStdString();
-    QFile pageFile(page);
-    ASSERT_TRUE(pageFile.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(pageFile.readAll().contains(".B render FILE")) << "the commands come from --help";
+    QByteArray batchPage;
+    for (const char* name : {"placardo.1", "placardo-batch.1"}) {
+        const QString page = At(QStringLiteral("share/man/man1/%1").arg(QLatin1String(name)));
+        const ToolRun unzipped = RunTool(QStringLiteral("gzip"), {QStringLiteral("-dc"), page + QStringLiteral(".gz")});
+        ASSERT_EQ(unzipped.exitCode, 0) << name << unzipped.out.toStdString();
+        QFile plain(page);
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+        plain.write(unzipped.out.toUtf8());
+        plain.close();
+        const ToolRun roff = RunTool(QStringLiteral("groff"),
+                                 {QStringLiteral("-ww"), QStringLiteral("-z"), QStringLiteral("-man"), page});
+        EXPECT_EQ(roff.exitCode, 0) << name;
+        EXPECT_TRUE(roff.out.isEmpty()) << name << roff.out.toStdString();
+        if (QLatin1String(name) == QLatin1String("placardo-batch.1")) batchPage = unzipped.out.toUtf8();
+    }
+    // The commands come from --help: only its commands block, each command once.
+    const qsizetype commands = batchPage.indexOf("\n.SH COMMANDS\n");
+    const qsizetype exits = batchPage.indexOf("\n.SH EXIT STATUS\n");
+    ASSERT_TRUE(commands >= 0 && exits > commands) << batchPage.toStdString();
+    const QByteArray section = batchPage.mid(commands, exits - commands);
+    EXPECT_TRUE(section.startsWith("\n.SH COMMANDS\n.TP\n.B new ")) << section.toStdString();
+    EXPECT_TRUE(section.contains(".B render FILE")) << section.toStdString();
+    EXPECT_FALSE(section.contains("help COMMAND")) << "the usage line is no command";
+    EXPECT_FALSE(section.contains("success")) << "the exit statuses have their own section";
+
+    QFile copyright(At(QStringLiteral("share/doc/placardo/copyright")));
+    ASSERT_TRUE(copyright.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(copyright.readAll().startsWith(
+        "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
 }
 
 TEST(DebianPackage, HoldsTheSameFilesAsTheInstalledTree) {

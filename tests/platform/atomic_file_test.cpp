@@ -8,24 +8,15 @@
 #include <unistd.h>
 
 #include <QTemporaryDir>
-#include <fstream>
-#include <sstream>
 
+#include "tests/file_bytes.h"
 #include "tests/small_disk.h"
 
 namespace placardo {
 namespace {
 
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void Put(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using test::Put;
+using test::Slurp;
 
 std::vector<std::string> Names(const std::string& dir) {
     std::vector<std::string> names;

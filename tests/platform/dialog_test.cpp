@@ -8,8 +8,10 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -19,6 +21,7 @@
 #include "platform/dialog_driver.h"
 #include "platform/dialogs.h"
 #include "platform/qt_color.h"
+#include "platform/qt_font.h"
 
 namespace placardo {
 namespace {
@@ -65,6 +68,7 @@ public:
     std::vector<Notification> notifications;
     std::vector<std::pair<ScrollCode, int>> scrolls;
     std::vector<int> drawnItems;
+    std::vector<LogicalFont> drawnFonts;  // the surface's font as each item was drawn
     int activations = 0;
     int paints = 0;
     std::function<void(Dialog&)> init;
@@ -92,8 +96,11 @@ public:
         if (id != kEdit) return std::nullopt;
         return ControlLook{kRed, kNavy, ""};
     }
-    void OnDrawItem(Dialog&, int, const DrawItem& item, Surface&) override {
+    void OnDrawItem(Dialog&, int, const DrawItem& item, Surface& surface) override {
         drawnItems.push_back(item.index);
+        const LogicalFont font = surface.SelectFont({});
+        surface.SelectFont(font);
+        drawnFonts.push_back(font);
     }
     void OnVScroll(Dialog& dlg, int id, ScrollCode code, int thumb) override {
         scrolls.emplace_back(code, thumb);
@@ -248,6 +255,7 @@ TEST(DialogTest, ScrollBarsReportWhatWasAskedAndStayWhereTheProcedurePutsThem) {
 TEST(DialogTest, CustomAreasPaintAtTemplatePixelsAndControlsTakeTheirColours) {
     ScriptedDialogs dialogs;
     Recorder proc;
+    QFont control;
     RunScripted(dialogs, proc, [&](DialogDriver& d) {
         Dialog& dlg = d.dialog();
         const DeviceRect r = dlg.ItemRect(kArea);
@@ -265,6 +273,7 @@ TEST(DialogTest, CustomAreasPaintAtTemplatePixelsAndControlsTakeTheirColours) {
         EXPECT_EQ(edit->palette().color(QPalette::Base), QtColor(kNavy));
 
         auto* drawn = static_cast<QComboBox*>(dlg.Item(kDrawn));
+        control = drawn->font();
         drawn->showPopup();
         drawn->view()->grab();
         drawn->hidePopup();
@@ -273,6 +282,11 @@ TEST(DialogTest, CustomAreasPaintAtTemplatePixelsAndControlsTakeTheirColours) {
     });
     EXPECT_GE(proc.paints, 1);
     EXPECT_EQ(proc.drawnItems, (std::vector<int>{0, 1, 2})) << "the procedure drew the open list";
+    ASSERT_FALSE(proc.drawnFonts.empty());
+    const QFont drawn = QtFontFor(proc.drawnFonts[0]);
+    EXPECT_EQ(QFontInfo(drawn).family(), QFontInfo(control).family())
+        << "items in the control's font";
+    EXPECT_EQ(QFontMetrics(drawn).height(), QFontMetrics(control).height());
     EXPECT_EQ(proc.commands, (std::vector<int>{kDrawn, kDrawn, kOk}));
     EXPECT_EQ(proc.notifications[0], Notification::DropDown);
     EXPECT_EQ(proc.notifications[1], Notification::SelChange);

@@ -23,10 +23,10 @@ TEST_F(RuleDialogTest, ReadsTopRightLeftBottomAndRefusesTheFirstBadOne) {
         const char* message;
         int focused;
     } cases[] = {
-        {"x", "x", "x", "x", "Illegal bottom entered", kRuleTop},
-        {"0.5", "x", "1.5.2", "x", "Illegal width entered", kRuleRight},
+        {"x", "x", "x", "x", "Illegal top entered", kRuleTop},
+        {"0.5", "x", "1.5.2", "x", "Illegal right entered", kRuleRight},
         {"0.5", "x", "2", "x", "Illegal left entered", kRuleLeft},
-        {"0.5", "0.5", "2", "1/2/3", "Illegal height entered", kRuleBottom},
+        {"0.5", "0.5", "2", "1/2/3", "Illegal bottom entered", kRuleBottom},
     };
     Only(0, 0, 1);
     const SignBytes before = SerializeSign(sign());

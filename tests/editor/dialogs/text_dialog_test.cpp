@@ -93,7 +93,7 @@ TEST_F(TextDialogTest, OkStoresTheFieldsInInches) {
               std::string_view("Fire Exit \xE9 and a text longer than the field hold"))
         << "49 characters, in Windows-1252";
 
-    // Millimetres: confirming 6.3 unchanged stores 6.3 / 25.4.
+    // Millimetres: 6.3 and 19.0 confirmed unchanged keep the exact inches.
     Send(530);
     sign().lineSize[0] = 0.25f;
     dialogs.Then("TextDialog", [](DialogDriver& d) {
@@ -101,8 +101,8 @@ TEST_F(TextDialogTest, OkStoresTheFieldsInInches) {
         d.Key(Qt::Key_Return);
     });
     Send(507);
-    EXPECT_EQ(sign().lineSize[0], static_cast<float>(6.3f / 25.4));
-    EXPECT_EQ(sign().lineMargin[0], static_cast<float>(19.0f / 25.4)) << "0.750 showed as 19.0";
+    EXPECT_EQ(sign().lineSize[0], 0.25f) << "showed as 6.3";
+    EXPECT_EQ(sign().lineMargin[0], 0.75f) << "showed as 19.0";
     EXPECT_EQ(FieldText(sign().lineFont[0]), Windows1252FromUtf8(ctx().fonts.GetFont(0)));
 }
 
@@ -168,6 +168,18 @@ TEST_F(TextDialogTest, RightJustifiedMarginIsEnteredFromTheRightEdge) {
     Send(507);
     EXPECT_EQ(sign().lineJustify[0], 0);
     EXPECT_EQ(sign().lineMargin[0], 0.5f);
+}
+
+TEST_F(TextDialogTest, TheFontANewLineGetsIsInTheFontBox) {
+    Only(1, 0, 0);
+    ASSERT_EQ(ctx().fonts.curFont, "Arial");
+    CopyText(sign().lineFont[0], ctx().fonts.curFont);
+    dialogs.Then("TextDialog", [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(kTextFont), "Arial");
+        d.Click(kTextOk);
+    });
+    Send(507);
+    EXPECT_EQ(FieldText(sign().lineFont[0]), "Arial");
 }
 
 TEST_F(TextDialogTest, ColorWritesAtOnceAndCancelRestoresTheColourBeforeIt) {
