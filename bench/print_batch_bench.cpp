@@ -108,7 +108,7 @@ void Report(benchmark::State& state, long signs, const QString& pdf, double peak
 // What the job draws on a sheet, as a bare program would draw it: QPainter's shapes in device
 // units and the fonts made once. Only the texts change from sheet to sheet.
 class BareSheet {
-  public:
+public:
     explicit BareSheet(int16_t part) {
         test::RecordingDevice device;
         std::vector<std::size_t> ends;
@@ -169,7 +169,7 @@ class BareSheet {
         }
     }
 
-  private:
+private:
     enum class Kind { Rect, Polygon, Line, Text };
     struct Shape {
         Kind kind;

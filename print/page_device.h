@@ -10,7 +10,7 @@
 namespace placardo {
 
 class PageDevice {
-  public:
+public:
     virtual ~PageDevice() = default;
 
     // Sets the page up, opens the document "Placardo Print" and its first page. The surface

@@ -13,7 +13,7 @@ namespace {
 constexpr int kFallbackDpi = 300;
 
 class Job {
-  public:
+public:
     Job(PageDevice& device, const Palette& palette, const PrintOptions& options,
         const Margins& margins, const PrintMonitor& monitor, int part)
         : device_(device),
@@ -80,7 +80,7 @@ class Job {
 
     PrintOutcome& outcome() { return outcome_; }
 
-  private:
+private:
     PageDevice& device_;
     const Palette& palette_;
     const PrintOptions options_;

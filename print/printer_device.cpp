@@ -52,7 +52,7 @@ void Configure(QPrinter& printer, const PageSetup& setup) {
 // Qt lays the document out for the printer and writes it into a spool file; the job goes to the
 // server only at End, so that its answer can be heard.
 class PrinterDevice final : public PageDevice {
-  public:
+public:
     explicit PrinterDevice(const QPrinterInfo& info)
         : printer_(info, QPrinter::HighResolution), name_(info.printerName().toStdString()) {
         printer_.setResolution(DefaultResolution(name_));
@@ -99,7 +99,7 @@ class PrinterDevice final : public PageDevice {
 
     std::string Destination() const override { return name_; }
 
-  private:
+private:
     bool Submit(std::string& error) {
         const QByteArray file = printer_.outputFileName().toLocal8Bit();
         // The standard media names, which every queue maps to its own paper sizes.

@@ -24,22 +24,22 @@ struct SymbolWord {
 SymbolWord NextWord(bool& more);
 
 class SymbolProgram {
-  public:
+public:
     // Null is the program of no words.
     explicit SymbolProgram(const char* text);
     std::span<const SymbolWord> words() const { return words_; }
 
-  private:
+private:
     std::vector<SymbolWord> words_;
 };
 
 // The programs of one job, each cut the first time it is asked for, by the address of its text:
 // for texts that outlive the cache and do not change, as the catalogue's.
 class SymbolPrograms {
-  public:
+public:
     const SymbolProgram& Of(const char* text);
 
-  private:
+private:
     std::unordered_map<const char*, SymbolProgram> programs_;
 };
 

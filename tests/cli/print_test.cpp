@@ -36,7 +36,7 @@ std::string Bytes(const Sign& s) {
 }
 
 class CliPrint : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         if (const std::string missing = MissingPopplerTools(); !missing.empty())
             GTEST_SKIP() << missing;

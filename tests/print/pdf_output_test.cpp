@@ -67,7 +67,7 @@ QRgb ColorAt(const QImage& image, double xInches, double yInches, int dpi) {
 }
 
 class PdfOutput : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         if (const std::string missing = MissingPopplerTools(); !missing.empty())
             GTEST_SKIP() << missing;

@@ -18,7 +18,7 @@ namespace {
 
 // Part 1 (4.1 in square) with its corner one inch and half an inch into the printable area.
 class PrintRender : public ::testing::Test {
-  protected:
+protected:
     PrintRender() : dc_(DeviceCaps{300, 300, 2550, 3300}) {
         InitSign(sign_, "Arial");
         ApplyStartupColors(sign_);

@@ -15,7 +15,7 @@ inline constexpr const char* kTestQueue = "placardo-test";
 inline constexpr const char* kClosedQueue = "placardo-closed";
 
 class PrintServer {
-  public:
+public:
     PrintServer() = default;
     PrintServer(const PrintServer&) = delete;
     PrintServer& operator=(const PrintServer&) = delete;
@@ -32,7 +32,7 @@ class PrintServer {
     std::vector<std::string> CompletedJobTitles();
     std::string ErrorLog() const;
 
-  private:
+private:
     QTemporaryDir dir_{QStringLiteral(PLACARDO_TEST_WORK_DIR "/cups-XXXXXX")};
     QProcess cupsd_;
     std::string instanceConfig_;

@@ -40,7 +40,7 @@ Sign Plate(int16_t part, const std::string& text) {
 }
 
 class PrintServerJobs : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         if (const std::string missing = MissingPopplerTools(); !missing.empty())
             GTEST_SKIP() << missing;

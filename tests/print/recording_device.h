@@ -10,7 +10,7 @@
 namespace placardo::test {
 
 class RecordingDevice final : public PageDevice {
-  public:
+public:
     explicit RecordingDevice(const DeviceCaps& caps = {300, 300, 2550, 3300}) : caps_(caps) {}
 
     bool Begin(const PageSetup& setup, std::string& error) override {
@@ -44,7 +44,7 @@ class RecordingDevice final : public PageDevice {
     bool failBegin = false;
     bool failEnd = false;
 
-  private:
+private:
     DeviceCaps caps_;
     PageSetup setup_;
 };
