@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
-#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -236,13 +235,10 @@ private:
 // The pages of `signs` signs through a bare QPdfWriter and QPainter.
 bool WriteBare(const BareSheet& sheet, int16_t part, long signs, const QString& path) {
     const int capacity = SheetCapacity(part);
-    const PageSetup setup = PageSetupFor(part, Options());
     QPdfWriter writer(path);
     writer.setResolution(kPdfDpi);
     writer.setTitle(QString::fromLatin1(kDocumentName));
-    writer.setPageLayout(QPageLayout(
-        QPageSize(setup.size == PaperSize::Legal ? QPageSize::Legal : QPageSize::Letter),
-        setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
+    writer.setPageLayout(PdfPageLayout(PageSetupFor(part, Options())));
     QPainter painter(&writer);
     for (long n = 0; n < signs; ++n) {
         if (n > 0 && n % capacity == 0) writer.newPage();

@@ -1,6 +1,5 @@
 #include "bench/targets.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -29,17 +28,14 @@ void TargetReporter::ReportRuns(const std::vector<Run>& runs) {
         const std::string name = run.run_name.str();
         const Figures figures{run.real_accumulated_time * 1000.0 / static_cast<double>(run.iterations),
                               run.counters};
-        const auto it = std::find_if(runs_.begin(), runs_.end(), [&](const auto& r) { return r.first == name; });
-        if (it == runs_.end())
-            runs_.emplace_back(name, figures);
-        else if (median)
-            it->second = figures;
+        const auto [it, first] = runs_.try_emplace(name, figures);
+        if (!first && median) it->second = figures;
     }
 }
 
 void TargetReporter::Finalize() {
     const auto figure = [&](const std::string& name, const std::string& counter) -> std::optional<double> {
-        const auto it = std::find_if(runs_.begin(), runs_.end(), [&](const auto& r) { return r.first == name; });
+        const auto it = runs_.find(name);
         if (it == runs_.end()) return std::nullopt;
         if (counter.empty()) return it->second.milliseconds;
         const auto c = it->second.counters.find(counter);

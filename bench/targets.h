@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ private:
         double milliseconds;
         benchmark::UserCounters counters;
     };
-    std::vector<std::pair<std::string, Figures>> runs_;
+    std::map<std::string, Figures> runs_;  // by the benchmark's full name
 };
 
 }  // namespace placardo::bench

@@ -25,6 +25,14 @@ HAlign AlignOf(int16_t justify) {
     }
 }
 
+float SymbolLeft(float x, float width, int16_t justify) {
+    switch (JustifyOf(justify)) {
+        case 1: return x - width;
+        case 2: return static_cast<float>(x - width / 2.0);
+        default: return x;
+    }
+}
+
 ColorRef ColorOfName(const Palette& palette, std::string_view name) {
     return ColorValue(palette.colors[GetColorIndex(palette, name)]);
 }
@@ -72,16 +80,11 @@ void DrawSymbol(Surface& dc, const SignView& view) {
     for (int i = 0; i < SymbolCount(s); ++i) {
         const int16_t category = s.symbolCategory[i];
         const int16_t index = s.symbolIndex[i];
-        float x = s.symbolMargin[i] * f;
         const float y = s.symbolBaseline[i] * f;
         const float size = s.symbolSize[i] * f;
         catalogue.symbolWidth = GetSymbolWidth(category);
         const float w = s.symbolSize[i] * SymbolWidthFactor(category, index) * f;
-        switch (JustifyOf(s.symbolJustify[i])) {
-            case 1: x -= w; break;
-            case 2: x = static_cast<float>(x - w / 2.0); break;
-            default: break;
-        }
+        const float x = SymbolLeft(s.symbolMargin[i] * f, w, s.symbolJustify[i]);
         const ColorRef color = ColorOfName(view.palette, FieldText(s.symbolColor[i]));
         GetSymbol(index, category);
         if (catalogue.CurSymbol)

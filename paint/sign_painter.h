@@ -30,6 +30,10 @@ ColorRef ColorOfName(const Palette& palette, std::string_view name);
 // A line's text anchor for its justification: 1 right, 2 centre, anything else left.
 HAlign AlignOf(int16_t justify);
 
+// A symbol's left edge from its anchor x and its drawn width: right-justified symbols end at
+// the anchor, centred ones straddle it.
+float SymbolLeft(float x, float width, int16_t justify);
+
 // The font DrawText paints line `line` in; the selection frames measure a line with it.
 // `line` must lie in 0..kMaxLines - 1.
 LogicalFont LineFont(const SignView& view, int line);

@@ -25,11 +25,9 @@ AlignmentEntry ApplyAlignment(const QString& file, const std::string& xText,
     float dy = 0.0f;
     if (!FToD(xText.substr(0, kFieldChars).c_str(), &dx)) return AlignmentEntry::IllegalX;
     if (!FToD(yText.substr(0, kFieldChars).c_str(), &dy)) return AlignmentEntry::IllegalY;
-    if (!isInch) {
-        dx = static_cast<float>(dx / kMillimetresPerInch);
-        dy = static_cast<float>(dy / kMillimetresPerInch);
-    }
-    return WriteMargins(file, AlignedMargins(ReadMargins(file), dx, dy), error)
+    return WriteMargins(file,
+                        AlignedMargins(ReadMargins(file), ToInches(dx, isInch), ToInches(dy, isInch)),
+                        error)
                ? AlignmentEntry::Applied
                : AlignmentEntry::NotWritten;
 }

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QStandardPaths>
@@ -16,10 +15,6 @@ namespace placardo {
 namespace {
 
 constexpr int kMaxNumberedNames = 9999;
-
-QPageSize PageSizeOf(PaperSize size) {
-    return QPageSize(size == PaperSize::Legal ? QPageSize::Legal : QPageSize::Letter);
-}
 
 // QPdfWriter writes each page as many small pieces: they reach the file in large blocks, as
 // through a QFile, instead of a system call each. A block the file refuses is remembered by it.
@@ -59,10 +54,7 @@ public:
         writer_->setResolution(kPdfDpi);
         writer_->setTitle(QString::fromLatin1(kDocumentName));
         writer_->setCreator(QStringLiteral("Placardo"));
-        writer_->setPageLayout(QPageLayout(PageSizeOf(setup.size),
-                                           setup.landscape ? QPageLayout::Landscape
-                                                           : QPageLayout::Portrait,
-                                           QMarginsF()));
+        writer_->setPageLayout(PdfPageLayout(setup));
         if (!painter_.begin(&*writer_)) return file_->Abandon("Qt cannot paint into a PDF", error);
         surface_.emplace(painter_);
         return true;
@@ -106,6 +98,11 @@ private:
 
 std::unique_ptr<PageDevice> OpenPdfDevice(const QString& path) {
     return std::make_unique<PdfDevice>(path);
+}
+
+QPageLayout PdfPageLayout(const PageSetup& setup) {
+    return QPageLayout(QPageSize(setup.size == PaperSize::Legal ? QPageSize::Legal : QPageSize::Letter),
+                       setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
 }
 
 QString NewDocumentsPdfPath() {

@@ -3,6 +3,7 @@
 // text with its fonts embedded, symbols and rules stay vectors. The file is written beside its
 // place and renamed over it at End, so an abandoned or failed job leaves any previous file whole.
 
+#include <QPageLayout>
 #include <QString>
 #include <memory>
 
@@ -13,6 +14,9 @@ namespace placardo {
 inline constexpr int kPdfDpi = 300;
 
 std::unique_ptr<PageDevice> OpenPdfDevice(const QString& path);
+
+// The page of a PDF sheet: the paper size and orientation of the setup, no margins.
+QPageLayout PdfPageLayout(const PageSetup& setup);
 
 // A name not yet taken in the user's documents folder ("Placardo Print.pdf", "Placardo Print
 // 2.pdf", ...), the folder created when missing; empty when it cannot be.

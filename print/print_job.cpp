@@ -10,8 +10,6 @@
 namespace placardo {
 namespace {
 
-constexpr int kFallbackDpi = 300;
-
 class Job {
 public:
     Job(PageDevice& device, const Palette& palette, const PrintOptions& options,

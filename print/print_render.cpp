@@ -75,19 +75,9 @@ void SymPrint(Surface& dc, const PrintView& view, SymbolPrograms& programs) {
         const int16_t category = s.symbolCategory[i];
         const int16_t index = s.symbolIndex[i];
         const ColorRef color = ColorOfName(view.palette, FieldText(s.symbolColor[i]));
-        float x = view.at.ox + s.symbolMargin[i];
         catalogue.symbolWidth = GetSymbolWidth(category);
         const float w = s.symbolSize[i] * SymbolWidthFactor(category, index);
-        switch (JustifyOf(s.symbolJustify[i])) {
-            case 1:
-                x -= w;
-                break;
-            case 2:
-                x = static_cast<float>(x - w / 2.0);
-                break;
-            default:
-                break;
-        }
+        const float x = SymbolLeft(view.at.ox + s.symbolMargin[i], w, s.symbolJustify[i]);
         GetSymbol(index, category);
         if (catalogue.CurSymbol)
             PrintSym(dc, x, view.at.oy + s.symbolBaseline[i], programs.Of(catalogue.CurSymbol),

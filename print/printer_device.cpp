@@ -14,9 +14,6 @@
 namespace placardo {
 namespace {
 
-// What a printer that tells no resolution is taken for.
-constexpr int kFallbackDpi = 300;
-
 // The resolution the print server sets the printer to unless told otherwise; Qt's own choice
 // is a fixed 1200 dpi, whatever the printer.
 int DefaultResolution(const std::string& printer) {

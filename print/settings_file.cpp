@@ -20,7 +20,6 @@ constexpr const char* kMarginDefault = "0.000000";
 constexpr std::size_t kMarginBuffer = 9;
 constexpr double kLetterWidth = 8.5;
 constexpr double kLetterHeight = 11.0;
-constexpr int kFallbackDpi = 300;
 
 // What atof reads from the start of the text, without regard to the locale: 0 when no number
 // starts there, or when it is not finite.

@@ -13,6 +13,9 @@ struct Margins {
     float yGap = 0.0f;  // HeightBase, inches
 };
 
+// What a printer or page that tells no resolution is taken for.
+inline constexpr int kFallbackDpi = 300;
+
 // What the printer reports in letter portrait: resolution and printable area in device units.
 struct PrintableArea {
     int dpiX = 0;

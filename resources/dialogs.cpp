@@ -120,18 +120,18 @@ constexpr auto kPageSetUpMDialog = PageSetUpControls("mm");
 
 constexpr DialogControl kPosition4Dialog[] = {
     {K::Static, kPositionPrompt, "Choose Paper Print Position", 0, {.row = 0, .column = 0, .columnSpan = 2}},
-    {K::RadioButton, 110, "Position 1", 0, {.row = 1, .column = 0}},
-    {K::RadioButton, 111, "Position 2", 0, {.row = 1, .column = 1}},
-    {K::RadioButton, 112, "Position 3", 0, {.row = 2, .column = 0}},
-    {K::RadioButton, 113, "Position 4", 0, {.row = 2, .column = 1}},
+    {K::RadioButton, kPosition4First, "Position 1", 0, {.row = 1, .column = 0}},
+    {K::RadioButton, kPosition4First + 1, "Position 2", 0, {.row = 1, .column = 1}},
+    {K::RadioButton, kPosition4First + 2, "Position 3", 0, {.row = 2, .column = 0}},
+    {K::RadioButton, kPosition4Last, "Position 4", 0, {.row = 2, .column = 1}},
     {K::DefaultButton, kPaperOk, "OK", 0, {.row = 3, .column = 0}},
     {K::PushButton, kPaperCancel, "Cancel", ctl::kCancel, {.row = 3, .column = 1}},
 };
 
 constexpr DialogControl kPosition2Dialog[] = {
     {K::Static, kPositionPrompt, "Choose Paper Print Position", 0, {.row = 0, .column = 0, .columnSpan = 2}},
-    {K::RadioButton, 114, "Position 1", 0, {.row = 1, .column = 0}},
-    {K::RadioButton, 115, "Position 2", 0, {.row = 1, .column = 1}},
+    {K::RadioButton, kPosition2First, "Position 1", 0, {.row = 1, .column = 0}},
+    {K::RadioButton, kPosition2Last, "Position 2", 0, {.row = 1, .column = 1}},
     {K::DefaultButton, kPaperOk, "OK", 0, {.row = 2, .column = 0}},
     {K::PushButton, kPaperCancel, "Cancel", ctl::kCancel, {.row = 2, .column = 1}},
 };
