@@ -20,7 +20,9 @@ class BatchSourceProcedure final : public DialogProcedure {
 public:
     explicit BatchSourceProcedure(BatchFiles& files) : files_(files) {}
 
-    void OnInitDialog(Dialog& dlg) override { dlg.CheckRadioButton(kManualEntry, kTextFileSource, kManualEntry); }
+    void OnInitDialog(Dialog& dlg) override {
+        dlg.CheckRadioButton(kManualEntry, kTextFileSource, kManualEntry);
+    }
 
     void OnCommand(Dialog& dlg, int id, Notification) override {
         if (id == kBatchSourceOk) {
@@ -43,7 +45,8 @@ void Failed(FileDialogHost& host, const std::string& what) {
 // failure is shown and the batch goes on.
 void KeepBatchName(FileDialogHost& host) {
     std::string error;
-    if (!WriteBatchName(host.files.workFilePath, host.files.batchFileInfo, error)) Failed(host, error);
+    if (!WriteBatchName(host.files.workFilePath, host.files.batchFileInfo, error))
+        Failed(host, error);
 }
 
 }  // namespace
@@ -51,7 +54,8 @@ void KeepBatchName(FileDialogHost& host) {
 int NewBatch(FileDialogHost& host, int16_t& batchMode) {
     BatchFiles& files = host.files;
     BatchSourceProcedure source(files);
-    if (host.dialogs.Run(host.owner, *FindDialogTemplate(kBatchSourceDialog), source) != 1) return 0;
+    if (host.dialogs.Run(host.owner, *FindDialogTemplate(kBatchSourceDialog), source) != 1)
+        return 0;
     batchMode = static_cast<int16_t>(batchMode + files.source);
     if (files.source == kTextSource) {
         files.openExisting = 1;
@@ -87,8 +91,9 @@ int OpenBatchFile(FileDialogHost& host) {
     }
     KeepBatchName(host);
     if (copied->trailingBytes != 0)
-        host.boxes.Show(host.owner, {TrailingBytesWarning(files.batchFileInfo, copied->trailingBytes) + ".",
-                                     "Message", BoxIcon::Exclamation, BoxButtons::Ok});
+        host.boxes.Show(host.owner,
+                        {TrailingBytesWarning(files.batchFileInfo, copied->trailingBytes) + ".",
+                         "Message", BoxIcon::Exclamation, BoxButtons::Ok});
     return 1;
 }
 

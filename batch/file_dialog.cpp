@@ -45,7 +45,9 @@ SplitName SplitPath(const std::string& path) {
 bool HasWildcard(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
 
 // "sub/", "." and "..": names that can only be directories.
-bool NamesDirectory(const SplitName& name) { return name.file.empty() || name.file == "." || name.file == ".."; }
+bool NamesDirectory(const SplitName& name) {
+    return name.file.empty() || name.file == "." || name.file == "..";
+}
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -64,12 +66,18 @@ public:
     }
 
     void OnCommand(Dialog& dlg, int id, Notification code) override {
-        if (id == kFileOk) CheckFileName(dlg);
-        else if (id == kFileCancel) dlg.EndDialog(0);
-        else if (id == kFileList && code == Notification::SelChange) FileChosen(dlg);
-        else if (id == kFileList && code == Notification::DoubleClick) CheckFileName(dlg);
-        else if (id == kDirectoryList && code == Notification::SelChange) DirectoryChosen(dlg, false);
-        else if (id == kDirectoryList && code == Notification::DoubleClick) DirectoryChosen(dlg, true);
+        if (id == kFileOk)
+            CheckFileName(dlg);
+        else if (id == kFileCancel)
+            dlg.EndDialog(0);
+        else if (id == kFileList && code == Notification::SelChange)
+            FileChosen(dlg);
+        else if (id == kFileList && code == Notification::DoubleClick)
+            CheckFileName(dlg);
+        else if (id == kDirectoryList && code == Notification::SelChange)
+            DirectoryChosen(dlg, false);
+        else if (id == kDirectoryList && code == Notification::DoubleClick)
+            DirectoryChosen(dlg, true);
     }
 
 private:
@@ -147,7 +155,8 @@ private:
     static bool CanCreate(const QFileInfo& file) {
         if (file.exists() && !file.isFile()) return false;
         const QFileInfo directory(file.absolutePath());
-        return directory.isDir() && ::access(directory.absoluteFilePath().toLocal8Bit().constData(), W_OK | X_OK) == 0;
+        return directory.isDir() &&
+               ::access(directory.absoluteFilePath().toLocal8Bit().constData(), W_OK | X_OK) == 0;
     }
 
     void FileChosen(Dialog& dlg) {
@@ -173,7 +182,9 @@ private:
         dlg.SetItemText(kFileName, Pattern());
     }
 
-    BoxAnswer Message(Dialog& dlg, const BoxRequest& request) { return host_.boxes.Show(&dlg, request); }
+    BoxAnswer Message(Dialog& dlg, const BoxRequest& request) {
+        return host_.boxes.Show(&dlg, request);
+    }
 
     FileDialogHost& host_;
     BatchFiles& files_;

@@ -16,8 +16,9 @@ std::optional<std::size_t> WholeRecords(std::uint64_t size, const std::string& p
         return std::nullopt;
     }
     if (size < kSignRecordSize) {
-        error = Quoted(path) + ": " + std::to_string(size) + " bytes, too short for a sign record of " +
-                std::to_string(kSignRecordSize) + " bytes";
+        error = Quoted(path) + ": " + std::to_string(size) +
+                " bytes, too short for a sign record of " + std::to_string(kSignRecordSize) +
+                " bytes";
         return std::nullopt;
     }
     return static_cast<std::size_t>(size / kSignRecordSize);
@@ -26,14 +27,16 @@ std::optional<std::size_t> WholeRecords(std::uint64_t size, const std::string& p
 }  // namespace
 
 bool IsTemplateName(const std::string& path) {
-    return path.size() >= 4 && QString::fromStdString(path.substr(path.size() - 4)).toLower() == ".tpl";
+    return path.size() >= 4 &&
+           QString::fromStdString(path.substr(path.size() - 4)).toLower() == ".tpl";
 }
 
 std::optional<RecordReader> RecordReader::Open(const std::string& path, std::string& error,
                                                EmptyFile empty) {
     auto file = InputFile::Open(path, "sign file", error);
     if (!file) return std::nullopt;
-    if (file->size() == 0 && empty == EmptyFile::NoRecords) return RecordReader(std::move(*file), 0, 0);
+    if (file->size() == 0 && empty == EmptyFile::NoRecords)
+        return RecordReader(std::move(*file), 0, 0);
     const auto count = WholeRecords(file->size(), path, error);
     if (!count) return std::nullopt;
     const auto trailing = static_cast<std::size_t>(file->size() % kSignRecordSize);
@@ -62,11 +65,13 @@ std::optional<RecordFile> ParseRecordFile(std::span<const uint8_t> bytes, const 
 void WriteRecords(QIODevice& device, const std::vector<Sign>& records) {
     for (const Sign& sign : records) {
         const SignBytes bytes = SerializeSign(sign);
-        device.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+        device.write(reinterpret_cast<const char*>(bytes.data()),
+                     static_cast<qint64>(bytes.size()));
     }
 }
 
-bool WriteRecordFile(const std::string& path, const std::vector<Sign>& records, std::string& error) {
+bool WriteRecordFile(const std::string& path, const std::vector<Sign>& records,
+                     std::string& error) {
     AtomicFile file(path, error);
     if (!file.device()) return false;
     WriteRecords(*file.device(), records);

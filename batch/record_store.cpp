@@ -27,7 +27,8 @@ public:
     // False with no error when the record is not there whole.
     bool Read(long index, SignBytes& bytes) {
         if (index < 0 || index >= Count()) return false;
-        if (!file_.seek(index * kSize)) return Fail("cannot seek to sign " + Number(index), Reason(file_));
+        if (!file_.seek(index * kSize))
+            return Fail("cannot seek to sign " + Number(index), Reason(file_));
         const qint64 got = file_.read(reinterpret_cast<char*>(bytes.data()), kSize);
         if (got != kSize)
             return Fail("cannot read sign " + Number(index),
@@ -38,11 +39,13 @@ public:
     // An append that fails is cut off again: a part-written record would shift every later one.
     bool Write(long index, const SignBytes& bytes) {
         const long count = Count();
-        if (!file_.seek(index * kSize)) return Fail("cannot seek to sign " + Number(index), Reason(file_));
+        if (!file_.seek(index * kSize))
+            return Fail("cannot seek to sign " + Number(index), Reason(file_));
         // A short write is retried for the rest, which then fails with the system's reason.
         qint64 done = 0;
         while (done < kSize) {
-            const qint64 n = file_.write(reinterpret_cast<const char*>(bytes.data()) + done, kSize - done);
+            const qint64 n =
+                file_.write(reinterpret_cast<const char*>(bytes.data()) + done, kSize - done);
             if (n <= 0) break;
             done += n;
         }
@@ -53,7 +56,8 @@ public:
     }
 
     bool Resize(long count) {
-        if (!file_.resize(count * kSize)) return Fail("cannot change the file's length", Reason(file_));
+        if (!file_.resize(count * kSize))
+            return Fail("cannot change the file's length", Reason(file_));
         return true;
     }
 

@@ -16,14 +16,16 @@ bool ReadTemplate(const std::string& path, Sign& sign, std::string& error) {
         return false;
     }
     SignBytes bytes{};
-    if (!file->ReadAt(0, {reinterpret_cast<char*>(bytes.data()), bytes.size()}, error)) return false;
+    if (!file->ReadAt(0, {reinterpret_cast<char*>(bytes.data()), bytes.size()}, error))
+        return false;
     sign = DeserializeSign(bytes.data());
     return true;
 }
 
 bool WriteTemplate(const std::string& path, const Sign& sign, std::string& error) {
     const SignBytes bytes = SerializeSign(sign);
-    return WriteFileAtomically(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, error);
+    return WriteFileAtomically(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()},
+                               error);
 }
 
 }  // namespace placardo

@@ -30,15 +30,16 @@ public:
             if (b < 0x80) continue;
             lo_ = 0x80;
             hi_ = 0xBF;
-            if (b >= 0xC2 && b <= 0xDF) need_ = 1;
+            if (b >= 0xC2 && b <= 0xDF)
+                need_ = 1;
             else if (b >= 0xE0 && b <= 0xEF) {
                 need_ = 2;
-                if (b == 0xE0) lo_ = 0xA0;        // no overlong forms
-                if (b == 0xED) hi_ = 0x9F;        // no surrogates
+                if (b == 0xE0) lo_ = 0xA0;  // no overlong forms
+                if (b == 0xED) hi_ = 0x9F;  // no surrogates
             } else if (b >= 0xF0 && b <= 0xF4) {
                 need_ = 3;
                 if (b == 0xF0) lo_ = 0x90;
-                if (b == 0xF4) hi_ = 0x8F;        // nothing above U+10FFFF
+                if (b == 0xF4) hi_ = 0x8F;  // nothing above U+10FFFF
             } else
                 return valid_ = false;
         }
@@ -97,8 +98,10 @@ bool TextFile::NextLine(TextLine& line, std::string& error) {
     int c = Next(error);
     if (c < 0) return false;
     for (; c >= 0 && c != '\n' && c != '\r'; c = Next(error)) {
-        if (raw.size() < kKeepBytes) raw += static_cast<char>(c);
-        else overlong = true;
+        if (raw.size() < kKeepBytes)
+            raw += static_cast<char>(c);
+        else
+            overlong = true;
     }
     if (!error.empty()) return false;
     if (c == '\r' && Peek(error) == '\n') ++at_;
@@ -129,7 +132,8 @@ std::optional<TextFile> OpenTextFile(const std::string& path, std::string& error
     auto file = InputFile::Open(path, "text file", error);
     if (!file) return std::nullopt;
     char bom[3] = {};
-    if (!file->ReadAt(0, {bom, static_cast<std::size_t>(std::min<std::uint64_t>(file->size(), 3))}, error))
+    if (!file->ReadAt(0, {bom, static_cast<std::size_t>(std::min<std::uint64_t>(file->size(), 3))},
+                      error))
         return std::nullopt;
     if (std::string_view(bom, 3) == "\xEF\xBB\xBF") return TextFile(std::move(*file), true, 3);
     if (std::string_view(bom, 2) == "\xFF\xFE" || std::string_view(bom, 2) == "\xFE\xFF") {

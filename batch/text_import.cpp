@@ -57,8 +57,8 @@ std::string ImportWarning(const std::string& textPath, const ImportReport& repor
     std::string warning;
     if (report.cutLines > 0)
         warning = Count(report.cutLines, "line", "lines") + " of " + Quoted(textPath) +
-                  " had more than " + std::to_string(kImportLineChars) +
-                  " characters and " + (report.cutLines == 1 ? "was" : "were") + " cut there";
+                  " had more than " + std::to_string(kImportLineChars) + " characters and " +
+                  (report.cutLines == 1 ? "was" : "were") + " cut there";
     if (report.replacedCharacters > 0)
         warning += std::string(warning.empty() ? "" : "; ") +
                    Count(report.replacedCharacters, "character", "characters") + " of " +

@@ -16,8 +16,8 @@ constexpr int kMaxWorkingFiles = 64;
 constexpr std::uint64_t kMaxBatchName = 4096;
 
 QString WorkFileName(const QString& directory, int n) {
-    const QString name = n == 1 ? QString::fromLatin1(kWorkFileName)
-                                : QStringLiteral("signtemp-%1.tmp").arg(n);
+    const QString name =
+        n == 1 ? QString::fromLatin1(kWorkFileName) : QStringLiteral("signtemp-%1.tmp").arg(n);
     return directory + QLatin1Char('/') + name;
 }
 
@@ -53,7 +53,7 @@ std::unique_ptr<WorkingFile> WorkingFile::Claim(const QString& directory, std::s
     }
     error = "no working file for batches can be made in '" + directory.toStdString() + "': " +
             (denied ? "permission denied"
-                                                : "every name is taken by a running editor or a left-over batch");
+                    : "every name is taken by a running editor or a left-over batch");
     return nullptr;
 }
 
@@ -70,7 +70,8 @@ std::vector<std::unique_ptr<WorkingFile>> FindLeftOverBatches(const QString& dir
             RemoveWorkingFile(file.toStdString(), ignored);
             continue;
         }
-        found.push_back(std::unique_ptr<WorkingFile>(new WorkingFile(file.toStdString(), std::move(lock))));
+        found.push_back(
+            std::unique_ptr<WorkingFile>(new WorkingFile(file.toStdString(), std::move(lock))));
     }
     return found;
 }

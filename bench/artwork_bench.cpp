@@ -43,8 +43,7 @@ void Report(benchmark::State& state, const bench::PeakMemory& peak) {
 void OnImage(benchmark::State& state, int dpi, float size, int16_t target) {
     const bench::PeakMemory peak;
     const int side = static_cast<int>(static_cast<float>(dpi) * size * 2.4f);
-    QImage image(side, static_cast<int>(static_cast<float>(dpi) * size) + 4,
-                 QImage::Format_RGB32);
+    QImage image(side, static_cast<int>(static_cast<float>(dpi) * size) + 4, QImage::Format_RGB32);
     QPainter painter(&image);
     PainterSurface surface(painter);
     Prepare(dpi);

@@ -50,7 +50,8 @@ void BM_CreateBatch(benchmark::State& state) {
     long signs = 0;
     for (auto _ : state) {
         std::string error;
-        if (!CreateEmptyRecordFile(files.workFilePath, error)) return state.SkipWithError(error.c_str());
+        if (!CreateEmptyRecordFile(files.workFilePath, error))
+            return state.SkipWithError(error.c_str());
         Sign sign = DesignedSign();
         const auto report = CreateBatch(files, sign, error);
         if (!report) return state.SkipWithError(error.c_str());
@@ -58,7 +59,12 @@ void BM_CreateBatch(benchmark::State& state) {
     }
     PerRecord(state, signs, peak);
 }
-BENCHMARK(BM_CreateBatch)->ArgName("lines")->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CreateBatch)
+    ->ArgName("lines")
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Every record from the first to the last, as "Next" steps.
 void BM_ReadSignStepping(benchmark::State& state) {
@@ -79,7 +85,12 @@ void BM_ReadSignStepping(benchmark::State& state) {
                 return state.SkipWithError(error.c_str());
     PerRecord(state, signs, peak);
 }
-BENCHMARK(BM_ReadSignStepping)->ArgName("signs")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadSignStepping)
+    ->ArgName("signs")
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 const bool kTargets = bench::AddTargets({
     {"import, 100 000 / 10 000 lines", "BM_CreateBatch/lines:100000/real_time",

@@ -32,10 +32,12 @@ struct Batch {
         sign.part = 1;
         const placardo::SignBytes bytes = placardo::SerializeSign(sign);
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd < 0 || ::ftruncate(fd, static_cast<off_t>(kRecords * placardo::kSignRecordSize)) != 0)
+        if (fd < 0 ||
+            ::ftruncate(fd, static_cast<off_t>(kRecords * placardo::kSignRecordSize)) != 0)
             std::abort();
         for (const long i : {0L, kRecords / 2, kRecords - 1})
-            if (::pwrite(fd, bytes.data(), bytes.size(), static_cast<off_t>(i * placardo::kSignRecordSize)) !=
+            if (::pwrite(fd, bytes.data(), bytes.size(),
+                         static_cast<off_t>(i * placardo::kSignRecordSize)) !=
                 static_cast<ssize_t>(bytes.size()))
                 std::abort();
         ::close(fd);
@@ -64,7 +66,8 @@ long Run(std::vector<std::string> args) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
-    if (::posix_spawn(&pid, PLACARDO_BATCH_TOOL, &actions, nullptr, argv.data(), environ) != 0) std::abort();
+    if (::posix_spawn(&pid, PLACARDO_BATCH_TOOL, &actions, nullptr, argv.data(), environ) != 0)
+        std::abort();
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
     rusage usage{};

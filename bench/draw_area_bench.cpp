@@ -35,7 +35,8 @@ int ClientWidth(const benchmark::State& state) { return static_cast<int>(state.r
 // clientWidth x clientWidth * 9 / 16 pixels (0: the first size).
 class OpenEditor {
 public:
-    explicit OpenEditor(int clientWidth) : editor_(boxes_, dialogs_, dir_.filePath("Placardo.ini")) {
+    explicit OpenEditor(int clientWidth)
+        : editor_(boxes_, dialogs_, dir_.filePath("Placardo.ini")) {
         EditorContext& ctx = editor_.ctx();
         ctx.windows.hWndFirstScreen->Dismiss();
         QApplication::processEvents();
@@ -140,8 +141,8 @@ BENCHMARK(BM_FullRepaintMovedText)->Apply(Sizes);
 const bool kTargets = bench::AddTargets({
     {"drag step, window 3840 wide", "BM_DragStep/window_width:3840", "", "", 8.0},
     {"full repaint, window 3840 wide", "BM_FullRepaint/window_width:3840", "", "", 8.0},
-    {"full repaint, every line new, window 3840 wide",
-     "BM_FullRepaintMovedText/window_width:3840", "", "", 16.0},
+    {"full repaint, every line new, window 3840 wide", "BM_FullRepaintMovedText/window_width:3840",
+     "", "", 16.0},
 });
 
 }  // namespace

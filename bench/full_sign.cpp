@@ -26,7 +26,8 @@ Sign FullSign() {
         s.symbolMargin[i] = 0.5f + 1.1f * static_cast<float>(i);
         s.symbolBaseline[i] = 5.5f;
     }
-    for (int i = 0; i < kMaxRules; ++i) s.rules[i].top = s.rules[i].bottom - 0.1f * static_cast<float>(i + 1);
+    for (int i = 0; i < kMaxRules; ++i)
+        s.rules[i].top = s.rules[i].bottom - 0.1f * static_cast<float>(i + 1);
     return s;
 }
 

@@ -86,16 +86,10 @@ Sign DoorPlate(int16_t part, long n) {
     return s;
 }
 
-PrintOptions Options() {
-    return {};
-}
+PrintOptions Options() { return {}; }
 
-int16_t PartArg(const benchmark::State& state) {
-    return static_cast<int16_t>(state.range(0));
-}
-long SignsOf(const benchmark::State& state) {
-    return static_cast<long>(state.range(1));
-}
+int16_t PartArg(const benchmark::State& state) { return static_cast<int16_t>(state.range(0)); }
+long SignsOf(const benchmark::State& state) { return static_cast<long>(state.range(1)); }
 
 void Report(benchmark::State& state, long signs, const QString& pdf, double peakMegabytes) {
     state.counters["signs"] = static_cast<double>(signs);

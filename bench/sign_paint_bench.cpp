@@ -9,8 +9,8 @@
 
 #include "bench/full_sign.h"
 #include "bench/peak_memory.h"
-#include "paint/sign_painter.h"
 #include "model/parts.h"
+#include "paint/sign_painter.h"
 #include "platform/painter_surface.h"
 
 namespace {

@@ -26,15 +26,16 @@ void TargetReporter::ReportRuns(const std::vector<Run>& runs) {
         const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
         if (run.run_type != Run::RT_Iteration && !median) continue;
         const std::string name = run.run_name.str();
-        const Figures figures{run.real_accumulated_time * 1000.0 / static_cast<double>(run.iterations),
-                              run.counters};
+        const Figures figures{
+            run.real_accumulated_time * 1000.0 / static_cast<double>(run.iterations), run.counters};
         const auto [it, first] = runs_.try_emplace(name, figures);
         if (!first && median) it->second = figures;
     }
 }
 
 void TargetReporter::Finalize() {
-    const auto figure = [&](const std::string& name, const std::string& counter) -> std::optional<double> {
+    const auto figure = [&](const std::string& name,
+                            const std::string& counter) -> std::optional<double> {
         const auto it = runs_.find(name);
         if (it == runs_.end()) return std::nullopt;
         if (counter.empty()) return it->second.milliseconds;
@@ -45,7 +46,8 @@ void TargetReporter::Finalize() {
     bool header = false;
     for (const Target& t : Registered()) {
         const std::optional<double> value = figure(t.benchmark, t.counter);
-        const std::optional<double> per = t.per.empty() ? std::optional<double>(1.0) : figure(t.per, t.counter);
+        const std::optional<double> per =
+            t.per.empty() ? std::optional<double>(1.0) : figure(t.per, t.counter);
         if (!value || !per || *per <= 0) continue;
         if (!header) {
             std::printf("\n%-60s %10s %10s  %s\n", "target", "measured", "at most", "");
@@ -53,8 +55,8 @@ void TargetReporter::Finalize() {
         }
         const double measured = *value / *per;
         const char* unit = !t.per.empty() ? "x" : t.counter.empty() ? " ms" : "";
-        std::printf("%-60s %8.2f%-2s %8.2f%-2s  %s\n", t.label.c_str(), measured, unit, t.limit, unit,
-                    measured <= t.limit ? "met" : "MISSED");
+        std::printf("%-60s %8.2f%-2s %8.2f%-2s  %s\n", t.label.c_str(), measured, unit, t.limit,
+                    unit, measured <= t.limit ? "met" : "MISSED");
     }
     std::fflush(stdout);
     ConsoleReporter::Finalize();

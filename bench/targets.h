@@ -14,10 +14,10 @@ namespace placardo::bench {
 
 struct Target {
     std::string label;
-    std::string benchmark;    // the full name, as printed: "BM_FullRepaint/window_width:3840"
-    std::string per;          // empty: the figure itself; else the ratio of benchmark to this one
-    std::string counter;      // empty: real time per iteration in milliseconds
-    double limit;             // at most
+    std::string benchmark;  // the full name, as printed: "BM_FullRepaint/window_width:3840"
+    std::string per;        // empty: the figure itself; else the ratio of benchmark to this one
+    std::string counter;    // empty: real time per iteration in milliseconds
+    double limit;           // at most
 };
 
 // For static registration, like BENCHMARK: `const bool x = AddTargets({...});`.

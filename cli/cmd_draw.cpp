@@ -12,8 +12,8 @@
 #include "model/text_codec.h"
 #include "platform/input_file.h"
 #include "platform/painter_surface.h"
-#include "platform/quoted.h"
 #include "platform/qt_color.h"
+#include "platform/quoted.h"
 #include "symbols/interpreter.h"
 #include "symbols/symbol_state.h"
 
@@ -48,7 +48,8 @@ int RunDraw(const Args& args) {
 
     const std::string sizeText = args.get("size", "1");
     const auto size = ParseNumber(sizeText);
-    if (!size || *size <= 0.0f) return UsageError("draw", "--size takes a number of inches above 0");
+    if (!size || *size <= 0.0f)
+        return UsageError("draw", "--size takes a number of inches above 0");
     const auto at = ParsePair(args.get("at", "0," + sizeText));
     if (!at) return UsageError("draw", "--at takes X,Y in inches, as 0.5,1.5");
     const auto canvas = ParsePair(args.get("canvas", sizeText + "," + sizeText));
@@ -60,7 +61,8 @@ int RunDraw(const Args& args) {
     if (args.has("dpi")) {
         const auto dpi = ParseIndex(args.get("dpi"));
         if (!dpi || *dpi < 1 || *dpi > 32767)
-            return UsageError("draw", "--dpi takes a whole number of dots per inch from 1 to 32767");
+            return UsageError("draw",
+                              "--dpi takes a whole number of dots per inch from 1 to 32767");
         unitsPerInch = static_cast<int>(*dpi);
         target = kTargetPrinter;
     }
@@ -72,19 +74,21 @@ int RunDraw(const Args& args) {
         const std::string name = args.get(colorOptions[i], colorDefaults[i]);
         colors[i] = PaletteColor(name);
         if (!colors[i])
-            return UsageError("draw", "unknown colour " + Quoted(name) + " for --" + colorOptions[i] +
-                                          "; the palette names are: " + ColorNames(FactoryPalette()));
+            return UsageError("draw",
+                              "unknown colour " + Quoted(name) + " for --" + colorOptions[i] +
+                                  "; the palette names are: " + ColorNames(FactoryPalette()));
     }
 
     const double width = std::floor(static_cast<double>(canvas->x) * unitsPerInch);
     const double height = std::floor(static_cast<double>(canvas->y) * unitsPerInch);
     if (width < 1 || height < 1 || width > kMaxCanvasSide || height > kMaxCanvasSide)
         return UsageError("draw", "the canvas must be 1 to " + std::to_string(kMaxCanvasSide) +
-                                " device units on each side at this resolution");
+                                      " device units on each side at this resolution");
 
     const std::string& programPath = args.positionals()[0];
     std::unique_ptr<Output> out;
-    if (const int status = OpenOutput("draw", args.get("output"), {programPath}, "a PNG", out)) return status;
+    if (const int status = OpenOutput("draw", args.get("output"), {programPath}, "a PNG", out))
+        return status;
     std::string error;
     const auto program = ReadWholeFile(programPath, "program", kMaxProgramBytes, error);
     if (!program) return Fail("draw", error);

@@ -21,18 +21,21 @@ int RunDump(const Args& args) {
     }
 
     std::unique_ptr<Output> out;
-    if (const int status = OpenOutput("dump", args.get("output", Output::kStandardOutput), {path}, nullptr, out))
+    if (const int status =
+            OpenOutput("dump", args.get("output", Output::kStandardOutput), {path}, nullptr, out))
         return status;
     std::string error;
-    const auto file =
-        RecordReader::Open(path, error, IsTemplateName(path) ? EmptyFile::Refused : EmptyFile::NoRecords);
+    const auto file = RecordReader::Open(
+        path, error, IsTemplateName(path) ? EmptyFile::Refused : EmptyFile::NoRecords);
     if (!file) return Fail("dump", error);
     if (index && static_cast<std::size_t>(*index) >= file->count())
         return Fail("dump", NoSuchRecord(path, static_cast<long>(file->count()), *index));
 
     const bool read = WriteRecordsJson(
         file->count(), index, FactoryPalette(), [&](std::size_t i) { return file->Read(i, error); },
-        [&](std::string_view text) { out->device()->write(text.data(), static_cast<qint64>(text.size())); });
+        [&](std::string_view text) {
+            out->device()->write(text.data(), static_cast<qint64>(text.size()));
+        });
     if (!read) return Fail("dump", error);
     if (!out->Commit(error)) return Fail("dump", error);
 

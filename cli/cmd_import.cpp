@@ -32,8 +32,9 @@ int RunImport(const Args& args) {
     if (!report) return Fail("import", error);  // the output stays as it was
     if (!out->Commit(error)) return Fail("import", error);
 
-    std::cerr << "placardo-batch import: " << report->signs << " sign" << (report->signs == 1 ? "" : "s")
-              << " from " << report->lines << " line" << (report->lines == 1 ? "" : "s") << '\n';
+    std::cerr << "placardo-batch import: " << report->signs << " sign"
+              << (report->signs == 1 ? "" : "s") << " from " << report->lines << " line"
+              << (report->lines == 1 ? "" : "s") << '\n';
     const std::string warning = ImportWarning(text, *report);
     if (!warning.empty()) Warn("import", warning);
     return kExitOk;

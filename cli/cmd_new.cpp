@@ -26,22 +26,24 @@ int RunNew(const Args& args) {
         return UsageError("new", "--part and -o are needed, and nothing else");
     const std::string code = args.get("part");
     const int part = FindPartByCode(code);
-    if (part < 0) return UsageError("new", "unknown part " + Quoted(code) + "; the parts are: " + PartCodes());
+    if (part < 0)
+        return UsageError("new",
+                          "unknown part " + Quoted(code) + "; the parts are: " + PartCodes());
 
     std::optional<long> format;
     if (args.has("format")) {
         const std::size_t count = StandardFormats(part).size();
         format = ParseIndex(args.get("format"));
         if (!format || static_cast<std::size_t>(*format) >= count)
-            return UsageError("new", "--format must be a format of part " +
-                                         std::string(partname[part]) + ", which has " +
-                                         std::to_string(count) + " standard formats, 0 to " +
-                                         std::to_string(count - 1) + " (not " +
-                                         Quoted(args.get("format")) + ")");
+            return UsageError(
+                "new", "--format must be a format of part " + std::string(partname[part]) +
+                           ", which has " + std::to_string(count) + " standard formats, 0 to " +
+                           std::to_string(count - 1) + " (not " + Quoted(args.get("format")) + ")");
     }
 
     std::unique_ptr<Output> out;
-    if (const int status = OpenOutput("new", args.get("output"), {}, "a template", out)) return status;
+    if (const int status = OpenOutput("new", args.get("output"), {}, "a template", out))
+        return status;
     const FontList fonts = BuildFontList(InstalledFontFamilies());
     Sign sign = EmptySign();
     InitSign(sign, fonts.curFont);

@@ -38,7 +38,8 @@ std::string ParseOptions(const Args& args, Request& request) {
     if (args.has("position")) {
         const auto n = ParseIndex(args.get("position"));
         if (!n || *n < 1 || *n > kMaxSheetPositions)
-            return "--position takes an insert position from 1 to " + std::to_string(kMaxSheetPositions) +
+            return "--position takes an insert position from 1 to " +
+                   std::to_string(kMaxSheetPositions) +
                    " (as many as the part's sheet holds), not " + Quoted(args.get("position"));
         options.position = static_cast<int>(*n) - 1;
         request.positionGiven = true;
@@ -49,12 +50,15 @@ std::string ParseOptions(const Args& args, Request& request) {
     options.paper = paper == "seiko" ? PaperType::SeikoLegal : PaperType::OrinInserts;
     const std::string source = args.get("source", "bin");
     if (source != "bin" && source != "manual")
-        return "--source takes bin (automatic paper bin) or manual (manual feed), not " + Quoted(source);
+        return "--source takes bin (automatic paper bin) or manual (manual feed), not " +
+               Quoted(source);
     options.paperBin = source == "bin";
     options.cropLines = args.has("crop");
     if (args.has("margins")) {
         const auto pair = ParsePair(args.get("margins"));
-        if (!pair) return "--margins takes X,Y in inches, as 0.25,0.25, not " + Quoted(args.get("margins"));
+        if (!pair)
+            return "--margins takes X,Y in inches, as 0.25,0.25, not " +
+                   Quoted(args.get("margins"));
         request.margins = Margins{pair->x, pair->y};
     }
     return "";
@@ -65,7 +69,8 @@ std::unique_ptr<PageDevice> OpenDevice(const Args& args, const std::string& inpu
     if (args.has("printer")) {
         const auto printer = NamedPrinter(args.get("printer"));
         if (printer) return OpenPrinterDevice(*printer);
-        status = UsageError("print", "no printer named " + Quoted(args.get("printer")) + "; " + KnownPrinters());
+        status = UsageError(
+            "print", "no printer named " + Quoted(args.get("printer")) + "; " + KnownPrinters());
         return nullptr;
     }
     const std::string pdf = args.get("pdf");
@@ -85,10 +90,12 @@ std::unique_ptr<PageDevice> OpenDevice(const Args& args, const std::string& inpu
 
 int RunPrint(const Args& args) {
     if (args.positionals().size() != 1) return UsageError("print", "one FILE is needed");
-    if (args.has("pdf") == args.has("printer")) return UsageError("print", "give either --pdf or --printer");
+    if (args.has("pdf") == args.has("printer"))
+        return UsageError("print", "give either --pdf or --printer");
     const std::string& path = args.positionals()[0];
     Request request;
-    if (const std::string bad = ParseOptions(args, request); !bad.empty()) return UsageError("print", bad);
+    if (const std::string bad = ParseOptions(args, request); !bad.empty())
+        return UsageError("print", bad);
     int status = kExitOk;
     const std::unique_ptr<PageDevice> device = OpenDevice(args, path, status);
     if (!device) return status;
@@ -98,13 +105,16 @@ int RunPrint(const Args& args) {
     if (!file) return Fail("print", error);
     const bool batch = file->count() > 1;
     if (batch && request.positionGiven)
-        return UsageError("print", Quoted(path) + " holds " + std::to_string(file->count()) +
-                                       " signs, which fill the sheets from position 1; --position is for one sign");
+        return UsageError(
+            "print",
+            Quoted(path) + " holds " + std::to_string(file->count()) +
+                " signs, which fill the sheets from position 1; --position is for one sign");
 
     // Records are read one at a time as the sheets need them; a damaged one is said once.
     std::string readError;
     const ReadSignFn read = [&](int index, Sign& sign) {
-        if (index < 0 || static_cast<std::size_t>(index) >= file->count() || !readError.empty()) return false;
+        if (index < 0 || static_cast<std::size_t>(index) >= file->count() || !readError.empty())
+            return false;
         const auto record = file->Read(static_cast<std::size_t>(index), readError);
         if (!record) return false;
         sign = *record;
@@ -120,8 +130,9 @@ int RunPrint(const Args& args) {
             return UsageError("print", bad);
     }
 
-    const Margins margins =
-        request.margins ? *request.margins : ReadMargins(ProgramFile(QStringLiteral("Placardo.ini")));
+    const Margins margins = request.margins
+                                ? *request.margins
+                                : ReadMargins(ProgramFile(QStringLiteral("Placardo.ini")));
     PrintMonitor monitor;
     const int capacity = SheetCapacity(part);
     const int sheets = static_cast<int>((file->count() + static_cast<std::size_t>(capacity) - 1) /
@@ -142,16 +153,19 @@ int RunPrint(const Args& args) {
             }
             return read(index, sign);
         };
-        outcome = PrintBatch(again, last, FactoryPalette(), request.options, margins, *device, monitor);
+        outcome =
+            PrintBatch(again, last, FactoryPalette(), request.options, margins, *device, monitor);
     } else {
         outcome = PrintSingle(first, FactoryPalette(), request.options, margins, *device, monitor);
     }
     if (!readError.empty()) return Fail("print", readError);
     if (!outcome.ok) return Fail("print", outcome.error);
-    std::cout << outcome.signs << (outcome.signs == 1 ? " sign on " : " signs on ") << outcome.sheets
-              << (outcome.sheets == 1 ? " sheet: " : " sheets: ") << device->Destination() << '\n';
+    std::cout << outcome.signs << (outcome.signs == 1 ? " sign on " : " signs on ")
+              << outcome.sheets << (outcome.sheets == 1 ? " sheet: " : " sheets: ")
+              << device->Destination() << '\n';
 
-    if (file->trailingBytes() != 0) Warn("print", TrailingBytesWarning(path, file->trailingBytes()));
+    if (file->trailingBytes() != 0)
+        Warn("print", TrailingBytesWarning(path, file->trailingBytes()));
     return Warned() ? kExitWarning : kExitOk;
 }
 

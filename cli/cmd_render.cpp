@@ -7,10 +7,10 @@
 #include "cli/commands.h"
 #include "cli/png_file.h"
 #include "cli/record_messages.h"
-#include "paint/sign_painter.h"
 #include "model/palette.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
+#include "paint/sign_painter.h"
 #include "platform/painter_surface.h"
 #include "platform/quoted.h"
 
@@ -53,13 +53,15 @@ int RunRender(const Args& args) {
     if (args.has("scale")) {
         const auto given = ParseScale(args.get("scale"));
         if (!given)
-            return UsageError("render", "--scale takes a number greater than 0 and at most 16, not " +
-                                            Quoted(args.get("scale")));
+            return UsageError("render",
+                              "--scale takes a number greater than 0 and at most 16, not " +
+                                  Quoted(args.get("scale")));
         globalScale = *given;
     }
 
     std::unique_ptr<Output> out;
-    if (const int status = OpenOutput("render", args.get("output"), {path}, "a PNG", out)) return status;
+    if (const int status = OpenOutput("render", args.get("output"), {path}, "a PNG", out))
+        return status;
     std::string error;
     const auto file = RecordReader::Open(path, error);
     if (!file) return Fail("render", error);
@@ -73,14 +75,16 @@ int RunRender(const Args& args) {
     const int areaHeight = InchesToPixels(PartHeight(part), part, globalScale);
     if (areaWidth < 1 || areaHeight < 1)
         return UsageError("render", "at --scale " + Quoted(args.get("scale")) + " the sign is " +
-                                        std::to_string(areaWidth) + " x " + std::to_string(areaHeight) +
-                                        " pixels; use a larger scale");
+                                        std::to_string(areaWidth) + " x " +
+                                        std::to_string(areaHeight) + " pixels; use a larger scale");
 
-    for (const std::string& warning : SignWarnings(*sign, FactoryPalette())) Warn("render", warning);
+    for (const std::string& warning : SignWarnings(*sign, FactoryPalette()))
+        Warn("render", warning);
     if (!SavePng(Render(*sign, globalScale, areaWidth, areaHeight), *out, error))
         return Fail("render", error);
 
-    if (file->trailingBytes() != 0) Warn("render", TrailingBytesWarning(path, file->trailingBytes()));
+    if (file->trailingBytes() != 0)
+        Warn("render", TrailingBytesWarning(path, file->trailingBytes()));
     return kExitOk;
 }
 

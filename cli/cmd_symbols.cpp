@@ -101,13 +101,15 @@ int RunSymbols(const Args& args) {
     if (args.has("dpi")) {
         const auto value = ParseIndex(args.get("dpi"));
         if (!value || *value < kMinDpi || *value > kMaxDpi)
-            return UsageError("symbols", "--dpi takes a whole number from " + std::to_string(kMinDpi) +
-                                             " to " + std::to_string(kMaxDpi));
+            return UsageError("symbols", "--dpi takes a whole number from " +
+                                             std::to_string(kMinDpi) + " to " +
+                                             std::to_string(kMaxDpi));
         dpi = *value;
     }
 
     std::unique_ptr<Output> out;
-    if (const int status = OpenOutput("symbols", args.get("output"), {}, "a PNG", out)) return status;
+    if (const int status = OpenOutput("symbols", args.get("output"), {}, "a PNG", out))
+        return status;
 
     const std::vector<Entry> entries = CatalogueEntries();
     double height = 0;

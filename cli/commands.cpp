@@ -32,8 +32,9 @@ constexpr Option kDrawOptions[] = {
     {"canvas", "W,H", "the canvas in inches (default S,S)"},
     {"color", "NAME", "the palette colour of the symbol (default \"02 Black\")"},
     {"background", "NAME", "the palette colour of the ground (default \"01 White\")"},
-    {"dpi", "N", "draw as a printer of N dots per inch, 1 to 32767 (default: 72 units per inch, as "
-                 "the screen)"},
+    {"dpi", "N",
+     "draw as a printer of N dots per inch, 1 to 32767 (default: 72 units per inch, as "
+     "the screen)"},
 };
 constexpr Option kSymbolsOptions[] = {
     {"output", "SHEET.png", "the PNG to write (-o); - for standard output"},
@@ -44,8 +45,9 @@ constexpr Option kPrintOptions[] = {
     {"pdf", "OUT.pdf", "print into this PDF file"},
     {"printer", "NAME", "print on this printer of the print server"},
     {"position", "N", "the insert position of a template's sign, from 1 (default 1)"},
-    {"paper", "orin|seiko", "Orin Inserts (default) or Seiko Legal, which is legal paper with the "
-                           "first four positions 1.5 inches lower"},
+    {"paper", "orin|seiko",
+     "Orin Inserts (default) or Seiko Legal, which is legal paper with the "
+     "first four positions 1.5 inches lower"},
     {"crop", nullptr, "crop marks at every insert's corners"},
     {"source", "bin|manual", "the automatic paper bin (default) or manual feed"},
     {"margins", "X,Y", "the printer's margins in inches (default: those of Placardo.ini)"},

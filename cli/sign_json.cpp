@@ -13,8 +13,12 @@ namespace {
 void WriteValue(JsonWriter& json, const SignField& f, const Sign& sign, int i) {
     const void* p = FieldAt(f, sign, i);
     switch (f.type) {
-        case FieldType::Int16: json.Int(*static_cast<const int16_t*>(p)); break;
-        case FieldType::Float: json.Float(*static_cast<const float*>(p)); break;
+        case FieldType::Int16:
+            json.Int(*static_cast<const int16_t*>(p));
+            break;
+        case FieldType::Float:
+            json.Float(*static_cast<const float*>(p));
+            break;
         case FieldType::Text:
             json.String(Utf8FromWindows1252(FieldText(static_cast<const char*>(p), f.width)));
             break;
@@ -97,7 +101,8 @@ std::string RecordsJson(const std::vector<Sign>& records, std::optional<long> in
                         const Palette& palette) {
     std::string out;
     WriteRecordsJson(
-        records.size(), index, palette, [&](std::size_t i) { return std::optional<Sign>(records[i]); },
+        records.size(), index, palette,
+        [&](std::size_t i) { return std::optional<Sign>(records[i]); },
         [&](std::string_view text) { out += text; });
     return out;
 }

@@ -19,12 +19,9 @@ constexpr int kOtherModes = (1 << 0) | (1 << 1) | (1 << 3);
 constexpr int kOpenBatch = 1 << 3;
 
 constexpr BarButton kButtons[] = {
-    {"&Create Batch", 5, 90, 410, kTextFileBatch},
-    {"&Close", 5, 60, 604, kOtherModes},
-    {"&Save", 70, 60, 603, kOtherModes},
-    {"&Next", 135, 60, 406, kOtherModes},
-    {"&Previous", 200, 60, 407, kOpenBatch},
-    {"&New", 265, 60, 408, kOpenBatch},
+    {"&Create Batch", 5, 90, 410, kTextFileBatch}, {"&Close", 5, 60, 604, kOtherModes},
+    {"&Save", 70, 60, 603, kOtherModes},           {"&Next", 135, 60, 406, kOtherModes},
+    {"&Previous", 200, 60, 407, kOpenBatch},       {"&New", 265, 60, 408, kOpenBatch},
     {"&Delete", 330, 60, 409, kOpenBatch},
 };
 
@@ -44,7 +41,8 @@ ButtonBar::ButtonBar(Window* mainFrame, int width, int y, int batchMode)
         // The bar is no dialog: its underlined letters are not keys, which stay with the menu.
         button->setShortcut(QKeySequence());
         const int id = b.id;
-        connect(button, &QPushButton::clicked, this, [mainFrame, id] { mainFrame->SendCommand(id); });
+        connect(button, &QPushButton::clicked, this,
+                [mainFrame, id] { mainFrame->SendCommand(id); });
     }
     show();
 }

@@ -217,13 +217,17 @@ DeviceRect PasteElement(EditorContext& ctx, int x, int y) {
     const float yIn = ctx.ToInches(y);
     DeviceRect area;
     switch (ctx.undo.kind) {
-        case kHeldLine: area = AppendLine(ctx, xIn, yIn); break;
-        case kHeldSymbol: area = AppendSymbol(ctx, xIn, yIn); break;
+        case kHeldLine:
+            area = AppendLine(ctx, xIn, yIn);
+            break;
+        case kHeldSymbol:
+            area = AppendSymbol(ctx, xIn, yIn);
+            break;
         default: {
             // Its top-left corner at the point, its size kept.
             const Rule& held = ctx.undo.rule;
-            area = AppendRule(ctx, {yIn, yIn + (held.bottom - held.top), xIn,
-                                    xIn + (held.right - held.left), 0});
+            area = AppendRule(
+                ctx, {yIn, yIn + (held.bottom - held.top), xIn, xIn + (held.right - held.left), 0});
             break;
         }
     }
@@ -237,9 +241,12 @@ DeviceRect UndoCut(EditorContext& ctx) {
     // The menus never lead here with a full list; should they, nothing is appended.
     if (!RoomForOneMore(ctx, ctx.undo.kind)) return {0, 0, 0, 0};
     switch (b.kind) {
-        case kHeldLine: return AppendLine(ctx, b.lineMargin, b.lineBaseline);
-        case kHeldSymbol: return AppendSymbol(ctx, b.symbolMargin, b.symbolBaseline);
-        default: return AppendRule(ctx, b.rule);
+        case kHeldLine:
+            return AppendLine(ctx, b.lineMargin, b.lineBaseline);
+        case kHeldSymbol:
+            return AppendSymbol(ctx, b.symbolMargin, b.symbolBaseline);
+        default:
+            return AppendRule(ctx, b.rule);
     }
 }
 

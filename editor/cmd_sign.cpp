@@ -36,8 +36,8 @@ void RunPart(EditorContext& ctx, int id) {
     DestroySignWindows(ctx);
     RunEmptyState(ctx, 7000);
     if (shell.batchMode != 0)
-        ctx.windows.hButtonBar = new ButtonBar(main, shell.clientWidth,
-                                               shell.clientHeight - kButtonBarHeight, shell.batchMode);
+        ctx.windows.hButtonBar = new ButtonBar(
+            main, shell.clientWidth, shell.clientHeight - kButtonBarHeight, shell.batchMode);
     auto* area = new DrawArea(ctx, main);
     ctx.windows.hWndDrawArea = area;
     area->MoveWindow(x, y, shell.areaWidth, shell.areaHeight);

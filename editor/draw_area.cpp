@@ -9,11 +9,11 @@
 #include "editor/hit_test.h"
 #include "editor/readout.h"
 #include "editor/selection.h"
-#include "paint/sign_painter.h"
 #include "model/device_units.h"
 #include "model/measure.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
+#include "paint/sign_painter.h"
 #include "platform/cursor.h"
 
 namespace placardo {
@@ -28,8 +28,8 @@ DrawArea::DrawArea(EditorContext& ctx, Window* mainFrame)
 
 void DrawArea::OnPaint(Surface& surface) {
     ShellState& shell = ctx_.shell;
-    PaintSign(surface, ctx_.View(), shell.areaWidth, shell.areaHeight,
-              ctx_.area.isLButtonDown != 0, shell.TextColor);
+    PaintSign(surface, ctx_.View(), shell.areaWidth, shell.areaHeight, ctx_.area.isLButtonDown != 0,
+              shell.TextColor);
     ctx_.area.symbolsLeftOut |= ctx_.area.isLButtonDown != 0;
     {
         WindowDC main(main_);

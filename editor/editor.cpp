@@ -6,14 +6,15 @@
 #include "editor/batch/batch_commands.h"
 #include "editor/main_frame.h"
 #include "model/catalogue.h"
-#include "symbols/symbol_state.h"
 #include "platform/frame_window.h"
 #include "resources/icons.h"
+#include "symbols/symbol_state.h"
 
 namespace placardo {
 
 Editor::Editor(MessageBoxes& boxes, Dialogs& dialogs, const QString& settingsFile)
-    : ctx_(boxes, dialogs, settingsFile), frame_(std::make_unique<FrameWindow>(QString::fromLatin1(kCaption))),
+    : ctx_(boxes, dialogs, settingsFile),
+      frame_(std::make_unique<FrameWindow>(QString::fromLatin1(kCaption))),
       main_(new MainFrame(ctx_, frame_.get())) {
     // The symbol engine and the catalogue keep their last results between calls: a new editor
     // starts from none.

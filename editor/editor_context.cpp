@@ -9,8 +9,12 @@
 namespace placardo {
 
 EditorContext::EditorContext(MessageBoxes& messageBoxes, Dialogs& modalDialogs, QString settings)
-    : sign(EmptySign()), tempSign(EmptySign()), colors(FactoryPalette()), boxes(messageBoxes),
-      dialogs(modalDialogs), settingsFile(std::move(settings)) {
+    : sign(EmptySign()),
+      tempSign(EmptySign()),
+      colors(FactoryPalette()),
+      boxes(messageBoxes),
+      dialogs(modalDialogs),
+      settingsFile(std::move(settings)) {
     for (int i = 0; i < kNumPartMenuIds; ++i) shell.partMenuId[i] = static_cast<int16_t>(510 + i);
 }
 
@@ -39,8 +43,10 @@ BoxAnswer ShowBox(EditorContext& ctx, const BoxRequest& request) {
 void ShowFileError(EditorContext& ctx, const std::string& error) {
     // The file layers word their reasons as clauses ("cannot write ..."): a box shows a sentence.
     std::string text = error;
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    ShowBox(ctx, {text + (text.ends_with('.') ? "" : "."), "Error", BoxIcon::Exclamation, BoxButtons::Ok});
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    ShowBox(ctx, {text + (text.ends_with('.') ? "" : "."), "Error", BoxIcon::Exclamation,
+                  BoxButtons::Ok});
 }
 
 }  // namespace placardo

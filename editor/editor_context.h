@@ -10,11 +10,11 @@
 
 #include "batch/batch_files.h"
 #include "batch/working_file.h"
-#include "paint/sign_painter.h"
 #include "model/font_list.h"
 #include "model/formats.h"
 #include "model/palette.h"
 #include "model/sign.h"
+#include "paint/sign_painter.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/surface.h"
@@ -145,7 +145,7 @@ struct EditorWindows {
     DrawArea* hWndDrawArea = nullptr;
     ButtonBar* hButtonBar = nullptr;
     ControlWindow* hWndControl[kMaxControls] = {};  // the gallery's previews, row by row
-    std::unique_ptr<Menu> ghMenu;  // loaded when the title screen is dismissed
+    std::unique_ptr<Menu> ghMenu;                   // loaded when the title screen is dismissed
 };
 
 struct EditorContext {
@@ -166,7 +166,7 @@ struct EditorContext {
     std::unique_ptr<WorkingFile> workFile;  // this editor's, held under its lock for the run
     MessageBoxes& boxes;
     Dialogs& dialogs;
-    QString settingsFile;  // "Placardo.ini"
+    QString settingsFile;                  // "Placardo.ini"
     bool settingsUnwritableShown = false;  // said once a session, not at every unit switch
 
     SignView View() const { return {sign, colors, shell.globalScale}; }

@@ -11,8 +11,8 @@ int ReadoutTextHeight(float globalScale);
 // The scale at which part `part` fits a client area of the given size, starting from the
 // window's width (wide parts) or height (tall parts) against the title screen's size and
 // lowering by 0.1 until the area fits; a wide part leaves room for four read-out lines above
-// and below. Never lower than the last positive step; an empty client keeps previousScale. textHeight measures at a scale;
-// previousScale is the scale before this resize.
+// and below. Never lower than the last positive step; an empty client keeps previousScale.
+// textHeight measures at a scale; previousScale is the scale before this resize.
 float FitGlobalScale(int part, int clientWidth, int clientHeight, float previousScale,
                      const std::function<int(float)>& textHeight);
 

@@ -21,16 +21,18 @@ int main(int argc, char** argv) {
     placardo::QtMessageBoxes boxes;
     const QString settings = placardo::ProgramFile(QStringLiteral("Placardo.ini"));
     if (settings.isEmpty()) {
-        boxes.Show(nullptr, {"There is no home directory for the settings. Set HOME, or PLACARDO_HOME "
-                             "to the directory that is to hold them.",
-                             "Placardo", placardo::BoxIcon::Stop, placardo::BoxButtons::Ok});
+        boxes.Show(nullptr,
+                   {"There is no home directory for the settings. Set HOME, or PLACARDO_HOME "
+                    "to the directory that is to hold them.",
+                    "Placardo", placardo::BoxIcon::Stop, placardo::BoxButtons::Ok});
         return 1;
     }
     // The first start measures the default printer's margins into the settings file.
     const auto printer = placardo::DefaultPrinter();
     std::string error;
-    if (!placardo::InitPageSetUp(settings, printer ? std::optional(placardo::MeasurePrinter(*printer)) : std::nullopt,
-                                 error))
+    if (!placardo::InitPageSetUp(
+            settings, printer ? std::optional(placardo::MeasurePrinter(*printer)) : std::nullopt,
+            error))
         boxes.Show(nullptr, {error, "System Error", placardo::BoxIcon::Stop});
     placardo::QtDialogs dialogs;
     placardo::Editor editor(boxes, dialogs, settings);
@@ -38,7 +40,8 @@ int main(int argc, char** argv) {
     // of argv, and the name stays the bytes it was.
     if (argc > 1) {
         const std::string file = argv[1];
-        QTimer::singleShot(0, &editor.main(), [&editor, file] { placardo::OpenFileAtStart(editor.ctx(), file); });
+        QTimer::singleShot(0, &editor.main(),
+                           [&editor, file] { placardo::OpenFileAtStart(editor.ctx(), file); });
     }
     return app.exec();
 }

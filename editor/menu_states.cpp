@@ -28,20 +28,20 @@ constexpr MenuBy C = MenuBy::Command;
 constexpr MenuBy P = MenuBy::Position;
 
 constexpr MenuChange kEmpty[] = {
-    {kBar, 1, P, false}, {kBar, 2, P, false}, {kBar, 4, P, false}, {kBar, 5, P, false},
-    {kBar, 3, P, true},  {kBar, 604, C, false}, {kBar, 603, C, false}, {kBar, 605, C, false},
+    {kBar, 1, P, false},   {kBar, 2, P, false},   {kBar, 4, P, false},   {kBar, 5, P, false},
+    {kBar, 3, P, true},    {kBar, 604, C, false}, {kBar, 603, C, false}, {kBar, 605, C, false},
     {kBar, 402, C, false}, {kBar, 400, C, false}, {kBar, 405, C, false}, {kBar, 606, C, true},
 };
 
 constexpr MenuChange kSign[] = {
-    {kBar, 0, P, true},   {kBar, 1, P, true},   {kBar, 2, P, true},  {kBar, 4, P, true},
-    {kBar, 5, P, true},   {kBar, 506, C, false}, {kBar, 528, C, false}, {kBar, 527, C, false},
-    {1, 4, P, false},     {kBar, 507, C, false}, {kBar, 801, C, false}, {2, 0, P, false},
-    {2, 1, P, false},     {kBar, 400, C, true},
+    {kBar, 0, P, true}, {kBar, 1, P, true},    {kBar, 2, P, true},    {kBar, 4, P, true},
+    {kBar, 5, P, true}, {kBar, 506, C, false}, {kBar, 528, C, false}, {kBar, 527, C, false},
+    {1, 4, P, false},   {kBar, 507, C, false}, {kBar, 801, C, false}, {2, 0, P, false},
+    {2, 1, P, false},   {kBar, 400, C, true},
 };
 
 constexpr MenuChange kSignInBatch[] = {
-    {kBar, 3, P, false},  {kBar, 604, C, true}, {kBar, 606, C, false}, {kBar, 602, C, false},
+    {kBar, 3, P, false},   {kBar, 604, C, true}, {kBar, 606, C, false}, {kBar, 602, C, false},
     {kBar, 601, C, false}, {kBar, 603, C, true}, {kBar, 605, C, true},
 };
 
@@ -61,7 +61,7 @@ constexpr MenuChange kNewBatch[] = {
 };
 
 constexpr MenuChange kBatchClosed[] = {
-    {kBar, 602, C, true}, {kBar, 601, C, true}, {kBar, 606, C, true},
+    {kBar, 602, C, true},  {kBar, 601, C, true},  {kBar, 606, C, true},
     {kBar, 603, C, false}, {kBar, 605, C, false},
 };
 
@@ -92,7 +92,10 @@ constexpr MenuChange kCut[] = {
 };
 
 constexpr MenuChange kCopied[] = {
-    {kBar, 506, C, false}, {kBar, 528, C, true}, {kBar, 527, C, true}, {1, 4, P, false},
+    {kBar, 506, C, false},
+    {kBar, 528, C, true},
+    {kBar, 527, C, true},
+    {1, 4, P, false},
 };
 
 constexpr MenuChange kUndone[] = {
@@ -131,15 +134,33 @@ void ApplyMenuState(EditorContext& ctx, MenuState state) {
             // Before "&Create Batch" the sign is only the design: there is no batch to save yet.
             if (ctx.shell.batchMode == 2) Apply(*menu, kNewBatch);
             break;
-        case MenuState::BatchOpened: Apply(*menu, kBatchOpened); break;
-        case MenuState::NewBatch: Apply(*menu, kNewBatch); break;
-        case MenuState::BatchClosed: Apply(*menu, kBatchClosed); break;
-        case MenuState::FormatOff: Apply(*menu, kFormatOff); break;
-        case MenuState::FormatOn: Apply(*menu, kFormatOn); break;
-        case MenuState::Gallery: Apply(*menu, kGallery); break;
-        case MenuState::Cut: Apply(*menu, kCut); break;
-        case MenuState::Copied: Apply(*menu, kCopied); break;
-        case MenuState::Undone: Apply(*menu, kUndone); break;
+        case MenuState::BatchOpened:
+            Apply(*menu, kBatchOpened);
+            break;
+        case MenuState::NewBatch:
+            Apply(*menu, kNewBatch);
+            break;
+        case MenuState::BatchClosed:
+            Apply(*menu, kBatchClosed);
+            break;
+        case MenuState::FormatOff:
+            Apply(*menu, kFormatOff);
+            break;
+        case MenuState::FormatOn:
+            Apply(*menu, kFormatOn);
+            break;
+        case MenuState::Gallery:
+            Apply(*menu, kGallery);
+            break;
+        case MenuState::Cut:
+            Apply(*menu, kCut);
+            break;
+        case MenuState::Copied:
+            Apply(*menu, kCopied);
+            break;
+        case MenuState::Undone:
+            Apply(*menu, kUndone);
+            break;
         case MenuState::FormatChosen:
             Apply(*menu, kFormatChosen);
             if (ctx.shell.batchMode != 0) Apply(*menu, kFormatChosenInBatch);

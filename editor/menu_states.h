@@ -13,8 +13,18 @@ struct EditorContext;
 // instead of Cut and Copy; Undone greys UnDo. BatchClosed: the batch commands back as they are
 // without a batch; FormatOff and FormatOn: For&mat greyed or enabled.
 enum class MenuState {
-    Empty, Sign, BatchOpened, NewBatch, Gallery, FormatChosen, Cut, Copied, Undone,
-    BatchClosed, FormatOff, FormatOn
+    Empty,
+    Sign,
+    BatchOpened,
+    NewBatch,
+    Gallery,
+    FormatChosen,
+    Cut,
+    Copied,
+    Undone,
+    BatchClosed,
+    FormatOff,
+    FormatOn
 };
 
 // Empty also attaches the menu to the main window and clears its client area; the other states

@@ -23,7 +23,9 @@ std::string MarginLine(const char* label, float inches, bool isInch) {
     return text;
 }
 
-std::string BaselineLine(float inches, bool isInch) { return MarginLine("BaseLine:", inches, isInch); }
+std::string BaselineLine(float inches, bool isInch) {
+    return MarginLine("BaseLine:", inches, isInch);
+}
 
 LogicalFont ReadoutFont(float globalScale) {
     return {TruncToDevice(globalScale * 12.0), 400, false, "Arial"};

@@ -2,13 +2,13 @@
 
 #include "editor/editor_context.h"
 #include "editor/readout.h"
-#include "paint/sign_painter.h"
 #include "model/catalogue.h"
 #include "model/device_units.h"
 #include "model/measure.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "model/text_codec.h"
+#include "paint/sign_painter.h"
 #include "platform/qt_font.h"
 
 namespace placardo {
@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kEditMenu = 1;
 constexpr int kTextMenu = 2;
-constexpr int kFontMenu = 0;   // in the Text menu
-constexpr int kStyleMenu = 1;  // in the Text menu
+constexpr int kFontMenu = 0;      // in the Text menu
+constexpr int kStyleMenu = 1;     // in the Text menu
 constexpr int kCopyPosition = 4;  // in the Edit menu
 
 int16_t Word(int v) { return static_cast<int16_t>(TruncToDevice(v)); }
@@ -34,9 +34,12 @@ void DeselectRules(Sign& sign) {
 // centred ones straddle it.
 int JustifyOffset(int16_t justify, int width) {
     switch (JustifyOf(justify)) {
-        case 1: return width;
-        case 2: return width / 2;
-        default: return 0;
+        case 1:
+            return width;
+        case 2:
+            return width / 2;
+        default:
+            return 0;
     }
 }
 
@@ -150,8 +153,9 @@ void CreateSymbolButtons(EditorContext& ctx) {
     const float r = SymbolWidthFactor(s.symbolCategory[i], s.symbolIndex[i]);
     const int h = TruncToDevice(ctx.ToPixelsF(s.symbolSize[i]));
     const int w = TruncToDevice(ctx.ToPixelsF(s.symbolSize[i] * r));
-    ctx.selection.SymbolRect[i] = FrameAt(ctx.ToPixelsF(s.symbolMargin[i]),
-                                          ctx.ToPixelsF(s.symbolBaseline[i]), s.symbolJustify[i], w, h);
+    ctx.selection.SymbolRect[i] =
+        FrameAt(ctx.ToPixelsF(s.symbolMargin[i]), ctx.ToPixelsF(s.symbolBaseline[i]),
+                s.symbolJustify[i], w, h);
     Deselect(ctx.selection.SymbolRect, i);
     DeselectRules(s);
     Deselect(ctx.selection.ButtonRect, kMaxLines);

@@ -56,7 +56,8 @@ struct CallFault {
         return fault.empty() ? PenFault(p.pen) : fault;
     }
     std::string operator()(const RecordedPolygonRegion& r) const {
-        if (r.points.size() < 3) return "a region fill of " + std::to_string(r.points.size()) + " points";
+        if (r.points.size() < 3)
+            return "a region fill of " + std::to_string(r.points.size()) + " points";
         return PointsFault("a region fill", r.points);
     }
     std::string operator()(const RecordedClip& c) const {

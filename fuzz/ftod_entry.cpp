@@ -16,7 +16,8 @@ std::string Check(const char* what, int ok, float before, float after) {
     if (ok != 0 && ok != 1) return std::string(what) + " returned " + std::to_string(ok);
     if (!ok && std::memcmp(&before, &after, sizeof before) != 0)
         return std::string(what) + " refused the text but changed the value";
-    if (ok && !std::isfinite(after)) return std::string(what) + " accepted a value that is not finite";
+    if (ok && !std::isfinite(after))
+        return std::string(what) + " accepted a value that is not finite";
     if (ok && after == 0.0f && std::signbit(after)) return std::string(what) + " stored -0";
     return "";
 }
@@ -34,7 +35,8 @@ std::string RunFToD(std::span<const uint8_t> bytes) {
     const int ok = FToD(c, &value);
     std::string broken = Check("FToD", ok, kUntouched, value);
     if (!broken.empty()) return broken;
-    if (value != kUntouched && (FormatMeasure(value, true).empty() || FormatMeasure(value, false).empty()))
+    if (value != kUntouched &&
+        (FormatMeasure(value, true).empty() || FormatMeasure(value, false).empty()))
         return "a read value does not format";
 
     for (const bool allowDecimal : {true, false}) {

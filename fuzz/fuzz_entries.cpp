@@ -4,11 +4,8 @@ namespace placardo::fuzz {
 namespace {
 
 const FuzzEntry kEntries[] = {
-    {"record", RunRecord},
-    {"ftod", RunFToD},
-    {"symbol", RunSymbol},
-    {"settings", RunSettings},
-    {"text", RunTextImport},
+    {"record", RunRecord},     {"ftod", RunFToD},       {"symbol", RunSymbol},
+    {"settings", RunSettings}, {"text", RunTextImport},
 };
 
 }  // namespace

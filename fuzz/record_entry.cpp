@@ -8,12 +8,12 @@
 
 #include "batch/record_file.h"
 #include "cli/sign_json.h"
-#include "paint/sign_painter.h"
 #include "fuzz/device_bounds.h"
 #include "fuzz/fuzz_entries.h"
 #include "model/palette.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
+#include "paint/sign_painter.h"
 #include "symbols/symbol_state.h"
 
 namespace placardo::fuzz {
@@ -32,8 +32,10 @@ std::string RunRecord(std::span<const uint8_t> bytes) {
     // Saving what was loaded must give the same bytes back, damage and all.
     for (std::size_t i = 0; i < file->records.size(); ++i) {
         const SignBytes again = SerializeSign(file->records[i]);
-        if (!std::equal(again.begin(), again.end(), bytes.begin() + static_cast<long>(i * kSignRecordSize)))
-            return "record " + std::to_string(i) + " does not save back to the bytes it was read from";
+        if (!std::equal(again.begin(), again.end(),
+                        bytes.begin() + static_cast<long>(i * kSignRecordSize)))
+            return "record " + std::to_string(i) +
+                   " does not save back to the bytes it was read from";
     }
 
     const std::string json = cli::RecordsJson(file->records, std::nullopt, FactoryPalette());

@@ -32,7 +32,8 @@ std::string RunSymbol(std::span<const uint8_t> bytes) {
         int16_t dpi;
     };
     // The symbol dialog's preview placement, on screen and on 300 and 600 dpi printers.
-    const Placement placements[] = {{kTargetScreen, 72}, {kTargetPrinter, 300}, {kTargetPrinter, 600}};
+    const Placement placements[] = {
+        {kTargetScreen, 72}, {kTargetPrinter, 300}, {kTargetPrinter, 600}};
 
     const SymbolProgram cut(text.c_str());
     ResetSymState();

@@ -20,7 +20,8 @@ long CountLines(std::string_view text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     long lines = 0;
     for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++lines;
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')))
+            ++lines;
     if (!text.empty() && text.back() != '\n' && text.back() != '\r') ++lines;
     return lines;
 }
@@ -40,7 +41,8 @@ std::string RunTextImport(std::span<const uint8_t> bytes) {
     static QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("input.txt")).toStdString();
     std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     const long lines = CountLines(text);
     // UTF-16 is refused with a message, whatever follows its mark.
@@ -60,18 +62,21 @@ std::string RunTextImport(std::span<const uint8_t> bytes) {
                     fault = "a text longer than a sign's line";
                 std::memcpy(rest.lineText[i], designed.lineText[i], kTextWidth);
             }
-            if (SerializeSign(rest) != SerializeSign(designed)) fault = "a sign lost part of its design";
+            if (SerializeSign(rest) != SerializeSign(designed))
+                fault = "a sign lost part of its design";
             return true;
         };
         std::string error;
         const auto report = ImportText(path, sign, append, error);
         if (!fault.empty()) return fault;
         if (!report) {
-            if (lines != 0 && !utf16) return "a file of " + std::to_string(lines) + " lines was refused: " + error;
+            if (lines != 0 && !utf16)
+                return "a file of " + std::to_string(lines) + " lines was refused: " + error;
             continue;
         }
         if (report->lines != lines)
-            return "the import read " + std::to_string(report->lines) + " lines of " + std::to_string(lines);
+            return "the import read " + std::to_string(report->lines) + " lines of " +
+                   std::to_string(lines);
         if (report->signs != appended || report->signs != (lines + n - 1) / n)
             return "the signs do not match groups of " + std::to_string(n) + " lines";
         if (report->cutLines > lines) return "more lines cut than read";

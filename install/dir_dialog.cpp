@@ -12,7 +12,8 @@ namespace {
 
 class DirInputProcedure final : public DialogProcedure {
 public:
-    DirInputProcedure(QString& targetDir, MessageBoxes& boxes) : targetDir_(targetDir), boxes_(boxes) {}
+    DirInputProcedure(QString& targetDir, MessageBoxes& boxes)
+        : targetDir_(targetDir), boxes_(boxes) {}
 
     void OnInitDialog(Dialog& dlg) override { dlg.SetItemText(kDirEdit, targetDir_.toStdString()); }
 
@@ -27,7 +28,8 @@ public:
         // One character more than fits tells an over-long name from one that fits.
         const QString typed = QString::fromStdString(dlg.GetItemText(kDirEdit, kTargetDirMax + 2));
         if (const QString problem = TargetDirProblem(typed); !problem.isEmpty()) {
-            boxes_.Show(&dlg, {problem.toStdString(), "Error", BoxIcon::Exclamation, BoxButtons::Ok});
+            boxes_.Show(&dlg,
+                        {problem.toStdString(), "Error", BoxIcon::Exclamation, BoxButtons::Ok});
             OnActivate(dlg);
             return;
         }

@@ -9,7 +9,8 @@
 
 namespace placardo::install {
 
-InstallDialog::InstallDialog(Dialogs& dialogs) : dialog_(dialogs.ShowModeless(nullptr, kInstallDlg, procedure_)) {}
+InstallDialog::InstallDialog(Dialogs& dialogs)
+    : dialog_(dialogs.ShowModeless(nullptr, kInstallDlg, procedure_)) {}
 
 InstallDialog::~InstallDialog() = default;
 

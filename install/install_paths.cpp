@@ -22,7 +22,8 @@ QString TargetDirProblem(const QString& dir) {
     if (!QDir::isAbsolutePath(dir))
         return QStringLiteral("The directory must be a full path, starting with /.");
     if (dir.size() > kTargetDirMax)
-        return QStringLiteral("The directory name is longer than %1 characters.").arg(kTargetDirMax);
+        return QStringLiteral("The directory name is longer than %1 characters.")
+            .arg(kTargetDirMax);
     // A line break would end a line of the launcher entry and start a key of its own.
     for (const QChar c : dir)
         if (c.category() == QChar::Other_Control)

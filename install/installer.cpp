@@ -14,7 +14,8 @@ namespace placardo::install {
 InstallResult Install(Installation& installation, Dialogs& dialogs, MessageBoxes& boxes) {
     if (!AskTargetDir(dialogs, boxes, installation.targetDir)) return InstallResult::Stopped;
     const QString exePath = ExePath(installation.targetDir);
-    const CopyFiles files{SourceFile(installation.distributionDir), installation.targetDir, exePath};
+    const CopyFiles files{SourceFile(installation.distributionDir), installation.targetDir,
+                          exePath};
     {
         InstallDialog dialog(dialogs);
         QCoreApplication::processEvents();

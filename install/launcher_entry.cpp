@@ -53,7 +53,8 @@ QString LauncherEntryPath() {
     return QDir(ApplicationsDir()).filePath(QStringLiteral("placardo-3.0.desktop"));
 }
 
-QString LauncherEntryText(const QString& exePath, const QString& targetDir, const QString& iconPath) {
+QString LauncherEntryText(const QString& exePath, const QString& targetDir,
+                          const QString& iconPath) {
     return QStringLiteral(
                "[Desktop Entry]\n"
                "Type=Application\n"

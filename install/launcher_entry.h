@@ -13,7 +13,8 @@ QString ApplicationsDir();
 QString LauncherEntryPath();
 
 // The entry's text, its values escaped as desktop entries require.
-QString LauncherEntryText(const QString& exePath, const QString& targetDir, const QString& iconPath);
+QString LauncherEntryText(const QString& exePath, const QString& targetDir,
+                          const QString& iconPath);
 
 // Writes the icon into the target directory and the entry into ApplicationsDir(), each
 // atomically. On failure, error names the file.

@@ -34,9 +34,9 @@ extern const float LOGOWidth[];
 extern const float MiscellaneousWidth[];
 
 struct CatalogueState {
-    const char* CurSymbol = nullptr;      // program chosen by the last GetSymbol that found one
-    const float* symbolWidth = nullptr;   // width list of the category last asked for
-    int16_t symbolBase = 0;               // category shown in the symbol dialog
+    const char* CurSymbol = nullptr;     // program chosen by the last GetSymbol that found one
+    const float* symbolWidth = nullptr;  // width list of the category last asked for
+    int16_t symbolBase = 0;              // category shown in the symbol dialog
 };
 
 CatalogueState& Catalogue();

@@ -85,7 +85,8 @@ float ToInches(float shown, bool isInch) {
 std::vector<float> SizeListValues(float current) {
     std::vector<float> values(std::begin(defaultSize), std::end(defaultSize));
     // A damaged record's NaN would break the sort; such a size is simply not offered.
-    if (std::isfinite(current) && std::find(values.begin(), values.end(), current) == values.end()) {
+    if (std::isfinite(current) &&
+        std::find(values.begin(), values.end(), current) == values.end()) {
         values.push_back(current);
         std::sort(values.begin(), values.end());
     }

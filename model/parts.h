@@ -19,9 +19,9 @@ extern const char* const metricMenu[17];
 extern const float partsize[kNumParts][2];  // height, width of the insert face, inches
 extern const float scale[kNumParts];
 extern const int16_t partnumber[kNumParts];
-extern const int16_t partorient[kNumParts];  // 1 portrait, 2 landscape
+extern const int16_t partorient[kNumParts];                     // 1 portrait, 2 landscape
 extern const float partbase[kNumParts][kMaxSheetPositions][2];  // x, y on the sheet, inches
-extern const float defaultSize[9];  // ends with 100.0
+extern const float defaultSize[9];                              // ends with 100.0
 
 inline constexpr float kSizeListEnd = 100.0f;
 

@@ -46,9 +46,15 @@ SignBytes SerializeSign(const Sign& sign) {
             uint8_t* dst = out.data() + f.offset + f.stride * static_cast<std::size_t>(i);
             const void* src = FieldAt(f, sign, i);
             switch (f.type) {
-                case FieldType::Int16: PutLE16(dst, *static_cast<const int16_t*>(src)); break;
-                case FieldType::Float: PutLEFloat(dst, *static_cast<const float*>(src)); break;
-                case FieldType::Text: std::memcpy(dst, src, f.width); break;
+                case FieldType::Int16:
+                    PutLE16(dst, *static_cast<const int16_t*>(src));
+                    break;
+                case FieldType::Float:
+                    PutLEFloat(dst, *static_cast<const float*>(src));
+                    break;
+                case FieldType::Text:
+                    std::memcpy(dst, src, f.width);
+                    break;
             }
         }
     }
@@ -62,9 +68,15 @@ Sign DeserializeSign(const uint8_t* bytes) {
             const uint8_t* src = bytes + f.offset + f.stride * static_cast<std::size_t>(i);
             void* dst = f.at(s, i);
             switch (f.type) {
-                case FieldType::Int16: *static_cast<int16_t*>(dst) = GetLE16(src); break;
-                case FieldType::Float: *static_cast<float*>(dst) = GetLEFloat(src); break;
-                case FieldType::Text: std::memcpy(dst, src, f.width); break;
+                case FieldType::Int16:
+                    *static_cast<int16_t*>(dst) = GetLE16(src);
+                    break;
+                case FieldType::Float:
+                    *static_cast<float*>(dst) = GetLEFloat(src);
+                    break;
+                case FieldType::Text:
+                    std::memcpy(dst, src, f.width);
+                    break;
             }
         }
     }

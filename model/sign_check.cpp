@@ -45,7 +45,8 @@ public:
         const std::string_view text = FieldText(field);
         const int16_t index = GetColorIndex(palette_, text);
         if (index == 0 && text != FieldText(palette_.colors[0].name))
-            Add(name + " " + Quoted(Utf8FromWindows1252(text), '"') + " is not in the palette; drawn as " +
+            Add(name + " " + Quoted(Utf8FromWindows1252(text), '"') +
+                " is not in the palette; drawn as " +
                 std::string(FieldText(palette_.colors[0].name)));
     }
     void Add(std::string warning) { warnings_.push_back(std::move(warning)); }
@@ -62,9 +63,7 @@ int LineCount(const Sign& sign) { return Clamp(sign.numLines, kMaxLines); }
 int SymbolCount(const Sign& sign) { return Clamp(sign.numSymbols, kMaxSymbols); }
 int RuleCount(const Sign& sign) { return Clamp(sign.numRules, kMaxRules); }
 
-int PartOf(const Sign& sign) {
-    return sign.part >= 0 && sign.part < kNumParts ? sign.part : 0;
-}
+int PartOf(const Sign& sign) { return sign.part >= 0 && sign.part < kNumParts ? sign.part : 0; }
 
 int JustifyOf(int16_t justify) { return justify >= 0 && justify <= 2 ? justify : 0; }
 

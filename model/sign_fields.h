@@ -12,7 +12,7 @@ enum class FieldType { Int16, Float, Text };
 
 struct SignField {
     const char* name;
-    const char* group;  // "rules" for the fields of the Rule entries, else nullptr
+    const char* group;   // "rules" for the fields of the Rule entries, else nullptr
     std::size_t offset;  // of entry 0, in bytes from the start of the record
     std::size_t stride;  // bytes from one entry to the next in the file
     int count;           // 1 for a scalar

@@ -7,7 +7,8 @@ namespace placardo {
 
 std::string_view FieldText(const char* field, std::size_t width) {
     const void* nul = std::memchr(field, 0, width);
-    const std::size_t n = nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - field) : width;
+    const std::size_t n =
+        nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - field) : width;
     return {field, n};
 }
 

@@ -19,17 +19,23 @@ int16_t ToWord(int v) { return static_cast<int16_t>(std::clamp(v, 0, 32767)); }
 
 HAlign AlignOf(int16_t justify) {
     switch (JustifyOf(justify)) {
-        case 1: return HAlign::Right;
-        case 2: return HAlign::Center;
-        default: return HAlign::Left;
+        case 1:
+            return HAlign::Right;
+        case 2:
+            return HAlign::Center;
+        default:
+            return HAlign::Left;
     }
 }
 
 float SymbolLeft(float x, float width, int16_t justify) {
     switch (JustifyOf(justify)) {
-        case 1: return x - width;
-        case 2: return static_cast<float>(x - width / 2.0);
-        default: return x;
+        case 1:
+            return x - width;
+        case 2:
+            return static_cast<float>(x - width / 2.0);
+        default:
+            return x;
     }
 }
 
@@ -103,8 +109,8 @@ void DrawRule(Surface& dc, const SignView& view) {
     }
 }
 
-void PaintSign(Surface& dc, const SignView& view, int areaWidth, int areaHeight,
-               bool isLButtonDown, ColorRef& TextColor) {
+void PaintSign(Surface& dc, const SignView& view, int areaWidth, int areaHeight, bool isLButtonDown,
+               ColorRef& TextColor) {
     ColorRef& BackColor = SymState().BackColor;
     BackColor = ColorOfName(view.palette, FieldText(view.sign.background));
     const Brush brush = dc.SelectBrush(Brush{BackColor});

@@ -57,8 +57,8 @@ void DrawRule(Surface& dc, const SignView& view);
 // isLButtonDown (the left button is held in the draw area); the rules; the text (TextColor as
 // DrawText leaves it). The selection marks are the caller's next step. Pen and brush are left
 // as they were.
-void PaintSign(Surface& dc, const SignView& view, int areaWidth, int areaHeight,
-               bool isLButtonDown, ColorRef& TextColor);
+void PaintSign(Surface& dc, const SignView& view, int areaWidth, int areaHeight, bool isLButtonDown,
+               ColorRef& TextColor);
 
 // The text's extent in the surface's current font.
 void GetStringWidthAndHeight(Surface& dc, std::string_view text, int16_t& width, int16_t& height);

@@ -78,7 +78,8 @@ std::optional<Target> Resolve(const std::string& path, std::string& why) {
 int CreateTemporary(const std::string& target, std::string& temp) {
     static std::mt19937_64 random(static_cast<std::uint64_t>(
         std::chrono::steady_clock::now().time_since_epoch().count() ^ ::getpid()));
-    const std::string stem = Directory(target) + "/." + BaseName(target).substr(0, kMaxTempStem) + ".";
+    const std::string stem =
+        Directory(target) + "/." + BaseName(target).substr(0, kMaxTempStem) + ".";
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     for (int attempt = 0; attempt < 100; ++attempt) {
         temp = stem;
@@ -211,7 +212,8 @@ bool WriteFileAtomically(const std::string& path, std::span<const char> bytes, s
 }
 
 bool IsSameFile(const std::string& a, const std::string& b) {
-    struct stat sa {}, sb {};
+    struct stat sa {
+    }, sb{};
     return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
            sa.st_ino == sb.st_ino;
 }

@@ -8,7 +8,8 @@ namespace placardo {
 void ShowCursor(CursorShape shape) {
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
     if (shape == CursorShape::Wait) QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    if (shape == CursorShape::Hand) QGuiApplication::setOverrideCursor(QCursor(Qt::PointingHandCursor));
+    if (shape == CursorShape::Hand)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::PointingHandCursor));
 }
 
 }  // namespace placardo

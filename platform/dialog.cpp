@@ -127,10 +127,10 @@ public:
 
 private:
     class Client final : public QWidget {
-      public:
+    public:
         explicit Client(CustomArea& area) : QWidget(&area), area_(area) {}
 
-      protected:
+    protected:
         void paintEvent(QPaintEvent*) override {
             {
                 QPainter painter(this);
@@ -143,7 +143,7 @@ private:
             if (!area_.drawn_.isNull()) QPainter(this).drawImage(0, 0, area_.drawn_);
         }
 
-      private:
+    private:
         CustomArea& area_;
     };
 
@@ -309,7 +309,8 @@ void Dialog::Build() {
     for (const DialogControl& c : template_.controls) {
         QWidget* w = c.kind == ControlKind::GroupBox ? boxes[nextBox++] : MakeControl(c);
         placed.push_back({w, &c});
-        if (c.kind == ControlKind::Static && std::string_view(c.text).find('&') != std::string_view::npos)
+        if (c.kind == ControlKind::Static &&
+            std::string_view(c.text).find('&') != std::string_view::npos)
             mnemonic = static_cast<QLabel*>(w);
         if (c.width > 0 && c.kind != ControlKind::Custom) {
             const int px = c.width * averageChar / 4;

@@ -19,9 +19,7 @@ QScrollBar* BarIn(QWidget* w) {
 
 }  // namespace
 
-void DialogDriver::Type(int id, std::string_view text) {
-    dialog_.SetItemText(id, text);
-}
+void DialogDriver::Type(int id, std::string_view text) { dialog_.SetItemText(id, text); }
 
 void DialogDriver::Click(int id) {
     if (auto* button = qobject_cast<QAbstractButton*>(dialog_.Item(id))) button->click();
@@ -70,8 +68,6 @@ bool DialogDriver::Enabled(int id) const {
     return w && w->isEnabled();
 }
 
-QImage DialogDriver::Picture() const {
-    return dialog_.grab().toImage();
-}
+QImage DialogDriver::Picture() const { return dialog_.grab().toImage(); }
 
 }  // namespace placardo

@@ -28,7 +28,8 @@ public:
     // Builds the template's dialog and shows it modeless (Dialog::ShowModeless); it takes its
     // messages while the caller handles events, and lives until the caller drops it. The Qt
     // dialog as it is; scripted dialogs add their script.
-    virtual std::unique_ptr<Dialog> ShowModeless(QWidget* owner, const DialogTemplate& dialogTemplate,
+    virtual std::unique_ptr<Dialog> ShowModeless(QWidget* owner,
+                                                 const DialogTemplate& dialogTemplate,
                                                  DialogProcedure& procedure);
 };
 

@@ -15,14 +15,10 @@ QString WithoutFoundry(const QString& family) {
     return open > 0 && family.endsWith(QLatin1Char(']')) ? family.left(open) : family;
 }
 
-QString Resolved(const QString& name) {
-    return WithoutFoundry(QFontInfo(QFont(name)).family());
-}
+QString Resolved(const QString& name) { return WithoutFoundry(QFontInfo(QFont(name)).family()); }
 
 // An alias resolves to another family; a real family, asked for by its plain name, to itself.
-bool SelectsItself(const QString& name) {
-    return Resolved(name) == name;
-}
+bool SelectsItself(const QString& name) { return Resolved(name) == name; }
 
 // The faces signs are usually set in, which fontconfig maps onto metric-compatible families.
 // A name any unknown family would also fall back to stands for nothing installed.

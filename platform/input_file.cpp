@@ -45,8 +45,8 @@ InputFile::InputFile(InputFile&& other) noexcept
 bool InputFile::ReadAt(std::uint64_t offset, std::span<char> out, std::string& error) const {
     std::size_t done = 0;
     while (done < out.size()) {
-        const ssize_t n = ::pread(fd_, out.data() + done, out.size() - done,
-                                  static_cast<off_t>(offset + done));
+        const ssize_t n =
+            ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             error = Quoted(path_) + ": cannot read: " +

@@ -43,7 +43,8 @@ PainterSurface::PainterSurface(QPainter& painter, const DeviceCaps& caps)
     painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
-PainterSurface::PainterSurface(QPainter& painter) : PainterSurface(painter, CapsOf(*painter.device())) {}
+PainterSurface::PainterSurface(QPainter& painter)
+    : PainterSurface(painter, CapsOf(*painter.device())) {}
 
 PainterSurface::~PainterSurface() { DrawPendingLine(); }
 
@@ -78,7 +79,8 @@ void PainterSurface::UsePen() {
     else if (pen.width <= 1)
         painter_.setPen(QPen(QtColor(pen.color), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     else
-        painter_.setPen(QPen(QtColor(pen.color), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter_.setPen(
+            QPen(QtColor(pen.color), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
 void PainterSurface::UseBrush(const Brush& brush) {
@@ -133,7 +135,8 @@ void PainterSurface::Polygon(std::span<const DevicePoint> points) {
 void PainterSurface::FillRectRegion(const DeviceRect& rect, const Brush& brush) {
     DrawPendingLine();
     if (brush.null) return;
-    painter_.fillRect(Normalized(rect.left, rect.top, rect.right, rect.bottom), QtColor(brush.color));
+    painter_.fillRect(Normalized(rect.left, rect.top, rect.right, rect.bottom),
+                      QtColor(brush.color));
 }
 
 void PainterSurface::PaintPolygonRegion(std::span<const DevicePoint> points) {
@@ -227,8 +230,7 @@ void PainterSurface::TextOut(int x, int y, std::string_view text) {
     if (halign() == HAlign::Right) left = x - width;
     if (halign() == HAlign::Center) left = x - width / 2;
     const int top = valign() == VAlign::Top ? y : y - fm.ascent();
-    if (opaque)
-        painter_.fillRect(QRect(left, top, width, fm.height()), QtColor(backgroundColor()));
+    if (opaque) painter_.fillRect(QRect(left, top, width, fm.height()), QtColor(backgroundColor()));
     painter_.setFont(qfont());
     painter_.setPen(QtColor(textColor()));
     SharedTextMemo().DrawText(painter_, QPoint(left, top + fm.ascent()), qtext);

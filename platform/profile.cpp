@@ -37,7 +37,8 @@ Lines ReadLines(const QString& file) {
     const auto in = InputFile::Open(path, "settings file", error);
     if (!in) {
         // A missing file, or a missing directory, is a first start: nothing to read or lose.
-        if (error.ends_with(": no such file") || error.ends_with(std::strerror(ENOTDIR))) return result;
+        if (error.ends_with(": no such file") || error.ends_with(std::strerror(ENOTDIR)))
+            return result;
         result.whole = false;
         std::cerr << "placardo: warning: " << error << "; its settings are not used\n";
         return result;
@@ -49,8 +50,8 @@ Lines ReadLines(const QString& file) {
     }
     if (in->size() > bytes.size()) {
         result.whole = false;
-        Warn(path, std::to_string(in->size()) + " bytes; only the first " + std::to_string(bytes.size()) +
-                       " are read");
+        Warn(path, std::to_string(in->size()) + " bytes; only the first " +
+                       std::to_string(bytes.size()) + " are read");
     }
     std::string_view text = bytes;
     // However many an editor put there: one left behind would hide the first section.
@@ -73,7 +74,8 @@ Lines ReadLines(const QString& file) {
 // "[name]" gives name; anything else gives a null string.
 QString SectionName(const QString& line) {
     const QString t = line.trimmed();
-    if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'))) return t.mid(1, t.size() - 2).trimmed();
+    if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')))
+        return t.mid(1, t.size() - 2).trimmed();
     return {};
 }
 
@@ -121,7 +123,8 @@ std::string GetProfileString(const QString& file, const std::string& section,
                              const std::string& key, const std::string& fallback,
                              std::size_t maxLength) {
     const QStringList lines = ReadLines(file).lines;
-    const KeyPlace place = Find(lines, QString::fromStdString(section), QString::fromStdString(key));
+    const KeyPlace place =
+        Find(lines, QString::fromStdString(section), QString::fromStdString(key));
     std::string value = fallback;
     if (place.keyLine >= 0) {
         const QString& line = lines[place.keyLine];
@@ -141,7 +144,8 @@ bool WriteProfileString(const QString& file, const std::string& section, const s
     }
     Lines read = ReadLines(file);
     if (!read.whole) {
-        error = "cannot write " + Quoted(path) + ": it was not read whole, and writing it would lose the rest";
+        error = "cannot write " + Quoted(path) +
+                ": it was not read whole, and writing it would lose the rest";
         return false;
     }
     QStringList& lines = read.lines;

@@ -8,7 +8,8 @@
 namespace placardo {
 
 inline QColor QtColor(ColorRef c) {
-    return QColor(static_cast<int>(RedOf(c)), static_cast<int>(GreenOf(c)), static_cast<int>(BlueOf(c)));
+    return QColor(static_cast<int>(RedOf(c)), static_cast<int>(GreenOf(c)),
+                  static_cast<int>(BlueOf(c)));
 }
 
 }  // namespace placardo

@@ -11,10 +11,14 @@ std::size_t Utf8Length(std::string_view text, std::size_t i) {
     const unsigned char lead = byte(i);
     std::size_t n = 0;
     unsigned min = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) n = 2, min = 0x80;
-    else if (lead >= 0xE0 && lead <= 0xEF) n = 3, min = 0x800;
-    else if (lead >= 0xF0 && lead <= 0xF4) n = 4, min = 0x10000;
-    else return 0;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        n = 2, min = 0x80;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        n = 3, min = 0x800;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        n = 4, min = 0x10000;
+    else
+        return 0;
     if (i + n > text.size()) return 0;
     unsigned code = lead & (0x7F >> n);
     for (std::size_t k = 1; k < n; ++k) {
@@ -41,10 +45,14 @@ std::string Quoted(std::string_view text, char quote) {
             }
         }
         ++i;
-        if (c == '\n') out += "\\n";
-        else if (c == '\r') out += "\\r";
-        else if (c == '\t') out += "\\t";
-        else if (c == '\\' || c == quote) out += {'\\', c};
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c == '\\' || c == quote)
+            out += {'\\', c};
         else if (byte < 0x20 || byte >= 0x7F) {
             char hex[5];
             std::snprintf(hex, sizeof hex, "\\x%02X", byte);

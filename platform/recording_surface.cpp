@@ -10,7 +10,8 @@ std::vector<RecordedLine> RecordingSurface::DrawnLines() const {
 }
 
 void RecordingSurface::Rectangle(int left, int top, int right, int bottom) {
-    calls_.emplace_back(RecordedRectangle{{left, top, right, bottom}, CurrentPen(), CurrentBrush()});
+    calls_.emplace_back(
+        RecordedRectangle{{left, top, right, bottom}, CurrentPen(), CurrentBrush()});
 }
 
 void RecordingSurface::Ellipse(int left, int top, int right, int bottom) {
@@ -18,7 +19,8 @@ void RecordingSurface::Ellipse(int left, int top, int right, int bottom) {
 }
 
 void RecordingSurface::Polygon(std::span<const DevicePoint> points) {
-    calls_.emplace_back(RecordedPolygon{{points.begin(), points.end()}, CurrentPen(), CurrentBrush()});
+    calls_.emplace_back(
+        RecordedPolygon{{points.begin(), points.end()}, CurrentPen(), CurrentBrush()});
 }
 
 void RecordingSurface::FillRectRegion(const DeviceRect& rect, const Brush& brush) {
@@ -44,8 +46,14 @@ void RecordingSurface::LineTo(int x, int y) {
 }
 
 void RecordingSurface::TextOut(int x, int y, std::string_view text) {
-    calls_.emplace_back(RecordedText{{x, y}, std::string(text), CurrentFont(), halign(), valign(),
-                                     textColor(), backgroundMode(), backgroundColor()});
+    calls_.emplace_back(RecordedText{{x, y},
+                                     std::string(text),
+                                     CurrentFont(),
+                                     halign(),
+                                     valign(),
+                                     textColor(),
+                                     backgroundMode(),
+                                     backgroundColor()});
 }
 
 }  // namespace placardo

@@ -65,9 +65,9 @@ struct RecordedText {
     friend bool operator==(const RecordedText&, const RecordedText&) = default;
 };
 
-using RecordedCall = std::variant<RecordedMove, RecordedLine, RecordedRectangle, RecordedEllipse,
-                                  RecordedPolygon, RecordedRectRegion, RecordedPolygonRegion,
-                                  RecordedClip, RecordedText>;
+using RecordedCall =
+    std::variant<RecordedMove, RecordedLine, RecordedRectangle, RecordedEllipse, RecordedPolygon,
+                 RecordedRectRegion, RecordedPolygonRegion, RecordedClip, RecordedText>;
 
 class RecordingSurface final : public StatefulSurface {
 public:

@@ -45,7 +45,8 @@ TextMemo::TextMemo(qsizetype maxBytes) : maxBytes_(maxBytes) {}
 
 QRect TextMemo::BoxOf(const QPainter& painter, QPoint origin, const QString& text) {
     const QPaintDevice* device = painter.device();
-    if (painter.paintEngine()->type() != QPaintEngine::Raster || device->devType() != QInternal::Image)
+    if (painter.paintEngine()->type() != QPaintEngine::Raster ||
+        device->devType() != QInternal::Image)
         return {};
     const auto* image = static_cast<const QImage*>(device);
     if (image->depth() < 8 || image->depth() % 8 != 0) return {};
@@ -58,7 +59,8 @@ QRect TextMemo::BoxOf(const QPainter& painter, QPoint origin, const QString& tex
     // eighth of the size and more holds the difference.
     const int margin = font.pixelSize() / 8 + 4;
     const QRect box = QFontMetrics(font).boundingRect(text).translated(origin).adjusted(
-        -margin, -margin, margin, margin) & image->rect();
+                          -margin, -margin, margin, margin) &
+                      image->rect();
     if (static_cast<qsizetype>(box.width()) * box.height() > kMaxBoxPixels) return {};
     return box;
 }
@@ -78,7 +80,8 @@ void TextMemo::DrawText(QPainter& painter, QPoint origin, const QString& text) {
     if (clip.isEmpty()) return;
     const auto& image = *static_cast<const QImage*>(painter.device());
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-        if (!SameState(*it, painter, origin, text, box, clip) || !SamePixels(image, it->before, box))
+        if (!SameState(*it, painter, origin, text, box, clip) ||
+            !SamePixels(image, it->before, box))
             continue;
         entries_.splice(entries_.begin(), entries_, it);
         // Outside the clip the kept image holds the pixels as they are.
@@ -90,8 +93,16 @@ void TextMemo::DrawText(QPainter& painter, QPoint origin, const QString& text) {
         ++hits_;
         return;
     }
-    Entry entry{painter.font(), text, origin, painter.pen(), painter.renderHints(),
-                painter.layoutDirection(), clip, box, image.copy(box), QImage()};
+    Entry entry{painter.font(),
+                text,
+                origin,
+                painter.pen(),
+                painter.renderHints(),
+                painter.layoutDirection(),
+                clip,
+                box,
+                image.copy(box),
+                QImage()};
     painter.drawText(origin, text);
     entry.after = image.copy(box);
     if (EdgesUnchanged(entry.before, entry.after, box, image.rect())) Keep(std::move(entry));

@@ -54,9 +54,9 @@ void Window::MoveWindow(int x, int y, int width, int height) {
 void Window::Invalidate(std::optional<DeviceRect> area, bool erase) {
     if (area && (area->right <= area->left || area->bottom <= area->top)) return;
     const QRect whole(QPoint(0, 0), backingSize_);
-    const QRect r = area ? QRect(area->left, area->top, area->right - area->left,
-                                 area->bottom - area->top)
-                         : whole;
+    const QRect r =
+        area ? QRect(area->left, area->top, area->right - area->left, area->bottom - area->top)
+             : whole;
     const QRegion region = QRegion(r).intersected(whole);
     if (region.isEmpty()) return;
     invalid_ += region;

@@ -25,9 +25,9 @@ AlignmentEntry ApplyAlignment(const QString& file, const std::string& xText,
     float dy = 0.0f;
     if (!FToD(xText.substr(0, kFieldChars).c_str(), &dx)) return AlignmentEntry::IllegalX;
     if (!FToD(yText.substr(0, kFieldChars).c_str(), &dy)) return AlignmentEntry::IllegalY;
-    return WriteMargins(file,
-                        AlignedMargins(ReadMargins(file), ToInches(dx, isInch), ToInches(dy, isInch)),
-                        error)
+    return WriteMargins(
+               file, AlignedMargins(ReadMargins(file), ToInches(dx, isInch), ToInches(dy, isInch)),
+               error)
                ? AlignmentEntry::Applied
                : AlignmentEntry::NotWritten;
 }

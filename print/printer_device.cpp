@@ -21,7 +21,8 @@ int DefaultResolution(const std::string& printer) {
     if (!dest) return kFallbackDpi;
     int dpi = kFallbackDpi;
     if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
-        ipp_attribute_t* attr = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution");
+        ipp_attribute_t* attr =
+            cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution");
         int y = 0;
         ipp_res_t units = IPP_RES_PER_INCH;
         const int x = attr ? ippGetResolution(attr, 0, &y, &units) : 0;
@@ -113,7 +114,8 @@ private:
             cupsPrintFile(name_.c_str(), file.constData(), kDocumentName, count, options);
         cupsFreeOptions(count, options);
         if (job > 0) return true;
-        error = "the print server refused the job for " + Quoted(name_) + ": " + cupsLastErrorString();
+        error =
+            "the print server refused the job for " + Quoted(name_) + ": " + cupsLastErrorString();
         return false;
     }
 

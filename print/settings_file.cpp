@@ -1,7 +1,7 @@
 #include "print/settings_file.h"
 
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <charconv>
 #include <cmath>
 #include <string_view>

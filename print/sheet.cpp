@@ -21,9 +21,7 @@ PageSetup PageSetupFor(int part, const PrintOptions& options) {
     return setup;
 }
 
-int SheetCapacity(int part) {
-    return partnumber[part];
-}
+int SheetCapacity(int part) { return partnumber[part]; }
 
 SheetPoint SlotOrigin(int part, int position, PaperType paper) {
     SheetPoint p{partbase[part][position][0], partbase[part][position][1]};

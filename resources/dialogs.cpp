@@ -48,8 +48,13 @@ constexpr DialogControl kColorDialog[] = {
     {K::Edit, kColorGreenValue, "", ctl::kReadOnly, {.row = 4, .column = 1}, 17},
     {K::Edit, kColorBlueValue, "", ctl::kReadOnly, {.row = 4, .column = 2}, 17},
     // The child windows the procedure creates: bars and swatch at their pixel positions.
-    {K::Custom, kColorBrush, "", ctl::kBorder, {.row = 1, .column = 3, .rowSpan = 3},
-     0, {148, 44, 100, 110}},
+    {K::Custom,
+     kColorBrush,
+     "",
+     ctl::kBorder,
+     {.row = 1, .column = 3, .rowSpan = 3},
+     0,
+     {148, 44, 100, 110}},
     {K::Custom, kColorRed, "", kBar, {.row = 1, .column = 0, .rowSpan = 3}, 0, {18, 34, 28, 150}},
     {K::Custom, kColorGreen, "", kBar, {.row = 1, .column = 1, .rowSpan = 3}, 0, {64, 34, 28, 150}},
     {K::Custom, kColorBlue, "", kBar, {.row = 1, .column = 2, .rowSpan = 3}, 0, {110, 34, 28, 150}},
@@ -74,8 +79,13 @@ constexpr DialogControl kSymbolDialog[] = {
     {K::PushButton, kSymbolColor, "C&olor", 0, {.row = 6, .column = 0}},
     {K::DefaultButton, kSymbolOk, "&OK", 0, {.row = 6, .column = 1}},
     {K::PushButton, kSymbolCancel, "&Cancel", ctl::kCancel, {.row = 6, .column = 2}},
-    {K::Custom, kSymbolPreview, "", 0, {.row = 0, .column = 2, .rowSpan = 6},
-     0, {170, 92, 100, 100}},
+    {K::Custom,
+     kSymbolPreview,
+     "",
+     0,
+     {.row = 0, .column = 2, .rowSpan = 6},
+     0,
+     {170, 92, 100, 100}},
 };
 
 constexpr DialogControl kRuleDialog[] = {
@@ -109,7 +119,13 @@ constexpr std::array<DialogControl, 9> PageSetUpControls(const char* unit) {
         {K::Edit, kAlignY, "", 0, {.row = 1, .column = 1}, 50},
         {K::Static, 0, unit, 0, {.row = 1, .column = 2}},
         // The sheet and its axes, drawn at these dialog pixels.
-        {K::Custom, kAlignSketch, "", 0, {.row = 2, .column = 0, .columnSpan = 3}, 0, {60, 84, 100, 120}},
+        {K::Custom,
+         kAlignSketch,
+         "",
+         0,
+         {.row = 2, .column = 0, .columnSpan = 3},
+         0,
+         {60, 84, 100, 120}},
         {K::DefaultButton, kAlignOk, "&OK", 0, {.row = 3, .column = 0}},
         {K::PushButton, kAlignCancel, "&Cancel", ctl::kCancel, {.row = 3, .column = 2}},
     }};
@@ -119,7 +135,11 @@ constexpr auto kPageSetUpDialog = PageSetUpControls("Inch");
 constexpr auto kPageSetUpMDialog = PageSetUpControls("mm");
 
 constexpr DialogControl kPosition4Dialog[] = {
-    {K::Static, kPositionPrompt, "Choose Paper Print Position", 0, {.row = 0, .column = 0, .columnSpan = 2}},
+    {K::Static,
+     kPositionPrompt,
+     "Choose Paper Print Position",
+     0,
+     {.row = 0, .column = 0, .columnSpan = 2}},
     {K::RadioButton, kPosition4First, "Position 1", 0, {.row = 1, .column = 0}},
     {K::RadioButton, kPosition4First + 1, "Position 2", 0, {.row = 1, .column = 1}},
     {K::RadioButton, kPosition4First + 2, "Position 3", 0, {.row = 2, .column = 0}},
@@ -129,7 +149,11 @@ constexpr DialogControl kPosition4Dialog[] = {
 };
 
 constexpr DialogControl kPosition2Dialog[] = {
-    {K::Static, kPositionPrompt, "Choose Paper Print Position", 0, {.row = 0, .column = 0, .columnSpan = 2}},
+    {K::Static,
+     kPositionPrompt,
+     "Choose Paper Print Position",
+     0,
+     {.row = 0, .column = 0, .columnSpan = 2}},
     {K::RadioButton, kPosition2First, "Position 1", 0, {.row = 1, .column = 0}},
     {K::RadioButton, kPosition2Last, "Position 2", 0, {.row = 1, .column = 1}},
     {K::DefaultButton, kPaperOk, "OK", 0, {.row = 2, .column = 0}},
@@ -137,7 +161,11 @@ constexpr DialogControl kPosition2Dialog[] = {
 };
 
 constexpr DialogControl kPositionNumberDialog[] = {
-    {K::Static, kPositionPrompt, "Enter Paper Print Position", 0, {.row = 0, .column = 0, .columnSpan = 2}},
+    {K::Static,
+     kPositionPrompt,
+     "Enter Paper Print Position",
+     0,
+     {.row = 0, .column = 0, .columnSpan = 2}},
     {K::Edit, kPositionNumber, "", 0, {.row = 1, .column = 0}, 43},
     {K::DefaultButton, kPaperOk, "OK", 0, {.row = 2, .column = 0}},
     {K::PushButton, kPaperCancel, "Cancel", ctl::kCancel, {.row = 2, .column = 1}},
@@ -163,7 +191,11 @@ constexpr DialogControl kPrintingDialog[] = {
 };
 
 constexpr DialogControl kBatchSourceDialog[] = {
-    {K::Static, kBatchSourceLabel, "Select Batch Source", 0, {.row = 0, .column = 0, .columnSpan = 2}},
+    {K::Static,
+     kBatchSourceLabel,
+     "Select Batch Source",
+     0,
+     {.row = 0, .column = 0, .columnSpan = 2}},
     {K::RadioButton, kManualEntry, "Manual Entry", 0, {.row = 1, .column = 0, .columnSpan = 2}},
     {K::RadioButton, kTextFileSource, "Text File", 0, {.row = 2, .column = 0, .columnSpan = 2}},
     {K::DefaultButton, kBatchSourceOk, "OK", 0, {.row = 3, .column = 0}},

@@ -16,7 +16,8 @@ float Mid(float a, float b) { return static_cast<float>(a + (b - a) / 2.0); }
 float distance(float xa, float ya, float xb, float yb) {
     const float dx = xa - xb;
     const float dy = ya - yb;
-    return static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
+    return static_cast<float>(
+        std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
 }
 
 void AddPolygonPoint(float x, float y) {
@@ -28,16 +29,15 @@ void AddPolygonPoint(float x, float y) {
     s.PSpts[static_cast<std::size_t>(s.Pts++)] = {TruncToDevice(x), TruncToDevice(y)};
 }
 
-void docurve(Surface& hdc, float, float, float, float, float, float, float x3, float y3,
-             int mode) {
+void docurve(Surface& hdc, float, float, float, float, float, float, float x3, float y3, int mode) {
     if (mode == kCollectPoints)
         AddPolygonPoint(x3, y3);
     else
         hdc.LineTo(TruncToDevice(x3), TruncToDevice(y3));
 }
 
-void BezierDraw(Surface& hdc, float x0, float y0, float x1, float y1, float x2, float y2,
-                float x3, float y3, int mode) {
+void BezierDraw(Surface& hdc, float x0, float y0, float x1, float y1, float x2, float y2, float x3,
+                float y3, int mode) {
     const float x01 = Mid(x0, x1), y01 = Mid(y0, y1);
     const float x12 = Mid(x1, x2), y12 = Mid(y1, y2);
     const float x23 = Mid(x2, x3), y23 = Mid(y2, y3);

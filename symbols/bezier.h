@@ -19,8 +19,8 @@ inline constexpr int kMaxBezierLevel = 12;
 
 void Bezier(Surface& hdc, float x0, float y0, float x1, float y1, float x2, float y2, float x3,
             float y3, int mode);
-void BezierDraw(Surface& hdc, float x0, float y0, float x1, float y1, float x2, float y2,
-                float x3, float y3, int mode);
+void BezierDraw(Surface& hdc, float x0, float y0, float x1, float y1, float x2, float y2, float x3,
+                float y3, int mode);
 // Emits the piece ending at (x3, y3), truncated toward zero.
 void docurve(Surface& hdc, float x0, float y0, float x1, float y1, float x2, float y2, float x3,
              float y3, int mode);

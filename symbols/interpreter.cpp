@@ -5,8 +5,8 @@
 #include "model/device_units.h"
 #include "symbols/bezier.h"
 #include "symbols/operators.h"
-#include "symbols/symbol_state.h"
 #include "symbols/symbol_program.h"
+#include "symbols/symbol_state.h"
 
 namespace placardo {
 namespace {
@@ -61,7 +61,8 @@ ColorRef Tinted(ColorRef c, const float (&k)[3]) {
     uint32_t out[3];
     for (int i = 0; i < 3; ++i) {
         const int ch = static_cast<int>(channels[i]);
-        out[i] = static_cast<uint32_t>(ch + TruncToDevice(static_cast<float>(255 - ch) * k[i])) & 0xFFu;
+        out[i] =
+            static_cast<uint32_t>(ch + TruncToDevice(static_cast<float>(255 - ch) * k[i])) & 0xFFu;
     }
     return MakeColor(out[0], out[1], out[2]);
 }

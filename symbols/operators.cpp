@@ -11,12 +11,12 @@ struct OperatorName {
 };
 
 constexpr OperatorName kOperators[] = {
-    {"NEWPATH", Op::Newpath},   {"MOVETO", Op::Moveto},
-    {"LINETO", Op::Lineto},     {"CURVETO", Op::Curveto},
-    {"CLOSEPATH", Op::Closepath}, {"SETLINEWIDTH", Op::Setlinewidth},
+    {"NEWPATH", Op::Newpath},         {"MOVETO", Op::Moveto},
+    {"LINETO", Op::Lineto},           {"CURVETO", Op::Curveto},
+    {"CLOSEPATH", Op::Closepath},     {"SETLINEWIDTH", Op::Setlinewidth},
     {"SETRGBCOLOR", Op::Setrgbcolor}, {"FILL", Op::Fill},
-    {"STROKE", Op::Stroke},     {"GSAVE", Op::Gsave},
-    {"GRESTORE", Op::Grestore}, {"CONCAT", Op::Concat},
+    {"STROKE", Op::Stroke},           {"GSAVE", Op::Gsave},
+    {"GRESTORE", Op::Grestore},       {"CONCAT", Op::Concat},
 };
 
 }  // namespace

@@ -13,8 +13,10 @@ namespace placardo::test {
 
 SmallDisk::SmallDisk(int kilobytes) : root_(dir_.path().toStdString()) {
     const std::string options = "size=" + std::to_string(kilobytes) + "k";
-    if (::mount("tmpfs", root_.c_str(), "tmpfs", 0, options.c_str()) == 0) mounted_ = true;
-    else why_ = std::string("mount -t tmpfs: ") + std::strerror(errno);
+    if (::mount("tmpfs", root_.c_str(), "tmpfs", 0, options.c_str()) == 0)
+        mounted_ = true;
+    else
+        why_ = std::string("mount -t tmpfs: ") + std::strerror(errno);
 }
 
 SmallDisk::~SmallDisk() {

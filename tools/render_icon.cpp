@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "render_icon: '%s' is no icon size\n", argv[i]);
             return 2;
         }
-        const QString dir = QStringLiteral("%1/%2x%2/apps").arg(QString::fromLocal8Bit(argv[2])).arg(size);
+        const QString dir =
+            QStringLiteral("%1/%2x%2/apps").arg(QString::fromLocal8Bit(argv[2])).arg(size);
         const QString file = QStringLiteral("%1/%2.png").arg(dir, QString::fromLocal8Bit(argv[3]));
         if (!QDir().mkpath(dir) ||
             !placardo::IconImage(rows, static_cast<int>(size)).save(file, "PNG")) {

@@ -116,7 +116,8 @@ void RunDelete(EditorContext& ctx, int id) {
 bool SaveBatch(EditorContext& ctx) {
     std::string error;
     // Before "&Create Batch" the batch is saved as it is: without signs.
-    return (ctx.shell.batchMode == 2 || StoreCurrent(ctx)) && Checked(ctx, SaveText(ctx.batch, error), error);
+    return (ctx.shell.batchMode == 2 || StoreCurrent(ctx)) &&
+           Checked(ctx, SaveText(ctx.batch, error), error);
 }
 
 bool StoreSignBeforeExit(EditorContext& ctx) {
@@ -131,8 +132,8 @@ void RunSaveBatch(EditorContext& ctx, int id) {
 
 void RunCloseBatch(EditorContext& ctx, int id) {
     (void)id;
-    const BoxAnswer answer = ShowBox(ctx, {"Save Batch before closing?", "Message",
-                                           BoxIcon::Question, BoxButtons::YesNoCancel});
+    const BoxAnswer answer = ShowBox(
+        ctx, {"Save Batch before closing?", "Message", BoxIcon::Question, BoxButtons::YesNoCancel});
     if (answer == BoxAnswer::Cancel) return;
     // A batch that could not be saved stays open, so the user can save it elsewhere.
     if (answer == BoxAnswer::Yes && !SaveBatch(ctx)) return;

@@ -23,8 +23,9 @@ void RunOpenBatchDeferred(EditorContext& ctx, int id) {
         // Nothing to show: the batch opens on a fresh sign of the part chosen last, which
         // becomes its first sign with "&Next" or "&Save".
         if (r == ReadResult::NoRecord)
-            ShowBox(ctx, {Quoted(ctx.batch.batchFileInfo) + " holds no signs; it opens with a new sign.",
-                          "Message", BoxIcon::Information, BoxButtons::Ok});
+            ShowBox(ctx,
+                    {Quoted(ctx.batch.batchFileInfo) + " holds no signs; it opens with a new sign.",
+                     "Message", BoxIcon::Information, BoxButtons::Ok});
         RunPart(ctx, 510 + shell.partSelect);
     } else {
         RunPart(ctx, 510 + PartOf(ctx.tempSign));

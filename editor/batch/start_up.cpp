@@ -27,11 +27,13 @@ void Offer(EditorContext& ctx, const WorkingFile& leftOver) {
                                          static_cast<qint64>(kSignRecordSize));
     const std::optional<std::string> batchName = ReadBatchName(leftOver.path());
     const BoxAnswer answer = ShowBox(
-        ctx, {"An unsaved batch of " + std::to_string(signs) + (signs == 1 ? " sign" : " signs") +
-                  (batchName ? " for " + Quoted(*batchName) : "") + " was found in " + Quoted(leftOver.path()) +
-                  ", left by an editor that did not close it.\n\nSave it as a batch file? No discards "
-                  "it; Cancel keeps it for the next start.",
-              "Unsaved Batch", BoxIcon::Question, BoxButtons::YesNoCancel});
+        ctx,
+        {"An unsaved batch of " + std::to_string(signs) + (signs == 1 ? " sign" : " signs") +
+             (batchName ? " for " + Quoted(*batchName) : "") + " was found in " +
+             Quoted(leftOver.path()) +
+             ", left by an editor that did not close it.\n\nSave it as a batch file? No discards "
+             "it; Cancel keeps it for the next start.",
+         "Unsaved Batch", BoxIcon::Question, BoxButtons::YesNoCancel});
     if (answer == BoxAnswer::Cancel) return;
     if (answer == BoxAnswer::Yes) {
         FileDialogHost host = BatchDialogHost(ctx);

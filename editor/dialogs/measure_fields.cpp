@@ -42,9 +42,7 @@ void ElementProcedure::OpenColor(char (&color)[kColorWidth]) {
     CopyText(ctx_.color.afterColor, FieldText(color));
 }
 
-void ElementProcedure::StoreColor() {
-    CopyText(*color_, FieldText(ctx_.color.afterColor));
-}
+void ElementProcedure::StoreColor() { CopyText(*color_, FieldText(ctx_.color.afterColor)); }
 
 bool ElementProcedure::OnElementButton(Dialog& dlg, int id) {
     if (id == buttons_.color) {

@@ -12,7 +12,8 @@ namespace {
 void PaintFocusMark(Surface& surface, ColorRef ground, int width, int height) {
     const Brush brush = surface.SelectBrush(Brush{kWhite, true});
     const Pen pen = surface.SelectPen(Pen{1, ground == kBlack ? kWhite : kBlack});
-    for (int inset = 2; inset <= 3; ++inset) surface.Rectangle(inset, inset, width - inset, height - inset);
+    for (int inset = 2; inset <= 3; ++inset)
+        surface.Rectangle(inset, inset, width - inset, height - inset);
     surface.SelectBrush(brush);
     surface.SelectPen(pen);
 }
@@ -37,10 +38,17 @@ void ControlWindow::OnKeyDown(int key) {
     switch (key) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-        case Qt::Key_Space: Post([this] { OnLButtonDown(0, 0, 0); }); break;
-        case Qt::Key_Tab: FocusPreview(ctx_, this, 1); break;
-        case Qt::Key_Backtab: FocusPreview(ctx_, this, -1); break;
-        default: break;
+        case Qt::Key_Space:
+            Post([this] { OnLButtonDown(0, 0, 0); });
+            break;
+        case Qt::Key_Tab:
+            FocusPreview(ctx_, this, 1);
+            break;
+        case Qt::Key_Backtab:
+            FocusPreview(ctx_, this, -1);
+            break;
+        default:
+            break;
     }
 }
 

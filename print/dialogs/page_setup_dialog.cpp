@@ -60,10 +60,18 @@ public:
         std::string error;
         switch (ApplyAlignment(file_, dlg.GetItemText(kAlignX, kFieldBuffer),
                                dlg.GetItemText(kAlignY, kFieldBuffer), isInch_, error)) {
-            case AlignmentEntry::Applied: dlg.EndDialog(1); break;
-            case AlignmentEntry::IllegalX: boxes_.Show(&dlg, {"Illegal x enter", "Error", BoxIcon::Stop}); break;
-            case AlignmentEntry::IllegalY: boxes_.Show(&dlg, {"Illegal y enter", "Error", BoxIcon::Stop}); break;
-            case AlignmentEntry::NotWritten: boxes_.Show(&dlg, {error, "Error", BoxIcon::Stop}); break;
+            case AlignmentEntry::Applied:
+                dlg.EndDialog(1);
+                break;
+            case AlignmentEntry::IllegalX:
+                boxes_.Show(&dlg, {"Illegal x enter", "Error", BoxIcon::Stop});
+                break;
+            case AlignmentEntry::IllegalY:
+                boxes_.Show(&dlg, {"Illegal y enter", "Error", BoxIcon::Stop});
+                break;
+            case AlignmentEntry::NotWritten:
+                boxes_.Show(&dlg, {error, "Error", BoxIcon::Stop});
+                break;
         }
     }
 

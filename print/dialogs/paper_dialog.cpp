@@ -13,7 +13,8 @@ using namespace dlg;
 
 class PaperProcedure final : public DialogProcedure {
 public:
-    PaperProcedure(int16_t& cropLines, PrintOptions& options) : cropLines_(cropLines), options_(options) {}
+    PaperProcedure(int16_t& cropLines, PrintOptions& options)
+        : cropLines_(cropLines), options_(options) {}
 
     void OnInitDialog(Dialog& dlg) override {
         dlg.CheckRadioButton(kOrinInserts, kSeikoLegal, kOrinInserts);
@@ -24,7 +25,8 @@ public:
     void OnCommand(Dialog& dlg, int id, Notification) override {
         if (id == kPaperCancel) dlg.EndDialog(0);
         if (id != kPaperOk) return;
-        options_.paper = dlg.IsDlgButtonChecked(kSeikoLegal) ? PaperType::SeikoLegal : PaperType::OrinInserts;
+        options_.paper =
+            dlg.IsDlgButtonChecked(kSeikoLegal) ? PaperType::SeikoLegal : PaperType::OrinInserts;
         options_.cropLines = dlg.IsDlgButtonChecked(kCropYes);
         cropLines_ = options_.cropLines ? 1 : 0;
         options_.paperBin = dlg.IsDlgButtonChecked(kPaperBin);

@@ -16,7 +16,8 @@ class MessageBoxes;
 
 // 0-based; nullopt when cancelled. PLS158 asks with four buttons, PLS44 with two, the narrow
 // parts with a number, which must name a position of the part's sheet; the others have one.
-std::optional<int> AskInsertPosition(Dialogs& dialogs, MessageBoxes& boxes, QWidget* owner, int part);
+std::optional<int> AskInsertPosition(Dialogs& dialogs, MessageBoxes& boxes, QWidget* owner,
+                                     int part);
 
 // Opens with "Orin Inserts", the sign's crop choice and "Manual Feed": only the crop choice is
 // remembered, in the sign. OK sets cropLines (1 or 0) and the paper options; 0 on Cancel.

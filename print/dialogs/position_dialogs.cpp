@@ -47,7 +47,9 @@ public:
     NumberPositionProcedure(int part, int16_t& copies, MessageBoxes& boxes)
         : part_(part), copies_(copies), boxes_(boxes) {}
 
-    void OnInitDialog(Dialog& dlg) override { dlg.SetItemText(kPositionNumber, std::to_string(copies_)); }
+    void OnInitDialog(Dialog& dlg) override {
+        dlg.SetItemText(kPositionNumber, std::to_string(copies_));
+    }
     void OnActivate(Dialog& dlg) override { dlg.SetItemFocus(kPaperOk); }
     void OnCommand(Dialog& dlg, int id, Notification) override {
         if (id == kPaperCancel) dlg.EndDialog(0);
@@ -73,13 +75,15 @@ private:
 
 }  // namespace
 
-std::optional<int> AskInsertPosition(Dialogs& dialogs, MessageBoxes& boxes, QWidget* owner, int part) {
+std::optional<int> AskInsertPosition(Dialogs& dialogs, MessageBoxes& boxes, QWidget* owner,
+                                     int part) {
     int position = 0;
     if (part == 0 || part == 1) {
         const bool four = part == 0;
         RadioPositionProcedure procedure(four ? kPosition4First : kPosition2First,
                                          four ? kPosition4Last : kPosition2Last, position);
-        if (!dialogs.Run(owner, *FindDialogTemplate(four ? 31 : 32), procedure)) return std::nullopt;
+        if (!dialogs.Run(owner, *FindDialogTemplate(four ? 31 : 32), procedure))
+            return std::nullopt;
         return position;
     }
     if (SheetCapacity(part) == 1) return 0;

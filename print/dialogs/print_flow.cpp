@@ -29,13 +29,15 @@ void RunOnDefaultDevice(const PrintHost& host, Job job) {
     }
     if (outcome.cancelled) return;
     if (!outcome.ok) {
-        host.boxes.Show(host.owner, {"The signs were not printed: " + outcome.error, "System Error", BoxIcon::Stop});
+        host.boxes.Show(host.owner, {"The signs were not printed: " + outcome.error, "System Error",
+                                     BoxIcon::Stop});
         return;
     }
     if (opened.pdfInstead)
-        host.boxes.Show(host.owner, {"There is no printer, so the signs were printed into the PDF file\n" +
-                                         opened.device->Destination(),
-                                     "Placardo Print", BoxIcon::Information});
+        host.boxes.Show(host.owner,
+                        {"There is no printer, so the signs were printed into the PDF file\n" +
+                             opened.device->Destination(),
+                         "Placardo Print", BoxIcon::Information});
 }
 
 }  // namespace
@@ -46,9 +48,10 @@ void PrintSingleSign(const PrintHost& host, Sign& sign) {
     PrintOptions options;
     options.position = *position;
     if (!RunPaperDialog(host.dialogs, host.owner, sign.cropLines, options)) return;
-    RunOnDefaultDevice(host, [&](PageDevice& device, const Margins& margins, const PrintMonitor& monitor) {
-        return PrintSingle(sign, host.palette, options, margins, device, monitor);
-    });
+    RunOnDefaultDevice(
+        host, [&](PageDevice& device, const Margins& margins, const PrintMonitor& monitor) {
+            return PrintSingle(sign, host.palette, options, margins, device, monitor);
+        });
 }
 
 void PrintBatchSigns(const PrintHost& host, const ReadSignFn& read, Sign& lpSign) {
@@ -57,9 +60,10 @@ void PrintBatchSigns(const PrintHost& host, const ReadSignFn& read, Sign& lpSign
     lpSign = first;
     PrintOptions options;
     if (!RunPaperDialog(host.dialogs, host.owner, lpSign.cropLines, options)) return;
-    RunOnDefaultDevice(host, [&](PageDevice& device, const Margins& margins, const PrintMonitor& monitor) {
-        return PrintBatch(read, lpSign, host.palette, options, margins, device, monitor);
-    });
+    RunOnDefaultDevice(
+        host, [&](PageDevice& device, const Margins& margins, const PrintMonitor& monitor) {
+            return PrintBatch(read, lpSign, host.palette, options, margins, device, monitor);
+        });
 }
 
 }  // namespace placardo

@@ -145,9 +145,8 @@ TEST_P(Artwork, KeepsTheLanguageLimits) {
 TEST_P(Artwork, PaintsItsFillsInTheRightColours) {
     const auto regions = surface_.All<RecordedPolygonRegion>();
     ASSERT_EQ(static_cast<int>(regions.size()), GetParam().fills);
-    const auto background = std::count_if(regions.begin(), regions.end(), [](const auto& r) {
-        return r.brush.color == kBackColor;
-    });
+    const auto background = std::count_if(
+        regions.begin(), regions.end(), [](const auto& r) { return r.brush.color == kBackColor; });
     EXPECT_EQ(background, GetParam().backgroundFills);
     for (const auto& r : regions)
         EXPECT_TRUE(r.brush.color == kBackColor || r.brush.color == kSymbolColor);

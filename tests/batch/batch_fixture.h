@@ -16,7 +16,8 @@ Sign Numbered(int n);
 std::vector<int> Numbers(const std::string& path);
 
 // Records written back to back, as a batch file holds them, plus extra bytes.
-void PutRecords(const std::string& path, const std::vector<int>& numbers, const std::string& tail = {});
+void PutRecords(const std::string& path, const std::vector<int>& numbers,
+                const std::string& tail = {});
 
 struct TempDir {
     QTemporaryDir tmp;

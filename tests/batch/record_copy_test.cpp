@@ -25,7 +25,8 @@ TEST(RecordCopyTest, SavingAndReopeningKeepsEveryRecordInOrder) {
     ASSERT_TRUE(SaveText(files, error)) << error;
     EXPECT_EQ(Slurp(files.batchFileInfo).size(), 5 * kSignRecordSize);
 
-    PutRecords(files.workFilePath, {9});  // left over from something else: replaced, not appended to
+    PutRecords(files.workFilePath,
+               {9});  // left over from something else: replaced, not appended to
     const auto copied = LoadBatch(files, error);
     ASSERT_TRUE(copied) << error;
     EXPECT_EQ(copied->records, 5);
@@ -109,7 +110,8 @@ TEST(TemplateFileTest, ATemplateIsExactlyOneRecord) {
     ASSERT_TRUE(ReadTemplate(dir / "door.tpl", s, error)) << error;
     EXPECT_EQ(FieldText(s.lineText[0]), "sign 8");
 
-    for (const std::size_t size : {std::size_t{0}, kSignRecordSize - 1, kSignRecordSize + 1, 2 * kSignRecordSize}) {
+    for (const std::size_t size :
+         {std::size_t{0}, kSignRecordSize - 1, kSignRecordSize + 1, 2 * kSignRecordSize}) {
         Put(dir / "bad.tpl", std::string(size, '\0'));
         s = Numbered(1);
         EXPECT_FALSE(ReadTemplate(dir / "bad.tpl", s, error)) << size;

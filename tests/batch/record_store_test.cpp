@@ -24,18 +24,62 @@ struct StoreCase {
 
 TEST(RecordStoreTest, OperationsMoveWholeRecords) {
     const StoreCase cases[] = {
-        {"append to empty", {}, [](auto& p, auto& e) { return WriteSign(p, Numbered(7), e); }, true, {7}},
-        {"append", {1, 2}, [](auto& p, auto& e) { return WriteSign(p, Numbered(7), e); }, true, {1, 2, 7}},
-        {"overwrite", {1, 2, 3}, [](auto& p, auto& e) { return WriteISign(p, Numbered(7), 1, e); }, true, {1, 7, 3}},
-        {"write at N appends", {1, 2, 3}, [](auto& p, auto& e) { return WriteISign(p, Numbered(7), 3, e); }, true, {1, 2, 3, 7}},
-        {"write past N would leave a gap", {1, 2}, [](auto& p, auto& e) { return WriteISign(p, Numbered(7), 3, e); }, false, {1, 2}},
+        {"append to empty",
+         {},
+         [](auto& p, auto& e) { return WriteSign(p, Numbered(7), e); },
+         true,
+         {7}},
+        {"append",
+         {1, 2},
+         [](auto& p, auto& e) { return WriteSign(p, Numbered(7), e); },
+         true,
+         {1, 2, 7}},
+        {"overwrite",
+         {1, 2, 3},
+         [](auto& p, auto& e) { return WriteISign(p, Numbered(7), 1, e); },
+         true,
+         {1, 7, 3}},
+        {"write at N appends",
+         {1, 2, 3},
+         [](auto& p, auto& e) { return WriteISign(p, Numbered(7), 3, e); },
+         true,
+         {1, 2, 3, 7}},
+        {"write past N would leave a gap",
+         {1, 2},
+         [](auto& p, auto& e) { return WriteISign(p, Numbered(7), 3, e); },
+         false,
+         {1, 2}},
         {"delete the only", {1}, [](auto& p, auto& e) { return DeleteSign(p, 0, e); }, true, {}},
-        {"delete the first", {1, 2, 3}, [](auto& p, auto& e) { return DeleteSign(p, 0, e); }, true, {2, 3}},
-        {"delete the last", {1, 2, 3}, [](auto& p, auto& e) { return DeleteSign(p, 2, e); }, true, {1, 2}},
-        {"delete a missing one", {1, 2}, [](auto& p, auto& e) { return DeleteSign(p, 2, e); }, false, {1, 2}},
-        {"insert at 2 of 3", {1, 2, 3}, [](auto& p, auto& e) { return InsertSign(p, 2, e); }, true, {1, 2, 3, 3}},
-        {"insert at 0", {1, 2}, [](auto& p, auto& e) { return InsertSign(p, 0, e); }, true, {1, 1, 2}},
-        {"insert past the end moves nothing", {1, 2}, [](auto& p, auto& e) { return InsertSign(p, 5, e); }, true, {1, 2}},
+        {"delete the first",
+         {1, 2, 3},
+         [](auto& p, auto& e) { return DeleteSign(p, 0, e); },
+         true,
+         {2, 3}},
+        {"delete the last",
+         {1, 2, 3},
+         [](auto& p, auto& e) { return DeleteSign(p, 2, e); },
+         true,
+         {1, 2}},
+        {"delete a missing one",
+         {1, 2},
+         [](auto& p, auto& e) { return DeleteSign(p, 2, e); },
+         false,
+         {1, 2}},
+        {"insert at 2 of 3",
+         {1, 2, 3},
+         [](auto& p, auto& e) { return InsertSign(p, 2, e); },
+         true,
+         {1, 2, 3, 3}},
+        {"insert at 0",
+         {1, 2},
+         [](auto& p, auto& e) { return InsertSign(p, 0, e); },
+         true,
+         {1, 1, 2}},
+        {"insert past the end moves nothing",
+         {1, 2},
+         [](auto& p, auto& e) { return InsertSign(p, 5, e); },
+         true,
+         {1, 2}},
     };
     for (const StoreCase& c : cases) {
         TempDir dir;
@@ -78,7 +122,8 @@ TEST(RecordStoreTest, AMissingWorkingFileIsAFailureNamingIt) {
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_FALSE(WriteSign(path, s, error));
     EXPECT_NE(error.find("cannot open"), std::string::npos) << error;
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(path)));  // never created behind the caller's back
+    EXPECT_FALSE(
+        QFile::exists(QString::fromStdString(path)));  // never created behind the caller's back
 }
 
 }  // namespace

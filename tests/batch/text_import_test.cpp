@@ -57,7 +57,10 @@ TEST(TextImportTest, GroupsOfLinesBecomeSigns) {
         {"blank lines", "a\n\n\nd\n", 2, {{"a", ""}, {"", "d"}}},
         {"last line without a break", "a\nbcd", 2, {{"a", "bcd"}}},
         {"CR LF, CR and LF", "a\r\nb\rc\nd\r\n\r\n", 5, {{"a", "b", "c", "d", ""}}},
-        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" "Caf\xC3\xA9\nM\xC3\xBCller \xE2\x82\xAC", 2,
+        {"UTF-8 with a byte-order mark",
+         "\xEF\xBB\xBF"
+         "Caf\xC3\xA9\nM\xC3\xBCller \xE2\x82\xAC",
+         2,
          {{"Caf\xE9", "M\xFCller \x80"}}},
         {"UTF-8 without a mark", "\xC3\x85se\n", 1, {{"\xC5se"}}},
         {"Windows-1252", "Caf\xE9\nM\xFCller \x80", 2, {{"Caf\xE9", "M\xFCller \x80"}}},
@@ -83,7 +86,8 @@ TEST(TextImportTest, ALongLineIsCutAndStaysOneLine) {
     const std::string long1(49, 'a'), long2(60, 'b');
     std::string utf8;  // 55 two-byte characters
     for (int i = 0; i < 55; ++i) utf8 += "\xC3\xA9";
-    const Imported got = Import(long1 + "\n" + long2 + "\n" + std::string(5000, 'c') + "\n" + utf8 + "\nshort\n", 2);
+    const Imported got =
+        Import(long1 + "\n" + long2 + "\n" + std::string(5000, 'c') + "\n" + utf8 + "\nshort\n", 2);
     ASSERT_TRUE(got.report) << got.error;
     EXPECT_EQ(got.texts, (Texts{{long1, std::string(49, 'b')},
                                 {std::string(49, 'c'), std::string(49, '\xE9')},
@@ -103,14 +107,18 @@ TEST(TextImportTest, LinesAcrossTheReadPiecesStayWhole) {
     text += "\xC3\xA9\n";
     const Imported got = Import(text, 1);
     ASSERT_TRUE(got.report) << got.error;
-    EXPECT_EQ(got.texts, (Texts{{""}, {std::string(49, 'a')}, {"\xE9"}, {std::string(49, 'b')}, {"\xE9"}}));
+    EXPECT_EQ(got.texts,
+              (Texts{{""}, {std::string(49, 'a')}, {"\xE9"}, {std::string(49, 'b')}, {"\xE9"}}));
     EXPECT_EQ(got.report->replacedCharacters, 0) << "the file is UTF-8 throughout";
 }
 
 TEST(TextImportTest, RefusesWhatWouldMakeNoTextOrNoSign) {
     for (const auto& [text, lines, says] : {std::tuple{std::string("a\nb\n"), 0, "no text lines"},
                                             std::tuple{std::string(), 2, "holds no lines"},
-                                            std::tuple{std::string("\xFF\xFE" "a\0\n\0", 6), 1, "is UTF-16 text"}}) {
+                                            std::tuple{std::string("\xFF\xFE"
+                                                                   "a\0\n\0",
+                                                                   6),
+                                                       1, "is UTF-16 text"}}) {
         const Imported got = Import(text, lines);
         EXPECT_FALSE(got.report);
         EXPECT_NE(got.error.find(says), std::string::npos) << got.error;
@@ -124,10 +132,13 @@ TEST(TextImportTest, AFailedAppendStopsTheImport) {
     Sign s = Designed(1);
     int appended = 0;
     std::string error;
-    const auto report = ImportText(dir / "names.txt", s, [&](const Sign&, std::string& why) {
-        why = "disk full";
-        return ++appended < 2;
-    }, error);
+    const auto report = ImportText(
+        dir / "names.txt", s,
+        [&](const Sign&, std::string& why) {
+            why = "disk full";
+            return ++appended < 2;
+        },
+        error);
     EXPECT_FALSE(report);
     EXPECT_EQ(appended, 2);
     EXPECT_EQ(error, "disk full");

@@ -78,7 +78,9 @@ TEST(WorkingFileTest, TheBatchNameBesideAWorkingFileIsKeptReadBackAndRemovedWith
     const std::string work = dir / "signtemp.tmp";
     std::string error;
     EXPECT_EQ(ReadBatchName(work), std::nullopt) << "none written";
-    const std::string name = "/home/b\xE9" "/Caf\xC3\xA9 \n\"signs\".plb";  // bytes, as paths are
+    const std::string name =
+        "/home/b\xE9"
+        "/Caf\xC3\xA9 \n\"signs\".plb";  // bytes, as paths are
     ASSERT_TRUE(WriteBatchName(work, name, error)) << error;
     EXPECT_EQ(ReadBatchName(work), name);
     ASSERT_TRUE(WriteBatchName(work, "/other.plb", error)) << error;

@@ -68,7 +68,8 @@ TEST(CliCommandLine, EveryCommandAnswersHelp) {
         SCOPED_TRACE(command);
         const CliResult asked = RunCli({command, "--help"});
         EXPECT_EQ(asked.exitCode, 0) << asked.err;
-        EXPECT_TRUE(Contains(asked.out, std::string("usage: placardo-batch ") + command)) << asked.out;
+        EXPECT_TRUE(Contains(asked.out, std::string("usage: placardo-batch ") + command))
+            << asked.out;
         EXPECT_TRUE(Contains(asked.out, "--output")) << asked.out;
         EXPECT_TRUE(Contains(asked.out, "3  done, with a warning")) << asked.out;
         EXPECT_EQ(RunCli({"help", command}).out, asked.out);
@@ -89,7 +90,8 @@ TEST(CliCommandLine, DashDashEndsTheOptionsAndDashIsStandardOutput) {
     const std::string cwd = dir.path().toStdString();
     const CliResult named = RunCli({"dump", "--", cwd + "/-reverse"});
     EXPECT_EQ(named.exitCode, 0) << named.err;
-    const CliResult dashed = RunCli({"dump", "--index", "0", "--", dir.filePath("-reverse").toStdString()});
+    const CliResult dashed =
+        RunCli({"dump", "--index", "0", "--", dir.filePath("-reverse").toStdString()});
     EXPECT_EQ(dashed.exitCode, 0) << dashed.err;
     EXPECT_EQ(dashed.out, named.out);
     EXPECT_EQ(RunCli({"dump", dir.filePath("-reverse").toStdString(), "-o", "-"}).out, named.out);
@@ -148,7 +150,8 @@ TEST(CliCommandLine, OutsideTextIsQuotedWithItsControlCharactersEscaped) {
     const std::string tpl = WriteFile(dir, "a.tpl", RecordBytes(s));
     const CliResult r = RunCli({"render", tpl, "-o", dir.filePath("a.png").toStdString()});
     EXPECT_EQ(r.exitCode, 3);
-    EXPECT_TRUE(Contains(r.err, "background \"\\x1B[2J\\nwarning: fake\" is not in the palette")) << r.err;
+    EXPECT_TRUE(Contains(r.err, "background \"\\x1B[2J\\nwarning: fake\" is not in the palette"))
+        << r.err;
     EXPECT_FALSE(Contains(r.err, "\x1b")) << r.err;
     EXPECT_FALSE(Contains(r.err, "\nwarning: fake")) << r.err;
 

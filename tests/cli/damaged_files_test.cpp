@@ -43,7 +43,9 @@ const Damaged kDamaged[] = {
     {"long_13201.plb", 3, "the last 1 bytes are ignored", ""},
 };
 
-std::string PathOf(const Damaged& d) { return std::string(PLACARDO_TEST_DATA) + "/damaged/" + d.file; }
+std::string PathOf(const Damaged& d) {
+    return std::string(PLACARDO_TEST_DATA) + "/damaged/" + d.file;
+}
 
 TEST(DamagedFiles, DumpNamesTheDamageOrRefusesTheFile) {
     for (const Damaged& d : kDamaged) {
@@ -81,7 +83,8 @@ TEST(DamagedFiles, RenderPaintsTheInsertOrRefusesTheFile) {
         SCOPED_TRACE(d.file);
         const std::string png = dir.filePath(QString(d.file) + ".png").toStdString();
         const CliResult r = RunCli({"render", PathOf(d), "-o", png});
-        // What dump lists among a record's fields, render can only say on stderr: done with a warning.
+        // What dump lists among a record's fields, render can only say on stderr: done with a
+        // warning.
         ASSERT_EQ(r.exitCode, d.exitCode == 0 ? 3 : d.exitCode) << r.err;
         if (*d.message) {
             EXPECT_NE(r.err.find(d.message), std::string::npos) << r.err;

@@ -11,7 +11,8 @@ namespace {
 // A dark square with a white square detail inside it.
 constexpr const char* kSquares =
     "newpath 0 0 moveto 72 0 lineto 72 72 lineto 0 72 lineto closepath 0 0 0 setrgbcolor fill\r"
-    "newpath 18 18 moveto 54 18 lineto 54 54 lineto 18 54 lineto closepath 1 1 1 setrgbcolor fill\r";
+    "newpath 18 18 moveto 54 18 lineto 54 54 lineto 18 54 lineto closepath 1 1 1 setrgbcolor "
+    "fill\r";
 
 class CliDraw : public ::testing::Test {
 protected:
@@ -22,9 +23,9 @@ protected:
 
 TEST_F(CliDraw, PaintsTheSymbolColourAndTheBackgroundInItsWhiteParts) {
     const std::string program = Program(kSquares);
-    const CliResult r = RunCli({"draw", program, "-o", Out(), "--size", "0.5", "--at", "0.25,1",
-                                "--canvas", "1,1", "--color", "08 Fire Red", "--background",
-                                "11 Cobalt Blue"});
+    const CliResult r =
+        RunCli({"draw", program, "-o", Out(), "--size", "0.5", "--at", "0.25,1", "--canvas", "1,1",
+                "--color", "08 Fire Red", "--background", "11 Cobalt Blue"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const QImage image(QString::fromStdString(Out()));
     ASSERT_EQ(image.size(), QSize(72, 72));
@@ -57,7 +58,9 @@ TEST_F(CliDraw, RefusesBadInputWithoutWriting) {
         int code;
         const char* message;
     } cases[] = {
-        {{"--color", "Red"}, 2, "unknown colour 'Red' for --color; the palette names are: 01 White, 02 Black"},
+        {{"--color", "Red"},
+         2,
+         "unknown colour 'Red' for --color; the palette names are: 01 White, 02 Black"},
         {{"--background", "01 white"}, 2, "unknown colour '01 white'"},
         {{"--size", "0"}, 2, "--size takes"},
         {{"--size", "1e40"}, 2, "--size takes"},
@@ -74,7 +77,8 @@ TEST_F(CliDraw, RefusesBadInputWithoutWriting) {
         EXPECT_EQ(r.exitCode, c.code) << c.args[0];
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
-    const CliResult missing = RunCli({"draw", dir_.filePath("none.txt").toStdString(), "-o", Out()});
+    const CliResult missing =
+        RunCli({"draw", dir_.filePath("none.txt").toStdString(), "-o", Out()});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("no such file"), std::string::npos) << missing.err;
     EXPECT_EQ(RunCli({"draw", program}).exitCode, 2);
@@ -108,11 +112,11 @@ TEST_F(CliDraw, DrawsTheInformationSignWithItsHoles) {
         auto at = [&](double fx, double fy) {
             return image.pixel(static_cast<int>(fx * n), static_cast<int>(fy * n));
         };
-        EXPECT_EQ(at(0.02, 0.5), qRgb(0, 0, 0)) << dpi;        // frame
-        EXPECT_EQ(at(0.1, 0.5), qRgb(255, 255, 255)) << dpi;   // hole of the frame
-        EXPECT_EQ(at(0.5, 1 - 0.86), qRgb(0, 0, 0)) << dpi;    // ring
+        EXPECT_EQ(at(0.02, 0.5), qRgb(0, 0, 0)) << dpi;       // frame
+        EXPECT_EQ(at(0.1, 0.5), qRgb(255, 255, 255)) << dpi;  // hole of the frame
+        EXPECT_EQ(at(0.5, 1 - 0.86), qRgb(0, 0, 0)) << dpi;   // ring
         EXPECT_EQ(at(0.3, 0.5), qRgb(255, 255, 255)) << dpi;  // hole of the ring
-        EXPECT_EQ(at(0.5, 0.5), qRgb(0, 0, 0)) << dpi;         // stem
+        EXPECT_EQ(at(0.5, 0.5), qRgb(0, 0, 0)) << dpi;        // stem
     }
 }
 

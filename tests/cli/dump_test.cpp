@@ -21,14 +21,17 @@ Sign Fresh(int16_t part) {
     return s;
 }
 
-QJsonDocument Json(const CliResult& r) { return QJsonDocument::fromJson(QByteArray::fromStdString(r.out)); }
+QJsonDocument Json(const CliResult& r) {
+    return QJsonDocument::fromJson(QByteArray::fromStdString(r.out));
+}
 
 TEST(CliDump, BatchRecordsByIndexOrAll) {
     QTemporaryDir dir;
     Sign second = Fresh(6);
     second.numLines = 1;
     CopyText(second.lineText[0], Windows1252FromUtf8("Caf\xC3\xA9 \xE2\x80\x93 Room 2"));
-    const std::string path = WriteFile(dir, "b.plb", RecordBytes(Fresh(0)) + RecordBytes(second) + RecordBytes(Fresh(12)));
+    const std::string path = WriteFile(
+        dir, "b.plb", RecordBytes(Fresh(0)) + RecordBytes(second) + RecordBytes(Fresh(12)));
 
     const CliResult all = RunCli({"dump", path});
     ASSERT_EQ(all.exitCode, 0) << all.err;
@@ -86,12 +89,17 @@ TEST(CliDump, UnusableFilesGiveClearMessages) {
         {"none.plb", {"--index", "0"}, "", true, "holds 0 records; there is no record 0"},
         {"short.tpl", {}, record.substr(0, 6599), true, "6599 bytes, too short"},
         {"one.tpl", {"--index", "1"}, record, true, "holds 1 record; there is no record 1"},
-        {"two.plb", {"--index", "7"}, record + record, true, "holds 2 records; there is no record 7"},
+        {"two.plb",
+         {"--index", "7"},
+         record + record,
+         true,
+         "holds 2 records; there is no record 7"},
         {"bad.tpl", {"--index", "x"}, record, true, "--index takes a whole number"},
     };
     for (const Case& c : cases) {
-        const std::string path =
-            c.exists ? WriteFile(dir, c.name, c.bytes) : dir.filePath(QString::fromStdString(c.name)).toStdString();
+        const std::string path = c.exists
+                                     ? WriteFile(dir, c.name, c.bytes)
+                                     : dir.filePath(QString::fromStdString(c.name)).toStdString();
         std::vector<std::string> args = {"dump", path};
         args.insert(args.end(), c.extra.begin(), c.extra.end());
         const CliResult r = RunCli(args);

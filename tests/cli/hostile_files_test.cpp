@@ -44,35 +44,44 @@ TEST(CliHostileFiles, AFullDiskKeepsTheOldOutputWholeAndFails) {
 
         const CliResult fresh = RunCli({"new", "--part", "NR 35", "-o", tpl});
         EXPECT_EQ(fresh.exitCode, 1);
-        EXPECT_TRUE(Contains(fresh.err, "cannot write '" + tpl + "': No space left on device")) << fresh.err;
+        EXPECT_TRUE(Contains(fresh.err, "cannot write '" + tpl + "': No space left on device"))
+            << fresh.err;
         EXPECT_EQ(ReadFile(tpl), oldTpl);
         if (leave != 0) continue;  // the PNG, the PDF and the JSON of this sign fit into 4 KB
         // The PDF's pages reach the file in blocks; a refused one still fails the job.
         const CliResult print = RunCli({"print", input, "--pdf", pdf, "--position", "2"});
         EXPECT_EQ(print.exitCode, 1);
-        EXPECT_TRUE(Contains(print.err, "cannot write '" + pdf + "': No space left on device")) << print.err;
+        EXPECT_TRUE(Contains(print.err, "cannot write '" + pdf + "': No space left on device"))
+            << print.err;
         EXPECT_EQ(ReadFile(pdf), oldPdf);
         const CliResult render = RunCli({"render", input, "-o", png, "--scale", "4"});
         EXPECT_EQ(render.exitCode, 1) << render.err;
         EXPECT_EQ(ReadFile(png), oldPng);
-        const CliResult dump = RunCli({"dump", input}, {.env = {}, .stdoutPath = disk.path("dump.json")});
+        const CliResult dump =
+            RunCli({"dump", input}, {.env = {}, .stdoutPath = disk.path("dump.json")});
         EXPECT_EQ(dump.exitCode, 1);
-        EXPECT_TRUE(Contains(dump.err, "cannot write to standard output: No space left on device")) << dump.err;
+        EXPECT_TRUE(Contains(dump.err, "cannot write to standard output: No space left on device"))
+            << dump.err;
     }
 }
 
 TEST(CliHostileFiles, StandardOutputThatCannotBeWrittenFails) {
     QTemporaryDir dir;
     const std::string input = WriteFile(dir, "in.tpl", Template(1));
-    const std::vector<std::string> commands[] = {
-        {"dump", input}, {"dump", input, "-o", "-"}, {"render", input, "-o", "-"}, {"--help"}, {"dump", "--help"}};
+    const std::vector<std::string> commands[] = {{"dump", input},
+                                                 {"dump", input, "-o", "-"},
+                                                 {"render", input, "-o", "-"},
+                                                 {"--help"},
+                                                 {"dump", "--help"}};
     for (const auto& args : commands) {
         const CliResult r = RunCli(args, {.env = {}, .stdoutPath = "/dev/full"});
         EXPECT_EQ(r.exitCode, 1) << args[0] << " " << args.back();
-        EXPECT_TRUE(Contains(r.err, "cannot write to standard output: No space left on device")) << r.err;
+        EXPECT_TRUE(Contains(r.err, "cannot write to standard output: No space left on device"))
+            << r.err;
         const CliResult closed = RunCli(args, {.env = {}, .stdoutPath = {}, .closedStdout = true});
         EXPECT_EQ(closed.exitCode, 1) << args[0] << " " << args.back() << " into a closed pipe";
-        EXPECT_TRUE(Contains(closed.err, "cannot write to standard output: Broken pipe")) << closed.err;
+        EXPECT_TRUE(Contains(closed.err, "cannot write to standard output: Broken pipe"))
+            << closed.err;
     }
 }
 
@@ -135,9 +144,10 @@ TEST(CliHostileFiles, AHugeSparseFileIsReadOneRecordAtATime) {
     const std::string record = Template(3);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0644);
     ASSERT_GE(fd, 0);
-    const bool made = ::ftruncate(fd, size) == 0 &&
-                      ::pwrite(fd, record.data(), record.size(), last * static_cast<off_t>(kSignRecordSize)) ==
-                          static_cast<ssize_t>(record.size());
+    const bool made =
+        ::ftruncate(fd, size) == 0 &&
+        ::pwrite(fd, record.data(), record.size(), last * static_cast<off_t>(kSignRecordSize)) ==
+            static_cast<ssize_t>(record.size());
     ::close(fd);
     if (!made) GTEST_SKIP() << "this file system holds no 100 GB sparse file";
 
@@ -152,7 +162,8 @@ TEST(CliHostileFiles, AHugeSparseFileIsReadOneRecordAtATime) {
     EXPECT_FALSE(QImage(QString::fromStdString(png)).isNull());
     const CliResult beyond = RunCli({"dump", path, "--index", std::to_string(last + 1)});
     EXPECT_EQ(beyond.exitCode, 1);
-    EXPECT_TRUE(Contains(beyond.err, "holds " + std::to_string(last + 1) + " records")) << beyond.err;
+    EXPECT_TRUE(Contains(beyond.err, "holds " + std::to_string(last + 1) + " records"))
+        << beyond.err;
 }
 
 TEST(CliHostileFiles, InputsThatAreNotRegularFilesOrTooLargeAreRefusedAtOnce) {

@@ -19,7 +19,8 @@ std::string Design(const QTemporaryDir& dir, int lines) {
     s.part = 1;
     s.numLines = static_cast<int16_t>(lines);
     const SignBytes b = SerializeSign(s);
-    return WriteFile(dir, "design" + std::to_string(lines) + ".tpl", std::string(reinterpret_cast<const char*>(b.data()), b.size()));
+    return WriteFile(dir, "design" + std::to_string(lines) + ".tpl",
+                     std::string(reinterpret_cast<const char*>(b.data()), b.size()));
 }
 
 std::vector<std::string> FirstTexts(const std::string& batch) {
@@ -46,7 +47,9 @@ TEST(CliImport, EachGroupOfLinesBecomesASign) {
 TEST(CliImport, CutLinesAreAWarningWithTheBatchWritten) {
     QTemporaryDir dir;
     const std::string out = dir.filePath("long.plb").toStdString();
-    const CliResult r = RunCli({"import", Design(dir, 1), WriteFile(dir, "t.txt", std::string(80, 'x') + "\nok\n"), "-o", out});
+    const CliResult r =
+        RunCli({"import", Design(dir, 1), WriteFile(dir, "t.txt", std::string(80, 'x') + "\nok\n"),
+                "-o", out});
     EXPECT_EQ(r.exitCode, 3) << r.err;
     EXPECT_NE(r.err.find("warning: 1 line of"), std::string::npos) << r.err;
     EXPECT_EQ(FirstTexts(out), (std::vector<std::string>{std::string(49, 'x'), "ok"}));
@@ -63,7 +66,9 @@ TEST(CliImport, FailuresLeaveTheOutputAsItWas) {
         int code;
         const char* says;
     } cases[] = {
-        {{"import", design, dir.filePath("missing.txt").toStdString(), "-o", out}, 1, "no such file"},
+        {{"import", design, dir.filePath("missing.txt").toStdString(), "-o", out},
+         1,
+         "no such file"},
         {{"import", wrongSize, text, "-o", out}, 1, "is not a template"},
         {{"import", Design(dir, 0), text, "-o", out}, 1, "no text lines"},
         {{"import", design, text, "-o", text}, 2, "is the input"},

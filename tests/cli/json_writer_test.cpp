@@ -22,7 +22,8 @@ TEST(JsonWriter, NestingEscapesAndFloats) {
     j.BeginArray();
     j.EndArray();
     j.EndObject();
-    EXPECT_EQ(j.str(), "{\n  \"a\": [0.1, null, -3],\n  \"s\": \"q\\\"\\\\\\n\\u0001\",\n  \"e\": []\n}");
+    EXPECT_EQ(j.str(),
+              "{\n  \"a\": [0.1, null, -3],\n  \"s\": \"q\\\"\\\\\\n\\u0001\",\n  \"e\": []\n}");
 }
 
 }  // namespace

@@ -46,7 +46,9 @@ TEST(SymbolsCommand, RefusesBadArguments) {
         {{"symbols", "-o", out, "--dpi", "20"}, 2, "--dpi takes a whole number from 36 to 600"},
         {{"symbols", "-o", out, "--dpi", "9000"}, 2, "--dpi takes"},
         {{"symbols", "-o", out, "--dpi", "1e2"}, 2, "--dpi takes"},
-        {{"symbols", "-o", dir.filePath("missing/sheet.png").toStdString()}, 1, "sheet.png': No such file"},
+        {{"symbols", "-o", dir.filePath("missing/sheet.png").toStdString()},
+         1,
+         "sheet.png': No such file"},
     };
     for (const Case& c : cases) {
         const CliResult r = RunCli(c.args);

@@ -79,7 +79,8 @@ TEST_F(BatchCommandsTest, SteppingWritesEachSignBackAndStopsAtTheEnds) {
     Send(407);
     EXPECT_EQ(TakeShown(), (std::vector<std::string>{"No more signs!"}));
     EXPECT_EQ(ctx().shell.curSign, 0);
-    EXPECT_EQ(Numbers(batchFile), (std::vector<int>{1, 2, 3})) << "the batch file changes only on a save";
+    EXPECT_EQ(Numbers(batchFile), (std::vector<int>{1, 2, 3}))
+        << "the batch file changes only on a save";
 }
 
 TEST_F(BatchCommandsTest, TheSignNumberIsRedrawnWhole) {
@@ -91,7 +92,8 @@ TEST_F(BatchCommandsTest, TheSignNumberIsRedrawnWhole) {
     editor->main().Invalidate();
     if (DrawArea* area = ctx().windows.hWndDrawArea) area->Invalidate();
     Settle();
-    EXPECT_TRUE(shown == editor->main().Backing()) << "\"Sign #10\" left its edges around \"Sign #9\"";
+    EXPECT_TRUE(shown == editor->main().Backing())
+        << "\"Sign #10\" left its edges around \"Sign #9\"";
 }
 
 TEST_F(BatchCommandsTest, NewAtSignOneDuplicatesItAndDeleteOfTheOnlySignEmptiesTheBatch) {
@@ -152,7 +154,8 @@ TEST_F(BatchCommandsTest, CloseAsksToSave) {
         boxes.shown.clear();
         EXPECT_EQ(ctx().shell.batchMode, c.batchMode);
         EXPECT_EQ(Numbers(batchFile), c.saved);
-        EXPECT_EQ(QFile::exists(QString::fromStdString(ctx().batch.workFilePath)), c.workingFileKept);
+        EXPECT_EQ(QFile::exists(QString::fromStdString(ctx().batch.workFilePath)),
+                  c.workingFileKept);
         EXPECT_EQ(ctx().windows.hWndDrawArea != nullptr, c.workingFileKept);
     }
 }
@@ -167,8 +170,10 @@ TEST_F(BatchCommandsTest, AFailedSaveSaysWhereAndWhyAndKeepsTheBatchOpen) {
     Send(604);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].caption, "Error");
-    EXPECT_NE(boxes.shown[1].text.find(ctx().batch.batchFileInfo), std::string::npos) << boxes.shown[1].text;
-    EXPECT_NE(boxes.shown[1].text.find("No space left on device"), std::string::npos) << boxes.shown[1].text;
+    EXPECT_NE(boxes.shown[1].text.find(ctx().batch.batchFileInfo), std::string::npos)
+        << boxes.shown[1].text;
+    EXPECT_NE(boxes.shown[1].text.find("No space left on device"), std::string::npos)
+        << boxes.shown[1].text;
     EXPECT_EQ(ctx().shell.batchMode, 3) << "closing now would lose the batch";
     EXPECT_EQ(Numbers(ctx().batch.batchFileInfo), (std::vector<int>{4}));
     EXPECT_EQ(Working().size(), 12u);
@@ -208,7 +213,8 @@ TEST_F(BatchCommandsTest, ExitAndClosingTheWindowStoreTheSignOnScreenFirst) {
     boxes.shown.clear();
     for (const bool closing : {false, true}) EXPECT_FALSE(Leave(closing));
     ASSERT_EQ(boxes.shown.size(), 2u);
-    EXPECT_NE(boxes.shown[1].text.find(ctx().batch.workFilePath), std::string::npos) << boxes.shown[1].text;
+    EXPECT_NE(boxes.shown[1].text.find(ctx().batch.workFilePath), std::string::npos)
+        << boxes.shown[1].text;
 }
 
 TEST_F(BatchCommandsTest, CreateBatchFillsTheWorkingFileAndOpensItsFirstSign) {

@@ -42,7 +42,8 @@ TEST_F(BatchFilesTest, TheSaveDialogAddsTheDefaultExtensionAndNeverEmptiesAFile)
         Send(601);
         ExpectAllDialogsScripted();
         EXPECT_EQ(ctx().batch.batchFileInfo, Path(c.named));
-        EXPECT_FALSE(QFile::exists(QString::fromStdString(Path(c.named)))) << "nothing written before a save";
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(Path(c.named))))
+            << "nothing written before a save";
         EXPECT_EQ(ctx().shell.batchMode, 0);
     }
 
@@ -56,7 +57,8 @@ TEST_F(BatchFilesTest, TheSaveDialogAddsTheDefaultExtensionAndNeverEmptiesAFile)
             stayedOpen = d.IsOpen();
             if (stayedOpen) d.Click(kFileCancel);
         });
-        if (answer == BoxAnswer::Yes) dialogs.Then("TextPartDialog", [](DialogDriver& d) { d.Click(kPartCancel); });
+        if (answer == BoxAnswer::Yes)
+            dialogs.Then("TextPartDialog", [](DialogDriver& d) { d.Click(kPartCancel); });
         Send(601);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, "Overwrite office.plb?");
@@ -87,7 +89,8 @@ TEST_F(BatchFilesTest, SaveWritesTheSignAsATemplateOrSaysWhyNot) {
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[0].text, "Overwrite door.tpl?");
     EXPECT_EQ(boxes.shown[1].text.rfind("Failure in Access templete...\n", 0), 0u);
-    EXPECT_NE(boxes.shown[1].text.find("No space left on device"), std::string::npos) << boxes.shown[1].text;
+    EXPECT_NE(boxes.shown[1].text.find("No space left on device"), std::string::npos)
+        << boxes.shown[1].text;
     EXPECT_EQ(Slurp(disk.path("door.tpl")), "the previous template");
 }
 
@@ -176,7 +179,8 @@ TEST_F(BatchFilesTest, AWildcardChangesTheDirectoryAndTheKindsPatternForTheRun) 
         EXPECT_EQ(d.Text(kFileName), "*.?lb");
         where = d.Text(kDirectoryPath);
         for (int i = 0; i < d.Count(kFileList); ++i) listed.push_back(d.ItemText(kFileList, i));
-        for (int i = 0; i < d.Count(kDirectoryList); ++i) dirs.push_back(d.ItemText(kDirectoryList, i));
+        for (int i = 0; i < d.Count(kDirectoryList); ++i)
+            dirs.push_back(d.ItemText(kDirectoryList, i));
         d.Click(kFileCancel);
     });
     Send(602);
@@ -216,7 +220,9 @@ TEST_F(BatchFilesTest, AnOpenedBatchShowsItsFirstSignAndWarnsOfATrailingPart) {
 }
 
 TEST_F(BatchFilesTest, ABatchFromATextFileIsTheOneTheToolMakes) {
-    Put(Path("rooms.txt"), "\xEF\xBB\xBF" "Room 1\nAnna M\xC3\xBCller\nRoom 2\r\nBen\nRoom 3");
+    Put(Path("rooms.txt"),
+        "\xEF\xBB\xBF"
+        "Room 1\nAnna M\xC3\xBCller\nRoom 2\r\nBen\nRoom 3");
     dialogs.Then("#37", Source(kTextFileSource));
     dialogs.Then("#38", Name("rooms"));
     dialogs.Then("#39", Name("rooms"));
@@ -237,7 +243,8 @@ TEST_F(BatchFilesTest, ABatchFromATextFileIsTheOneTheToolMakes) {
     Send(406);
     Send(406);
     EXPECT_EQ(Current(), "Room 3");
-    EXPECT_EQ(FieldText(ctx().sign.lineText[1]), "Ben") << "the short last group keeps the sign before";
+    EXPECT_EQ(FieldText(ctx().sign.lineText[1]), "Ben")
+        << "the short last group keeps the sign before";
     Send(603);
     EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text;
     boxes.answers = {BoxAnswer::No};
@@ -249,12 +256,15 @@ TEST_F(BatchFilesTest, ABatchFromATextFileIsTheOneTheToolMakes) {
     Send(406);
     EXPECT_EQ(FieldText(ctx().sign.lineText[1]), "Ben");
 
-    const CliResult design = RunCli({"new", "--part", "PLS158", "--format", "8", "-o", Path("design.tpl")});
+    const CliResult design =
+        RunCli({"new", "--part", "PLS158", "--format", "8", "-o", Path("design.tpl")});
     ASSERT_EQ(design.exitCode, 0) << design.err;
-    const CliResult tool = RunCli({"import", Path("design.tpl"), Path("rooms.txt"), "-o", Path("tool.plb")});
+    const CliResult tool =
+        RunCli({"import", Path("design.tpl"), Path("rooms.txt"), "-o", Path("tool.plb")});
     ASSERT_EQ(tool.exitCode, 0) << tool.err;
     EXPECT_EQ(Slurp(Path("rooms.plb")).size(), 3 * kSignRecordSize);
-    EXPECT_TRUE(Slurp(Path("rooms.plb")) == Slurp(Path("tool.plb"))) << "the editor's batch is the tool's, byte for byte";
+    EXPECT_TRUE(Slurp(Path("rooms.plb")) == Slurp(Path("tool.plb")))
+        << "the editor's batch is the tool's, byte for byte";
 }
 
 TEST_F(BatchFilesTest, TheDesignOfATextFileBatchIsNoSignOfIt) {
@@ -277,7 +287,8 @@ TEST_F(BatchFilesTest, TheDesignOfATextFileBatchIsNoSignOfIt) {
     EXPECT_EQ(Slurp(Path("doors.plb")), "");
     Send(410);
     EXPECT_EQ(Current(), "Room 1");
-    EXPECT_EQ(Slurp(ctx().batch.workFilePath).size(), 3 * kSignRecordSize) << "three signs, none of them the design";
+    EXPECT_EQ(Slurp(ctx().batch.workFilePath).size(), 3 * kSignRecordSize)
+        << "three signs, none of them the design";
 }
 
 TEST_F(BatchFilesTest, CustomLoadsATemplateOfThePartAndNothingElse) {
@@ -297,8 +308,10 @@ TEST_F(BatchFilesTest, CustomLoadsATemplateOfThePartAndNothingElse) {
         const char* name;
         BoxRequest says;
     } refused[] = {
-        {"other", {std::string("Could not load format\nThe selected format was created for part:") + partSize[5],
-                   "Error", BoxIcon::Information}},
+        {"other",
+         {std::string("Could not load format\nThe selected format was created for part:") +
+              partSize[5],
+          "Error", BoxIcon::Information}},
         {"two", {"Failure in Access templete...\n", "Error", BoxIcon::Exclamation}},
     };
     for (const auto& r : refused) {
@@ -334,7 +347,7 @@ TEST_F(BatchFilesTest, AKilledEditorsBatchIsOfferedAtTheNextStart) {
         {BoxAnswer::No, false, false},
     };
     for (const auto& c : cases) {
-        editor.reset();  // its own working file and lock go with it
+        editor.reset();                            // its own working file and lock go with it
         PutRecords(Path("signtemp.tmp"), {4, 5});  // no lock: its editor is gone
         Start();
         ctx().batch.directory = dir.path().toStdString();
@@ -375,10 +388,11 @@ TEST_F(BatchFilesTest, TheOfferNamesTheBatchFileTheSignsWereFor) {
     boxes.answers = {BoxAnswer::Cancel};
     Dismiss();
     ASSERT_FALSE(boxes.shown.empty());
-    EXPECT_EQ(boxes.shown[0].text.rfind("An unsaved batch of 2 signs for " + Quoted(Path("moved.plb")) +
-                                            " was found in " + Quoted(Path("signtemp.tmp")) + ",",
-                                        0),
-              0u)
+    EXPECT_EQ(
+        boxes.shown[0].text.rfind("An unsaved batch of 2 signs for " + Quoted(Path("moved.plb")) +
+                                      " was found in " + Quoted(Path("signtemp.tmp")) + ",",
+                                  0),
+        0u)
         << boxes.shown[0].text;
     EXPECT_EQ(Numbers(Path("signtemp.tmp")), (std::vector<int>{7, 2}));
 
@@ -397,7 +411,8 @@ TEST_F(BatchFilesTest, ASecondEditorHasAWorkingFileOfItsOwn) {
     ScriptedDialogs otherDialogs;
     Editor other(otherBoxes, otherDialogs, SettingsFile());
     EXPECT_NE(other.ctx().batch.workFilePath, ctx().batch.workFilePath);
-    EXPECT_EQ(QFileInfo(QString::fromStdString(other.ctx().batch.workFilePath)).absolutePath(), dir.path());
+    EXPECT_EQ(QFileInfo(QString::fromStdString(other.ctx().batch.workFilePath)).absolutePath(),
+              dir.path());
 }
 
 TEST_F(BatchFilesTest, AFileOnTheCommandLineOpensAsCustomAndOpenBatchDo) {
@@ -436,7 +451,8 @@ TEST_F(BatchFilesTest, AFileOnTheCommandLineOpensAsCustomAndOpenBatchDo) {
     Settle();
     ExpectAllDialogsScripted();
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text.rfind("Failure in Access templete...\n", 0), 0u) << boxes.shown[0].text;
+    EXPECT_EQ(boxes.shown[0].text.rfind("Failure in Access templete...\n", 0), 0u)
+        << boxes.shown[0].text;
     EXPECT_NE(boxes.shown[0].text.find("short.tpl"), std::string::npos);
     EXPECT_EQ(ctx().sign.part, 2);
     EXPECT_EQ(ctx().shell.isShowControl, 1) << "the new part's gallery";

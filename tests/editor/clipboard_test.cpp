@@ -164,7 +164,7 @@ TEST_F(ClipboardTest, CuttingTheOnlyElementGreysEditAllAndUndoBringsTheRuleBack)
 }
 
 TEST_F(ClipboardTest, PasteWaitsForTheReleaseAndPlacesTheAnchorThere) {
-    AddLine("Exit", 5.5f, 1);  // right-justified, ending at x 396
+    AddLine("Exit", 5.5f, 1);          // right-justified, ending at x 396
     AddRule(0.45f, 0.1f, 2.0f, 0.2f);  // 1.55 inches wide: 111.6 pixels
     Show();
     ClickFrame(ctx().selection.ButtonRect[0]);

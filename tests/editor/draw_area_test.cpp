@@ -1,15 +1,16 @@
 // The draw area: hit tests, click, drag, release, double click, and its paint next to
 // placardo-batch render.
 
+#include "editor/draw_area.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QImage>
-#include <QWidget>
 #include <QProcess>
+#include <QWidget>
 
 #include "batch/record_file.h"
 #include "editor/drag.h"
-#include "editor/draw_area.h"
 #include "editor/hit_test.h"
 #include "editor/main_frame.h"
 #include "editor/selection.h"
@@ -75,7 +76,8 @@ TEST_F(DrawAreaTest, ClickSelectsOneOfEachKindAndFocusesTheRule) {
     EXPECT_EQ(ctx().area.curFocus, -1);
     const Sign before = sign();
     Move(area(), 320, 50, Qt::LeftButton);
-    EXPECT_EQ(SerializeSign(sign()), SerializeSign(before)) << "a drag from empty ground moves nothing";
+    EXPECT_EQ(SerializeSign(sign()), SerializeSign(before))
+        << "a drag from empty ground moves nothing";
 }
 
 TEST_F(DrawAreaTest, DraggingALineMovesRecordAndFrameAndRepaintsAroundIt) {
@@ -85,7 +87,8 @@ TEST_F(DrawAreaTest, DraggingALineMovesRecordAndFrameAndRepaintsAroundIt) {
     EXPECT_FLOAT_EQ(sign().lineMargin[0], 70.0f / 72.0f);
     EXPECT_FLOAT_EQ(sign().lineBaseline[0], 46.0f / 72.0f);
     const ElementFrame& f = ctx().selection.ButtonRect[0];
-    EXPECT_EQ((std::array<int, 4>{f.left, f.top, f.right, f.bottom}), (std::array<int, 4>{70, 30, 130, 46}));
+    EXPECT_EQ((std::array<int, 4>{f.left, f.top, f.right, f.bottom}),
+              (std::array<int, 4>{70, 30, 130, 46}));
     EXPECT_EQ(ctx().area.isMouseMoving, 1);
     EXPECT_TRUE(area().HasPendingPaint());
     area().UpdateWindow();

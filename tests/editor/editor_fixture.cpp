@@ -100,8 +100,7 @@ void Release(QWidget& w, int x, int y) {
 void DoubleClick(QWidget& w, int x, int y) {
     Press(w, x, y);
     Release(w, x, y);
-    SendMouse(w, QEvent::MouseButtonDblClick, x, y, Qt::LeftButton, Qt::LeftButton,
-              Qt::NoModifier);
+    SendMouse(w, QEvent::MouseButtonDblClick, x, y, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     Release(w, x, y);
 }
 

@@ -37,7 +37,9 @@ protected:
     void ExpireDeferredTimer();
 
     EditorContext& ctx() { return editor->ctx(); }
-    QString SettingsFile() const { return settingsPath.isEmpty() ? dir.filePath("Placardo.ini") : settingsPath; }
+    QString SettingsFile() const {
+        return settingsPath.isEmpty() ? dir.filePath("Placardo.ini") : settingsPath;
+    }
 
     QTemporaryDir dir;
     QString settingsPath;  // elsewhere than in dir when set

@@ -39,7 +39,8 @@ TEST_F(ElementCommandsTest, AddingBeyondEachLimitSaysSoAndOpensNothing) {
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, c.message);
         EXPECT_EQ(boxes.shown[0].caption, "Error");
-        EXPECT_EQ(boxes.owners.back(), ctx().windows.hWndMainFrame) << "the box opens over the main window";
+        EXPECT_EQ(boxes.owners.back(), ctx().windows.hWndMainFrame)
+            << "the box opens over the main window";
         boxes.shown.clear();
         EXPECT_EQ(SerializeSign(sign()), before);
     }

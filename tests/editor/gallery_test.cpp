@@ -195,8 +195,8 @@ TEST_F(GalleryTest, TabMovesTheFocusRoundThePreviewsAndTheFocusedOneIsMarked) {
             Qt::KeyboardModifiers mods;
             int focused;
         } steps[] = {
-            {Qt::Key_Tab, Qt::NoModifier, 1},      {Qt::Key_Tab, Qt::NoModifier, 2},
-            {Qt::Key_Backtab, Qt::NoModifier, 1},  {Qt::Key_Tab, Qt::ShiftModifier, 0},
+            {Qt::Key_Tab, Qt::NoModifier, 1},       {Qt::Key_Tab, Qt::NoModifier, 2},
+            {Qt::Key_Backtab, Qt::NoModifier, 1},   {Qt::Key_Tab, Qt::ShiftModifier, 0},
             {Qt::Key_Tab, Qt::ShiftModifier, last}, {Qt::Key_Tab, Qt::NoModifier, 0},
             {Qt::Key_Tab, Qt::NoModifier, 1},
         };
@@ -223,7 +223,8 @@ TEST_F(GalleryTest, EnterOrSpaceChoosesTheFocusedPreviewAsAClickDoes) {
         ExpireDeferredTimer();
         ASSERT_EQ(ctx().shell.isShowControl, 0);
         const SignBytes chosen = WithoutTextTails(ctx().sign);
-        EXPECT_EQ(FieldText(ctx().sign.lineText[0]), "Handicapped") << "format 7, not the last, empty one";
+        EXPECT_EQ(FieldText(ctx().sign.lineText[0]), "Handicapped")
+            << "format 7, not the last, empty one";
 
         ShowGallery(1);
         ChooseFormat(7);

@@ -41,7 +41,9 @@ private:
 
 // No print server answers, and the user's documents folder is a fresh one.
 struct NoPrinter {
-    QString Document(const char* name) const { return QDir(home.path()).filePath("Documents/") + name; }
+    QString Document(const char* name) const {
+        return QDir(home.path()).filePath("Documents/") + name;
+    }
 
     QTemporaryDir home;
     ScopedEnv server{"CUPS_SERVER", "127.0.0.1:1"};
@@ -52,7 +54,8 @@ struct NoPrinter {
 class PrintCommands : public EditorTest {
 protected:
     void SetUp() override {
-        if (const std::string missing = MissingPopplerTools(); !missing.empty()) GTEST_SKIP() << missing;
+        if (const std::string missing = MissingPopplerTools(); !missing.empty())
+            GTEST_SKIP() << missing;
     }
 
     // PLS44 with a line the PDF's text must show.
@@ -84,7 +87,8 @@ protected:
 
 TEST_F(PrintCommands, PrintGoesThroughTheDefaultPrinterOfThePrintServer) {
     PrintServer server;
-    if (const std::string why = server.Start(); !why.empty()) GTEST_SKIP() << "no print server: " << why;
+    if (const std::string why = server.Start(); !why.empty())
+        GTEST_SKIP() << "no print server: " << why;
     OpenDoorSign();
     AnswerPositionTwoWithCropLines();
     editor->main().SendCommand(400);
@@ -108,8 +112,9 @@ TEST_F(PrintCommands, WithoutAPrinterTheSheetGoesIntoAPdfFileAndTheUserIsToldWhe
     editor->main().SendCommand(400);
     const QString pdf = none.Document("Placardo Print.pdf");
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text,
-              "There is no printer, so the signs were printed into the PDF file\n" + pdf.toStdString());
+    EXPECT_EQ(
+        boxes.shown[0].text,
+        "There is no printer, so the signs were printed into the PDF file\n" + pdf.toStdString());
     const PdfInfo info = PdfInfoOf(pdf.toStdString());
     EXPECT_EQ(info.pages, 1);
     EXPECT_EQ(info.title, "Placardo Print");
@@ -148,7 +153,8 @@ TEST_F(PrintCommands, PageAlignmentAsksInTheUnitOfTheView) {
 class PrintBatchCommand : public BatchEditorTest {
 protected:
     void SetUp() override {
-        if (const std::string missing = MissingPopplerTools(); !missing.empty()) GTEST_SKIP() << missing;
+        if (const std::string missing = MissingPopplerTools(); !missing.empty())
+            GTEST_SKIP() << missing;
         BatchEditorTest::SetUp();
         // Five signs of PLS158, four to a sheet.
         PutRecords(Path("desks.plb"), {0, 1, 2, 3, 4});
@@ -162,7 +168,8 @@ protected:
     void ExpectFiveSignsOnTwoSheets(const std::string& pdf) {
         EXPECT_EQ(PdfInfoOf(pdf).pages, 2);
         const std::string text = PdfText(pdf);
-        for (int k = 0; k < 5; ++k) EXPECT_NE(text.find("sign " + std::to_string(k)), std::string::npos) << k;
+        for (int k = 0; k < 5; ++k)
+            EXPECT_NE(text.find("sign " + std::to_string(k)), std::string::npos) << k;
         EXPECT_EQ(Current(), "sign 4") << "the working sign ends as the batch's last";
         EXPECT_FALSE(QFile::exists(QString::fromStdString(ctx().batch.workFilePath)))
             << "the working file is given up";
@@ -171,7 +178,8 @@ protected:
 
 TEST_F(PrintBatchCommand, PrintBatchGoesThroughTheDefaultPrinterOfThePrintServer) {
     PrintServer server;
-    if (const std::string why = server.Start(); !why.empty()) GTEST_SKIP() << "no print server: " << why;
+    if (const std::string why = server.Start(); !why.empty())
+        GTEST_SKIP() << "no print server: " << why;
     PrintDesks();
     EXPECT_TRUE(TakeShown().empty());
     const std::vector<std::string> pdfs = server.FinishedPdfs();
@@ -183,9 +191,10 @@ TEST_F(PrintBatchCommand, WithoutAPrinterTheBatchGoesIntoAPdfFile) {
     const NoPrinter none;
     PrintDesks();
     const QString pdf = none.Document("Placardo Print.pdf");
-    EXPECT_EQ(TakeShown(), std::vector<std::string>{
-                               "There is no printer, so the signs were printed into the PDF file\n" +
-                               pdf.toStdString()});
+    EXPECT_EQ(TakeShown(),
+              std::vector<std::string>{
+                  "There is no printer, so the signs were printed into the PDF file\n" +
+                  pdf.toStdString()});
     EXPECT_EQ(PdfInfoOf(pdf.toStdString()).pageSize, QSizeF(792, 612)) << "letter, landscape";
     ExpectFiveSignsOnTwoSheets(pdf.toStdString());
 

@@ -1,5 +1,7 @@
 // Selection frames, the selection paint (marks, read-out, menu items) and the button bar.
 
+#include "editor/selection.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
@@ -9,7 +11,6 @@
 #include "editor/button_bar.h"
 #include "editor/editor_context.h"
 #include "editor/main_frame.h"
-#include "editor/selection.h"
 #include "model/text_codec.h"
 #include "platform/painter_surface.h"
 #include "platform/recording_surface.h"
@@ -62,9 +63,15 @@ TEST_F(SelectionTest, LineFramesFollowTheJustification) {
         EXPECT_EQ(f.bottom, 36) << "the frame stands on the baseline";
         EXPECT_GT(f.bottom - f.top, 5);
         switch (justify) {
-            case 1: EXPECT_EQ(f.right, 144) << "ends at the margin"; break;
-            case 2: EXPECT_EQ(f.left, 144 - w / 2) << "straddles the margin"; break;
-            default: EXPECT_EQ(f.left, 144) << "justify " << justify; break;
+            case 1:
+                EXPECT_EQ(f.right, 144) << "ends at the margin";
+                break;
+            case 2:
+                EXPECT_EQ(f.left, 144 - w / 2) << "straddles the margin";
+                break;
+            default:
+                EXPECT_EQ(f.left, 144) << "justify " << justify;
+                break;
         }
     }
 }
@@ -132,9 +139,11 @@ TEST_F(SelectionTest, ReadOutShowsTheSelectedElementInTheUnit) {
     ctx().sign.part = 0;
     AddLine("Exit", 6.0f, 1.25f, 1);
     ctx().shell.IsInch = 1;
-    EXPECT_EQ(Readout(), (std::vector<std::string>{"Right Margin:  2.125\"", "BaseLine:  1.250\""}));
+    EXPECT_EQ(Readout(),
+              (std::vector<std::string>{"Right Margin:  2.125\"", "BaseLine:  1.250\""}));
     ctx().shell.IsInch = 0;
-    EXPECT_EQ(Readout(), (std::vector<std::string>{"Right Margin:    54.0mm", "BaseLine:    31.8mm"}));
+    EXPECT_EQ(Readout(),
+              (std::vector<std::string>{"Right Margin:    54.0mm", "BaseLine:    31.8mm"}));
     ctx().sign.lineJustify[0] = 2;
     ctx().shell.IsInch = 1;
     EXPECT_EQ(Readout().at(0), "Centered Point:  6.000\"");
@@ -269,8 +278,13 @@ TEST_F(SelectionTest, ButtonBarHoldsTheButtonsOfTheBatchMode) {
     } cases[] = {
         {1, {{"&Close", {5, 1, 60, 20}}, {"&Save", {70, 1, 60, 20}}, {"&Next", {135, 1, 60, 20}}}},
         {2, {{"&Create Batch", {5, 1, 90, 20}}}},
-        {3, {{"&Close", {5, 1, 60, 20}}, {"&Save", {70, 1, 60, 20}}, {"&Next", {135, 1, 60, 20}},
-             {"&Previous", {200, 1, 60, 20}}, {"&New", {265, 1, 60, 20}}, {"&Delete", {330, 1, 60, 20}}}},
+        {3,
+         {{"&Close", {5, 1, 60, 20}},
+          {"&Save", {70, 1, 60, 20}},
+          {"&Next", {135, 1, 60, 20}},
+          {"&Previous", {200, 1, 60, 20}},
+          {"&New", {265, 1, 60, 20}},
+          {"&Delete", {330, 1, 60, 20}}}},
     };
     for (const Case& c : cases) {
         ButtonBar bar(&editor->main(), 452, 278, c.mode);
@@ -289,7 +303,8 @@ TEST_F(SelectionTest, ButtonBarHoldsTheButtonsOfTheBatchMode) {
     bar.findChildren<QPushButton*>()[2]->click();
     ASSERT_EQ(boxes.shown.size(), 1u) << "&Next is sent to the main window";
     EXPECT_NE(boxes.shown[0].text.find("signtemp.tmp"), std::string::npos)
-        << "it stores the sign in the working file, which no batch has made: " << boxes.shown[0].text;
+        << "it stores the sign in the working file, which no batch has made: "
+        << boxes.shown[0].text;
 }
 
 TEST_F(SelectionTest, PartInBatchModeComesWithTheBarAlongTheBottom) {

@@ -172,7 +172,8 @@ TEST_F(EditorTest, SignMenuIsLabelledInTheStoredUnitWithPartZeroChecked) {
 TEST_F(EditorTest, ResizingWithTheTitleScreenUpOnlyCentresIt) {
     Start();
     ResizeClient(700, 500);
-    EXPECT_EQ(ctx().windows.hWndFirstScreen->geometry(), QRect((700 - 452) / 2, (500 - 310) / 2, 452, 310));
+    EXPECT_EQ(ctx().windows.hWndFirstScreen->geometry(),
+              QRect((700 - 452) / 2, (500 - 310) / 2, 452, 310));
     EXPECT_EQ(ctx().shell.globalScale, 1.0f);
     ResizeClient(300, 200);
     EXPECT_EQ(ctx().windows.hWndFirstScreen->pos(), QPoint(0, 0)) << "too small: at 0, clipped";
@@ -185,12 +186,12 @@ TEST(FitTest, ScaleStartsFromTheWidthAndStepsDownUntilTheAreaFits) {
         int part, width, height;
         float expected;
     } cases[] = {
-        {0, 904, 300, 2.0f},    // 172 high, room 256
-        {0, 904, 150, 1.2f},    // 2.0 .. 1.3 are too high for room 106; 1.2 gives 103
-        {0, 904, 20, 2.0f},     // negative room wraps as an unsigned number: no loop
-        {1, 452, 310, 1.0f},    // PLS44 at 1.0 is 221 high, room 266
-        {1, 452, 200, 0.7f},    // room 156: 221, 199, 177, then 154
-        {0, 90, 10, 0.1991f},   // cannot fit: stops at the last positive step
+        {0, 904, 300, 2.0f},   // 172 high, room 256
+        {0, 904, 150, 1.2f},   // 2.0 .. 1.3 are too high for room 106; 1.2 gives 103
+        {0, 904, 20, 2.0f},    // negative room wraps as an unsigned number: no loop
+        {1, 452, 310, 1.0f},   // PLS44 at 1.0 is 221 high, room 266
+        {1, 452, 200, 0.7f},   // room 156: 221, 199, 177, then 154
+        {0, 90, 10, 0.1991f},  // cannot fit: stops at the last positive step
     };
     for (const Case& c : cases) {
         const float g = FitGlobalScale(c.part, c.width, c.height, 1.0f, tenPixels);
@@ -222,8 +223,9 @@ TEST_F(EditorTest, ResizingFitsAndCentresTheDrawArea) {
         EXPECT_LE(s.areaHeight, s.clientHeight - 4 * textH - 4);
         EXPECT_EQ(s.areaWidth, InchesToPixels(PartWidth(0), 0, g));
         const QRect area = ctx().windows.hWndDrawArea->geometry();
-        EXPECT_EQ(area, QRect(CentreOffset(s.clientWidth, s.areaWidth),
-                              CentreOffset(s.clientHeight, s.areaHeight), s.areaWidth, s.areaHeight));
+        EXPECT_EQ(area,
+                  QRect(CentreOffset(s.clientWidth, s.areaWidth),
+                        CentreOffset(s.clientHeight, s.areaHeight), s.areaWidth, s.areaHeight));
     }
     ResizeClient(904, 500);
     EXPECT_FLOAT_EQ(ctx().shell.globalScale, 2.0f);
@@ -342,7 +344,8 @@ TEST_F(EditorTest, ASettingsFileThatCannotBeWrittenIsSaidOnce) {
         EXPECT_EQ(boxes.shown[0].caption, "Placardo.ini");
         EXPECT_NE(boxes.shown[0].text.find(c.reason), std::string::npos) << boxes.shown[0].text;
         QFile f(c.path);
-        EXPECT_EQ(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(), f.exists() ? old : QByteArray());
+        EXPECT_EQ(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(),
+                  f.exists() ? old : QByteArray());
     }
 }
 

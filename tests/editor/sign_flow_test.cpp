@@ -14,7 +14,7 @@ using namespace dlg;
 
 TEST_F(EditorTest, MakingASignThroughTheDialogsLeavesTheRecordTheUserMeant) {
     Start();
-    Dismiss(1);  // PLS44, 4.1 inches square
+    Dismiss(1);       // PLS44, 4.1 inches square
     ChooseFormat(9);  // the empty format
     ASSERT_EQ(ctx().sign.part, 1);
     auto send = [this](int id) { editor->main().SendCommand(id); };

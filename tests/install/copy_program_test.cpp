@@ -1,16 +1,17 @@
 // The block copy: progress before each block, one message per block, cancel and failures that
 // leave no program file behind.
 
+#include "install/copy_program.h"
+
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
-#include "install/copy_program.h"
 #include "install/progress.h"
 #include "platform/message_box.h"
 #include "platform/recording_surface.h"
@@ -20,7 +21,9 @@ namespace {
 
 class FakeCopyDialog final : public CopyDialog {
 public:
-    void ShowProgress(long long block, long long blocks) override { DrawProgress(surface, block, blocks); }
+    void ShowProgress(long long block, long long blocks) override {
+        DrawProgress(surface, block, blocks);
+    }
     void HandleOneMessage() override {
         ++messages;
         if (onMessage) onMessage(messages);

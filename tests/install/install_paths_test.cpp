@@ -1,8 +1,8 @@
 // Where the installer reads and writes, and which typed directories it refuses.
 
-#include <gtest/gtest.h>
-
 #include "install/install_paths.h"
+
+#include <gtest/gtest.h>
 
 namespace placardo::install {
 namespace {
@@ -16,7 +16,8 @@ TEST(InstallPathsTest, TargetIsPlacrd30AtHomeOrTheOneArgumentAsGiven) {
     EXPECT_EQ(InitialTargetDir({QStringLiteral("/a"), QStringLiteral("/b")}, home),
               QStringLiteral("/home/ann/PLACRD30"));
 
-    EXPECT_EQ(SourceFile(QStringLiteral("/media/disk")), QStringLiteral("/media/disk/PLACRD30.EX_"));
+    EXPECT_EQ(SourceFile(QStringLiteral("/media/disk")),
+              QStringLiteral("/media/disk/PLACRD30.EX_"));
     EXPECT_EQ(ExePath(QStringLiteral("/opt/signs/")), QStringLiteral("/opt/signs/PLACRD30.EXE"));
 }
 

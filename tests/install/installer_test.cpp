@@ -1,6 +1,8 @@
 // A whole run of the installer with its real dialogs, driven by control id: the directory
 // dialog, the copy with its progress and Cancel, the launcher entry only after a complete copy.
 
+#include "install/installer.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -13,7 +15,6 @@
 #include <functional>
 
 #include "install/dialog_templates.h"
-#include "install/installer.h"
 #include "install/launcher_entry.h"
 #include "platform/dialog_driver.h"
 #include "platform/dialogs.h"
@@ -158,7 +159,8 @@ TEST_F(InstallerTest, CancelDuringTheCopyLeavesNoProgramFileAndNoLauncherEntry) 
 
     EXPECT_EQ(Run(), InstallResult::Stopped);
     EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_TRUE(QDir(installation.targetDir).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_TRUE(QDir(installation.targetDir)
+                    .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     EXPECT_FALSE(QFileInfo::exists(LauncherEntryPath()));
 }
 

@@ -1,6 +1,8 @@
 // The launcher entry: where it goes, that the desktop's own validator accepts it for awkward
 // paths, and the icon written beside the program.
 
+#include "install/launcher_entry.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,8 +10,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-
-#include "install/launcher_entry.h"
 
 namespace placardo::install {
 namespace {
@@ -45,9 +45,11 @@ TEST_F(LauncherEntryTest, WritesAValidEntryAndTheIconBesideTheProgram) {
     const QString dir = target.filePath(QStringLiteral("PLACRD30"));
     ASSERT_TRUE(QDir().mkpath(dir));
     QString error;
-    ASSERT_TRUE(WriteLauncher(dir + QStringLiteral("/PLACRD30.EXE"), dir, error)) << error.toStdString();
+    ASSERT_TRUE(WriteLauncher(dir + QStringLiteral("/PLACRD30.EXE"), dir, error))
+        << error.toStdString();
 
-    EXPECT_EQ(LauncherEntryPath(), data.filePath(QStringLiteral("applications/placardo-3.0.desktop")));
+    EXPECT_EQ(LauncherEntryPath(),
+              data.filePath(QStringLiteral("applications/placardo-3.0.desktop")));
     const Validation validation = DesktopFileValidate(LauncherEntryPath());
     EXPECT_EQ(validation.exitCode, 0) << validation.output.toStdString();
     EXPECT_TRUE(validation.output.isEmpty()) << validation.output.toStdString();
@@ -81,7 +83,8 @@ TEST_F(LauncherEntryTest, AwkwardPathsAreEscapedSoTheEntryStaysValid) {
 
 TEST_F(LauncherEntryTest, DataHomeDefaultsToLocalShare) {
     qunsetenv("XDG_DATA_HOME");
-    EXPECT_EQ(ApplicationsDir(), QDir::home().filePath(QStringLiteral(".local/share/applications")));
+    EXPECT_EQ(ApplicationsDir(),
+              QDir::home().filePath(QStringLiteral(".local/share/applications")));
     qputenv("XDG_DATA_HOME", "relative/dir");
     EXPECT_EQ(ApplicationsDir(), QDir::home().filePath(QStringLiteral(".local/share/applications")))
         << "a relative XDG_DATA_HOME is ignored, as the base directory rules say";

@@ -1,12 +1,13 @@
 // The progress bar as drawn on the control: exact calls, and the percentage white on the blue
 // part and blue on the rest.
 
+#include "install/progress.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 
-#include "install/progress.h"
 #include "platform/painter_surface.h"
 #include "platform/recording_surface.h"
 
@@ -42,7 +43,8 @@ TEST(ProgressTest, FillsTheDonePartBlueAndTheRestWhiteWithThePercentageInBoth) {
         EXPECT_EQ(white.color, kWhite);
         EXPECT_EQ(white.mode, BackgroundMode::Transparent);
         EXPECT_EQ(std::get<RecordedClip>(calls[3]).clip, (DeviceRect{c.whiteStart, 1, 233, 23}));
-        EXPECT_EQ(std::get<RecordedRectRegion>(calls[4]).rect, (DeviceRect{c.whiteStart, 1, 233, 23}));
+        EXPECT_EQ(std::get<RecordedRectRegion>(calls[4]).rect,
+                  (DeviceRect{c.whiteStart, 1, 233, 23}));
         EXPECT_EQ(std::get<RecordedRectRegion>(calls[4]).brush.color, kWhite);
         const auto& blue = std::get<RecordedText>(calls[5]);
         EXPECT_EQ(blue.text, c.text);

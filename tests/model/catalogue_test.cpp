@@ -24,12 +24,12 @@ TEST(Catalogue, DisplayStringsAreNamesWithCodesWhereMarked) {
         bool code;
     };
     const Row general[] = {
-        {"Arrow Down", true},  {"Arrow Left", true},    {"Arrow Right", true},
-        {"Arrow Up", true},    {"Circle", false},       {"Diamond", false},
+        {"Arrow Down", true},   {"Arrow Left", true},    {"Arrow Right", true},
+        {"Arrow Up", true},     {"Circle", false},       {"Diamond", false},
         {"Do Not Enter", true}, {"Entrance/Exit", true}, {"Fire Exit", true},
-        {"Handicapped", true}, {"Men", true},           {"No Smoking", true},
-        {"Restroom", true},    {"Smoking", true},       {"Square", false},
-        {"Stair", true},       {"Triangle", false},     {"Women", true},
+        {"Handicapped", true},  {"Men", true},           {"No Smoking", true},
+        {"Restroom", true},     {"Smoking", true},       {"Square", false},
+        {"Stair", true},        {"Triangle", false},     {"Women", true},
     };
     for (int i = 0; i < NumSymbol[0]; ++i) {
         const std::string shown = GeneralSymbols[i];
@@ -80,8 +80,10 @@ TEST_F(CatalogueState, GetSymbolOffsetsByTheCountsBefore) {
         const char* program;
     };
     const Case cases[] = {
-        {0, 0, artwork::arrow_down},  {17, 0, artwork::women},
-        {2, 5, artwork::escape_left}, {3, 5, artwork::escape_right},
+        {0, 0, artwork::arrow_down},
+        {17, 0, artwork::women},
+        {2, 5, artwork::escape_left},
+        {3, 5, artwork::escape_right},
         {0, 5, artwork::uk_alarm},
         {18, 0, artwork::uk_alarm},   // the index is not checked against the count
         {1, 4, artwork::board_room},  // General is before School/University
@@ -121,9 +123,9 @@ TEST(Catalogue, WidthFactorIsBoundedByItsList) {
         float factor;
     };
     const Case cases[] = {
-        {0, 10, 0.39f},  {5, 2, 2.259f}, {9, 10, 0.39f},  // outside 1..7: General's list
-        {1, 47, 1.0f},   {3, 0, 0.0f},   // Transportation's one entry is 0
-        {0, 18, 1.0f},   {5, 4, 1.0f},   {0, -1, 1.0f},  {2, 11, 1.0f},  // past an end: square
+        {0, 10, 0.39f}, {5, 2, 2.259f}, {9, 10, 0.39f},  // outside 1..7: General's list
+        {1, 47, 1.0f},  {3, 0, 0.0f},                    // Transportation's one entry is 0
+        {0, 18, 1.0f},  {5, 4, 1.0f},   {0, -1, 1.0f},  {2, 11, 1.0f},  // past an end: square
     };
     for (const Case& c : cases)
         EXPECT_EQ(SymbolWidthFactor(c.category, c.index), c.factor) << c.category << "," << c.index;

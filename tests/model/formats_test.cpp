@@ -1,7 +1,8 @@
+#include "model/formats.h"
+
 #include <gtest/gtest.h>
 
 #include "model/catalogue.h"
-#include "model/formats.h"
 #include "model/text_codec.h"
 
 namespace placardo::test {
@@ -17,7 +18,7 @@ Sign Filled(int part, int index, bool fullSize) {
 
 TEST(Formats, PreviewSizesAtScaleOne) {
     const int expected[kNumParts][2] = {
-        {154, 29}, {57, 57}, {58, 58}, {58, 58}, {99, 49}, {98, 49}, {227, 37},
+        {154, 29}, {57, 57},  {58, 58},  {58, 58},  {99, 49},  {98, 49},  {227, 37},
         {303, 37}, {302, 16}, {300, 34}, {252, 36}, {323, 23}, {323, 30},
     };
     for (int p = 0; p < kNumParts; ++p) {

@@ -19,18 +19,18 @@ struct Entry {
 
 TEST(FToD, AcceptedAndRefusedForms) {
     const Entry cases[] = {
-        {"0.375", true, 0.375f}, {".5", true, 0.5f},       {"5.", true, 5.0f},
-        {"3/4", true, 0.75f},    {"-3/4", true, -0.75f},   {"1 3/4", true, 1.75f},
-        {"1 1/2", true, 1.5f},   {"-1 1/2", true, -0.5f},  {"  2", true, 2.0f},
-        {"", true, 0.0f},        {"-", true, 0.0f},        {"   ", true, 0.0f},
-        {"12", true, 12.0f},     {"-2.5", true, -2.5f},    {"1/3", true, 1.0f / 3.0f},
-        {"1.5.2", false, 0},     {"1/2/3", false, 0},      {"1.5/2", false, 0},
-        {"1,5", false, 0},       {"+1", false, 0},         {"1e2", false, 0},
-        {"1.5 1/2", false, 0},   {"2 ", false, 0},         {"1 5", false, 0},
-        {"1/0", false, 0},       {"3/", false, 0},         {"0/0", false, 0},
-        {"1 1/0", false, 0},     {"--1", false, 0},        {"1-", false, 0},
-        {"abc", false, 0},       {"1 1.5", false, 0},      {"1  1/2", false, 0},
-        {"inf", false, 0},       {"nan", false, 0},        {"0x10", false, 0},
+        {"0.375", true, 0.375f}, {".5", true, 0.5f},      {"5.", true, 5.0f},
+        {"3/4", true, 0.75f},    {"-3/4", true, -0.75f},  {"1 3/4", true, 1.75f},
+        {"1 1/2", true, 1.5f},   {"-1 1/2", true, -0.5f}, {"  2", true, 2.0f},
+        {"", true, 0.0f},        {"-", true, 0.0f},       {"   ", true, 0.0f},
+        {"12", true, 12.0f},     {"-2.5", true, -2.5f},   {"1/3", true, 1.0f / 3.0f},
+        {"1.5.2", false, 0},     {"1/2/3", false, 0},     {"1.5/2", false, 0},
+        {"1,5", false, 0},       {"+1", false, 0},        {"1e2", false, 0},
+        {"1.5 1/2", false, 0},   {"2 ", false, 0},        {"1 5", false, 0},
+        {"1/0", false, 0},       {"3/", false, 0},        {"0/0", false, 0},
+        {"1 1/0", false, 0},     {"--1", false, 0},       {"1-", false, 0},
+        {"abc", false, 0},       {"1 1.5", false, 0},     {"1  1/2", false, 0},
+        {"inf", false, 0},       {"nan", false, 0},       {"0x10", false, 0},
     };
     for (const Entry& c : cases) {
         float v = kUntouched;

@@ -12,9 +12,16 @@ TEST(Palette, GetColorIndex) {
         int index;
     };
     const Case cases[] = {
-        {"01 White", 0},     {"02 Black", 1},     {"08 Fire Red", 4},  {"CUSTOM GREEN", 44},
-        {"72 Bone White", 42}, {"02 BLACK", 0},   {"Black", 0},        {"", 0},
-        {"END", 0},          {"02 Black ", 0},
+        {"01 White", 0},
+        {"02 Black", 1},
+        {"08 Fire Red", 4},
+        {"CUSTOM GREEN", 44},
+        {"72 Bone White", 42},
+        {"02 BLACK", 0},
+        {"Black", 0},
+        {"", 0},
+        {"END", 0},
+        {"02 Black ", 0},
     };
     for (const Case& c : cases) EXPECT_EQ(GetColorIndex(p, c.name), c.index) << c.name;
 }

@@ -26,7 +26,8 @@ ToolRun RunTool(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
-    if (!process.waitForFinished(120000)) return {-1, program + QStringLiteral(": ") + process.errorString()};
+    if (!process.waitForFinished(120000))
+        return {-1, program + QStringLiteral(": ") + process.errorString()};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAll())};
 }
@@ -60,7 +61,8 @@ QStringList ExpectedFiles() {
 TEST(DistributionFolder, HoldsTheInstallerTheProgramFileByteForByteAndTheIcon) {
     const QDir dist(QStringLiteral(PLACARDO_BUILD_DIR "/dist"));
     EXPECT_EQ(FilesBelow(dist.path()),
-              (QStringList{QStringLiteral("PLACRD30.EX_"), QStringLiteral("install"), QStringLiteral("placardo.png")}));
+              (QStringList{QStringLiteral("PLACRD30.EX_"), QStringLiteral("install"),
+                           QStringLiteral("placardo.png")}));
     EXPECT_TRUE(QFileInfo(dist.filePath(QStringLiteral("install"))).isExecutable());
     QFile editor(QStringLiteral(PLACARDO_EDITOR));
     QFile program(dist.filePath(QStringLiteral("PLACRD30.EX_")));
@@ -73,9 +75,10 @@ TEST(DistributionFolder, HoldsTheInstallerTheProgramFileByteForByteAndTheIcon) {
 class InstalledTree : public ::testing::Test {
 protected:
     void SetUp() override {
-        const ToolRun install = RunTool(QStringLiteral(PLACARDO_CMAKE),
-                                    {QStringLiteral("--install"), QStringLiteral(PLACARDO_BUILD_DIR),
-                                     QStringLiteral("--prefix"), prefix.path()});
+        const ToolRun install =
+            RunTool(QStringLiteral(PLACARDO_CMAKE),
+                    {QStringLiteral("--install"), QStringLiteral(PLACARDO_BUILD_DIR),
+                     QStringLiteral("--prefix"), prefix.path()});
         ASSERT_EQ(install.exitCode, 0) << install.out.toStdString();
     }
     QString At(const QString& relative) const { return QDir(prefix.path()).filePath(relative); }
@@ -86,12 +89,15 @@ protected:
 TEST_F(InstalledTree, HoldsTheProgramsAndTheDesktopFiles) {
     EXPECT_EQ(FilesBelow(prefix.path()), ExpectedFiles());
 
-    const ToolRun help = RunTool(At(QStringLiteral("bin/placardo-batch")), {QStringLiteral("--help")});
+    const ToolRun help =
+        RunTool(At(QStringLiteral("bin/placardo-batch")), {QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.out.startsWith(QStringLiteral("usage: placardo-batch"))) << help.out.toStdString();
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("usage: placardo-batch")))
+        << help.out.toStdString();
 
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        const QImage icon(At(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId)));
+        const QImage icon(
+            At(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(kAppId)));
         EXPECT_EQ(icon.size(), QSize(size, size));
     }
 }
@@ -106,37 +112,44 @@ TEST_F(InstalledTree, DesktopEntryMetainfoFileTypesAndManualPagePassTheirValidat
     EXPECT_TRUE(desktopFile.readAll().contains("\nExec=placardo %f\n"))
         << "a file manager hands the editor the template or batch opened";
 
-    const ToolRun metainfo = RunTool(QStringLiteral("appstreamcli"),
-                                 {QStringLiteral("validate"), QStringLiteral("--no-net"),
-                                  At(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId))});
+    const ToolRun metainfo =
+        RunTool(QStringLiteral("appstreamcli"),
+                {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                 At(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId))});
     EXPECT_EQ(metainfo.exitCode, 0) << metainfo.out.toStdString();
 
     const QString mime = At(QStringLiteral("share/mime/packages/%1.xml").arg(kAppId));
     const ToolRun xml = RunTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), mime});
     EXPECT_EQ(xml.exitCode, 0) << xml.out.toStdString();
     // The desktop's own database reads the types and their globs.
-    const ToolRun database = RunTool(QStringLiteral("update-mime-database"), {At(QStringLiteral("share/mime"))});
+    const ToolRun database =
+        RunTool(QStringLiteral("update-mime-database"), {At(QStringLiteral("share/mime"))});
     ASSERT_EQ(database.exitCode, 0) << database.out.toStdString();
     QFile globs(At(QStringLiteral("share/mime/globs2")));
     ASSERT_TRUE(globs.open(QIODevice::ReadOnly));
     const QByteArray globLines = globs.readAll();
-    EXPECT_TRUE(globLines.contains(":application/x-placardo-template:*.tpl\n")) << globLines.toStdString();
-    EXPECT_TRUE(globLines.contains(":application/x-placardo-batch:*.plb\n")) << globLines.toStdString();
+    EXPECT_TRUE(globLines.contains(":application/x-placardo-template:*.tpl\n"))
+        << globLines.toStdString();
+    EXPECT_TRUE(globLines.contains(":application/x-placardo-batch:*.plb\n"))
+        << globLines.toStdString();
 
     QByteArray batchPage;
     for (const char* name : {"placardo.1", "placardo-batch.1"}) {
         const QString page = At(QStringLiteral("share/man/man1/%1").arg(QLatin1String(name)));
-        const ToolRun unzipped = RunTool(QStringLiteral("gzip"), {QStringLiteral("-dc"), page + QStringLiteral(".gz")});
+        const ToolRun unzipped =
+            RunTool(QStringLiteral("gzip"), {QStringLiteral("-dc"), page + QStringLiteral(".gz")});
         ASSERT_EQ(unzipped.exitCode, 0) << name << unzipped.out.toStdString();
         QFile plain(page);
         ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
         plain.write(unzipped.out.toUtf8());
         plain.close();
-        const ToolRun roff = RunTool(QStringLiteral("groff"),
-                                 {QStringLiteral("-ww"), QStringLiteral("-z"), QStringLiteral("-man"), page});
+        const ToolRun roff =
+            RunTool(QStringLiteral("groff"),
+                    {QStringLiteral("-ww"), QStringLiteral("-z"), QStringLiteral("-man"), page});
         EXPECT_EQ(roff.exitCode, 0) << name;
         EXPECT_TRUE(roff.out.isEmpty()) << name << roff.out.toStdString();
-        if (QLatin1String(name) == QLatin1String("placardo-batch.1")) batchPage = unzipped.out.toUtf8();
+        if (QLatin1String(name) == QLatin1String("placardo-batch.1"))
+            batchPage = unzipped.out.toUtf8();
     }
     // The commands come from --help: only its commands block, each command once.
     const qsizetype commands = batchPage.indexOf("\n.SH COMMANDS\n");
@@ -156,15 +169,17 @@ TEST_F(InstalledTree, DesktopEntryMetainfoFileTypesAndManualPagePassTheirValidat
 
 TEST(DebianPackage, HoldsTheSameFilesAsTheInstalledTree) {
     QTemporaryDir out;
-    const ToolRun cpack = RunTool(QStringLiteral(PLACARDO_CPACK),
-                              {QStringLiteral("--config"), QStringLiteral(PLACARDO_BUILD_DIR "/CPackConfig.cmake"),
-                               QStringLiteral("-B"), out.path()});
+    const ToolRun cpack = RunTool(
+        QStringLiteral(PLACARDO_CPACK),
+        {QStringLiteral("--config"), QStringLiteral(PLACARDO_BUILD_DIR "/CPackConfig.cmake"),
+         QStringLiteral("-B"), out.path()});
     ASSERT_EQ(cpack.exitCode, 0) << cpack.out.toStdString();
     const QStringList debs = QDir(out.path()).entryList({QStringLiteral("*.deb")}, QDir::Files);
     ASSERT_EQ(debs.size(), 1) << cpack.out.toStdString();
     const QString deb = QDir(out.path()).filePath(debs.front());
 
-    const ToolRun contents = RunTool(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), deb});
+    const ToolRun contents =
+        RunTool(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), deb});
     ASSERT_EQ(contents.exitCode, 0) << contents.out.toStdString();
     QStringList files;
     const QRegularExpression fileLine(QStringLiteral("^-\\S+ \\S+ +\\d+ \\S+ \\S+ \\./usr/(.+)$"));
@@ -175,9 +190,12 @@ TEST(DebianPackage, HoldsTheSameFilesAsTheInstalledTree) {
     files.sort();
     EXPECT_EQ(files, ExpectedFiles()) << contents.out.toStdString();
 
-    const ToolRun depends = RunTool(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), deb, QStringLiteral("Depends")});
-    EXPECT_TRUE(depends.out.contains(QStringLiteral("libqt6widgets6"))) << depends.out.toStdString();
-    EXPECT_TRUE(depends.out.contains(QStringLiteral("fonts-liberation"))) << depends.out.toStdString();
+    const ToolRun depends = RunTool(QStringLiteral("dpkg-deb"),
+                                    {QStringLiteral("--field"), deb, QStringLiteral("Depends")});
+    EXPECT_TRUE(depends.out.contains(QStringLiteral("libqt6widgets6")))
+        << depends.out.toStdString();
+    EXPECT_TRUE(depends.out.contains(QStringLiteral("fonts-liberation")))
+        << depends.out.toStdString();
 }
 
 }  // namespace

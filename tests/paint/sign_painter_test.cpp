@@ -8,10 +8,10 @@
 #include <cstring>
 #include <limits>
 
+#include "model/catalogue.h"
 #include "model/text_codec.h"
 #include "platform/painter_surface.h"
 #include "platform/recording_surface.h"
-#include "model/catalogue.h"
 #include "symbols/symbol_state.h"
 
 namespace placardo {
@@ -81,10 +81,10 @@ TEST_F(Painter, RulesFillTheirInchRectangleAtTheDisplayFactor) {
     };
     // The default rule is 0.5..2.0 by 0.5..0.75 inches.
     const Case cases[] = {
-        {6, 1.0f, {36, 36, 144, 54}},    // k = 72
-        {1, 2.0f, {54, 54, 216, 81}},    // k = 72 x 0.75 x 2
-        {12, 0.7f, {14, 14, 57, 21}},    // k = 72 x 0.57 x 0.7, each edge truncated
-        {99, 1.0f, {27, 27, 108, 40}},   // a part outside the table paints as part 0
+        {6, 1.0f, {36, 36, 144, 54}},   // k = 72
+        {1, 2.0f, {54, 54, 216, 81}},   // k = 72 x 0.75 x 2
+        {12, 0.7f, {14, 14, 57, 21}},   // k = 72 x 0.57 x 0.7, each edge truncated
+        {99, 1.0f, {27, 27, 108, 40}},  // a part outside the table paints as part 0
     };
     for (const Case& c : cases) {
         sign_.part = c.part;
@@ -120,8 +120,11 @@ TEST_F(Painter, TextLinesAreAnchoredByTheirJustification) {
         int16_t justify;
         HAlign align;
     };
-    const Case cases[] = {{0, HAlign::Left}, {1, HAlign::Right}, {2, HAlign::Center},
-                          {7, HAlign::Left}, {-1, HAlign::Left}};
+    const Case cases[] = {{0, HAlign::Left},
+                          {1, HAlign::Right},
+                          {2, HAlign::Center},
+                          {7, HAlign::Left},
+                          {-1, HAlign::Left}};
     for (const Case& c : cases) {
         sign_.numLines = 0;
         AddLine("Room 12", 1.5f, 0.75f, c.justify, "08 Fire Red");
@@ -140,17 +143,15 @@ TEST_F(Painter, TextLinesAreAnchoredByTheirJustification) {
 TEST_F(Painter, RightAndCentredTextInPixels) {
     // x = 3 inches = 216 pixels: a right-justified line ends there, a centred one straddles it.
     AddLine("MMMM", 3.0f, 0.75f, 1);
-    const auto [rightFirst, rightLast] = InkColumns(Paint(432, 72, [&](Surface& dc) {
-        DrawText(dc, View(), textColor_);
-    }));
+    const auto [rightFirst, rightLast] =
+        InkColumns(Paint(432, 72, [&](Surface& dc) { DrawText(dc, View(), textColor_); }));
     EXPECT_GT(rightFirst, 0);
     EXPECT_GE(rightLast, 208);
     EXPECT_LE(rightLast, 215);
 
     sign_.lineJustify[0] = 2;
-    const auto [centreFirst, centreLast] = InkColumns(Paint(432, 72, [&](Surface& dc) {
-        DrawText(dc, View(), textColor_);
-    }));
+    const auto [centreFirst, centreLast] =
+        InkColumns(Paint(432, 72, [&](Surface& dc) { DrawText(dc, View(), textColor_); }));
     EXPECT_LE(std::abs((centreFirst + centreLast + 1) / 2 - 216), 3)
         << centreFirst << ".." << centreLast;
 }
@@ -293,7 +294,8 @@ TEST_F(SymbolPainter, SymbolsAreAnchoredByJustificationAndWidthFactor) {
         const Extent e = FilledExtent(dc);
         EXPECT_NEAR(e.left, c.left, 1) << c.index << " justify " << c.justify;
         EXPECT_NEAR(e.right, c.right, 1) << c.index << " justify " << c.justify;
-        EXPECT_EQ(e.bottom, static_cast<int>(0.9f * 72.0f * c.globalScale)) << "rises from its baseline";
+        EXPECT_EQ(e.bottom, static_cast<int>(0.9f * 72.0f * c.globalScale))
+            << "rises from its baseline";
         EXPECT_EQ(Catalogue().symbolWidth, GetSymbolWidth(c.category));
     }
 }
@@ -326,15 +328,13 @@ TEST_F(SymbolPainter, WhiteArtworkTakesTheBackgroundAndHeldButtonLeavesSymbolsOu
     const ColorRef orange = ColorOfName(FactoryPalette(), "20 Ultra Orange");
     const int cx = static_cast<int>(0.2f * 72 + 0.75f * 36);
     const int cy = static_cast<int>(0.9f * 72 - 0.75f * 36);
-    const QImage image = Paint(432, 67, [&](Surface& dc) {
-        PaintSign(dc, View(), 432, 67, false, textColor_);
-    });
+    const QImage image =
+        Paint(432, 67, [&](Surface& dc) { PaintSign(dc, View(), 432, 67, false, textColor_); });
     EXPECT_EQ(PixelOf(image, cx, cy), orange) << "the bar";
     EXPECT_EQ(PixelOf(image, cx, cy - 20), kBlack) << "the disc";
 
-    const QImage held = Paint(432, 67, [&](Surface& dc) {
-        PaintSign(dc, View(), 432, 67, true, textColor_);
-    });
+    const QImage held =
+        Paint(432, 67, [&](Surface& dc) { PaintSign(dc, View(), 432, 67, true, textColor_); });
     EXPECT_EQ(PixelOf(held, cx, cy - 20), orange);
     RecordingSurface dc;
     PaintSign(dc, View(), 432, 67, true, textColor_);

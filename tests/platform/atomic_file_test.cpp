@@ -22,7 +22,8 @@ std::vector<std::string> Names(const std::string& dir) {
     std::vector<std::string> names;
     DIR* d = ::opendir(dir.c_str());
     while (const dirent* e = ::readdir(d))
-        if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
+        if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
+            names.push_back(e->d_name);
     ::closedir(d);
     std::sort(names.begin(), names.end());
     return names;
@@ -122,7 +123,7 @@ TEST(AtomicFileTest, WritesThroughASymlinkToItsTarget) {
     ::mkdir((dir / "real").c_str(), 0755);
     Put(dir / "real/a.tpl", "old");
     ::chmod((dir / "real/a.tpl").c_str(), 0604);
-    ::symlink("real/a.tpl", (dir / "link").c_str());          // relative to the link's folder
+    ::symlink("real/a.tpl", (dir / "link").c_str());             // relative to the link's folder
     ::symlink((dir / "link").c_str(), (dir / "link2").c_str());  // a chain, absolute
     std::string error;
     ASSERT_TRUE(WriteFileAtomically(dir / "link2", std::string("new"), error)) << error;

@@ -45,8 +45,13 @@ constexpr DialogControl kSample[] = {
     {K::RadioButton, kYes, "Yes", 0, {.row = 4, .column = 0}},
     {K::RadioButton, kNo, "No", 0, {.row = 4, .column = 1}},
     {K::CheckBox, kCheck, "Check", 0, {.row = 5, .column = 0}},
-    {K::Custom, kArea, "", ctl::kVScroll | ctl::kBorder, {.row = 6, .column = 0},
-     0, {30, 40, 40, 120}},
+    {K::Custom,
+     kArea,
+     "",
+     ctl::kVScroll | ctl::kBorder,
+     {.row = 6, .column = 0},
+     0,
+     {30, 40, 40, 120}},
     {K::ComboBox, kDrawn, "", ctl::kOwnerDraw, {.row = 6, .column = 1}},
     {K::ListBox, kFiles, "", ctl::kSorted, {.row = 6, .column = 2}},
     {K::PushButton, kOther, "&Other", 0, {.row = 7, .column = 0}},
@@ -333,7 +338,8 @@ TEST(DialogTest, AStaticTextsMnemonicLeadsToTheNextFieldAndIsNotShown) {
     Dialog dialog(nullptr, {"Labelled", 0, "Labelled", kLabelled}, procedure);
     const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
     ASSERT_EQ(labels.size(), 2);
-    EXPECT_EQ(labels[0]->buddy(), dialog.Item(kEdit)) << "Alt+N goes to the field, as the underline says";
+    EXPECT_EQ(labels[0]->buddy(), dialog.Item(kEdit))
+        << "Alt+N goes to the field, as the underline says";
     EXPECT_EQ(labels[1]->buddy(), nullptr);
 }
 
@@ -373,7 +379,9 @@ TEST(DialogTest, AnItemDcDrawsInTheAreasOwnPixelsUntilTheAreaIsInvalidated) {
         Dialog& dlg = d.dialog();
         QWidget* area = dlg.Item(kArea);
         // The area's inside starts within its one-pixel border.
-        const auto at = [&](int x, int y) { return d.Picture().pixelColor(area->mapTo(&dlg, QPoint(1 + x, 1 + y))); };
+        const auto at = [&](int x, int y) {
+            return d.Picture().pixelColor(area->mapTo(&dlg, QPoint(1 + x, 1 + y)));
+        };
         {
             Dialog::ItemDC dc(dlg, kArea);
             dc.surface().FillRectRegion({0, 0, 10, 10}, Brush{kNavy});

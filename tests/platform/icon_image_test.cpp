@@ -1,8 +1,9 @@
 // Icons drawn on a surface: runs of one colour as rectangles, transparent pixels left alone.
 
+#include "platform/icon_image.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/icon_image.h"
 #include "platform/recording_surface.h"
 
 namespace placardo {

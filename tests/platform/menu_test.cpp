@@ -1,5 +1,7 @@
 // Menus from templates, items by id and by position, and the bar that shows them.
 
+#include "platform/menu.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,7 +9,6 @@
 #include <QMenuBar>
 
 #include "platform/frame_window.h"
-#include "platform/menu.h"
 #include "platform/window.h"
 
 namespace placardo {
@@ -18,8 +19,8 @@ constexpr MenuRowKind I = MenuRowKind::Item;
 constexpr MenuRowKind S = MenuRowKind::Separator;
 
 constexpr MenuRow kRows[] = {
-    {0, P, "&File", 0}, {1, P, "&Batch", 0}, {2, I, "&New", 601}, {1, S, nullptr, 0},
-    {1, I, "&Exit", 401}, {0, P, "&Edit", 0}, {1, I, "Cu&t", 506}, {1, I, "&Copy", 526},
+    {0, P, "&File", 0},   {1, P, "&Batch", 0}, {2, I, "&New", 601}, {1, S, nullptr, 0},
+    {1, I, "&Exit", 401}, {0, P, "&Edit", 0},  {1, I, "Cu&t", 506}, {1, I, "&Copy", 526},
 };
 constexpr MenuTemplate kTemplate{"Test", kRows};
 
@@ -72,6 +73,7 @@ TEST(FrameWindowTest, BarShowsTheModelAndItsItemsPostTheirIds) {
     public:
         Client() : Window(nullptr, kWhite) {}
         std::vector<int> ids;
+
     protected:
         void OnCommand(int id, intptr_t) override { ids.push_back(id); }
     };

@@ -160,7 +160,8 @@ TEST_F(Canvas, AWideLineIsDrawnInOrderWithWhatFollows) {
     S().LineTo(51, 55);
     EXPECT_EQ(S().CurrentPosition(), (DevicePoint{51, 55}));
     EXPECT_EQ(Pixel(4, 4), kGreen) << "the fill after the line covers it";
-    EXPECT_EQ(Pixel(60, 30), kRed) << "the last piece, drawn as the surface ends, covers the thin line";
+    EXPECT_EQ(Pixel(60, 30), kRed)
+        << "the last piece, drawn as the surface ends, covers the thin line";
     EXPECT_EQ(Pixel(30, 30), kRed);
     EXPECT_EQ(Pixel(63, 0), kWhite) << "beyond the pen's reach";
     EXPECT_EQ(Pixel(60, 2), kBlack);
@@ -264,10 +265,13 @@ TEST(PainterSurfaceFont, CellHeightIsTheRequestedHeight) {
 // A surface makes each font once and keeps it: text in a font taken up again, also after more
 // fonts than it keeps, is the text a fresh surface draws.
 TEST(PainterSurfaceFont, FontsTakenUpAgainDrawAsFreshOnes) {
-    std::vector<LogicalFont> fonts = {{30, 400, false, "Arial"}, {30, 900, false, "Arial"},
-                                      {30, 400, true, "Arial"}, {31, 400, false, "Arial"},
+    std::vector<LogicalFont> fonts = {{30, 400, false, "Arial"},
+                                      {30, 900, false, "Arial"},
+                                      {30, 400, true, "Arial"},
+                                      {31, 400, false, "Arial"},
                                       {30, 400, false, "Courier New"}};
-    for (int height = 10; height < 50; ++height) fonts.push_back({height, 700, false, "Times New Roman"});
+    for (int height = 10; height < 50; ++height)
+        fonts.push_back({height, 700, false, "Times New Roman"});
     std::vector<LogicalFont> order = fonts;
     order.insert(order.end(), {fonts[0], fonts[2], fonts[1], fonts[0]});
     QImage kept(220, 60, QImage::Format_RGB32);
@@ -337,7 +341,8 @@ TEST(PainterSurfaceRatio, AThinLineCoversTheSamePixelsAsItsUnitsAtEveryRatio) {
                 s.MoveTo(l.from.x, l.from.y);
                 s.LineTo(l.to.x, l.to.y);
             });
-            const QImage units = draw([&](Surface& s) { s.FillRectRegion(l.units, Brush{kBlack}); });
+            const QImage units =
+                draw([&](Surface& s) { s.FillRectRegion(l.units, Brush{kBlack}); });
             EXPECT_TRUE(line == units) << "ratio " << ratio << ": " << l.from.x << "," << l.from.y
                                        << " to " << l.to.x << "," << l.to.y;
         }

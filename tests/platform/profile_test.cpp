@@ -1,14 +1,14 @@
 // Settings files and the program directory.
 
-#include <gtest/gtest.h>
+#include "platform/profile.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/message_box.h"
-#include "platform/profile.h"
 #include "platform/program_directory.h"
 #include "tests/small_disk.h"
 
@@ -36,11 +36,10 @@ TEST(ProfileTest, ReadsKeysOfTheirSectionWithDefaultAndLength) {
         std::size_t length;
         const char* expected;
     } cases[] = {
-        {"View", "IsInch", 2, "0"},      // names ignore letter case
-        {"View", "Other", 4, "abc"},     // a buffer of 4 holds 3 characters
-        {"View", "Missing", 2, "1"},     // default
-        {"Nowhere", "IsInch", 2, "1"},
-        {"View", "Other", 2, "a"},
+        {"View", "IsInch", 2, "0"},   // names ignore letter case
+        {"View", "Other", 4, "abc"},  // a buffer of 4 holds 3 characters
+        {"View", "Missing", 2, "1"},  // default
+        {"Nowhere", "IsInch", 2, "1"}, {"View", "Other", 2, "a"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GetProfileString(ini, c.section, c.key, "1", c.length), c.expected)
@@ -59,7 +58,8 @@ TEST(ProfileTest, WritingReplacesOrAddsOnlyThatKey) {
     ASSERT_TRUE(WriteProfileString(ini, "PageSetUp", "HeightBase", "3", error)) << error;
     EXPECT_EQ(Read(ini), "[PageSetUp]\nWidthBase=5\nHeightBase=3\n\n[View]\nISINCH=0\n");
     EXPECT_FALSE(WriteProfileString(dir.filePath("no/such/dir/x.ini"), "A", "B", "C", error));
-    EXPECT_NE(error.find("no/such/dir/x.ini': No such file or directory"), std::string::npos) << error;
+    EXPECT_NE(error.find("no/such/dir/x.ini': No such file or directory"), std::string::npos)
+        << error;
 }
 
 TEST(ProfileTest, NothingWrittenCanStartALineOfItsOwn) {
@@ -96,7 +96,8 @@ TEST(ProfileTest, ReadsWithinBoundsAndNeverWritesBackAPartialFile) {
     EXPECT_EQ(Read(ini), "[View]\nIsInch=1\n") << "one [View], not a second one appended";
 
     const QByteArray longLine = "[View]\nNote=" + QByteArray(5000, 'x') + "\nIsInch=0\n";
-    const QByteArray huge = "[View]\nIsInch=0\n" + QByteArray(20 << 20, ';') + "\n[PageSetUp]\nWidthBase=1\n";
+    const QByteArray huge =
+        "[View]\nIsInch=0\n" + QByteArray(20 << 20, ';') + "\n[PageSetUp]\nWidthBase=1\n";
     for (const QByteArray& bytes : {longLine, huge}) {
         Write(ini, bytes);
         EXPECT_EQ(GetProfileString(ini, "View", "IsInch", "1", 2), "0");
@@ -112,7 +113,8 @@ TEST(ProfileTest, AFullDiskKeepsTheSettingsFileWhole) {
     test::SmallDisk disk;
     PLACARDO_NEED_DISK(disk);
     const QString ini = QString::fromStdString(disk.path("Placardo.ini"));
-    const QByteArray old = "[PageSetUp]\nWidthBase=0.250000\nHeightBase=0.250000\n\n[View]\nIsInch=1\n";
+    const QByteArray old =
+        "[PageSetUp]\nWidthBase=0.250000\nHeightBase=0.250000\n\n[View]\nIsInch=1\n";
     Write(ini, old);
     disk.Fill();
     std::string error;
@@ -131,8 +133,14 @@ TEST(ProgramDirectoryTest, NeverAtTheFileSystemRoot) {
     EXPECT_EQ(ProgramFile("Placardo.ini"), QString());
     EXPECT_FALSE(QFile::exists("/.config/placardo"));
     qputenv("HOME", home);
-    if (placardo.isNull()) qunsetenv("PLACARDO_HOME"); else qputenv("PLACARDO_HOME", placardo);
-    if (config.isNull()) qunsetenv("XDG_CONFIG_HOME"); else qputenv("XDG_CONFIG_HOME", config);
+    if (placardo.isNull())
+        qunsetenv("PLACARDO_HOME");
+    else
+        qputenv("PLACARDO_HOME", placardo);
+    if (config.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", config);
 }
 
 TEST(ProgramDirectoryTest, HomeVariableWinsOverTheConfigDirectory) {
@@ -145,15 +153,23 @@ TEST(ProgramDirectoryTest, HomeVariableWinsOverTheConfigDirectory) {
     EXPECT_TRUE(QFile::exists(dir.filePath("config/placardo")));
     qputenv("PLACARDO_HOME", dir.filePath("home").toUtf8());
     EXPECT_EQ(ProgramDirectory(), dir.filePath("home"));
-    if (home.isNull()) qunsetenv("PLACARDO_HOME"); else qputenv("PLACARDO_HOME", home);
-    if (config.isNull()) qunsetenv("XDG_CONFIG_HOME"); else qputenv("XDG_CONFIG_HOME", config);
+    if (home.isNull())
+        qunsetenv("PLACARDO_HOME");
+    else
+        qputenv("PLACARDO_HOME", home);
+    if (config.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", config);
 }
 
 TEST(ScriptedMessageBoxesTest, KeepsEveryBoxAndAnswersFromItsScript) {
     ScriptedMessageBoxes boxes;
     boxes.answers.push_back(BoxAnswer::No);
-    EXPECT_EQ(boxes.Show(nullptr, {"Save?", "Q", BoxIcon::Question, BoxButtons::YesNo}), BoxAnswer::No);
-    EXPECT_EQ(boxes.Show(nullptr, {"Again?", "Q", BoxIcon::Question, BoxButtons::YesNo}), BoxAnswer::Yes);
+    EXPECT_EQ(boxes.Show(nullptr, {"Save?", "Q", BoxIcon::Question, BoxButtons::YesNo}),
+              BoxAnswer::No);
+    EXPECT_EQ(boxes.Show(nullptr, {"Again?", "Q", BoxIcon::Question, BoxButtons::YesNo}),
+              BoxAnswer::Yes);
     EXPECT_EQ(boxes.Show(nullptr, {"Done", "I"}), BoxAnswer::Ok);
     ASSERT_EQ(boxes.shown.size(), 3u);
     EXPECT_EQ(boxes.shown[0].text, "Save?");

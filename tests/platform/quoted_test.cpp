@@ -15,8 +15,10 @@ TEST(QuotedTest, EscapesWhatATerminalWouldObey) {
         {"tab\there\r", "'tab\\there\\r'"},
         {"it's \\", "'it\\'s \\\\'"},
         {"caf\xc3\xa9 \xe2\x82\xac", "'caf\xc3\xa9 \xe2\x82\xac'"},  // UTF-8 stays
-        {"bad\xff", "'bad\\xFF'"},                                    // not UTF-8
-        {"\xc2\x9b" "2J", "'\\xC2\\x9B2J'"},                          // C1 CSI
+        {"bad\xff", "'bad\\xFF'"},                                   // not UTF-8
+        {"\xc2\x9b"
+         "2J",
+         "'\\xC2\\x9B2J'"},  // C1 CSI
         {"\x7f", "'\\x7F'"},
         {std::string("nul\0", 4), "'nul\\x00'"},
     };

@@ -67,8 +67,8 @@ TEST(RecordingSurface, MeasuresTextAsThePainterSurfaceDoes) {
     QPainter painter(&image);
     PainterSurface painted(painter);
     RecordingSurface recorded;
-    for (const LogicalFont& font : {LogicalFont{18, 400, false, "Arial"},
-                                    LogicalFont{64, 900, true, "Times New Roman"}}) {
+    for (const LogicalFont& font :
+         {LogicalFont{18, 400, false, "Arial"}, LogicalFont{64, 900, true, "Times New Roman"}}) {
         painted.SelectFont(font);
         recorded.SelectFont(font);
         const TextSize a = painted.GetTextExtent("Room 101 \x80");

@@ -29,7 +29,8 @@ QImage Ground(int width = 1400) {
     QImage image(width, 260, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    for (int x = 0; x < image.width(); x += 40) painter.fillRect(x, 0, 20, image.height(), QColor(200, 220, 90));
+    for (int x = 0; x < image.width(); x += 40)
+        painter.fillRect(x, 0, 20, image.height(), QColor(200, 220, 90));
     return image;
 }
 
@@ -61,7 +62,10 @@ TEST(TextMemo, ThePixelsAreThoseOfDrawingTheTextWhateverChangesBetweenDraws) {
         bool kept;
     } cases[] = {
         {"the same line again", {}, {}, true},
-        {"bold italic Courier New", {"Courier New", 90, true, true}, {"Courier New", 90, true, true}, true},
+        {"bold italic Courier New",
+         {"Courier New", 90, true, true},
+         {"Courier New", 90, true, true},
+         true},
         {"a rule under it now", {}, {.ground = rule}, false},
         {"another colour", {}, {.color = Qt::blue}, false},
         {"another size", {}, {.pixels = 121}, false},

@@ -185,9 +185,11 @@ TEST(WindowTest, NothingPostedRunsAfterDestroy) {
     class Logger : public Window {
     public:
         explicit Logger(std::vector<int>& log) : Window(nullptr, kWhite), log_(log) {}
+
     protected:
         void OnCommand(int id, intptr_t) override { log_.push_back(id); }
         void OnTimer(int id) override { log_.push_back(id); }
+
     private:
         std::vector<int>& log_;
     };

@@ -1,5 +1,7 @@
 // The dialogs before a job and the page alignment, driven by control id as a user would.
 
+#include "print/dialogs/paper_dialogs.h"
+
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -10,7 +12,6 @@
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "print/dialogs/page_setup_dialog.h"
-#include "print/dialogs/paper_dialogs.h"
 #include "print/dialogs/printing_dialog.h"
 #include "resources/dialog_ids.h"
 #include "tests/file_bytes.h"
@@ -28,13 +29,44 @@ TEST(PositionDialogs, EachPartAsksInItsWayAndGivesTheZeroBasedPosition) {
         std::optional<int> position;
     } cases[] = {
         {0, "#31", [](DialogDriver& d) { d.Click(kPaperOk); }, 0},
-        {0, "#31", [](DialogDriver& d) { d.Click(113); d.Click(kPaperOk); }, 3},
-        {1, "#32", [](DialogDriver& d) { d.Click(115); d.Click(kPaperOk); }, 1},
-        {1, "#32", [](DialogDriver& d) { d.Click(115); d.Click(kPaperCancel); }, std::nullopt},
+        {0, "#31",
+         [](DialogDriver& d) {
+             d.Click(113);
+             d.Click(kPaperOk);
+         },
+         3},
+        {1, "#32",
+         [](DialogDriver& d) {
+             d.Click(115);
+             d.Click(kPaperOk);
+         },
+         1},
+        {1, "#32",
+         [](DialogDriver& d) {
+             d.Click(115);
+             d.Click(kPaperCancel);
+         },
+         std::nullopt},
         {3, nullptr, nullptr, 0},
-        {7, "#44", [](DialogDriver& d) { EXPECT_EQ(d.Text(kPositionNumber), "1"); d.Type(kPositionNumber, "7"); d.Click(kPaperOk); }, 6},
-        {7, "#44", [](DialogDriver& d) { d.Type(kPositionNumber, "abc"); d.Click(kPaperOk); }, 0},
-        {6, "#44", [](DialogDriver& d) { d.Type(kPositionNumber, "18 signs"); d.Click(kPaperOk); }, 17},
+        {7, "#44",
+         [](DialogDriver& d) {
+             EXPECT_EQ(d.Text(kPositionNumber), "1");
+             d.Type(kPositionNumber, "7");
+             d.Click(kPaperOk);
+         },
+         6},
+        {7, "#44",
+         [](DialogDriver& d) {
+             d.Type(kPositionNumber, "abc");
+             d.Click(kPaperOk);
+         },
+         0},
+        {6, "#44",
+         [](DialogDriver& d) {
+             d.Type(kPositionNumber, "18 signs");
+             d.Click(kPaperOk);
+         },
+         17},
     };
     for (const Case& c : cases) {
         ScriptedDialogs dialogs;
@@ -61,8 +93,10 @@ TEST(PositionDialogs, ANumberOffTheSheetIsRefusedAndTheDialogStaysOpen) {
     });
     EXPECT_EQ(AskInsertPosition(dialogs, boxes, nullptr, 7), 10);
     ASSERT_EQ(boxes.shown.size(), 3u);
-    EXPECT_EQ(boxes.shown[0].text, "Position 12 is not on a sheet of PLMS18, which has positions 1 to 11.");
-    EXPECT_EQ(boxes.shown[1].text, "Position 0 is not on a sheet of PLMS18, which has positions 1 to 11.");
+    EXPECT_EQ(boxes.shown[0].text,
+              "Position 12 is not on a sheet of PLMS18, which has positions 1 to 11.");
+    EXPECT_EQ(boxes.shown[1].text,
+              "Position 0 is not on a sheet of PLMS18, which has positions 1 to 11.");
     EXPECT_EQ(boxes.shown[0].icon, BoxIcon::Stop);
 }
 
@@ -115,7 +149,8 @@ TEST(PaperDialog, OpensWithOrinManualFeedAndTheSignsCropChoice) {
 TEST(PageAlignmentDialog, TheCorrectionMovesTheMarginsAndBadNumbersAreRefused) {
     QTemporaryDir dir;
     const QString ini = dir.filePath("Placardo.ini");
-    ASSERT_TRUE(test::WriteBytes(ini, "[PageSetUp]\nWidthBase=0.250000\nHeightBase=0.250000\n\n[View]\nIsInch=1"));
+    ASSERT_TRUE(test::WriteBytes(
+        ini, "[PageSetUp]\nWidthBase=0.250000\nHeightBase=0.250000\n\n[View]\nIsInch=1"));
     ScriptedDialogs dialogs;
     ScriptedMessageBoxes boxes;
     dialogs.Then("PageSetUpDialog", [](DialogDriver& d) {

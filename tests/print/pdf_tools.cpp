@@ -57,7 +57,8 @@ std::string PdfFonts(const std::string& path) {
 
 int PdfImageCount(const std::string& path) {
     // A header of two lines, then an image a line.
-    const QStringList lines = Run("pdfimages", {"-list", QString::fromStdString(path)}).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines =
+        Run("pdfimages", {"-list", QString::fromStdString(path)}).split('\n', Qt::SkipEmptyParts);
     return static_cast<int>(lines.size()) - 2;
 }
 

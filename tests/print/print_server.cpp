@@ -111,7 +111,10 @@ std::string PrintServer::Start() {
             if (http_t* http = Connect()) {
                 httpClose(http);
                 // This process's print clients, Qt's among them, ask this server and no other.
-                setenv("CUPS_SERVER", QStringLiteral("%1:%2").arg(QString::fromLatin1(kHost)).arg(kPort).toLatin1(), 1);
+                setenv(
+                    "CUPS_SERVER",
+                    QStringLiteral("%1:%2").arg(QString::fromLatin1(kHost)).arg(kPort).toLatin1(),
+                    1);
                 unsetenv("PRINTER");
                 unsetenv("LPDEST");
                 cupsSetServer(nullptr);

@@ -61,9 +61,11 @@ TEST(SettingsFile, MarginsReadFromEightCharactersOrAsZero) {
         {"no numbers", "[PageSetUp]\nWidthBase=abc\nHeightBase=\n", 0.0f, 0.0f},
         {"not finite", "[PageSetUp]\nWidthBase=nan\nHeightBase=1e99999\n", 0.0f, 0.0f},
         {"binary", QByteArray(kBinary, sizeof kBinary - 1), 0.0f, 0.0f},
-        {"huge line", "[PageSetUp]\nWidthBase=" + QByteArray(20000, '9') + "\nHeightBase=1\n", 0.0f, 1.0f},
+        {"huge line", "[PageSetUp]\nWidthBase=" + QByteArray(20000, '9') + "\nHeightBase=1\n", 0.0f,
+         1.0f},
         {"only its start read",
-         "[PageSetUp]\nWidthBase=0.5\n" + QByteArray(100 * 1024, '\n') + "HeightBase=2\n", 0.5f, 0.0f},
+         "[PageSetUp]\nWidthBase=0.5\n" + QByteArray(100 * 1024, '\n') + "HeightBase=2\n", 0.5f,
+         0.0f},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(WriteBytes(ini, c.text));

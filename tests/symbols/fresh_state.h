@@ -10,7 +10,9 @@
 
 namespace placardo {
 
-inline void PrintTo(const DevicePoint& p, std::ostream* os) { *os << '(' << p.x << ", " << p.y << ')'; }
+inline void PrintTo(const DevicePoint& p, std::ostream* os) {
+    *os << '(' << p.x << ", " << p.y << ')';
+}
 
 class FreshSymState : public ::testing::Test {
 protected:

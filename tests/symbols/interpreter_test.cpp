@@ -62,8 +62,9 @@ TEST_F(Interpreter, CrLfLineEndsLeaveStaleSlots) {
 }
 
 TEST_F(Interpreter, IgnoredWordsRestartTheRun) {
-    Draw("newpath 72 36 moveto 36 72 lineto 0 36 lineto 36 0 lineto 0 setlinecap 0 setlinejoin "
-         "3.86 setmiterlimit 0 0 0 setrgbcolor fill");
+    Draw(
+        "newpath 72 36 moveto 36 72 lineto 0 36 lineto 36 0 lineto 0 setlinecap 0 setlinejoin "
+        "3.86 setmiterlimit 0 0 0 setrgbcolor fill");
     ASSERT_EQ(Regions().size(), 1u);
     EXPECT_EQ(Regions()[0].brush.color, kRed);
     EXPECT_EQ(Regions()[0].points, kDiamondAtOneTwo);
@@ -101,9 +102,10 @@ TEST_F(Interpreter, ColourChoiceAndTint) {
 TEST_F(Interpreter, PrinterUnitsAndAThinPen) {
     SymState().printresX = 300;
     SymState().printresY = 300;
-    Draw("newpath gsave [0.1 0 0 0.1 0 0] concat 2.4 setlinewidth 0 0 moveto 720 720 lineto "
-         "0 0 0 setrgbcolor stroke grestore",
-         0.75f, kRed, kTargetPrinter);
+    Draw(
+        "newpath gsave [0.1 0 0 0.1 0 0] concat 2.4 setlinewidth 0 0 moveto 720 720 lineto "
+        "0 0 0 setrgbcolor stroke grestore",
+        0.75f, kRed, kTargetPrinter);
     const auto lines = surface_.DrawnLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].from, (DevicePoint{300, 600}));
@@ -116,7 +118,8 @@ TEST_F(Interpreter, PenWidthIsBoundedByTheDevice) {
     RecordingSurface small(DeviceCaps{72, 72, 100, 50});
     for (const char* width : {"300", "30000", "3000000"}) {
         PrintSym(small, 0.0f, 1.0f,
-                 (std::string("newpath ") + width + " setlinewidth 0 0 moveto 72 72 lineto stroke").c_str(),
+                 (std::string("newpath ") + width + " setlinewidth 0 0 moveto 72 72 lineto stroke")
+                     .c_str(),
                  1.0f, kRed, kTargetScreen);
         EXPECT_EQ(small.DrawnLines().back().pen, (Pen{300, kRed})) << width;
     }
@@ -125,9 +128,10 @@ TEST_F(Interpreter, PenWidthIsBoundedByTheDevice) {
 }
 
 TEST_F(Interpreter, ConcatReplacesTheSavedCopyUntilGrestore) {
-    Draw("gsave [2 0 0 2 0 0] concat gsave newpath 0 0 moveto 10 0 lineto stroke grestore "
-         "[0.5 0 0 0.5 36 0] concat newpath 0 0 moveto 10 0 lineto stroke grestore "
-         "newpath 0 0 moveto 10 0 lineto stroke");
+    Draw(
+        "gsave [2 0 0 2 0 0] concat gsave newpath 0 0 moveto 10 0 lineto stroke grestore "
+        "[0.5 0 0 0.5 36 0] concat newpath 0 0 moveto 10 0 lineto stroke grestore "
+        "newpath 0 0 moveto 10 0 lineto stroke");
     const auto lines = surface_.DrawnLines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].from, (DevicePoint{72, 144}));
@@ -138,8 +142,9 @@ TEST_F(Interpreter, ConcatReplacesTheSavedCopyUntilGrestore) {
 }
 
 TEST_F(Interpreter, StrokeDrawsNoClosingLineAndZeroLengthPathsNothing) {
-    Draw("newpath 0 0 moveto 72 0 lineto 72 72 lineto closepath stroke "
-         "newpath 5000 5000 moveto 5000 5000 lineto stroke");
+    Draw(
+        "newpath 0 0 moveto 72 0 lineto 72 72 lineto closepath stroke "
+        "newpath 5000 5000 moveto 5000 5000 lineto stroke");
     const auto lines = surface_.DrawnLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].to, (DevicePoint{144, 144}));
@@ -248,7 +253,9 @@ TEST_F(Interpreter, LargeFillAtPrinterResolutionKeepsEveryPoint) {
     std::string program = "newpath ";
     for (int i = 0; i < 19; ++i) {
         const float r = 36.0f - static_cast<float>(i), k = 0.5523f * r;
-        auto pt = [](float x, float y) { return std::to_string(36 + x) + " " + std::to_string(36 + y) + " "; };
+        auto pt = [](float x, float y) {
+            return std::to_string(36 + x) + " " + std::to_string(36 + y) + " ";
+        };
         program += pt(r, 0) + "moveto ";
         program += pt(r, k) + pt(k, r) + pt(0, r) + "curveto ";
         program += pt(-k, r) + pt(-r, k) + pt(-r, 0) + "curveto ";

@@ -35,7 +35,9 @@ public:
     void Ellipse(int, int, int, int) override {}
     void Polygon(std::span<const DevicePoint>) override {}
     void FillRectRegion(const DeviceRect&, const Brush&) override {}
-    void PaintPolygonRegion(std::span<const DevicePoint> points) override { painted += points.size(); }
+    void PaintPolygonRegion(std::span<const DevicePoint> points) override {
+        painted += points.size();
+    }
     void SetClipRect(std::optional<DeviceRect>) override {}
     void MoveTo(int, int) override {}
     void LineTo(int, int) override { ++lines; }

@@ -47,34 +47,46 @@ struct SplitCase {
 void PrintTo(const SplitCase& c, std::ostream* os) {
     *os << '"';
     for (const char* p = c.text; *p; ++p) {
-        if (*p == '\r') *os << "\\r";
-        else if (*p == '\n') *os << "\\n";
-        else if (*p == '\t') *os << "\\t";
-        else *os << *p;
+        if (*p == '\r')
+            *os << "\\r";
+        else if (*p == '\n')
+            *os << "\\n";
+        else if (*p == '\t')
+            *os << "\\t";
+        else
+            *os << *p;
     }
     *os << '"';
 }
 
 class TokenizerSplit : public FreshSymState, public ::testing::WithParamInterface<SplitCase> {};
 
-TEST_P(TokenizerSplit, CutsAndClassifiesWords) { EXPECT_EQ(Words(GetParam().text), GetParam().words); }
+TEST_P(TokenizerSplit, CutsAndClassifiesWords) {
+    EXPECT_EQ(Words(GetParam().text), GetParam().words);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TokenizerSplit,
-    ::testing::Values(
-        SplitCase{"moveto", {{"MOVETO", kOperator, 0}}},
-        SplitCase{"  MoVeTo\r", {{"MOVETO", kOperator, 1}, {"", kNumber, 0}}},
-        SplitCase{"moveto2 /moveto setlinecap",
-                  {{"MOVETO2", kIgnored, 1}, {"/MOVETO", kIgnored, 1}, {"SETLINECAP", kIgnored, 0}}},
-        SplitCase{"-0.1066 36.0447 +5 1e5 12pt 1.2.3 - .",
-                  {{"-0.1066", kNumber, 1}, {"36.0447", kNumber, 1}, {"+5", kIgnored, 1},
-                   {"1E5", kIgnored, 1}, {"12PT", kIgnored, 1}, {"1.2.3", kNumber, 1},
-                   {"-", kNumber, 1}, {".", kNumber, 0}}},
-        SplitCase{"[0.1 0 ]concat",
-                  {{"0.1", kNumber, 1}, {"0", kNumber, 1}, {"CONCAT", kOperator, 0}}},
-        // Line feed and tab belong to words; only CR ends a line.
-        SplitCase{"fill\r\n1\t2", {{"FILL", kOperator, 1}, {"\n1\t2", kIgnored, 0}}},
-        SplitCase{"", {{"", kNumber, 0}}}));
+    ::testing::Values(SplitCase{"moveto", {{"MOVETO", kOperator, 0}}},
+                      SplitCase{"  MoVeTo\r", {{"MOVETO", kOperator, 1}, {"", kNumber, 0}}},
+                      SplitCase{"moveto2 /moveto setlinecap",
+                                {{"MOVETO2", kIgnored, 1},
+                                 {"/MOVETO", kIgnored, 1},
+                                 {"SETLINECAP", kIgnored, 0}}},
+                      SplitCase{"-0.1066 36.0447 +5 1e5 12pt 1.2.3 - .",
+                                {{"-0.1066", kNumber, 1},
+                                 {"36.0447", kNumber, 1},
+                                 {"+5", kIgnored, 1},
+                                 {"1E5", kIgnored, 1},
+                                 {"12PT", kIgnored, 1},
+                                 {"1.2.3", kNumber, 1},
+                                 {"-", kNumber, 1},
+                                 {".", kNumber, 0}}},
+                      SplitCase{"[0.1 0 ]concat",
+                                {{"0.1", kNumber, 1}, {"0", kNumber, 1}, {"CONCAT", kOperator, 0}}},
+                      // Line feed and tab belong to words; only CR ends a line.
+                      SplitCase{"fill\r\n1\t2", {{"FILL", kOperator, 1}, {"\n1\t2", kIgnored, 0}}},
+                      SplitCase{"", {{"", kNumber, 0}}}));
 
 TEST_F(FreshSymState, OverlongWordIsCutAndItsRestSkipped) {
     const std::string text = std::string(150, '7') + " fill";
@@ -90,7 +102,7 @@ TEST(NumberValue, ScansTheLongestDecimalPrefix) {
         const char* word;
         std::optional<float> value;
     } cases[] = {
-        {"36.0447", 36.0447f}, {"-0.1066", -0.1066f}, {"1.2.3", 1.2f}, {"5-3", 5.0f},
+        {"36.0447", 36.0447f}, {"-0.1066", -0.1066f}, {"1.2.3", 1.2f},     {"5-3", 5.0f},
         {"-.5", -0.5f},        {"7.", 7.0f},          {"-", std::nullopt}, {".", std::nullopt},
         {"", std::nullopt},    {"--1", std::nullopt},
     };

@@ -12,9 +12,7 @@ void ElementDialogTest::SetUp() {
     boxes.shown.clear();
 }
 
-void ElementDialogTest::Send(int command) {
-    editor->main().SendCommand(command);
-}
+void ElementDialogTest::Send(int command) { editor->main().SendCommand(command); }
 
 void ElementDialogTest::Only(int lines, int symbols, int rules) {
     sign().numLines = static_cast<int16_t>(lines);
