@@ -2,6 +2,7 @@
 
 #include "editor/batch/batch_commands.h"
 #include "editor/commands.h"
+#include "resources/command_ids.h"
 
 namespace placardo {
 namespace {
@@ -13,47 +14,47 @@ struct CommandRow {
 };
 
 constexpr CommandRow kCommands[] = {
-    {301, 304, RunStyle},
-    {400, 400, RunPrint},
-    {401, 401, RunExit},
-    {402, 402, RunSaveTemplate},
-    {403, 403, RunPageAlignment},
-    {405, 405, RunClose},
-    {406, 406, RunNext},
-    {407, 407, RunPrevious},
-    {408, 408, RunNewSign},
-    {409, 409, RunDelete},
-    {410, 410, RunCreateBatch},
-    {506, 506, RunCut},
-    {507, 507, RunEditAll},
-    {510, 522, RunPart},
-    {524, 524, RunStandard},
-    {525, 525, RunCustom},
-    {526, 526, RunCopy},
-    {527, 527, RunUndo},
-    {528, 528, RunPaste},
-    {529, 530, RunUnits},
-    {601, 601, RunNewBatch},
-    {602, 602, RunOpenBatch},
-    {603, 603, RunSaveBatch},
-    {604, 604, RunCloseBatch},
-    {605, 605, RunSaveBatchAs},
-    {606, 606, RunPrintBatch},
-    {701, 703, RunAdd},
-    {801, 801, RunForeground},
-    {802, 802, RunBackground},
-    {2222, 2222, RunFirstPart},
-    {2224, 2224, RunOpenBatchDeferred},
-    {2225, 2225, RunCustomLoaded},
-    {2226, 2226, RunPaintFormat},
-    {7000, 7000, RunEmptyState},
+    {cmd::kStylePlain, cmd::kStyleBoldItalic, RunStyle},
+    {cmd::kPrint, cmd::kPrint, RunPrint},
+    {cmd::kExit, cmd::kExit, RunExit},
+    {cmd::kSave, cmd::kSave, RunSaveTemplate},
+    {cmd::kPageAlignment, cmd::kPageAlignment, RunPageAlignment},
+    {cmd::kClose, cmd::kClose, RunClose},
+    {cmd::kNext, cmd::kNext, RunNext},
+    {cmd::kPrevious, cmd::kPrevious, RunPrevious},
+    {cmd::kNewSign, cmd::kNewSign, RunNewSign},
+    {cmd::kDelete, cmd::kDelete, RunDelete},
+    {cmd::kCreateBatch, cmd::kCreateBatch, RunCreateBatch},
+    {cmd::kCut, cmd::kCut, RunCut},
+    {cmd::kEditAll, cmd::kEditAll, RunEditAll},
+    {cmd::kFirstPart, cmd::kLastPart, RunPart},
+    {cmd::kStandard, cmd::kStandard, RunStandard},
+    {cmd::kCustom, cmd::kCustom, RunCustom},
+    {cmd::kCopy, cmd::kCopy, RunCopy},
+    {cmd::kUndo, cmd::kUndo, RunUndo},
+    {cmd::kPaste, cmd::kPaste, RunPaste},
+    {cmd::kInches, cmd::kMetric, RunUnits},
+    {cmd::kNewBatch, cmd::kNewBatch, RunNewBatch},
+    {cmd::kOpenBatch, cmd::kOpenBatch, RunOpenBatch},
+    {cmd::kSaveBatch, cmd::kSaveBatch, RunSaveBatch},
+    {cmd::kCloseBatch, cmd::kCloseBatch, RunCloseBatch},
+    {cmd::kSaveBatchAs, cmd::kSaveBatchAs, RunSaveBatchAs},
+    {cmd::kPrintBatch, cmd::kPrintBatch, RunPrintBatch},
+    {cmd::kAddText, cmd::kAddRule, RunAdd},
+    {cmd::kForeground, cmd::kForeground, RunForeground},
+    {cmd::kBackground, cmd::kBackground, RunBackground},
+    {cmd::kFirstPartPrompt, cmd::kFirstPartPrompt, RunFirstPart},
+    {cmd::kOpenBatchDeferred, cmd::kOpenBatchDeferred, RunOpenBatchDeferred},
+    {cmd::kCustomLoaded, cmd::kCustomLoaded, RunCustomLoaded},
+    {cmd::kPaintFormat, cmd::kPaintFormat, RunPaintFormat},
+    {cmd::kEmptyState, cmd::kEmptyState, RunEmptyState},
 };
 
 }  // namespace
 
 bool RunCommand(EditorContext& ctx, int id, intptr_t param) {
     // The one command that carries data: the preview that was chosen.
-    if (id == 2223) {
+    if (id == cmd::kFormatChosen) {
         RunFormatChosen(ctx, param);
         return true;
     }
