@@ -18,7 +18,11 @@ namespace placardo::test {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
-constexpr int kPort = 6318;
+// Work trees side by side each give their suite a port of its own.
+int Port() {
+    const QByteArray port = qgetenv("PLACARDO_TEST_CUPS_PORT");
+    return port.isEmpty() ? 6318 : port.toInt();
+}
 constexpr const char* kCupsd = "/usr/sbin/cupsd";
 constexpr const char* kBackend = "/usr/lib/cups/backend/cups-pdf";
 constexpr const char* kPpd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
@@ -31,7 +35,7 @@ bool WriteText(const QString& path, const QString& text) {
 }
 
 http_t* Connect() {
-    return httpConnect2(kHost, kPort, nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 1, 1000, nullptr);
+    return httpConnect2(kHost, Port(), nullptr, AF_INET, HTTP_ENCRYPTION_NEVER, 1, 1000, nullptr);
 }
 
 }  // namespace
@@ -79,7 +83,7 @@ std::string PrintServer::Start() {
                 "<Location />\n  Order allow,deny\n  Allow 127.0.0.1\n</Location>\n"
                 "<Policy placardo>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n")
                 .arg(QString::fromLatin1(kHost))
-                .arg(kPort)) &&
+                .arg(Port())) &&
         WriteText(conf + "/cups-files.conf",
                   QStringLiteral("ServerRoot %1/conf\nRequestRoot %1/spool\nTempDir %1/tmp\n"
                                  "CacheDir %1/cache\nStateDir %1/state\nServerBin /usr/lib/cups\n"
@@ -113,7 +117,7 @@ std::string PrintServer::Start() {
                 // This process's print clients, Qt's among them, ask this server and no other.
                 setenv(
                     "CUPS_SERVER",
-                    QStringLiteral("%1:%2").arg(QString::fromLatin1(kHost)).arg(kPort).toLatin1(),
+                    QStringLiteral("%1:%2").arg(QString::fromLatin1(kHost)).arg(Port()).toLatin1(),
                     1);
                 unsetenv("PRINTER");
                 unsetenv("LPDEST");
@@ -124,7 +128,8 @@ std::string PrintServer::Start() {
         if (cupsd_.state() == QProcess::NotRunning) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    return "cupsd did not listen on 127.0.0.1:6318: " + cupsd_.readAll().toStdString() + ErrorLog();
+    return "cupsd did not listen on 127.0.0.1:" + std::to_string(Port()) + ": " +
+           cupsd_.readAll().toStdString() + ErrorLog();
 }
 
 PrintServer::~PrintServer() {

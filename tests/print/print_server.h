@@ -1,8 +1,9 @@
 #pragma once
-// A real print server for tests: this machine's cupsd, started on 127.0.0.1:6318 with its own
-// configuration, spool and output folders, and a cups-pdf queue "placardo-test" as the default
-// printer, so a job goes through the server's filters and comes out as a PDF file. A second queue,
-// "placardo-closed", accepts no jobs. The server is stopped by its pid.
+// A real print server for tests: this machine's cupsd, started on 127.0.0.1:6318 (or
+// $PLACARDO_TEST_CUPS_PORT) with its own configuration, spool and output folders, and a cups-pdf
+// queue "placardo-test" as the default printer, so a job goes through the server's filters and
+// comes out as a PDF file. A second queue, "placardo-closed", accepts no jobs. The server is
+// stopped by its pid.
 
 #include <QProcess>
 #include <QTemporaryDir>
