@@ -8,8 +8,17 @@
 namespace placardo {
 
 // The kind of file a file dialog lists (index of its pattern and default extension); also the
-// answer of "Select Batch Source": 0 "Manual Entry", 1 "Text File".
-enum : int16_t { kBatchSource = 0, kTextSource = 1, kTemplateSource = 2 };
+// answer of "Select Batch Source": 0 "Manual Entry", 1 "Text File". The export dialog chooses
+// among the last three.
+enum : int16_t {
+    kBatchSource = 0,
+    kTextSource = 1,
+    kTemplateSource = 2,
+    kSvgSource = 3,
+    kPdfSource = 4,
+    kPngSource = 5,
+    kFileKindCount = 6
+};
 
 struct BatchFiles {
     std::string workFilePath;      // this editor's working file
@@ -19,8 +28,12 @@ struct BatchFiles {
     int16_t source = kBatchSource;
     int16_t openExisting = 0;  // 1: the next file dialog names an existing file
     // Per kind of file, what the file dialogs list; a typed wildcard changes it for the run.
-    std::string filePattern[3] = {"*.plb", "*.txt", "*.tpl"};
-    std::string directory;  // where the file dialogs are, for the run; empty: the current one
+    std::string filePattern[kFileKindCount] = {"*.plb", "*.txt", "*.tpl",
+                                               "*.svg", "*.pdf", "*.png"};
+    std::string directory;       // where the file dialogs are, for the run; empty: the current one
+    std::string exportFileInfo;  // the file the sign was last exported to
+    int16_t exportSource = kSvgSource;  // the type the export dialog offers: the last chosen
+    bool exportBleed = false;           // and whether the page takes the bleed
 };
 
 }  // namespace placardo

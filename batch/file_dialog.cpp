@@ -19,14 +19,30 @@ using namespace dlg;
 struct FileKind {
     const char* defaultPattern;
     const char* defaultExtension;
+    const char* exportType;  // the export dialog's name for it; null when it is not a type
 };
 
 // Indexed by BatchFiles::source.
-constexpr FileKind kFileKinds[] = {
-    {"*.plb", ".plb"},
-    {"*.txt", ".txt"},
-    {"*.tpl", ".tpl"},
+constexpr FileKind kFileKinds[kFileKindCount] = {
+    {"*.plb", ".plb", nullptr},
+    {"*.txt", ".txt", nullptr},
+    {"*.tpl", ".tpl", nullptr},
+    {"*.svg", ".svg", "SVG drawing (*.svg)"},
+    {"*.pdf", ".pdf", "PDF document (*.pdf)"},
+    {"*.png", ".png", "PNG image (*.png)"},
 };
+constexpr int kFirstExportKind = kSvgSource;
+
+bool IsExportKind(int source) { return kFileKinds[source].exportType != nullptr; }
+
+// The export kind whose extension ends the name, in any letter case; -1 when none does.
+int ExportKindOf(const std::string& name) {
+    const QString file = QString::fromStdString(name);
+    for (int k = kFirstExportKind; k < kFileKindCount; ++k)
+        if (file.endsWith(QLatin1String(kFileKinds[k].defaultExtension), Qt::CaseInsensitive))
+            return k;
+    return -1;
+}
 
 // Long enough for any path the system takes.
 constexpr int kNameBuffer = 4096;
@@ -54,11 +70,17 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 class FileOpenProcedure final : public DialogProcedure {
 public:
     FileOpenProcedure(FileDialogHost& host, std::string& info)
-        : host_(host), files_(host.files), info_(info), kind_(kFileKinds[Source()]) {}
+        : host_(host), files_(host.files), info_(info) {}
 
     void OnInitDialog(Dialog& dlg) override {
         if (files_.directory.empty() || !QFileInfo(Q(files_.directory)).isDir())
             files_.directory = QDir::currentPath().toStdString();
+        if (IsExportKind(Source())) {
+            for (int k = kFirstExportKind; k < kFileKindCount; ++k)
+                dlg.AddString(kExportType, kFileKinds[k].exportType);
+            dlg.SetCurSel(kExportType, Source() - kFirstExportKind);
+            dlg.CheckDlgButton(kExportBleed, files_.exportBleed);
+        }
         List(dlg);
         dlg.SetItemText(kFileName, Pattern());
         dlg.SelectEditText(kFileName, 0, -1);
@@ -78,10 +100,15 @@ public:
             DirectoryChosen(dlg, false);
         else if (id == kDirectoryList && code == Notification::DoubleClick)
             DirectoryChosen(dlg, true);
+        else if (id == kExportType && code == Notification::SelChange)
+            TypeChosen(dlg);
     }
 
 private:
-    int Source() const { return files_.source >= 0 && files_.source <= 2 ? files_.source : 0; }
+    int Source() const {
+        return files_.source >= 0 && files_.source < kFileKindCount ? files_.source : 0;
+    }
+    const FileKind& Kind() const { return kFileKinds[Source()]; }
     std::string& Pattern() { return files_.filePattern[Source()]; }
 
     // The subdirectories (with ".." above the top one) and the files of the pattern.
@@ -127,7 +154,9 @@ private:
             dlg.SetItemText(kFileName, Pattern());
             return;
         }
-        const std::string name = AddDefaultExtension(typed, kind_.defaultExtension);
+        const std::string name = IsExportKind(Source())
+                                     ? ExportName(dlg, typed)
+                                     : AddDefaultExtension(typed, Kind().defaultExtension);
         const QFileInfo file(QDir(Q(files_.directory)).absoluteFilePath(Q(name)));
         if (files_.openExisting == 1) {
             if (!file.isFile()) return Refuse(dlg, name);
@@ -139,7 +168,37 @@ private:
             if (!CanCreate(file)) return Refuse(dlg, name);
         }
         info_ = file.absoluteFilePath().toStdString();
+        if (IsExportKind(Source())) files_.exportBleed = dlg.IsDlgButtonChecked(kExportBleed);
         dlg.EndDialog(1);
+    }
+
+    // A name ending in a type's extension is exported as that type; any other gets the chosen
+    // type's extension, so that the ending always says what the file holds.
+    std::string ExportName(Dialog& dlg, const std::string& typed) {
+        const int named = ExportKindOf(typed);
+        if (named < 0) return typed + Kind().defaultExtension;
+        files_.source = static_cast<int16_t>(named);
+        dlg.SetCurSel(kExportType, named - kFirstExportKind);
+        return typed;
+    }
+
+    // Another type lists its files; a name typed keeps its stem and takes the type's ending.
+    void TypeChosen(Dialog& dlg) {
+        const int at = dlg.GetCurSel(kExportType);
+        if (at < 0) return;
+        files_.source = static_cast<int16_t>(kFirstExportKind + at);
+        const std::string typed = dlg.GetItemText(kFileName, kNameBuffer);
+        List(dlg);
+        if (typed.empty() || HasWildcard(SplitPath(typed).file)) {
+            dlg.SetItemText(kFileName, Pattern());
+            return;
+        }
+        const int named = ExportKindOf(typed);
+        if (named >= 0) {
+            const std::string_view old = kFileKinds[named].defaultExtension;
+            dlg.SetItemText(kFileName,
+                            typed.substr(0, typed.size() - old.size()) + Kind().defaultExtension);
+        }
     }
 
     // The name cannot be opened, or created, as the dialog is asked to.
@@ -172,7 +231,7 @@ private:
         std::string selection = dlg.GetLBText(kDirectoryList, at);
         selection = selection.substr(1, selection.size() - 2) + "/";  // without its brackets
         const SplitName split = SplitPath(dlg.GetItemText(kFileName, kNameBuffer));
-        Pattern() = HasWildcard(split.file) ? split.file : kind_.defaultPattern;
+        Pattern() = HasWildcard(split.file) ? split.file : Kind().defaultPattern;
         if (!enter) {
             dlg.SetItemText(kFileName, selection + Pattern());
             return;
@@ -189,7 +248,6 @@ private:
     FileDialogHost& host_;
     BatchFiles& files_;
     std::string& info_;
-    const FileKind& kind_;
 };
 
 }  // namespace
@@ -201,6 +259,16 @@ std::string AddDefaultExtension(const std::string& name, const std::string& exte
 int RunFileDialog(FileDialogHost& host, int number, std::string& info) {
     FileOpenProcedure procedure(host, info);
     return host.dialogs.Run(host.owner, *FindDialogTemplate(number), procedure);
+}
+
+int RunExportDialog(FileDialogHost& host, std::string& info) {
+    BatchFiles& files = host.files;
+    files.source = files.exportSource;
+    files.openExisting = 0;
+    FileOpenProcedure procedure(host, info);
+    const int chosen = host.dialogs.Run(host.owner, *FindDialogTemplate("ExportDialog"), procedure);
+    files.exportSource = files.source;
+    return chosen;
 }
 
 }  // namespace placardo

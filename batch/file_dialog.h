@@ -29,6 +29,11 @@ inline constexpr int kFileSaveAsDialog = 39;
 // only checked, never emptied: the file changes when it is written, whole.
 int RunFileDialog(FileDialogHost& host, int number, std::string& info);
 
+// "Export": the file dialog listing files of the export type last chosen, which the user may
+// change, with the bleed to add. 1 when a name was accepted: its full path then in info, ending
+// in the extension of files.exportSource; files.exportBleed says whether to add the bleed.
+int RunExportDialog(FileDialogHost& host, std::string& info);
+
 // The file part gets the default extension when it has no '.'.
 std::string AddDefaultExtension(const std::string& name, const std::string& extension);
 

@@ -40,6 +40,13 @@ constexpr Option kSymbolsOptions[] = {
     {"output", "SHEET.png", "the PNG to write (-o); - for standard output"},
     {"dpi", "N", "dots per inch, 36 to 600 (default 150)"},
 };
+constexpr Option kExportOptions[] = {
+    {"index", "N", "only record N (from 0); without it every sign of a batch"},
+    {"output", "OUT", "the file to write (-o); its ending, .svg, .pdf or .png, names the type"},
+    {"dpi", "D",
+     "units per inch the drawing is placed on, the PNG's pixels: 36 to 600 (default 300)"},
+    {"bleed", nullptr, "the background 1/6 inch larger each way, and the page with it"},
+};
 
 constexpr Option kPrintOptions[] = {
     {"pdf", "OUT.pdf", "print into this PDF file"},
@@ -96,6 +103,16 @@ const Command kCommands[] = {
      "A batch fills the positions of each sheet in order, with the layout of its first sign's\n"
      "part; its progress goes to standard error when it takes more than one sheet.\n",
      kPrintOptions, RunPrint},
+    {"export", "export FILE [--index N] -o OUT.svg|OUT.pdf|OUT.png [--dpi D] [--bleed]",
+     "write a sign as a file of its own at its insert's real size, drawn as it prints: an SVG "
+     "drawing, a PDF page or a PNG image",
+     "SVG keeps text as text in its font family, with the size in inches; PDF embeds the fonts\n"
+     "and keeps pictograms as paths, its page the insert's rounded up to a whole point; a PNG\n"
+     "says its dots per inch. A batch without --index exports every sign: into one PDF, a page\n"
+     "each, or one file a sign through a %d in the name, numbered from 1 (room-%03d.svg gives\n"
+     "room-001.svg, room-002.svg, ...; with --index N the number is N + 1); %% is a percent\n"
+     "sign. Each file is replaced whole or not at all; a failure stops the series there.\n",
+     kExportOptions, RunExport},
 };
 
 bool warned = false;

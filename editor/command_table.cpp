@@ -20,6 +20,7 @@ constexpr CommandRow kCommands[] = {
     {cmd::kSave, cmd::kSave, RunSaveTemplate},
     {cmd::kPageAlignment, cmd::kPageAlignment, RunPageAlignment},
     {cmd::kClose, cmd::kClose, RunClose},
+    {cmd::kExport, cmd::kExport, RunExport},
     {cmd::kNext, cmd::kNext, RunNext},
     {cmd::kPrevious, cmd::kPrevious, RunPrevious},
     {cmd::kNewSign, cmd::kNewSign, RunNewSign},

@@ -26,6 +26,7 @@ void RunExit(EditorContext& ctx, int id);           // 401
 void RunPrint(EditorContext& ctx, int id);          // 400
 void RunPageAlignment(EditorContext& ctx, int id);  // 403
 void RunPrintBatch(EditorContext& ctx, int id);     // 606
+void RunExport(EditorContext& ctx, int id);         // 911
 void RunAdd(EditorContext& ctx, int id);            // 701..703: text, symbol, rule
 void RunEditAll(EditorContext& ctx, int id);        // 507
 void RunForeground(EditorContext& ctx, int id);     // 801

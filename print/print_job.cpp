@@ -2,10 +2,7 @@
 
 #include "model/parts.h"
 #include "model/sign_check.h"
-#include "model/text_codec.h"
-#include "paint/sign_painter.h"
 #include "print/print_render.h"
-#include "symbols/symbol_state.h"
 
 namespace placardo {
 namespace {
@@ -28,9 +25,6 @@ public:
         if (dpiX == 0) dpiX = dpiY = kFallbackDpi;
         fprintresX_ = static_cast<float>(dpiX);
         fprintresY_ = static_cast<float>(dpiY);
-        SymbolState& engine = SymState();
-        engine.printresX = static_cast<int16_t>(dpiX);
-        engine.printresY = static_cast<int16_t>(dpiY);
         return true;
     }
 
@@ -41,15 +35,7 @@ public:
             sign,
             palette_,
             {part_, slot.x - margins_.xGap, slot.y - margins_.yGap, fprintresX_, fprintresY_}};
-        Surface& dc = device_.surface();
-        const ColorRef background = ColorOfName(palette_, FieldText(sign.background));
-        SymState().BackColor = background;
-        PrintBackground(dc, view, background);
-        if (options_.cropLines)
-            CropLines(dc, view, view.at.ox * fprintresX_, view.at.oy * fprintresY_);
-        RulePrint(dc, view);
-        LinePrint(dc, view);
-        SymPrint(dc, view, programs_);
+        PrintInsert(device_.surface(), view, options_.cropLines, programs_);
         ++outcome_.signs;
         if (monitor_.keepGoing && !monitor_.keepGoing()) {
             device_.Abort();

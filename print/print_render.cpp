@@ -7,6 +7,7 @@
 #include "model/text_codec.h"
 #include "paint/sign_painter.h"
 #include "symbols/interpreter.h"
+#include "symbols/symbol_state.h"
 
 namespace placardo {
 namespace {
@@ -20,15 +21,16 @@ int DeviceY(const PrintView& view, float inches) {
 
 }  // namespace
 
-void PrintBackground(Surface& dc, const PrintView& view, ColorRef background) {
+void PrintBackground(Surface& dc, const PrintView& view, ColorRef background, int bleed) {
     const float x0 = view.at.ox * view.at.fprintresX;
     const float y0 = view.at.oy * view.at.fprintresY;
     const float x1 = x0 + PartWidth(view.at.part) * view.at.fprintresX;
     const float y1 = y0 + PartHeight(view.at.part) * view.at.fprintresY;
     const Brush brush = dc.SelectBrush(Brush{background});
     const Pen pen = dc.SelectPen(Pen{1, background});
-    dc.Rectangle(TruncToDevice(x0 - kBleed), TruncToDevice(y0 - kBleed), TruncToDevice(x1 + kBleed),
-                 TruncToDevice(y1 + kBleed));
+    const float b = static_cast<float>(bleed);
+    dc.Rectangle(TruncToDevice(x0 - b), TruncToDevice(y0 - b), TruncToDevice(x1 + b),
+                 TruncToDevice(y1 + b));
     dc.SelectPen(pen);
     dc.SelectBrush(brush);
 }
@@ -103,6 +105,21 @@ void CropLines(Surface& dc, const PrintView& view, float x0, float y0) {
     stroke(xl - kCropFar, yb, xl - kCropNear, yb);
     stroke(xr, yb + kCropFar, xr, yb + kCropNear);
     stroke(xr + kCropFar, yb, xr + kCropNear, yb);
+}
+
+void PrintInsert(Surface& dc, const PrintView& view, bool cropLines, SymbolPrograms& programs,
+                 int bleed) {
+    const ColorRef background = ColorOfName(view.palette, FieldText(view.sign.background));
+    SymbolState& engine = SymState();
+    engine.printresX = static_cast<int16_t>(view.at.fprintresX);
+    engine.printresY = static_cast<int16_t>(view.at.fprintresY);
+    engine.BackColor = background;
+    PrintBackground(dc, view, background, bleed);
+    if (cropLines)
+        CropLines(dc, view, view.at.ox * view.at.fprintresX, view.at.oy * view.at.fprintresY);
+    RulePrint(dc, view);
+    LinePrint(dc, view);
+    SymPrint(dc, view, programs);
 }
 
 }  // namespace placardo

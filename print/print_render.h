@@ -31,9 +31,9 @@ inline constexpr int kBleed = 50;
 inline constexpr int kCropFar = 75;
 inline constexpr int kCropNear = 10;
 
-// The insert face filled in the background colour, 50 units larger each way; pen and brush
-// are left as they were.
-void PrintBackground(Surface& dc, const PrintView& view, ColorRef background);
+// The insert face filled in the background colour, `bleed` units larger each way; pen and
+// brush are left as they were.
+void PrintBackground(Surface& dc, const PrintView& view, ColorRef background, int bleed = kBleed);
 
 // Rules filled in their colour and outlined by the pen in force (the black one-unit pen).
 void RulePrint(Surface& dc, const PrintView& view);
@@ -49,5 +49,11 @@ void SymPrint(Surface& dc, const PrintView& view, SymbolPrograms& programs);
 // Eight strokes at the insert's corners, (x0, y0) its top-left corner in device units. Selects
 // the black pen, which stays selected.
 void CropLines(Surface& dc, const PrintView& view, float x0, float y0);
+
+// The whole insert as a print job draws it: the background in the sign's colour with its bleed,
+// the crop marks when asked, then rules under the text and symbols on top. Sets the symbol
+// engine's printer resolution and BackColor first.
+void PrintInsert(Surface& dc, const PrintView& view, bool cropLines, SymbolPrograms& programs,
+                 int bleed = kBleed);
 
 }  // namespace placardo

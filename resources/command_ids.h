@@ -20,6 +20,7 @@ inline constexpr int kExit = 401;
 inline constexpr int kSave = 402;
 inline constexpr int kPageAlignment = 403;
 inline constexpr int kClose = 405;
+inline constexpr int kExport = 911;
 
 // Batch steps (the button bar)
 inline constexpr int kNext = 406;

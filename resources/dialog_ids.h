@@ -107,4 +107,8 @@ inline constexpr int kDirectoryPath = 41;
 inline constexpr int kFileList = 42;
 inline constexpr int kDirectoryList = 43;
 
+// "ExportDialog": the file dialog with the type to export as and the bleed.
+inline constexpr int kExportType = 24001;
+inline constexpr int kExportBleed = 24002;
+
 }  // namespace placardo::dlg

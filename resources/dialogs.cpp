@@ -1,6 +1,8 @@
 #include "resources/dialogs.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "resources/dialog_ids.h"
 
@@ -216,6 +218,22 @@ constexpr DialogControl kFileDialog[] = {
     {K::PushButton, kFileCancel, "Cancel", ctl::kCancel, {.row = 1, .column = 3}},
 };
 
+// The file dialog with the type to export as, and the bleed, below its lists.
+constexpr auto kExportDialog = [] {
+    constexpr std::size_t n = std::size(kFileDialog);
+    std::array<DialogControl, n + 3> controls{};
+    std::copy(std::begin(kFileDialog), std::end(kFileDialog), controls.begin());
+    controls[n] = {K::Static, 0, "Save as &type:", 0, {.row = 4, .column = 0}};
+    controls[n + 1] = {K::ComboBox, kExportType, "", 0, {.row = 4, .column = 1, .columnSpan = 2},
+                       100};
+    controls[n + 2] = {K::CheckBox,
+                       kExportBleed,
+                       "Add the &bleed, 1/6 inch each way",
+                       0,
+                       {.row = 5, .column = 1, .columnSpan = 2}};
+    return controls;
+}();
+
 constexpr std::array kDialogs = {
     DialogTemplate{"TextDialog", 0, "Text Edit", kTextDialog},
     DialogTemplate{"ColorDialog", 0, nullptr, kColorDialog},
@@ -232,6 +250,7 @@ constexpr std::array kDialogs = {
     DialogTemplate{"", 37, nullptr, kBatchSourceDialog},
     DialogTemplate{"", 38, "File Open", kFileDialog},
     DialogTemplate{"", 39, "File Save As", kFileDialog},
+    DialogTemplate{"ExportDialog", 0, "Export", kExportDialog},
 };
 
 }  // namespace
