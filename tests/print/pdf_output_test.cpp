@@ -5,8 +5,6 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <iterator>
-#include <sstream>
 #include <vector>
 
 #include "model/palette.h"
@@ -44,22 +42,6 @@ Sign NamePlate(int16_t part, int k) {
     s.symbolSize[0] = 0.6f;
     CopyText(s.symbolColor[0], "01 White");
     return s;
-}
-
-// pdffonts lists a header of two lines, then a font a line with "yes" or "no" under "emb".
-bool EveryFontEmbedded(const std::string& table) {
-    std::istringstream lines(table);
-    std::string line;
-    int fonts = 0;
-    for (int n = 0; std::getline(lines, line); ++n) {
-        if (n < 2) continue;
-        std::istringstream words(line);
-        std::vector<std::string> w{std::istream_iterator<std::string>(words), {}};
-        // name, type words..., encoding, emb, sub, uni, object, id
-        if (w.size() < 7 || w[w.size() - 5] != "yes") return false;
-        ++fonts;
-    }
-    return fonts > 0;
 }
 
 QRgb ColorAt(const QImage& image, double xInches, double yInches, int dpi) {

@@ -5,6 +5,8 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <iterator>
+#include <sstream>
 
 #include "model/palette.h"
 #include "paint/sign_painter.h"
@@ -53,6 +55,35 @@ std::string PdfText(const std::string& path) {
 
 std::string PdfFonts(const std::string& path) {
     return Run("pdffonts", {QString::fromStdString(path)}).toStdString();
+}
+
+// pdffonts lists a header of two lines, then a font a line with "yes" or "no" under "emb".
+bool EveryFontEmbedded(const std::string& table) {
+    std::istringstream lines(table);
+    std::string line;
+    int fonts = 0;
+    for (int n = 0; std::getline(lines, line); ++n) {
+        if (n < 2) continue;
+        std::istringstream words(line);
+        std::vector<std::string> w{std::istream_iterator<std::string>(words), {}};
+        // name, type words..., encoding, emb, sub, uni, object, id
+        if (w.size() < 7 || w[w.size() - 5] != "yes") return false;
+        ++fonts;
+    }
+    return fonts > 0;
+}
+
+std::vector<QSizeF> PdfPageSizes(const std::string& path) {
+    const QString out = Run("pdfinfo", {"-f", "1", "-l", "9999", QString::fromStdString(path)});
+    std::vector<QSizeF> sizes;
+    auto it = QRegularExpression(R"(^Page\s+\d+ size:\s+([\d.]+) x ([\d.]+) pts)",
+                                 QRegularExpression::MultilineOption)
+                  .globalMatch(out);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        sizes.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return sizes;
 }
 
 int PdfImageCount(const std::string& path) {

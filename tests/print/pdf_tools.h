@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSizeF>
 #include <string>
+#include <vector>
 
 namespace placardo::test {
 
@@ -20,6 +21,10 @@ PdfInfo PdfInfoOf(const std::string& path);
 std::string PdfText(const std::string& path);
 // pdffonts' table: one line per font with its type and whether it is embedded.
 std::string PdfFonts(const std::string& path);
+// Whether pdffonts' table lists fonts and every one of them is embedded.
+bool EveryFontEmbedded(const std::string& table);
+// The size of every page, points.
+std::vector<QSizeF> PdfPageSizes(const std::string& path);
 // How many images the file holds: none where everything is text and vectors.
 int PdfImageCount(const std::string& path);
 // Page `page` (1-based) rendered at `dpi`.
