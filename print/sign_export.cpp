@@ -51,6 +51,22 @@ void DrawInsert(QPainter& painter, const QSize& units, const Sign& sign, const P
                 bleed);
 }
 
+// A record's text may hold control characters, which XML has no place for, not even as
+// references: they become U+FFFD, as paper shows them as the font's empty box. Everything else
+// the generator writes is markup without them.
+QByteArray WellFormed(const QByteArray& svg) {
+    QByteArray out;
+    out.reserve(svg.size());
+    for (const char c : svg) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r')
+            out.append("\xEF\xBF\xBD");
+        else
+            out.append(c);
+    }
+    return out;
+}
+
 QString Inches(double inches) { return QString::number(inches, 'g', 6) + QStringLiteral("in"); }
 
 bool ExportSvg(const Sign& sign, const Palette& palette, const ExportOptions& options,
@@ -79,16 +95,17 @@ bool ExportSvg(const Sign& sign, const Palette& palette, const ExportOptions& op
     }
     // The generator gives the drawing no size of its own when it is given none; the root then
     // takes the page's in inches, which a millimetre size would only round.
-    QByteArray bytes = svg.data();
+    const QByteArray bytes = WellFormed(svg.data());
     const qsizetype root = bytes.indexOf("<svg ");
     if (root < 0) {
         error = "Qt wrote no SVG drawing";
         return false;
     }
-    bytes.insert(root + 5, ("width=\"" + Inches(inches.width()) + "\" height=\"" +
-                            Inches(inches.height()) + "\" ")
-                               .toUtf8());
-    out.write(bytes);
+    out.write(bytes.first(root + 5));
+    out.write(
+        ("width=\"" + Inches(inches.width()) + "\" height=\"" + Inches(inches.height()) + "\" ")
+            .toUtf8());
+    out.write(bytes.sliced(root + 5));
     return true;
 }
 

@@ -141,8 +141,13 @@ struct SvgText {
 };
 
 TEST(SignExport, TheSvgIsTheInsertsSizeInInchesWithEveryLineAsText) {
+    // Control characters of a record's text are no XML: they stand as the replacement character.
+    Sign sign = Plate(0);
+    CopyText(sign.lineText[3],
+             "x\x01-\x1b"
+             "1");
     for (const bool bleed : {false, true}) {
-        const QByteArray bytes = Exported(Plate(0), {ExportType::Svg, kExportDpi, bleed});
+        const QByteArray bytes = Exported(sign, {ExportType::Svg, kExportDpi, bleed});
         QXmlStreamReader xml(bytes);
         QString width, height;
         std::vector<SvgText> texts;
@@ -166,6 +171,7 @@ TEST(SignExport, TheSvgIsTheInsertsSizeInInchesWithEveryLineAsText) {
         std::vector<std::string> expected;
         for (const Line& line : kLines)
             if (*line.text) expected.push_back(Utf8FromWindows1252(line.text));
+        expected.back() = "x\uFFFD-\uFFFD1";
         ASSERT_EQ(texts.size(), expected.size());
         for (std::size_t k = 0; k < texts.size(); ++k) EXPECT_EQ(texts[k].text, expected[k]);
         EXPECT_EQ(texts[0].family, "Arial");
