@@ -193,8 +193,9 @@ std::optional<ExportType> ExportTypeOf(std::string_view name) {
     for (const TypeEnding& e : kEndings) {
         const std::string_view ending = e.ending;
         if (name.size() > ending.size() &&
-            std::equal(ending.begin(), ending.end(), name.end() - ending.size(),
-                       [](char a, char b) { return std::tolower(b) == a; }))
+            std::equal(
+                ending.begin(), ending.end(), name.end() - ending.size(),
+                [](char a, char b) { return std::tolower(static_cast<unsigned char>(b)) == a; }))
             return e.type;
     }
     return std::nullopt;
