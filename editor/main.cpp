@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QTimer>
 #include <clocale>
+#include <iostream>
+#include <set>
 
 #include "editor/batch/batch_commands.h"
 #include "editor/editor.h"
@@ -10,6 +12,7 @@
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "platform/program_directory.h"
+#include "platform/warnings.h"
 #include "print/printer_device.h"
 #include "print/settings_file.h"
 
@@ -18,6 +21,11 @@ int main(int argc, char** argv) {
     // Qt adopts the user's locale; measurements are shown with "%5.3f" and read back with
     // strtod, which must both keep the decimal point whatever the locale's separator is.
     std::setlocale(LC_NUMERIC, "C");
+    // The settings file is read again at every print: what is wrong with it is said once a run.
+    std::set<std::string> warned;
+    placardo::SetWarningSink([&warned](const std::string& message) {
+        if (warned.insert(message).second) std::cerr << "placardo: warning: " << message << '\n';
+    });
     placardo::QtMessageBoxes boxes;
     const QString settings = placardo::ProgramFile(QStringLiteral("Placardo.ini"));
     if (settings.isEmpty()) {

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/message_box.h"
 #include "platform/program_directory.h"
+#include "tests/caught_warnings.h"
 #include "tests/small_disk.h"
 
 namespace placardo {
@@ -42,9 +44,9 @@ TEST(ProfileTest, ReadsKeysOfTheirSectionWithDefaultAndLength) {
         {"Nowhere", "IsInch", 2, "1"}, {"View", "Other", 2, "a"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GetProfileString(ini, c.section, c.key, "1", c.length), c.expected)
+        EXPECT_EQ(Profile::Read(ini).Get(c.section, c.key, "1", c.length), c.expected)
             << c.section << "/" << c.key;
-    EXPECT_EQ(GetProfileString(dir.filePath("none.ini"), "View", "IsInch", "1", 2), "1");
+    EXPECT_EQ(Profile::Read(dir.filePath("none.ini")).Get("View", "IsInch", "1", 2), "1");
 }
 
 TEST(ProfileTest, WritingReplacesOrAddsOnlyThatKey) {
@@ -90,7 +92,7 @@ TEST(ProfileTest, ReadsWithinBoundsAndNeverWritesBackAPartialFile) {
     QTemporaryDir dir;
     const QString ini = dir.filePath("Placardo.ini");
     Write(ini, "\xEF\xBB\xBF[View]\r\nIsInch=0\r\n");
-    EXPECT_EQ(GetProfileString(ini, "View", "IsInch", "1", 2), "0");
+    EXPECT_EQ(Profile::Read(ini).Get("View", "IsInch", "1", 2), "0");
     std::string error;
     ASSERT_TRUE(WriteProfileString(ini, "View", "IsInch", "1", error)) << error;
     EXPECT_EQ(Read(ini), "[View]\nIsInch=1\n") << "one [View], not a second one appended";
@@ -100,13 +102,42 @@ TEST(ProfileTest, ReadsWithinBoundsAndNeverWritesBackAPartialFile) {
         "[View]\nIsInch=0\n" + QByteArray(20 << 20, ';') + "\n[PageSetUp]\nWidthBase=1\n";
     for (const QByteArray& bytes : {longLine, huge}) {
         Write(ini, bytes);
-        EXPECT_EQ(GetProfileString(ini, "View", "IsInch", "1", 2), "0");
+        EXPECT_EQ(Profile::Read(ini).Get("View", "IsInch", "1", 2), "0");
         EXPECT_FALSE(WriteProfileString(ini, "View", "IsInch", "1", error));
         EXPECT_NE(error.find("not read whole"), std::string::npos) << error;
         EXPECT_EQ(Read(ini), bytes);
     }
     ::mkfifo(dir.filePath("fifo.ini").toLocal8Bit().constData(), 0644);  // would block a reader
-    EXPECT_EQ(GetProfileString(dir.filePath("fifo.ini"), "View", "IsInch", "1", 2), "1");
+    EXPECT_EQ(Profile::Read(dir.filePath("fifo.ini")).Get("View", "IsInch", "1", 2), "1");
+}
+
+// A first start is told by the system's error code, whatever its message says; anything else
+// left unread is a warning, said once however many keys are read.
+TEST(ProfileTest, AMissingFileIsAFirstStartAndWhatIsLeftUnreadIsSaidOnce) {
+    QTemporaryDir dir;
+    Write(dir.filePath("plain"), "[View]\nIsInch=0\n");
+    Write(dir.filePath("long.ini"), "[View]\nNote=" + QByteArray(2000, 'x') + "\nIsInch=0\n");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.ini"));
+    struct Case {
+        const char* name;
+        const char* warning;  // nullptr: none
+    } cases[] = {
+        {"none.ini", nullptr},
+        {"no/such/dir/Placardo.ini", nullptr},
+        {"plain/Placardo.ini", nullptr},  // a file where a directory should be: ENOTDIR
+        {"folder.ini",
+         "folder.ini': is a directory, not a settings file; its settings are not used"},
+        {"long.ini", "long.ini': a line of 2005 characters is ignored"},
+    };
+    for (const Case& c : cases) {
+        test::CaughtWarnings caught;
+        const Profile profile = Profile::Read(dir.filePath(c.name));
+        for (const char* key : {"IsInch", "Note", "Other"}) profile.Get("View", key, "1", 2);
+        ASSERT_EQ(caught.messages.size(), c.warning ? 1u : 0u) << c.name;
+        if (c.warning) {
+            EXPECT_TRUE(caught.messages[0].ends_with(c.warning)) << caught.messages[0];
+        }
+    }
 }
 
 TEST(ProfileTest, AFullDiskKeepsTheSettingsFileWhole) {

@@ -171,8 +171,8 @@ TEST(PageAlignmentDialog, TheCorrectionMovesTheMarginsAndBadNumbersAreRefused) {
     EXPECT_EQ(boxes.shown[0].text, "Illegal x enter");
     EXPECT_EQ(boxes.shown[1].text, "Illegal y enter");
     EXPECT_EQ(boxes.shown[1].caption, "Error");
-    EXPECT_EQ(GetProfileString(ini, "PageSetUp", "WidthBase", "", 20), "0.150000");
-    EXPECT_EQ(GetProfileString(ini, "PageSetUp", "HeightBase", "", 20), "0.300000");
+    EXPECT_EQ(Profile::Read(ini).Get("PageSetUp", "WidthBase", "", 20), "0.150000");
+    EXPECT_EQ(Profile::Read(ini).Get("PageSetUp", "HeightBase", "", 20), "0.300000");
 
     // The millimetre dialog: 2.54 mm is a tenth of an inch; Cancel writes nothing.
     dialogs.Then("PageSetUpMDialog", [](DialogDriver& d) {
@@ -180,13 +180,13 @@ TEST(PageAlignmentDialog, TheCorrectionMovesTheMarginsAndBadNumbersAreRefused) {
         d.Click(kAlignOk);
     });
     EXPECT_EQ(RunPageSetUpDialog(dialogs, boxes, nullptr, ini, false, 1.0f), 1);
-    EXPECT_EQ(GetProfileString(ini, "PageSetUp", "WidthBase", "", 20), "0.050000");
+    EXPECT_EQ(Profile::Read(ini).Get("PageSetUp", "WidthBase", "", 20), "0.050000");
     dialogs.Then("PageSetUpMDialog", [](DialogDriver& d) {
         d.Type(kAlignX, "1");
         d.Click(kAlignCancel);
     });
     EXPECT_EQ(RunPageSetUpDialog(dialogs, boxes, nullptr, ini, false, 1.0f), 0);
-    EXPECT_EQ(GetProfileString(ini, "PageSetUp", "WidthBase", "", 20), "0.050000");
+    EXPECT_EQ(Profile::Read(ini).Get("PageSetUp", "WidthBase", "", 20), "0.050000");
     EXPECT_TRUE(dialogs.unexpected.empty() && dialogs.leftOpen.empty());
 }
 
