@@ -61,8 +61,10 @@ const Command kCommands[] = {
     {"dump", "dump FILE [--index N] [-o OUT.json]",
      "print the records of a template or batch file as JSON, with warnings for damaged fields",
      "Records are read one at a time, so a batch of any length takes little memory. A file whose\n"
-     "name ends in .tpl is a template and must hold a record; a batch of 0 bytes holds no signs\n"
-     "and prints an empty list.\n",
+     "name ends in .tpl is a template and must hold a record; it prints as an object, as --index\n"
+     "does. A batch prints as a list, of one sign too; one of 0 bytes holds no signs and prints\n"
+     "an empty list. A damaged field is named in its record's \"warnings\" and makes the exit\n"
+     "status 3.\n",
      kDumpOptions, RunDump},
     {"import", "import DESIGN.tpl TEXT.txt -o OUT.plb",
      "make a batch from a text file: each group of as many lines as the design has text lines "
