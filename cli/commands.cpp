@@ -50,7 +50,9 @@ constexpr Option kPrintOptions[] = {
      "first four positions 1.5 inches lower"},
     {"crop", nullptr, "crop marks at every insert's corners"},
     {"source", "bin|manual", "the automatic paper bin (default) or manual feed"},
-    {"margins", "X,Y", "the printer's margins in inches (default: those of Placardo.ini)"},
+    {"margins", "X,Y",
+     "the printer's margins in inches, each less than 4 either way (default: those of "
+     "Placardo.ini)"},
 };
 
 const Command kCommands[] = {
@@ -96,7 +98,10 @@ const Command kCommands[] = {
      "print a template's sign at an insert position, or a batch sheet by sheet, with the sheet "
      "layout of its part",
      "A batch fills the positions of each sheet in order, with the layout of its first sign's\n"
-     "part; its progress goes to standard error when it takes more than one sheet.\n",
+     "part; its progress goes to standard error when it takes more than one sheet. A print\n"
+     "server that cannot be reached fails the job (status 1); a printer it does not know is a\n"
+     "wrong command line (2). A margin of Placardo.ini of 4 inches or more is read as 0, and a\n"
+     "sign that lands wholly off the page is printed all the same: each is a warning (3).\n",
      kPrintOptions, RunPrint},
 };
 

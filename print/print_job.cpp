@@ -42,6 +42,8 @@ public:
             palette_,
             {part_, slot.x - margins_.xGap, slot.y - margins_.yGap, fprintresX_, fprintresY_}};
         Surface& dc = device_.surface();
+        if (OffThePage(dc, view.at) && outcome_.offPage++ == 0)
+            outcome_.firstOffPage = outcome_.signs;
         const ColorRef background = ColorOfName(palette_, FieldText(sign.background));
         SymState().BackColor = background;
         PrintBackground(dc, view, background);
@@ -79,6 +81,14 @@ public:
     PrintOutcome& outcome() { return outcome_; }
 
 private:
+    // Nothing of the insert reaches the paper.
+    bool OffThePage(const Surface& dc, const PrintPlacement& at) const {
+        const float width = static_cast<float>(dc.HorzRes()) / fprintresX_;
+        const float height = static_cast<float>(dc.VertRes()) / fprintresY_;
+        return at.ox >= width || at.oy >= height || at.ox + PartWidth(part_) <= 0.0f ||
+               at.oy + PartHeight(part_) <= 0.0f;
+    }
+
     PageDevice& device_;
     const Palette& palette_;
     const PrintOptions options_;
