@@ -103,7 +103,7 @@ private:
 
 }  // namespace
 
-std::string PositionError(int part, int position) {
+std::string PositionError(int part, long long position) {
     const int capacity = SheetCapacity(part);
     if (position >= 0 && position < capacity) return "";
     return "Position " + std::to_string(position + 1) + " is not on a sheet of " + partname[part] +

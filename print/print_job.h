@@ -48,6 +48,6 @@ PrintOutcome PrintBatch(const ReadSignFn& read, Sign& lpSign, const Palette& pal
                         const PrintMonitor& monitor = {});
 
 // "Position N is not on a sheet of CODE, which has positions 1 to M." or "" when it is.
-std::string PositionError(int part, int position);
+std::string PositionError(int part, long long position);
 
 }  // namespace placardo
