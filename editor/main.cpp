@@ -2,11 +2,15 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
 #include <clocale>
 #include <iostream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "editor/batch/batch_commands.h"
+#include "editor/command_line.h"
 #include "editor/editor.h"
 #include "editor/main_frame.h"
 #include "platform/dialogs.h"
@@ -17,7 +21,29 @@
 #include "print/settings_file.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    // --help and --version need no display: they are answered before Qt starts.
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (const placardo::StartRequest asked = placardo::ParseCommandLine(words);
+        asked.action == placardo::StartAction::Help ||
+        asked.action == placardo::StartAction::Version) {
+        std::cout << (asked.action == placardo::StartAction::Help
+                          ? placardo::kEditorHelp
+                          : placardo::EditorVersion() + "\n");
+        return std::cout.flush() ? 0 : 1;
+    }
+    // Qt sees the words before "--" and takes its own options out of them.
+    const auto dashes = std::find(words.begin(), words.end(), "--");
+    std::vector<char*> qtArgv(argv, argv + 1 + (dashes - words.begin()));
+    qtArgv.push_back(nullptr);
+    int qtArgc = static_cast<int>(qtArgv.size()) - 1;
+    QApplication app(qtArgc, qtArgv.data());
+    std::vector<std::string> left(qtArgv.begin() + 1, qtArgv.begin() + qtArgc);
+    left.insert(left.end(), dashes, words.end());
+    const placardo::StartRequest request = placardo::ParseCommandLine(left);
+    if (request.action == placardo::StartAction::Usage) {
+        std::cerr << "placardo: " << request.problem << '\n' << placardo::kEditorUsage;
+        return 2;
+    }
     // Qt adopts the user's locale; measurements are shown with "%5.3f" and read back with
     // strtod, which must both keep the decimal point whatever the locale's separator is.
     std::setlocale(LC_NUMERIC, "C");
@@ -44,12 +70,10 @@ int main(int argc, char** argv) {
         boxes.Show(nullptr, {error, "System Error", placardo::BoxIcon::Stop});
     placardo::QtDialogs dialogs;
     placardo::Editor editor(boxes, dialogs, settings);
-    // A template or batch to open, as a file manager passes it; Qt has taken its own options out
-    // of argv, and the name stays the bytes it was.
-    if (argc > 1) {
-        const std::string file = argv[1];
-        QTimer::singleShot(0, &editor.main(),
-                           [&editor, file] { placardo::OpenFileAtStart(editor.ctx(), file); });
-    }
+    // A template or batch to open, as a file manager passes it; the name stays the bytes it was.
+    if (request.file)
+        QTimer::singleShot(0, &editor.main(), [&editor, file = *request.file] {
+            placardo::OpenFileAtStart(editor.ctx(), file);
+        });
     return app.exec();
 }
