@@ -53,17 +53,18 @@ int main(int argc, char** argv) {
         if (warned.insert(message).second) std::cerr << "placardo: warning: " << message << '\n';
     });
     placardo::QtMessageBoxes boxes;
+    std::string error;
+    const bool made = placardo::MakeProgramDirectory(error);
     const QString settings = placardo::ProgramFile(QStringLiteral("Placardo.ini"));
-    if (settings.isEmpty()) {
+    if (!made || settings.isEmpty()) {
         boxes.Show(nullptr,
-                   {"There is no home directory for the settings. Set HOME, or PLACARDO_HOME "
-                    "to the directory that is to hold them.",
+                   {"There is no directory for the settings (" + error +
+                        "). Set HOME, or PLACARDO_HOME to the directory that is to hold them.",
                     "Placardo", placardo::BoxIcon::Stop, placardo::BoxButtons::Ok});
         return 1;
     }
     // The first start measures the default printer's margins into the settings file.
     const auto printer = placardo::DefaultPrinter();
-    std::string error;
     if (!placardo::InitPageSetUp(
             settings, printer ? std::optional(placardo::MeasurePrinter(*printer)) : std::nullopt,
             error))

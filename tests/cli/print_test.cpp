@@ -148,6 +148,24 @@ TEST_F(CliPrint, TheDestinationIsQuoted) {
     EXPECT_EQ(r.out, "1 sign on 1 sheet: '" + Path("door") + "\\x1B[2J\\n.pdf'\n");
 }
 
+// The tool only reads the settings: where there are none it makes no directory for them.
+TEST_F(CliPrint, ReadingTheSettingsCreatesNoDirectory) {
+    const std::string tpl = WriteFile(dir_, "t.tpl", Bytes(Plate(1, "x", "01 White")));
+    const std::vector<std::vector<std::string>> environments = {
+        {"PLACARDO_HOME=" + Path("home/sub")},
+        {"PLACARDO_HOME", "XDG_CONFIG_HOME=" + Path("config")},
+        {"PLACARDO_HOME", "XDG_CONFIG_HOME", "HOME=" + Path("user")},
+    };
+    for (const auto& env : environments) {
+        CliRun run;
+        run.env = env;
+        const CliResult r = RunCli({"print", tpl, "--pdf", Path("t.pdf")}, run);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+    }
+    for (const char* made : {"home", "config", "user/.config"})
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(Path(made)))) << made;
+}
+
 // A settings file the tool cannot use whole is said once, however many keys are read from it,
 // and the print is done with a warning: status 3. A margin of 4 inches or more is read as 0.
 TEST_F(CliPrint, ADamagedSettingsFileIsOneWarningAndStatusThree) {
