@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
     const QString settings = placardo::ProgramFile(QStringLiteral("Placardo.ini"));
     if (!made || settings.isEmpty()) {
         boxes.Show(nullptr,
-                   {"There is no directory for the settings (" + error +
-                        "). Set HOME, or PLACARDO_HOME to the directory that is to hold them.",
+                   {"The settings cannot be kept: " + error +
+                        ". Set HOME, or PLACARDO_HOME to the directory that is to hold them.",
                     "Placardo", placardo::BoxIcon::Stop, placardo::BoxButtons::Ok});
         return 1;
     }

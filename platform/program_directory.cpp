@@ -59,19 +59,16 @@ bool MakeProgramDirectory(std::string& error) {
         error = "there is no home directory for the settings";
         return false;
     }
-    for (qsizetype at = dir.indexOf('/', 1);; at = dir.indexOf('/', at + 1)) {
-        const QByteArray step = at < 0 ? dir : dir.left(at);
-        struct stat st {};
-        if (::mkdir(step.constData(), 0777) != 0 && errno != EEXIST) {
-            error = "cannot create " + Quoted(step.toStdString()) + ": " + std::strerror(errno);
-            return false;
-        }
-        if (at < 0) {
-            if (::stat(step.constData(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
-            error = "cannot use " + Quoted(step.toStdString()) + ": " + std::strerror(ENOTDIR);
-            return false;
-        }
-    }
+    // Each step of the path, as bytes: one that exists already is no failure.
+    for (qsizetype at = dir.indexOf('/', 1); at >= 0; at = dir.indexOf('/', at + 1))
+        ::mkdir(dir.left(at).constData(), 0777);
+    if (::mkdir(dir.constData(), 0777) == 0) return true;
+    const int failure = errno;
+    struct stat st {};
+    if (failure == EEXIST && ::stat(dir.constData(), &st) == 0 && S_ISDIR(st.st_mode)) return true;
+    error = "cannot create " + Quoted(dir.toStdString()) + ": " +
+            std::strerror(failure == EEXIST ? ENOTDIR : failure);
+    return false;
 }
 
 }  // namespace placardo
