@@ -1,9 +1,12 @@
 #include "batch/file_dialog.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/dialog.h"
 #include "platform/dialogs.h"
@@ -66,6 +69,29 @@ bool NamesDirectory(const SplitName& name) {
 }
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+std::string Bytes(const QFileInfo& file) {
+    return QFile::encodeName(file.absoluteFilePath()).toStdString();
+}
+
+// Why the name is not something of that kind, as the system says it; "" when it is.
+std::string WhyNot(const QFileInfo& name, bool directory) {
+    struct stat st {};
+    if (::stat(Bytes(name).c_str(), &st) != 0) return std::strerror(errno);
+    if (directory) return S_ISDIR(st.st_mode) ? "" : std::strerror(ENOTDIR);
+    if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+    return S_ISREG(st.st_mode) ? "" : "Not a regular file";
+}
+
+// Why the file cannot be written there; "" when it can. It is replaced by renaming a new one
+// over it, so its directory must take new files.
+std::string WhyNotCreatable(const QFileInfo& file) {
+    if (file.exists())
+        if (std::string why = WhyNot(file, false); !why.empty()) return why;
+    const QFileInfo directory(file.absolutePath());
+    if (std::string why = WhyNot(directory, true); !why.empty()) return why;
+    return ::access(Bytes(directory).c_str(), W_OK | X_OK) == 0 ? "" : std::strerror(errno);
+}
 
 class FileOpenProcedure final : public DialogProcedure {
 public:
@@ -149,7 +175,9 @@ private:
         // A directory is entered, as a double click on it in the list does; it never becomes a
         // file named by the extension alone.
         if (NamesDirectory(split)) {
-            if (!EnterDirectory(typed)) return Refuse(dlg, typed);
+            if (!EnterDirectory(typed))
+                return Refuse(dlg, typed,
+                              WhyNot(QFileInfo(QDir(Q(files_.directory)), Q(typed)), true));
             List(dlg);
             dlg.SetItemText(kFileName, Pattern());
             return;
@@ -159,13 +187,15 @@ private:
                                      : AddDefaultExtension(typed, Kind().defaultExtension);
         const QFileInfo file(QDir(Q(files_.directory)).absoluteFilePath(Q(name)));
         if (files_.openExisting == 1) {
-            if (!file.isFile()) return Refuse(dlg, name);
+            if (const std::string why = WhyNot(file, false); !why.empty())
+                return Refuse(dlg, name, why);
         } else {
             if (file.exists() &&
                 Message(dlg, {"Overwrite " + name + "?", "File Already Exists", BoxIcon::Question,
                               BoxButtons::YesNo}) != BoxAnswer::Yes)
                 return;
-            if (!CanCreate(file)) return Refuse(dlg, name);
+            if (const std::string why = WhyNotCreatable(file); !why.empty())
+                return Refuse(dlg, name, why);
         }
         info_ = file.absoluteFilePath().toStdString();
         if (IsExportKind(Source())) files_.exportBleed = dlg.IsDlgButtonChecked(kExportBleed);
@@ -201,21 +231,15 @@ private:
         }
     }
 
-    // The name cannot be opened, or created, as the dialog is asked to.
-    void Refuse(Dialog& dlg, const std::string& name) {
+    // The name cannot be opened, or created, as the dialog is asked to: the reason on a line
+    // of its own.
+    void Refuse(Dialog& dlg, const std::string& name, const std::string& why) {
         if (files_.openExisting == 1)
-            Message(dlg, {"Can not open file: " + name, "Error", BoxIcon::Stop, BoxButtons::Ok});
+            Message(dlg, {"Can not open file: " + name + "\n" + why, "Error", BoxIcon::Stop,
+                          BoxButtons::Ok});
         else
-            Message(dlg, {"Can not create file!", "ERROR", BoxIcon::Exclamation, BoxButtons::Ok});
-    }
-
-    // Whether the file can be written there: the file is replaced by renaming a new one over
-    // it, so its directory must take new files.
-    static bool CanCreate(const QFileInfo& file) {
-        if (file.exists() && !file.isFile()) return false;
-        const QFileInfo directory(file.absolutePath());
-        return directory.isDir() &&
-               ::access(directory.absoluteFilePath().toLocal8Bit().constData(), W_OK | X_OK) == 0;
+            Message(dlg, {"Can not create file!\n" + why, "ERROR", BoxIcon::Exclamation,
+                          BoxButtons::Ok});
     }
 
     void FileChosen(Dialog& dlg) {

@@ -7,6 +7,8 @@
 #include "cli/record_messages.h"
 #include "cli/sign_json.h"
 #include "model/palette.h"
+#include "model/sign_check.h"
+#include "platform/quoted.h"
 
 namespace placardo::cli {
 
@@ -30,10 +32,30 @@ int RunDump(const Args& args) {
     if (!file) return Fail("dump", error);
     if (index && static_cast<std::size_t>(*index) >= file->count())
         return Fail("dump", NoSuchRecord(path, static_cast<long>(file->count()), *index));
+    // A template is one sign, an object; a batch is a list, however many signs it holds.
+    const bool isTemplate = IsTemplateName(path);
+    if (isTemplate && !index) {
+        if (file->count() > 1)
+            Warn("dump", Quoted(path) + " holds " + std::to_string(file->count()) +
+                             " records where a template holds one; the first is shown (--index N "
+                             "for the others)");
+        index = 0;
+    }
 
+    const auto record = [&](std::size_t i) {
+        std::optional<Sign> sign = file->Read(i, error);
+        if (sign) {
+            if (const std::size_t damaged = SignWarnings(*sign, FactoryPalette()).size())
+                Warn("dump",
+                     (isTemplate ? std::string("the record") : "record " + std::to_string(i)) +
+                         " has " + std::to_string(damaged) +
+                         (damaged == 1 ? " damaged field" : " damaged fields") +
+                         ", named in its \"warnings\"");
+        }
+        return sign;
+    };
     const bool read = WriteRecordsJson(
-        file->count(), index, FactoryPalette(), [&](std::size_t i) { return file->Read(i, error); },
-        [&](std::string_view text) {
+        file->count(), index, FactoryPalette(), record, [&](std::string_view text) {
             out->device()->write(text.data(), static_cast<qint64>(text.size()));
         });
     if (!read) return Fail("dump", error);

@@ -56,9 +56,10 @@ std::string ParseOptions(const Args& args, Request& request) {
     options.cropLines = args.has("crop");
     if (args.has("margins")) {
         const auto pair = ParsePair(args.get("margins"));
-        if (!pair)
-            return "--margins takes X,Y in inches, as 0.25,0.25, not " +
-                   Quoted(args.get("margins"));
+        if (!pair || !IsMargin(pair->x) || !IsMargin(pair->y))
+            return "--margins takes X,Y in inches, each less than " +
+                   std::to_string(static_cast<int>(kMaxMargin)) +
+                   " either way, as 0.25,0.25, not " + Quoted(args.get("margins"));
         request.margins = Margins{pair->x, pair->y};
     }
     return "";
@@ -69,6 +70,10 @@ std::unique_ptr<PageDevice> OpenDevice(const Args& args, const std::string& inpu
     if (args.has("printer")) {
         const auto printer = NamedPrinter(args.get("printer"));
         if (printer) return OpenPrinterDevice(*printer);
+        if (const std::string problem = PrintServerProblem(); !problem.empty()) {
+            status = Fail("print", problem);
+            return nullptr;
+        }
         status = UsageError(
             "print", "no printer named " + Quoted(args.get("printer")) + "; " + KnownPrinters());
         return nullptr;
@@ -162,7 +167,15 @@ int RunPrint(const Args& args) {
     if (!outcome.ok) return Fail("print", outcome.error);
     std::cout << outcome.signs << (outcome.signs == 1 ? " sign on " : " signs on ")
               << outcome.sheets << (outcome.sheets == 1 ? " sheet: " : " sheets: ")
-              << device->Destination() << '\n';
+              << Quoted(device->Destination()) << '\n';
+    if (outcome.offPage != 0) {
+        const std::string firstOff = "record " + std::to_string(outcome.firstOffPage);
+        Warn("print", (outcome.offPage > 1 ? std::to_string(outcome.offPage) +
+                                                 " records (the first " + firstOff + ")"
+                       : batch ? firstOff
+                               : std::string("the sign")) +
+                          " landed wholly off the page; check the margins");
+    }
 
     if (file->trailingBytes() != 0)
         Warn("print", TrailingBytesWarning(path, file->trailingBytes()));

@@ -57,7 +57,9 @@ constexpr Option kPrintOptions[] = {
      "first four positions 1.5 inches lower"},
     {"crop", nullptr, "crop marks at every insert's corners"},
     {"source", "bin|manual", "the automatic paper bin (default) or manual feed"},
-    {"margins", "X,Y", "the printer's margins in inches (default: those of Placardo.ini)"},
+    {"margins", "X,Y",
+     "the printer's margins in inches, each less than 4 either way (default: those of "
+     "Placardo.ini)"},
 };
 
 const Command kCommands[] = {
@@ -68,8 +70,10 @@ const Command kCommands[] = {
     {"dump", "dump FILE [--index N] [-o OUT.json]",
      "print the records of a template or batch file as JSON, with warnings for damaged fields",
      "Records are read one at a time, so a batch of any length takes little memory. A file whose\n"
-     "name ends in .tpl is a template and must hold a record; a batch of 0 bytes holds no signs\n"
-     "and prints an empty list.\n",
+     "name ends in .tpl is a template and must hold a record; it prints as an object, as --index\n"
+     "does. A batch prints as a list, of one sign too; one of 0 bytes holds no signs and prints\n"
+     "an empty list. A damaged field is named in its record's \"warnings\" and makes the exit\n"
+     "status 3.\n",
      kDumpOptions, RunDump},
     {"import", "import DESIGN.tpl TEXT.txt -o OUT.plb",
      "make a batch from a text file: each group of as many lines as the design has text lines "
@@ -101,7 +105,10 @@ const Command kCommands[] = {
      "print a template's sign at an insert position, or a batch sheet by sheet, with the sheet "
      "layout of its part",
      "A batch fills the positions of each sheet in order, with the layout of its first sign's\n"
-     "part; its progress goes to standard error when it takes more than one sheet.\n",
+     "part; its progress goes to standard error when it takes more than one sheet. A print\n"
+     "server that cannot be reached fails the job (status 1); a printer it does not know is a\n"
+     "wrong command line (2). A margin of Placardo.ini of 4 inches or more is read as 0, and a\n"
+     "sign that lands wholly off the page is printed all the same: each is a warning (3).\n",
      kPrintOptions, RunPrint},
     {"export", "export FILE [--index N] -o OUT.svg|OUT.pdf|OUT.png [--dpi D] [--bleed]",
      "write a sign as a file of its own at its insert's real size, drawn as it prints: an SVG "

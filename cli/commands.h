@@ -20,9 +20,13 @@ inline constexpr int kExitWarning = 3;  // done, with a warning on standard erro
 inline constexpr const char* kExitStatusHelp =
     "exit status:\n"
     "  0  success\n"
-    "  1  the work failed (an input that cannot be read, an output that cannot be written)\n"
-    "  2  the command line is wrong (see COMMAND --help)\n"
-    "  3  done, with a warning on standard error (as trailing bytes after the last record)\n";
+    "  1  the work failed (an input that cannot be read, an output that cannot be written,\n"
+    "     a print server that cannot be reached or refuses the job)\n"
+    "  2  the command line is wrong (see COMMAND --help), as an unknown printer or a margin\n"
+    "     of 4 inches or more\n"
+    "  3  done, with a warning on standard error (as trailing bytes after the last record, a\n"
+    "     damaged field that dump names, a settings file not read whole or a margin in it\n"
+    "     read as 0, a sign printed wholly off the page)\n";
 
 struct Command {
     const char* name;

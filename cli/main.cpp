@@ -10,6 +10,7 @@
 
 #include "cli/commands.h"
 #include "platform/quoted.h"
+#include "platform/warnings.h"
 
 namespace {
 
@@ -83,6 +84,9 @@ int Run(int argc, char** argv) {
     char programName[] = "placardo-batch";
     char* qtArgv[] = {programName, nullptr};
     QGuiApplication app(qtArgc, qtArgv);
+    // What the libraries work around is a warning of this command, and so its status 3.
+    placardo::SetWarningSink(
+        [command](const std::string& message) { Warn(command->name, message); });
 
     const int status = command->run(*args);
     return status == kExitOk && Warned() ? kExitWarning : status;

@@ -85,8 +85,8 @@ bool WriteRecordsJson(std::size_t count, std::optional<long> index, const Palett
         sink(json.Take());
         return true;
     };
-    if (index || count == 1) {
-        if (!one(index ? static_cast<std::size_t>(*index) : 0)) return false;
+    if (index) {
+        if (!one(static_cast<std::size_t>(*index))) return false;
     } else {
         json.BeginArray();
         for (std::size_t i = 0; i < count; ++i)

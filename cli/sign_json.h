@@ -14,9 +14,10 @@ namespace placardo::cli {
 
 void WriteSignJson(JsonWriter& json, const Sign& sign, long index, const Palette& palette);
 
-// What dump prints: the record at index, or a lone record as an object, or all as an array.
-// index must be below count. Streams: record(i) is asked for one record at a time and each is
-// given to sink as soon as it is written. False when record() fails (it says why).
+// What dump prints: the record at index as an object, or without one every record as an array,
+// however many there are. index must be below count. Streams: record(i) is asked for one record at
+// a time and each is given to sink as soon as it is written. False when record() fails (it says
+// why).
 bool WriteRecordsJson(std::size_t count, std::optional<long> index, const Palette& palette,
                       const std::function<std::optional<Sign>(std::size_t)>& record,
                       const std::function<void(std::string_view)>& sink);

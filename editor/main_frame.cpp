@@ -40,7 +40,7 @@ void MainFrame::Create() {
     ApplyStartupColors(ctx_.sign);
     SymState().BackColor = kWhite;
     // A two-byte buffer: one character of the value is read.
-    ctx_.shell.IsInch = Atoi(GetProfileString(ctx_.settingsFile, "View", "IsInch", "1", 2));
+    ctx_.shell.IsInch = Atoi(Profile::Read(ctx_.settingsFile).Get("View", "IsInch", "1", 2));
     auto* title = new TitleScreen(ctx_, this);
     ctx_.windows.hWndFirstScreen = title;
     title->MoveWindow(0, 0, 0, 0);

@@ -23,14 +23,15 @@ std::string RunSettings(std::span<const uint8_t> bytes) {
     const Margins read = ReadMargins(file);
     if (!std::isfinite(read.xGap) || !std::isfinite(read.yGap))
         return "a margin read as no finite number";
-    if (GetProfileString(file, "View", "IsInch", "1", 2).size() > 1)
+    if (Profile::Read(file).Get("View", "IsInch", "1", 2).size() > 1)
         return "IsInch longer than its buffer";
 
-    const bool setUp = IsPageSetUp(file);
+    const bool setUp = IsPageSetUp(Profile::Read(file));
     std::string error;
     const PrintableArea printer{300, 300, 2400, 3150};
     if (!InitPageSetUp(file, printer, error)) return "";  // too large to be rewritten: left alone
-    if (!IsPageSetUp(file)) return "still not set up after the first start wrote the margins";
+    if (!IsPageSetUp(Profile::Read(file)))
+        return "still not set up after the first start wrote the margins";
     const Margins after = ReadMargins(file);
     if (setUp && (after.xGap != read.xGap || after.yGap != read.yGap))
         return "the first start changed margins that were already there";

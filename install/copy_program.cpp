@@ -7,11 +7,12 @@
 
 #include "platform/atomic_file.h"
 #include "platform/message_box.h"
+#include "platform/quoted.h"
 
 namespace placardo::install {
 namespace {
 
-void Fail(CopyDialog& dialog, MessageBoxes& boxes, const char* text, const char* caption,
+void Fail(CopyDialog& dialog, MessageBoxes& boxes, const std::string& text, const char* caption,
           BoxIcon icon = BoxIcon::Stop) {
     boxes.Show(dialog.Owner(), {text, caption, icon, BoxButtons::Ok});
 }
@@ -28,7 +29,7 @@ bool CopyProgram(const CopyFiles& files, CopyDialog& dialog, MessageBoxes& boxes
     std::string error;
     AtomicFile target(QFile::encodeName(files.target).toStdString(), error);
     if (!target.device()) {
-        Fail(dialog, boxes, "Error while creating file", "Error");
+        Fail(dialog, boxes, "Error while creating file\n" + error, "Error");
         return false;
     }
 
@@ -52,12 +53,19 @@ bool CopyProgram(const CopyFiles& files, CopyDialog& dialog, MessageBoxes& boxes
         if (target.device()->write(buffer.get(), got) != got || got < kCopyBlockSize) break;
     }
 
-    if (!target.Commit(error) ||
-        !QFile::setPermissions(files.target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+    // The reason on a line of its own, naming the path, as the launcher entry's messages do.
+    if (!target.Commit(error)) {
+        Fail(dialog, boxes, "Error while writing file\n" + error, "Error");
+        return false;
+    }
+    if (!QFile::setPermissions(files.target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                  QFileDevice::ExeOwner | QFileDevice::ReadGroup |
                                                  QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                                  QFileDevice::ExeOther)) {
-        Fail(dialog, boxes, "Error while writing file", "Error");
+        Fail(dialog, boxes,
+             "Error while writing file\ncannot make " +
+                 Quoted(QFile::encodeName(files.target).toStdString()) + " executable",
+             "Error");
         return false;
     }
     return true;

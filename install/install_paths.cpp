@@ -10,6 +10,8 @@ QString SourceFile(const QString& distributionDir) {
 
 QString InitialTargetDir(const QStringList& arguments, const QString& home) {
     if (arguments.size() == 1) return arguments.front();
+    // Without a home the user names the directory: "/PLACRD30" would be a guess at the root.
+    if (home.isEmpty()) return {};
     return QDir(home).filePath(QStringLiteral("PLACRD30"));
 }
 

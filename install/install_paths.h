@@ -15,7 +15,7 @@ inline constexpr const char* kIconName = "placardo.png";
 // The program file in the distribution folder.
 QString SourceFile(const QString& distributionDir);
 // The one command-line argument when exactly one is given (arguments without the program
-// itself), else PLACRD30 in the home directory.
+// itself), else PLACRD30 in the home directory; empty when there is no home.
 QString InitialTargetDir(const QStringList& arguments, const QString& home);
 // PLACRD30.EXE in the directory.
 QString ExePath(const QString& targetDir);

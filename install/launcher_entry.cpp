@@ -6,6 +6,7 @@
 
 #include "install/install_paths.h"
 #include "platform/atomic_file.h"
+#include "platform/home_directory.h"
 #include "platform/icon_image.h"
 #include "resources/icons.h"
 
@@ -45,7 +46,11 @@ bool WriteAtomically(const QString& path, const QByteArray& bytes, QString& erro
 
 QString ApplicationsDir() {
     QString data = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!QDir::isAbsolutePath(data)) data = QDir::home().filePath(QStringLiteral(".local/share"));
+    if (!QDir::isAbsolutePath(data)) {
+        const QString home = HomeDirectory();
+        if (home.isEmpty()) return {};
+        data = QDir(home).filePath(QStringLiteral(".local/share"));
+    }
     return QDir(data).filePath(QStringLiteral("applications"));
 }
 
@@ -79,6 +84,10 @@ bool WriteLauncher(const QString& exePath, const QString& targetDir, QString& er
         return false;
     }
     if (!WriteAtomically(iconPath, icon, error)) return false;
+    if (ApplicationsDir().isEmpty()) {
+        error = QStringLiteral("There is no home directory for the launcher entry; set HOME");
+        return false;
+    }
     if (!QDir().mkpath(ApplicationsDir())) {
         error = QStringLiteral("Could not create the directory '%1'").arg(ApplicationsDir());
         return false;

@@ -2,11 +2,11 @@
 // a launcher entry.
 
 #include <QApplication>
-#include <QDir>
 
 #include "install/install_paths.h"
 #include "install/installer.h"
 #include "platform/dialogs.h"
+#include "platform/home_directory.h"
 #include "platform/message_box.h"
 
 int main(int argc, char** argv) {
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     arguments.removeFirst();
     placardo::install::Installation installation{
         QCoreApplication::applicationDirPath(),
-        placardo::install::InitialTargetDir(arguments, QDir::homePath())};
+        placardo::install::InitialTargetDir(arguments, placardo::HomeDirectory())};
     placardo::QtDialogs dialogs;
     placardo::QtMessageBoxes boxes;
     const auto result = placardo::install::Install(installation, dialogs, boxes);

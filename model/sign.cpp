@@ -53,7 +53,9 @@ SignBytes SerializeSign(const Sign& sign) {
                     PutLEFloat(dst, *static_cast<const float*>(src));
                     break;
                 case FieldType::Text:
-                    std::memcpy(dst, src, f.width);
+                    // The text and its terminator only: what a longer text left behind it stays
+                    // in memory, never in a file that is handed on.
+                    std::memcpy(dst, src, strnlen(static_cast<const char*>(src), f.width));
                     break;
             }
         }

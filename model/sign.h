@@ -60,6 +60,8 @@ using SignBytes = std::array<uint8_t, kSignRecordSize>;
 // A zero-filled record, like a freshly allocated block.
 Sign EmptySign();
 
+// Every field as it is, but a text field's bytes after its terminator, which are written as
+// zeros; reading keeps whatever a file holds there.
 SignBytes SerializeSign(const Sign& sign);
 Sign DeserializeSign(const uint8_t* bytes);
 

@@ -12,25 +12,36 @@
 namespace placardo {
 
 std::optional<InputFile> InputFile::Open(const std::string& path, const char* what,
-                                         std::string& error) {
+                                         OpenError& error) {
     // Non-blocking, so that opening a FIFO with no writer returns at once to be refused.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        error = Quoted(path) + ": " + (errno == ENOENT ? "no such file" : std::strerror(errno));
+        error.code = errno;
+        error.message =
+            Quoted(path) + ": " + (errno == ENOENT ? "no such file" : std::strerror(errno));
         return std::nullopt;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const int failure = errno;
         ::close(fd);
-        error = Quoted(path) + ": " +
-                (S_ISDIR(st.st_mode) ? "is a directory, not a " + std::string(what)
-                 : st.st_mode != 0   ? "not a regular file"
-                                     : std::string(std::strerror(failure)));
+        error.code = S_ISDIR(st.st_mode) ? EISDIR : st.st_mode != 0 ? 0 : failure;
+        error.message = Quoted(path) + ": " +
+                        (S_ISDIR(st.st_mode) ? "is a directory, not a " + std::string(what)
+                         : st.st_mode != 0   ? "not a regular file"
+                                             : std::string(std::strerror(failure)));
         return std::nullopt;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return InputFile(path, fd, static_cast<std::uint64_t>(st.st_size));
+}
+
+std::optional<InputFile> InputFile::Open(const std::string& path, const char* what,
+                                         std::string& error) {
+    OpenError failure;
+    auto file = Open(path, what, failure);
+    if (!file) error = std::move(failure.message);
+    return file;
 }
 
 InputFile::~InputFile() {

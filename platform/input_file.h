@@ -10,9 +10,18 @@
 
 namespace placardo {
 
+// Why a file could not be opened: the message for the user, and the system's error code for a
+// caller that tells causes apart (ENOENT, ENOTDIR, EISDIR; 0 for a file that is not regular).
+struct OpenError {
+    int code = 0;
+    std::string message;
+};
+
 class InputFile {
 public:
     // what names the kind of file in messages ("sign file", "program").
+    static std::optional<InputFile> Open(const std::string& path, const char* what,
+                                         OpenError& error);
     static std::optional<InputFile> Open(const std::string& path, const char* what,
                                          std::string& error);
     ~InputFile();

@@ -4,13 +4,12 @@
 #include <QStringList>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <iostream>
 #include <string_view>
 
 #include "platform/atomic_file.h"
 #include "platform/input_file.h"
 #include "platform/quoted.h"
+#include "platform/warnings.h"
 
 namespace placardo {
 namespace {
@@ -19,57 +18,6 @@ namespace {
 constexpr std::uint64_t kMaxProfileBytes = 64 * 1024;
 constexpr std::size_t kMaxProfileLine = 1024;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-struct Lines {
-    QStringList lines;
-    bool whole = true;  // false when part of the file was left unread
-};
-
-void Warn(const std::string& path, const std::string& what) {
-    std::cerr << "placardo: warning: " << Quoted(path) << ": " << what << '\n';
-}
-
-// The lines of the file, read within the bounds above; a missing file has none.
-Lines ReadLines(const QString& file) {
-    const std::string path = QFile::encodeName(file).toStdString();
-    Lines result;
-    std::string error;
-    const auto in = InputFile::Open(path, "settings file", error);
-    if (!in) {
-        // A missing file, or a missing directory, is a first start: nothing to read or lose.
-        if (error.ends_with(": no such file") || error.ends_with(std::strerror(ENOTDIR)))
-            return result;
-        result.whole = false;
-        std::cerr << "placardo: warning: " << error << "; its settings are not used\n";
-        return result;
-    }
-    std::string bytes(static_cast<std::size_t>(std::min(in->size(), kMaxProfileBytes)), '\0');
-    if (!in->ReadAt(0, bytes, error)) {
-        std::cerr << "placardo: warning: " << error << '\n';
-        return {{}, false};
-    }
-    if (in->size() > bytes.size()) {
-        result.whole = false;
-        Warn(path, std::to_string(in->size()) + " bytes; only the first " +
-                       std::to_string(bytes.size()) + " are read");
-    }
-    std::string_view text = bytes;
-    // However many an editor put there: one left behind would hide the first section.
-    while (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    while (!text.empty()) {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
-        if (line.ends_with('\r')) line.remove_suffix(1);
-        if (line.size() > kMaxProfileLine) {
-            result.whole = false;
-            Warn(path, "a line of " + std::to_string(line.size()) + " characters is ignored");
-            continue;
-        }
-        result.lines << QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
-    }
-    return result;
-}
 
 // "[name]" gives name; anything else gives a null string.
 QString SectionName(const QString& line) {
@@ -119,15 +67,60 @@ bool FitsOneLine(const std::string& section, const std::string& key, const std::
 
 }  // namespace
 
-std::string GetProfileString(const QString& file, const std::string& section,
-                             const std::string& key, const std::string& fallback,
-                             std::size_t maxLength) {
-    const QStringList lines = ReadLines(file).lines;
+Profile::Profile(std::string path, std::vector<std::string>& warnings) : path_(std::move(path)) {
+    OpenError failure;
+    const auto in = InputFile::Open(path_, "settings file", failure);
+    if (!in) {
+        // A missing file, or a missing directory, is a first start: nothing to read or lose.
+        if (failure.code == ENOENT || failure.code == ENOTDIR) return;
+        whole_ = false;
+        warnings.push_back(failure.message + "; its settings are not used");
+        return;
+    }
+    std::string bytes(static_cast<std::size_t>(std::min(in->size(), kMaxProfileBytes)), '\0');
+    std::string error;
+    if (!in->ReadAt(0, bytes, error)) {
+        whole_ = false;
+        warnings.push_back(error);
+        return;
+    }
+    const auto warn = [&](const std::string& what) {
+        whole_ = false;
+        warnings.push_back(Quoted(path_) + ": " + what);
+    };
+    if (in->size() > bytes.size())
+        warn(std::to_string(in->size()) + " bytes; only the first " + std::to_string(bytes.size()) +
+             " are read");
+    std::string_view text = bytes;
+    // However many an editor put there: one left behind would hide the first section.
+    while (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (line.size() > kMaxProfileLine) {
+            warn("a line of " + std::to_string(line.size()) + " characters is ignored");
+            continue;
+        }
+        lines_ << QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
+    }
+}
+
+Profile Profile::Read(const QString& file) {
+    std::vector<std::string> warnings;
+    Profile profile(QFile::encodeName(file).toStdString(), warnings);
+    for (const std::string& warning : warnings) ReportWarning(warning);
+    return profile;
+}
+
+std::string Profile::Get(const std::string& section, const std::string& key,
+                         const std::string& fallback, std::size_t maxLength) const {
     const KeyPlace place =
-        Find(lines, QString::fromStdString(section), QString::fromStdString(key));
+        Find(lines_, QString::fromStdString(section), QString::fromStdString(key));
     std::string value = fallback;
     if (place.keyLine >= 0) {
-        const QString& line = lines[place.keyLine];
+        const QString& line = lines_[place.keyLine];
         value = line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed().toLatin1().toStdString();
     }
     if (maxLength == 0) return {};
@@ -142,13 +135,15 @@ bool WriteProfileString(const QString& file, const std::string& section, const s
         error = "cannot write " + Quoted(path) + ": a setting must stay on one line";
         return false;
     }
-    Lines read = ReadLines(file);
-    if (!read.whole) {
+    // What was left unread becomes this error, not a warning besides it.
+    std::vector<std::string> unread;
+    Profile read(path, unread);
+    if (!read.whole_) {
         error = "cannot write " + Quoted(path) +
                 ": it was not read whole, and writing it would lose the rest";
         return false;
     }
-    QStringList& lines = read.lines;
+    QStringList& lines = read.lines_;
     const QString qkey = QString::fromStdString(key);
     const QString entry = qkey + QLatin1Char('=') + QString::fromStdString(value);
     const KeyPlace place = Find(lines, QString::fromStdString(section), qkey);

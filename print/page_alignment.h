@@ -9,7 +9,7 @@
 namespace placardo {
 
 // Offsets of 4 inches or more are taken for typing slips and ignored, each way on its own.
-inline constexpr float kMaxAlignmentOffset = 4.0f;
+inline constexpr float kMaxAlignmentOffset = kMaxMargin;
 
 // Lowering a margin by d moves the print d inches right (x) or down (y).
 Margins AlignedMargins(const Margins& current, float dx, float dy);

@@ -5,10 +5,10 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QStandardPaths>
 #include <optional>
 
 #include "platform/atomic_file.h"
+#include "platform/home_directory.h"
 #include "platform/painter_surface.h"
 #include "print/blocked_output.h"
 
@@ -82,7 +82,7 @@ QPageLayout PdfPageLayout(const PageSetup& setup) {
 }
 
 QString NewDocumentsPdfPath() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString folder = DocumentsDirectory();
     if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
     const QDir dir(folder);
     for (int n = 1; n <= kMaxNumberedNames; ++n) {

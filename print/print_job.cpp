@@ -35,7 +35,10 @@ public:
             sign,
             palette_,
             {part_, slot.x - margins_.xGap, slot.y - margins_.yGap, fprintresX_, fprintresY_}};
-        PrintInsert(device_.surface(), view, options_.cropLines, programs_);
+        Surface& dc = device_.surface();
+        if (OffThePage(dc, view.at) && outcome_.offPage++ == 0)
+            outcome_.firstOffPage = outcome_.signs;
+        PrintInsert(dc, view, options_.cropLines, programs_);
         ++outcome_.signs;
         if (monitor_.keepGoing && !monitor_.keepGoing()) {
             device_.Abort();
@@ -65,6 +68,14 @@ public:
     PrintOutcome& outcome() { return outcome_; }
 
 private:
+    // Nothing of the insert reaches the paper.
+    bool OffThePage(const Surface& dc, const PrintPlacement& at) const {
+        const float width = static_cast<float>(dc.HorzRes()) / fprintresX_;
+        const float height = static_cast<float>(dc.VertRes()) / fprintresY_;
+        return at.ox >= width || at.oy >= height || at.ox + PartWidth(part_) <= 0.0f ||
+               at.oy + PartHeight(part_) <= 0.0f;
+    }
+
     PageDevice& device_;
     const Palette& palette_;
     const PrintOptions options_;
@@ -79,7 +90,7 @@ private:
 
 }  // namespace
 
-std::string PositionError(int part, int position) {
+std::string PositionError(int part, long long position) {
     const int capacity = SheetCapacity(part);
     if (position >= 0 && position < capacity) return "";
     return "Position " + std::to_string(position + 1) + " is not on a sheet of " + partname[part] +

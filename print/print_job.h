@@ -19,6 +19,10 @@ struct PrintOutcome {
     std::string error;       // when neither
     int sheets = 0;
     int signs = 0;
+    // Signs that landed wholly outside the printable area (margins or a page that does not fit
+    // the sheet), and the first of them, counted from 0.
+    int offPage = 0;
+    int firstOffPage = -1;
 };
 
 // Between signs the job asks whether to go on (the "Printing..." dialog keeps the window
@@ -44,6 +48,6 @@ PrintOutcome PrintBatch(const ReadSignFn& read, Sign& lpSign, const Palette& pal
                         const PrintMonitor& monitor = {});
 
 // "Position N is not on a sheet of CODE, which has positions 1 to M." or "" when it is.
-std::string PositionError(int part, int position);
+std::string PositionError(int part, long long position);
 
 }  // namespace placardo

@@ -141,6 +141,20 @@ std::optional<QPrinterInfo> NamedPrinter(const std::string& name) {
     return info;
 }
 
+std::string PrintServerProblem() {
+    constexpr int kConnectMilliseconds = 5000;
+    const std::string server = cupsServer();
+    http_t* http = httpConnect2(server.c_str(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                kConnectMilliseconds, nullptr);
+    if (http) {
+        httpClose(http);
+        return "";
+    }
+    // A local socket is named by its path, a host with its port.
+    return "cannot reach the print server at " +
+           Quoted(server.starts_with('/') ? server : server + ":" + std::to_string(ippPort()));
+}
+
 std::unique_ptr<PageDevice> OpenPrinterDevice(const QPrinterInfo& printer) {
     return std::make_unique<PrinterDevice>(printer);
 }

@@ -17,6 +17,9 @@ namespace placardo {
 std::optional<QPrinterInfo> DefaultPrinter();
 // The printer of that name, or nullopt.
 std::optional<QPrinterInfo> NamedPrinter(const std::string& name);
+// Why the print server cannot be reached ("cannot reach the print server at ..."), or "" when
+// it answers: a printer it does not name is then unknown, not merely out of reach.
+std::string PrintServerProblem();
 
 std::unique_ptr<PageDevice> OpenPrinterDevice(const QPrinterInfo& printer);
 

@@ -7,7 +7,8 @@
 #include <string_view>
 
 #include "platform/atomic_file.h"
-#include "platform/profile.h"
+#include "platform/quoted.h"
+#include "platform/warnings.h"
 
 namespace placardo {
 namespace {
@@ -33,11 +34,19 @@ float LeadingNumber(std::string_view text) {
     return std::isfinite(f) ? f : 0.0f;
 }
 
-float ReadMargin(const QString& file, const char* key) {
-    return LeadingNumber(GetProfileString(file, kSection, key, kMarginDefault, kMarginBuffer));
+float ReadMargin(const Profile& settings, const char* key) {
+    const std::string text = settings.Get(kSection, key, kMarginDefault, kMarginBuffer);
+    const float margin = LeadingNumber(text);
+    if (IsMargin(margin)) return margin;
+    ReportWarning(Quoted(settings.path()) + ": " + key + "=" + text +
+                  " is not a margin (less than " + std::to_string(static_cast<int>(kMaxMargin)) +
+                  " inches either way); it is read as 0");
+    return 0.0f;
 }
 
 }  // namespace
+
+bool IsMargin(float inches) { return std::fabs(inches) < kMaxMargin; }
 
 Margins MeasuredMargins(const PrintableArea& area) {
     double dpiX = area.dpiX;
@@ -62,25 +71,27 @@ std::string NewSettingsText(const Margins& margins) {
            "\nHeightBase=" + FormatMargin(margins.yGap) + "\n\n[View]\nIsInch=1";
 }
 
-Margins ReadMargins(const QString& file) {
-    return {ReadMargin(file, kWidthKey), ReadMargin(file, kHeightKey)};
+Margins ReadMargins(const Profile& settings) {
+    return {ReadMargin(settings, kWidthKey), ReadMargin(settings, kHeightKey)};
 }
+
+Margins ReadMargins(const QString& file) { return ReadMargins(Profile::Read(file)); }
 
 bool WriteMargins(const QString& file, const Margins& margins, std::string& error) {
     return WriteProfileString(file, kSection, kWidthKey, FormatMargin(margins.xGap), error) &&
            WriteProfileString(file, kSection, kHeightKey, FormatMargin(margins.yGap), error);
 }
 
-bool IsPageSetUp(const QString& file) {
+bool IsPageSetUp(const Profile& settings) {
     // A key that is present reads as itself, never as this fallback.
     constexpr const char* kAbsent = "\n";
-    return GetProfileString(file, kSection, kWidthKey, kAbsent, kMarginBuffer) != kAbsent &&
-           GetProfileString(file, kSection, kHeightKey, kAbsent, kMarginBuffer) != kAbsent;
+    return settings.Get(kSection, kWidthKey, kAbsent, kMarginBuffer) != kAbsent &&
+           settings.Get(kSection, kHeightKey, kAbsent, kMarginBuffer) != kAbsent;
 }
 
 bool InitPageSetUp(const QString& file, const std::optional<PrintableArea>& printer,
                    std::string& error) {
-    if (IsPageSetUp(file) || !printer) return true;
+    if (!printer || IsPageSetUp(Profile::Read(file))) return true;
     const Margins margins = MeasuredMargins(*printer);
     if (QFileInfo::exists(file)) return WriteMargins(file, margins, error);
     const std::string text = NewSettingsText(margins);

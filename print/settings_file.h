@@ -6,12 +6,19 @@
 #include <optional>
 #include <string>
 
+#include "platform/profile.h"
+
 namespace placardo {
 
 struct Margins {
     float xGap = 0.0f;  // WidthBase, inches
     float yGap = 0.0f;  // HeightBase, inches
 };
+
+// A margin is less than this either way, as a Page Alignment correction is: beyond it every
+// sign would land off the sheet.
+inline constexpr float kMaxMargin = 4.0f;
+bool IsMargin(float inches);
 
 // What a printer or page that tells no resolution is taken for.
 inline constexpr int kFallbackDpi = 300;
@@ -34,7 +41,9 @@ std::string FormatMargin(double inches);
 std::string NewSettingsText(const Margins& margins);
 
 // Each margin from at most 8 characters of its key, read as a decimal number; a missing file
-// or key, or a text that is no finite number, gives 0.
+// or key, or a text that is no finite number, gives 0, and so does a margin of kMaxMargin or
+// more, with a warning.
+Margins ReadMargins(const Profile& settings);
 Margins ReadMargins(const QString& file);
 
 // Replaces both margins, keeping the rest of the file; false with the reason when it cannot.
@@ -42,7 +51,7 @@ bool WriteMargins(const QString& file, const Margins& margins, std::string& erro
 
 // Once the file holds the margins; a file with only its [View] section, as the unit switch
 // writes one, is not set up yet.
-bool IsPageSetUp(const QString& file);
+bool IsPageSetUp(const Profile& settings);
 
 // The start-up step: when the file is not set up, measures the printer (nullopt: there is none,
 // so the next start measures again) and writes the margins: the whole text of a new file, or

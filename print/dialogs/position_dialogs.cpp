@@ -1,6 +1,9 @@
 // Dialogs 31 and 32 (radio buttons) and 44 (a typed number): where on the sheet a sign goes.
 
-#include <cstdio>
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "model/parts.h"
@@ -19,6 +22,15 @@ using namespace dlg;
 
 // The edit holds at most 21 characters.
 constexpr int kNumberBuffer = 22;
+
+// The number at the start of the text as "%d" finds it (blanks, a sign, digits; the rest
+// ignored), but whole: one beyond 16 bits must be refused as typed, not narrowed first.
+std::optional<long long> LeadingNumber(const std::string& text) {
+    char* end = nullptr;
+    const long long n = std::strtoll(text.c_str(), &end, 10);
+    if (end == text.c_str()) return std::nullopt;
+    return n;
+}
 
 class RadioPositionProcedure final : public DialogProcedure {
 public:
@@ -56,14 +68,15 @@ public:
         if (id != kPaperOk) return;
         // Text that holds no number leaves the number as it was.
         const std::string text = dlg.GetItemText(kPositionNumber, kNumberBuffer);
-        int typed = 0;
-        if (std::sscanf(text.c_str(), "%d", &typed) == 1) copies_ = static_cast<int16_t>(typed);
-        dlg.SetItemText(kPositionNumber, std::to_string(copies_));
+        const long long typed = LeadingNumber(text).value_or(copies_);
+        dlg.SetItemText(kPositionNumber, std::to_string(typed));
         // A number past the sheet has no place to print at: say so and let the user try again.
-        if (const std::string error = PositionError(part_, copies_ - 1); !error.empty()) {
+        if (const std::string error = PositionError(part_, std::max(typed, LLONG_MIN + 1) - 1);
+            !error.empty()) {
             boxes_.Show(&dlg, {error, "Error", BoxIcon::Stop});
             return;
         }
+        copies_ = static_cast<int16_t>(typed);
         dlg.EndDialog(1);
     }
 

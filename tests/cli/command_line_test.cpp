@@ -86,17 +86,18 @@ TEST(CliCommandLine, EveryCommandAnswersHelp) {
 
 TEST(CliCommandLine, DashDashEndsTheOptionsAndDashIsStandardOutput) {
     QTemporaryDir dir;
-    WriteFile(dir, "-reverse", Template());
+    WriteFile(dir, "-reverse.tpl", Template());
     const std::string cwd = dir.path().toStdString();
-    const CliResult named = RunCli({"dump", "--", cwd + "/-reverse"});
+    const CliResult named = RunCli({"dump", "--", cwd + "/-reverse.tpl"});
     EXPECT_EQ(named.exitCode, 0) << named.err;
     const CliResult dashed =
-        RunCli({"dump", "--index", "0", "--", dir.filePath("-reverse").toStdString()});
+        RunCli({"dump", "--index", "0", "--", dir.filePath("-reverse.tpl").toStdString()});
     EXPECT_EQ(dashed.exitCode, 0) << dashed.err;
     EXPECT_EQ(dashed.out, named.out);
-    EXPECT_EQ(RunCli({"dump", dir.filePath("-reverse").toStdString(), "-o", "-"}).out, named.out);
+    EXPECT_EQ(RunCli({"dump", dir.filePath("-reverse.tpl").toStdString(), "-o", "-"}).out,
+              named.out);
 
-    const std::string tpl = dir.filePath("-reverse").toStdString();
+    const std::string tpl = dir.filePath("-reverse.tpl").toStdString();
     const CliResult png = RunCli({"render", tpl, "-o", "-"});
     EXPECT_EQ(png.exitCode, 0) << png.err;
     EXPECT_EQ(png.out.substr(0, 8), "\x89PNG\r\n\x1a\n");

@@ -52,11 +52,9 @@ TEST(DamagedFiles, DumpNamesTheDamageOrRefusesTheFile) {
         SCOPED_TRACE(d.file);
         const std::string path = PathOf(d);
         const CliResult r = RunCli({"dump", path});
-        ASSERT_EQ(r.exitCode, d.exitCode) << r.err;
-        if (*d.message)
-            EXPECT_NE(r.err.find(d.message), std::string::npos) << r.err;
-        else
-            EXPECT_EQ(r.err, "");
+        // A damaged field is said on stderr too: the JSON is written, with a warning.
+        ASSERT_EQ(r.exitCode, d.exitCode == 0 ? 3 : d.exitCode) << r.err;
+        EXPECT_NE(r.err.find(*d.message ? d.message : "damaged field"), std::string::npos) << r.err;
         if (!d.warning) {
             EXPECT_EQ(r.out, "");
             continue;

@@ -57,7 +57,10 @@ TEST(CliDump, DamagedRecordIsShownWithWarnings) {
     std::memset(s.lineText[1], 'A', kTextWidth);
     const std::string path = WriteFile(dir, "d.tpl", RecordBytes(s));
     const CliResult r = RunCli({"dump", path});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_EQ(r.err,
+              "placardo-batch dump: warning: the record has 4 damaged fields, named in its "
+              "\"warnings\"\n");
     const QJsonObject sign = Json(r).object();
     EXPECT_EQ(sign["part"].toInt(), 99);
     EXPECT_TRUE(sign["lineSize"].toArray()[0].isNull());
@@ -70,6 +73,43 @@ TEST(CliDump, DamagedRecordIsShownWithWarnings) {
     EXPECT_TRUE(joined.contains("numLines is 40")) << joined.toStdString();
     EXPECT_TRUE(joined.contains("lineSize[0] is not a finite number")) << joined.toStdString();
     EXPECT_TRUE(joined.contains("lineText[1] has no terminating NUL")) << joined.toStdString();
+}
+
+// A script reads a batch as a list whatever its length, and a template, or one record asked for
+// by --index, as an object.
+TEST(CliDump, ABatchIsAlwaysAListAndATemplateAnObject) {
+    QTemporaryDir dir;
+    const std::string one = RecordBytes(Fresh(3));
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> extra;
+        bool list;
+        qsizetype records;  // in the list
+    } cases[] = {
+        {"none.plb", "", {}, true, 0},       {"one.plb", one, {}, true, 1},
+        {"two.plb", one + one, {}, true, 2}, {"two.plb", one + one, {"--index", "1"}, false, 0},
+        {"one.tpl", one, {}, false, 0},      {"one.tpl", one, {"--index", "0"}, false, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"dump", WriteFile(dir, c.name, c.bytes)};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const CliResult r = RunCli(args);
+        ASSERT_EQ(r.exitCode, 0) << c.name << "\n" << r.err;
+        const QJsonDocument json = Json(r);
+        ASSERT_EQ(json.isArray(), c.list) << c.name;
+        const QJsonArray list = json.array();
+        const QJsonObject first =
+            c.list ? (list.isEmpty() ? QJsonObject{} : list[0].toObject()) : json.object();
+        EXPECT_EQ(list.size(), c.records) << c.name;
+        EXPECT_EQ(first["part"].toInt(), c.list && c.records == 0 ? 0 : 3) << c.name;
+    }
+    // A template of two records is still one sign: the first, with a warning.
+    const CliResult two = RunCli({"dump", WriteFile(dir, "two.tpl", one + one)});
+    EXPECT_EQ(two.exitCode, 3);
+    EXPECT_TRUE(Json(two).isObject());
+    EXPECT_NE(two.err.find("holds 2 records where a template holds one"), std::string::npos)
+        << two.err;
 }
 
 TEST(CliDump, UnusableFilesGiveClearMessages) {

@@ -16,6 +16,7 @@ namespace {
 std::string Design(const QTemporaryDir& dir, int lines) {
     Sign s = EmptySign();
     InitSign(s, "Arial");
+    ApplyStartupColors(s);
     s.part = 1;
     s.numLines = static_cast<int16_t>(lines);
     const SignBytes b = SerializeSign(s);

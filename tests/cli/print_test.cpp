@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "model/palette.h"
 #include "model/parts.h"
@@ -56,7 +57,7 @@ TEST_F(CliPrint, ATemplatePrintsAtItsPositionLessTheMargins) {
     const CliResult r =
         RunCli({"print", tpl, "--pdf", pdf, "--position", "2", "--crop", "--margins", "0.25,0.5"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, "1 sign on 1 sheet: " + pdf + "\n");
+    EXPECT_EQ(r.out, "1 sign on 1 sheet: '" + pdf + "'\n");
     const PdfInfo info = PdfInfoOf(pdf);
     EXPECT_EQ(info.pages, 1);
     EXPECT_EQ(info.pageSize, QSizeF(612, 792)) << "letter, portrait";
@@ -91,7 +92,7 @@ TEST_F(CliPrint, ABatchPrintsSheetBySheetAndTellsItsProgress) {
     const CliResult r =
         RunCli({"print", plb, "--pdf", pdf, "--paper", "seiko", "--source", "manual"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out, "5 signs on 2 sheets: " + pdf + "\n");
+    EXPECT_EQ(r.out, "5 signs on 2 sheets: '" + pdf + "'\n");
     EXPECT_NE(r.err.find("sheet 1 of 2 (4 signs)"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("sheet 2 of 2 (5 signs)"), std::string::npos) << r.err;
     const PdfInfo info = PdfInfoOf(pdf);
@@ -122,7 +123,8 @@ TEST_F(CliPrint, AWrongCommandLineIsRefusedAndNothingIsWritten) {
         {{"print", tpl, "--pdf", pdf, "--paper", "a4"}, 2, "--paper takes orin"},
         {{"print", tpl, "--pdf", pdf, "--source", "tray"}, 2, "--source takes bin"},
         {{"print", tpl, "--pdf", pdf, "--margins", "0.25"}, 2, "--margins takes X,Y"},
-        {{"print", tpl, "--printer", "no-such-printer"}, 2, "no printer named 'no-such-printer'"},
+        {{"print", tpl, "--pdf", pdf, "--margins", "1e9,0"}, 2, "each less than 4 either way"},
+        {{"print", tpl, "--pdf", pdf, "--margins", "0,-4"}, 2, "each less than 4 either way"},
         {{"print", tpl, "--pdf", tpl}, 2, "is the input"},
         {{"print", Path("missing.tpl"), "--pdf", pdf}, 1, "missing.tpl"},
         {{"print", tpl, "--pdf", Path("no/such/dir/out.pdf")}, 1, "no/such/dir/out.pdf"},
@@ -134,6 +136,74 @@ TEST_F(CliPrint, AWrongCommandLineIsRefusedAndNothingIsWritten) {
         EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf))) << c.message;
     }
     EXPECT_EQ(ReadFile(tpl), Bytes(Plate(1, "x", "01 White")));
+}
+
+// What the tool tells a terminal is quoted: a file name cannot move the cursor or colour the
+// screen.
+TEST_F(CliPrint, TheDestinationIsQuoted) {
+    const std::string tpl = WriteFile(dir_, "t.tpl", Bytes(Plate(1, "x", "01 White")));
+    const std::string pdf = Path("door\x1B[2J\n.pdf");
+    const CliResult r = RunCli({"print", tpl, "--pdf", pdf});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "1 sign on 1 sheet: '" + Path("door") + "\\x1B[2J\\n.pdf'\n");
+}
+
+// The tool only reads the settings: where there are none it makes no directory for them.
+TEST_F(CliPrint, ReadingTheSettingsCreatesNoDirectory) {
+    const std::string tpl = WriteFile(dir_, "t.tpl", Bytes(Plate(1, "x", "01 White")));
+    const std::vector<std::vector<std::string>> environments = {
+        {"PLACARDO_HOME=" + Path("home/sub")},
+        {"PLACARDO_HOME", "XDG_CONFIG_HOME=" + Path("config")},
+        {"PLACARDO_HOME", "XDG_CONFIG_HOME", "HOME=" + Path("user")},
+    };
+    for (const auto& env : environments) {
+        CliRun run;
+        run.env = env;
+        const CliResult r = RunCli({"print", tpl, "--pdf", Path("t.pdf")}, run);
+        EXPECT_EQ(r.exitCode, 0) << r.err;
+    }
+    for (const char* made : {"home", "config", "user/.config"})
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(Path(made)))) << made;
+}
+
+// A settings file the tool cannot use whole is said once, however many keys are read from it,
+// and the print is done with a warning: status 3. A margin of 4 inches or more is read as 0.
+TEST_F(CliPrint, ADamagedSettingsFileIsOneWarningAndStatusThree) {
+    const std::string tpl =
+        WriteFile(dir_, "door.tpl", Bytes(Plate(1, "Office 12", "11 Cobalt Blue")));
+    const std::string pdf = Path("door.pdf");
+    struct Case {
+        QByteArray settings;
+        const char* warning;
+    } cases[] = {
+        {"[PageSetUp]\nNote=" + QByteArray(3000, 'x') + "\nWidthBase=0\nHeightBase=0\n",
+         "a line of 3005 characters is ignored"},
+        {"[PageSetUp]\nWidthBase=0\nHeightBase=0\n" + QByteArray(70000, '\n'),
+         "70037 bytes; only the first 65536 are read"},
+        {"[PageSetUp]\nWidthBase=-10\nHeightBase=0\n",
+         "WidthBase=-10 is not a margin (less than 4 inches either way); it is read as 0"},
+    };
+    for (const Case& c : cases) {
+        QFile ini(home_.filePath("Placardo.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(c.settings);
+        ini.close();
+        QFile::remove(QString::fromStdString(pdf));
+        const CliResult r = RunCli({"print", tpl, "--pdf", pdf});
+        EXPECT_EQ(r.exitCode, 3) << r.err;
+        EXPECT_NE(r.err.find("placardo-batch print: warning: '" +
+                             home_.filePath("Placardo.ini").toStdString() + "': " + c.warning),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        // The margins read as 0: the sign at its place on the sheet.
+        const QImage page = PdfPage(pdf, 1, 50);
+        EXPECT_EQ(
+            page.pixel(int((partbase[1][0][0] + 0.1) * 50), int((partbase[1][0][1] + 0.1) * 50)) &
+                0xFFFFFF,
+            PaletteRgb("11 Cobalt Blue"))
+            << c.warning;
+    }
 }
 
 }  // namespace

@@ -101,10 +101,26 @@ TEST_F(BatchFilesTest, TheDialogsRefuseNamesTheyCannotUse) {
         const char* typed;
         BoxRequest says;
     } cases[] = {
-        {602, "#38", "missing", {"Can not open file: missing.plb", "Error", BoxIcon::Stop}},
+        {602,
+         "#38",
+         "missing",
+         {"Can not open file: missing.plb\nNo such file or directory", "Error", BoxIcon::Stop}},
+        {602,
+         "#38",
+         "folder.plb",
+         {"Can not open file: folder.plb\nIs a directory", "Error", BoxIcon::Stop}},
         {602, "#38", "", {"No filename specified.", "Error", BoxIcon::Stop}},
-        {605, "#39", "no/such/dir/x", {"Can not create file!", "ERROR", BoxIcon::Exclamation}},
+        {605,
+         "#39",
+         "no/such/dir/x",
+         {"Can not create file!\nNo such file or directory", "ERROR", BoxIcon::Exclamation}},
+        {605,
+         "#39",
+         "plain.plb/x",
+         {"Can not create file!\nNot a directory", "ERROR", BoxIcon::Exclamation}},
     };
+    QDir(dir.path()).mkdir("folder.plb");
+    PutRecords(Path("plain.plb"), {2});
     for (const auto& c : cases) {
         bool stayedOpen = false;
         dialogs.Then(c.dialog, [&](DialogDriver& d) {
@@ -148,7 +164,8 @@ TEST_F(BatchFilesTest, ADirectoryNameEntersThatDirectory) {
     Send(602);
     EXPECT_EQ(where, (std::vector<std::string>{Path("sub"), dir.path().toStdString()}));
     EXPECT_EQ(listed, std::vector<std::string>{"a.plb"});
-    EXPECT_EQ(TakeShown(), std::vector<std::string>{"Can not open file: nowhere/"});
+    EXPECT_EQ(TakeShown(),
+              std::vector<std::string>{"Can not open file: nowhere/\nNo such file or directory"});
 
     // New Batch names its file in the directory entered.
     dialogs.Then("#37", Source(kManualEntry));

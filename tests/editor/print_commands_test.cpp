@@ -145,8 +145,8 @@ TEST_F(PrintCommands, PageAlignmentAsksInTheUnitOfTheView) {
     });
     editor->main().SendCommand(403);
     EXPECT_TRUE(dialogs.unexpected.empty());
-    EXPECT_EQ(GetProfileString(SettingsFile(), "PageSetUp", "HeightBase", "", 20), "0.350000");
-    EXPECT_EQ(GetProfileString(SettingsFile(), "PageSetUp", "WidthBase", "", 20), "0.250000");
+    EXPECT_EQ(Profile::Read(SettingsFile()).Get("PageSetUp", "HeightBase", "", 20), "0.350000");
+    EXPECT_EQ(Profile::Read(SettingsFile()).Get("PageSetUp", "WidthBase", "", 20), "0.250000");
 }
 
 // Print Batch: a batch file chosen in the file dialog, printed sheet by sheet.

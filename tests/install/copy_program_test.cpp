@@ -128,9 +128,10 @@ TEST_F(CopyProgramTest, FailuresShowTheirMessageAndLeaveNoProgramFile) {
         std::function<CopyFiles()> prepare;
         const char* text;
         const char* caption;
+        const char* reason;  // on the message's second line; nullptr when there is none
     };
     const Case cases[] = {
-        {"missing source", [&] { return Files(); }, "Could not Open source file", "Error"},
+        {"missing source", [&] { return Files(); }, "Could not Open source file", "Error", nullptr},
         {"target below a file",
          [&] {
              Write(Dist("PLACRD30.EX_"), Pattern(100));
@@ -138,7 +139,7 @@ TEST_F(CopyProgramTest, FailuresShowTheirMessageAndLeaveNoProgramFile) {
              const QString dir = target.filePath(QStringLiteral("taken/PLACRD30"));
              return CopyFiles{Dist("PLACRD30.EX_"), dir, dir + QStringLiteral("/PLACRD30.EXE")};
          },
-         "Error while creating file", "Error"},
+         "Error while creating file", "Error", "/taken/PLACRD30/PLACRD30.EXE': Not a directory"},
         // Reading this process's memory at offset 0 fails: an unreadable disk.
         {"read error",
          [&] {
@@ -146,7 +147,7 @@ TEST_F(CopyProgramTest, FailuresShowTheirMessageAndLeaveNoProgramFile) {
              QFile::link(QStringLiteral("/proc/self/mem"), Dist("PLACRD30.EX_"));
              return Files();
          },
-         "Failure in reading file...", "ERROR"},
+         "Failure in reading file...", "ERROR", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -154,7 +155,14 @@ TEST_F(CopyProgramTest, FailuresShowTheirMessageAndLeaveNoProgramFile) {
         FakeCopyDialog fresh;
         ASSERT_FALSE(CopyProgram(c.prepare(), fresh, boxes));
         ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].text, c.text);
+        const std::string& text = boxes.shown[0].text;
+        EXPECT_EQ(text.substr(0, text.find('\n')), c.text);
+        if (c.reason)
+            EXPECT_TRUE(text.starts_with(std::string(c.text) + "\ncannot write '") &&
+                        text.ends_with(c.reason))
+                << text;
+        else
+            EXPECT_EQ(text, c.text);
         EXPECT_EQ(boxes.shown[0].caption, c.caption);
         EXPECT_EQ(boxes.shown[0].icon, BoxIcon::Stop);
         EXPECT_TRUE(TargetEntries().isEmpty()) << TargetEntries().join(u' ').toStdString();
@@ -176,7 +184,8 @@ TEST_F(CopyProgramTest, AWriteThatFailsIsReportedAndLeavesNoProgramFile) {
 
     EXPECT_FALSE(copied);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "Error while writing file");
+    EXPECT_EQ(boxes.shown[0].text, "Error while writing file\ncannot write '" +
+                                       Files().target.toStdString() + "': File too large");
     EXPECT_TRUE(TargetEntries().isEmpty()) << TargetEntries().join(u' ').toStdString();
 }
 

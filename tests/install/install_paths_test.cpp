@@ -15,6 +15,7 @@ TEST(InstallPathsTest, TargetIsPlacrd30AtHomeOrTheOneArgumentAsGiven) {
         << "no drive letter is replaced";
     EXPECT_EQ(InitialTargetDir({QStringLiteral("/a"), QStringLiteral("/b")}, home),
               QStringLiteral("/home/ann/PLACRD30"));
+    EXPECT_EQ(InitialTargetDir({}, QString()), QString()) << "no home: no guess at the root";
 
     EXPECT_EQ(SourceFile(QStringLiteral("/media/disk")),
               QStringLiteral("/media/disk/PLACRD30.EX_"));

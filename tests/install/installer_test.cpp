@@ -187,7 +187,8 @@ TEST_F(InstallerTest, AFailedCopyShowsItsMessageAndWritesNoLauncherEntry) {
         c.prepare();
         EXPECT_EQ(Run(), InstallResult::Failed);
         ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].text, c.message);
+        const std::string& text = boxes.shown[0].text;
+        EXPECT_EQ(text.substr(0, text.find('\n')), c.message);
         EXPECT_EQ(boxes.shown[0].caption, "Error");
         EXPECT_FALSE(QFileInfo::exists(Exe()));
         EXPECT_FALSE(QFileInfo::exists(LauncherEntryPath()));

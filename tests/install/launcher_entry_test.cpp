@@ -4,6 +4,8 @@
 #include "install/launcher_entry.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -88,6 +90,16 @@ TEST_F(LauncherEntryTest, DataHomeDefaultsToLocalShare) {
     qputenv("XDG_DATA_HOME", "relative/dir");
     EXPECT_EQ(ApplicationsDir(), QDir::home().filePath(QStringLiteral(".local/share/applications")))
         << "a relative XDG_DATA_HOME is ignored, as the base directory rules say";
+
+    // HOME unset: the home of the user database, never "/.local".
+    const QByteArray home = qgetenv("HOME");
+    qunsetenv("HOME");
+    const passwd* entry = ::getpwuid(::getuid());
+    const QString user = entry && entry->pw_dir ? QString::fromLocal8Bit(entry->pw_dir) : "";
+    EXPECT_EQ(ApplicationsDir(), user.isEmpty() || user == "/"
+                                     ? QString()
+                                     : user + QStringLiteral("/.local/share/applications"));
+    qputenv("HOME", home);
 }
 
 }  // namespace

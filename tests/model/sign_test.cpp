@@ -117,16 +117,39 @@ TEST(SignRecord, FieldTableCoversEveryByteOnce) {
     for (std::size_t at = 0; at < kSignRecordSize; ++at) ASSERT_EQ(owners[at], 1) << "byte " << at;
 }
 
-TEST(SignRecord, ArbitraryBytesSurviveLoadAndSave) {
+// Loading keeps every byte; saving writes them back, but for what follows a text's terminator:
+// "Copy" typed over "Miller" must not hand "ller" on to whoever gets the file.
+TEST(SignRecord, ArbitraryBytesSurviveLoadAndSaveButForTextAfterItsTerminator) {
     std::mt19937 random(42);
     SignBytes original;
     for (auto& b : original) b = static_cast<uint8_t>(random());
-    // NaN payloads and text after the terminator must come back as they were.
-    original[98] = 0x01;
+    original[98] = 0x01;  // a NaN with a payload, at lineSize[0]
     original[99] = 0x00;
     original[100] = 0xC0;
     original[101] = 0x7F;
-    EXPECT_EQ(SerializeSign(DeserializeSign(original.data())), original);
+    const char kOld[] = "Copy\0 Miller";
+    std::memcpy(original.data() + 680, kOld, sizeof kOld);  // background
+    std::memset(original.data() + 720, 'x', kTextWidth);    // lineText[0], no terminator
+
+    const Sign loaded = DeserializeSign(original.data());
+    EXPECT_EQ(std::memcmp(loaded.background, kOld, sizeof kOld), 0) << "read as it is";
+    const SignBytes saved = SerializeSign(loaded);
+    EXPECT_TRUE(std::equal(saved.begin() + 98, saved.begin() + 102, original.begin() + 98));
+    EXPECT_EQ(Text(saved, 680), "Copy");
+    EXPECT_TRUE(std::all_of(saved.begin() + 685, saved.begin() + 680 + kColorWidth,
+                            [](uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(
+        std::equal(saved.begin() + 720, saved.begin() + 720 + kTextWidth, original.begin() + 720))
+        << "a text without a terminator is its whole field";
+    EXPECT_EQ(SerializeSign(DeserializeSign(saved.data())), saved);
+
+    Sign typed = EmptySign();
+    CopyText(typed.lineText[0], "Miller");
+    CopyText(typed.lineText[0], "Copy");
+    EXPECT_EQ(typed.lineText[0][5], 'r') << "memory keeps it";
+    const SignBytes written = SerializeSign(typed);
+    EXPECT_TRUE(std::all_of(written.begin() + 724, written.begin() + 720 + kTextWidth,
+                            [](uint8_t b) { return b == 0; }));
 }
 
 TEST(InitSign, SetsEveryEntryAndLeavesPartColoursAndSelectionAlone) {

@@ -3,13 +3,22 @@
 #include "platform/profile.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <optional>
+#include <utility>
+#include <vector>
 
+#include "platform/home_directory.h"
 #include "platform/message_box.h"
 #include "platform/program_directory.h"
+#include "tests/caught_warnings.h"
 #include "tests/small_disk.h"
 
 namespace placardo {
@@ -42,9 +51,9 @@ TEST(ProfileTest, ReadsKeysOfTheirSectionWithDefaultAndLength) {
         {"Nowhere", "IsInch", 2, "1"}, {"View", "Other", 2, "a"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GetProfileString(ini, c.section, c.key, "1", c.length), c.expected)
+        EXPECT_EQ(Profile::Read(ini).Get(c.section, c.key, "1", c.length), c.expected)
             << c.section << "/" << c.key;
-    EXPECT_EQ(GetProfileString(dir.filePath("none.ini"), "View", "IsInch", "1", 2), "1");
+    EXPECT_EQ(Profile::Read(dir.filePath("none.ini")).Get("View", "IsInch", "1", 2), "1");
 }
 
 TEST(ProfileTest, WritingReplacesOrAddsOnlyThatKey) {
@@ -90,7 +99,7 @@ TEST(ProfileTest, ReadsWithinBoundsAndNeverWritesBackAPartialFile) {
     QTemporaryDir dir;
     const QString ini = dir.filePath("Placardo.ini");
     Write(ini, "\xEF\xBB\xBF[View]\r\nIsInch=0\r\n");
-    EXPECT_EQ(GetProfileString(ini, "View", "IsInch", "1", 2), "0");
+    EXPECT_EQ(Profile::Read(ini).Get("View", "IsInch", "1", 2), "0");
     std::string error;
     ASSERT_TRUE(WriteProfileString(ini, "View", "IsInch", "1", error)) << error;
     EXPECT_EQ(Read(ini), "[View]\nIsInch=1\n") << "one [View], not a second one appended";
@@ -100,13 +109,42 @@ TEST(ProfileTest, ReadsWithinBoundsAndNeverWritesBackAPartialFile) {
         "[View]\nIsInch=0\n" + QByteArray(20 << 20, ';') + "\n[PageSetUp]\nWidthBase=1\n";
     for (const QByteArray& bytes : {longLine, huge}) {
         Write(ini, bytes);
-        EXPECT_EQ(GetProfileString(ini, "View", "IsInch", "1", 2), "0");
+        EXPECT_EQ(Profile::Read(ini).Get("View", "IsInch", "1", 2), "0");
         EXPECT_FALSE(WriteProfileString(ini, "View", "IsInch", "1", error));
         EXPECT_NE(error.find("not read whole"), std::string::npos) << error;
         EXPECT_EQ(Read(ini), bytes);
     }
     ::mkfifo(dir.filePath("fifo.ini").toLocal8Bit().constData(), 0644);  // would block a reader
-    EXPECT_EQ(GetProfileString(dir.filePath("fifo.ini"), "View", "IsInch", "1", 2), "1");
+    EXPECT_EQ(Profile::Read(dir.filePath("fifo.ini")).Get("View", "IsInch", "1", 2), "1");
+}
+
+// A first start is told by the system's error code, whatever its message says; anything else
+// left unread is a warning, said once however many keys are read.
+TEST(ProfileTest, AMissingFileIsAFirstStartAndWhatIsLeftUnreadIsSaidOnce) {
+    QTemporaryDir dir;
+    Write(dir.filePath("plain"), "[View]\nIsInch=0\n");
+    Write(dir.filePath("long.ini"), "[View]\nNote=" + QByteArray(2000, 'x') + "\nIsInch=0\n");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.ini"));
+    struct Case {
+        const char* name;
+        const char* warning;  // nullptr: none
+    } cases[] = {
+        {"none.ini", nullptr},
+        {"no/such/dir/Placardo.ini", nullptr},
+        {"plain/Placardo.ini", nullptr},  // a file where a directory should be: ENOTDIR
+        {"folder.ini",
+         "folder.ini': is a directory, not a settings file; its settings are not used"},
+        {"long.ini", "long.ini': a line of 2005 characters is ignored"},
+    };
+    for (const Case& c : cases) {
+        test::CaughtWarnings caught;
+        const Profile profile = Profile::Read(dir.filePath(c.name));
+        for (const char* key : {"IsInch", "Note", "Other"}) profile.Get("View", key, "1", 2);
+        ASSERT_EQ(caught.messages.size(), c.warning ? 1u : 0u) << c.name;
+        if (c.warning) {
+            EXPECT_TRUE(caught.messages[0].ends_with(c.warning)) << caught.messages[0];
+        }
+    }
 }
 
 TEST(ProfileTest, AFullDiskKeepsTheSettingsFileWhole) {
@@ -123,44 +161,100 @@ TEST(ProfileTest, AFullDiskKeepsTheSettingsFileWhole) {
     EXPECT_EQ(Read(ini), old);
 }
 
-TEST(ProgramDirectoryTest, NeverAtTheFileSystemRoot) {
-    const QByteArray home = qgetenv("HOME"), placardo = qgetenv("PLACARDO_HOME"),
-                     config = qgetenv("XDG_CONFIG_HOME");
-    qunsetenv("PLACARDO_HOME");
-    qunsetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", "//");
-    EXPECT_EQ(ProgramDirectory(), QString());
-    EXPECT_EQ(ProgramFile("Placardo.ini"), QString());
-    EXPECT_FALSE(QFile::exists("/.config/placardo"));
-    qputenv("HOME", home);
-    if (placardo.isNull())
-        qunsetenv("PLACARDO_HOME");
-    else
-        qputenv("PLACARDO_HOME", placardo);
-    if (config.isNull())
-        qunsetenv("XDG_CONFIG_HOME");
-    else
-        qputenv("XDG_CONFIG_HOME", config);
+// Variables set, or removed with nullptr, for as long as this lives.
+class ScopedEnvironment {
+public:
+    void Set(const char* name, const char* value) {
+        saved_.emplace_back(name, qEnvironmentVariableIsSet(name)
+                                      ? std::optional<QByteArray>(qgetenv(name))
+                                      : std::nullopt);
+        if (value)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+    ~ScopedEnvironment() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->second)
+                qputenv(it->first, *it->second);
+            else
+                qunsetenv(it->first);
+        }
+    }
+
+private:
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_;
+};
+
+std::string UserDatabaseHome() {
+    const passwd* entry = ::getpwuid(::getuid());
+    return entry && entry->pw_dir ? entry->pw_dir : "";
 }
 
-TEST(ProgramDirectoryTest, HomeVariableWinsOverTheConfigDirectory) {
+// Where the settings live, from the variables a session may or may not set; finding it creates
+// nothing.
+TEST(ProgramDirectoryTest, FromTheVariablesAndNeverAtTheFileSystemRoot) {
     QTemporaryDir dir;
-    const QByteArray home = qgetenv("PLACARDO_HOME");
-    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
-    qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
-    qunsetenv("PLACARDO_HOME");
-    EXPECT_EQ(ProgramFile("Placardo.ini"), dir.filePath("config/placardo/Placardo.ini"));
-    EXPECT_TRUE(QFile::exists(dir.filePath("config/placardo")));
-    qputenv("PLACARDO_HOME", dir.filePath("home").toUtf8());
-    EXPECT_EQ(ProgramDirectory(), dir.filePath("home"));
-    if (home.isNull())
-        qunsetenv("PLACARDO_HOME");
-    else
-        qputenv("PLACARDO_HOME", home);
-    if (config.isNull())
-        qunsetenv("XDG_CONFIG_HOME");
-    else
-        qputenv("XDG_CONFIG_HOME", config);
+    const std::string at = dir.path().toStdString();
+    const std::string user = UserDatabaseHome();
+    struct Case {
+        const char* placardoHome;
+        std::string configHome;  // "-": unset
+        const char* home;
+        std::string expected;
+    } cases[] = {
+        {nullptr, "-", "//", ""},
+        {nullptr, "-", nullptr, user == "/" ? "" : user + "/.config/placardo/Placardo.ini"},
+        {nullptr, "relative/config", at.c_str(), at + "/.config/placardo/Placardo.ini"},
+        {nullptr, at + "/config", at.c_str(), at + "/config/placardo/Placardo.ini"},
+        {"/elsewhere/home", at + "/config", at.c_str(), "/elsewhere/home/Placardo.ini"},
+    };
+    for (const Case& c : cases) {
+        ScopedEnvironment env;
+        env.Set("PLACARDO_HOME", c.placardoHome);
+        env.Set("XDG_CONFIG_HOME", c.configHome == "-" ? nullptr : c.configHome.c_str());
+        env.Set("HOME", c.home);
+        EXPECT_EQ(ProgramFile("Placardo.ini").toStdString(), c.expected) << c.configHome;
+    }
+    EXPECT_TRUE(QDir(dir.path()).isEmpty()) << "nothing is created by finding it";
+    EXPECT_FALSE(QFile::exists("/.config/placardo"));
+}
+
+// A PLACARDO_HOME that is not UTF-8 names the directory of exactly those bytes.
+TEST(ProgramDirectoryTest, AHomeVariableThatIsNotUtf8IsUsedAsItsBytes) {
+    QTemporaryDir dir;
+    const QByteArray home = QFile::encodeName(dir.path()) + "/caf\xE9/settings";
+    ScopedEnvironment env;
+    env.Set("PLACARDO_HOME", home.constData());
+    EXPECT_EQ(ProgramDirectory(), QString()) << "not there yet, and not made by asking";
+    std::string error;
+    ASSERT_TRUE(MakeProgramDirectory(error)) << error;
+    ASSERT_TRUE(WriteProfileString(ProgramFile("Placardo.ini"), "View", "IsInch", "0", error))
+        << error;
+    struct stat st {};
+    EXPECT_EQ(::stat((home + "/Placardo.ini").constData(), &st), 0);
+    EXPECT_EQ(Profile::Read(ProgramFile("Placardo.ini")).Get("View", "IsInch", "1", 2), "0");
+    // Qt shows no name that is not UTF-8: the directory is listed as bytes.
+    const std::filesystem::path top(QFile::encodeName(dir.path()).toStdString());
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(top))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"caf\xE9"}) << "and no directory of another name";
+
+    env.Set("PLACARDO_HOME",
+            (QFile::encodeName(dir.path()) + "/caf\xE9/settings/Placardo.ini/x").constData());
+    EXPECT_FALSE(MakeProgramDirectory(error));
+    EXPECT_NE(error.find("Not a directory"), std::string::npos) << error;
+    std::filesystem::remove_all(top / "caf\xE9");
+}
+
+TEST(HomeDirectoryTest, WithoutHomeTheUserDatabaseSaysWhereDocumentsGo) {
+    ScopedEnvironment env;
+    env.Set("HOME", nullptr);
+    const std::string user = UserDatabaseHome();
+    if (user.empty() || user == "/") GTEST_SKIP() << "the user database gives no home";
+    EXPECT_EQ(HomeDirectory().toStdString(), user);
+    EXPECT_EQ(DocumentsDirectory().toStdString(), user + "/Documents");
 }
 
 TEST(ScriptedMessageBoxesTest, KeepsEveryBoxAndAnswersFromItsScript) {

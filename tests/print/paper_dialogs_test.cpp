@@ -83,7 +83,8 @@ TEST(PositionDialogs, ANumberOffTheSheetIsRefusedAndTheDialogStaysOpen) {
     ScriptedDialogs dialogs;
     ScriptedMessageBoxes boxes;
     dialogs.Then("#44", [](DialogDriver& d) {
-        for (const char* wrong : {"12", "0", "-3"}) {
+        // 65538 would be 2 once narrowed to 16 bits.
+        for (const char* wrong : {"12", "0", "-3", "65538", "99999999999999999999"}) {
             d.Type(kPositionNumber, wrong);
             d.Click(kPaperOk);
             EXPECT_TRUE(d.IsOpen()) << wrong;
@@ -92,11 +93,13 @@ TEST(PositionDialogs, ANumberOffTheSheetIsRefusedAndTheDialogStaysOpen) {
         d.Click(kPaperOk);
     });
     EXPECT_EQ(AskInsertPosition(dialogs, boxes, nullptr, 7), 10);
-    ASSERT_EQ(boxes.shown.size(), 3u);
+    ASSERT_EQ(boxes.shown.size(), 5u);
     EXPECT_EQ(boxes.shown[0].text,
               "Position 12 is not on a sheet of PLMS18, which has positions 1 to 11.");
     EXPECT_EQ(boxes.shown[1].text,
               "Position 0 is not on a sheet of PLMS18, which has positions 1 to 11.");
+    EXPECT_EQ(boxes.shown[3].text,
+              "Position 65538 is not on a sheet of PLMS18, which has positions 1 to 11.");
     EXPECT_EQ(boxes.shown[0].icon, BoxIcon::Stop);
 }
 
@@ -171,8 +174,8 @@ TEST(PageAlignmentDialog, TheCorrectionMovesTheMarginsAndBadNumbersAreRefused) {
     EXPECT_EQ(boxes.shown[0].text, "Illegal x enter");
     EXPECT_EQ(boxes.shown[1].text, "Illegal y enter");
     EXPECT_EQ(boxes.shown[1].caption, "Error");
-    EXPECT_EQ(GetProfileString(ini, "PageSetUp", "WidthBase", "", 20), "0.150000");
-    EXPECT_EQ(GetProfileString(ini, "PageSetUp", "HeightBase", "", 20), "0.300000");
+    EXPECT_EQ(Profile::Read(ini).Get("PageSetUp", "WidthBase", "", 20), "0.150000");
+    EXPECT_EQ(Profile::Read(ini).Get("PageSetUp", "HeightBase", "", 20), "0.300000");
 
     // The millimetre dialog: 2.54 mm is a tenth of an inch; Cancel writes nothing.
     dialogs.Then("PageSetUpMDialog", [](DialogDriver& d) {
@@ -180,13 +183,13 @@ TEST(PageAlignmentDialog, TheCorrectionMovesTheMarginsAndBadNumbersAreRefused) {
         d.Click(kAlignOk);
     });
     EXPECT_EQ(RunPageSetUpDialog(dialogs, boxes, nullptr, ini, false, 1.0f), 1);
-    EXPECT_EQ(GetProfileString(ini, "PageSetUp", "WidthBase", "", 20), "0.050000");
+    EXPECT_EQ(Profile::Read(ini).Get("PageSetUp", "WidthBase", "", 20), "0.050000");
     dialogs.Then("PageSetUpMDialog", [](DialogDriver& d) {
         d.Type(kAlignX, "1");
         d.Click(kAlignCancel);
     });
     EXPECT_EQ(RunPageSetUpDialog(dialogs, boxes, nullptr, ini, false, 1.0f), 0);
-    EXPECT_EQ(GetProfileString(ini, "PageSetUp", "WidthBase", "", 20), "0.050000");
+    EXPECT_EQ(Profile::Read(ini).Get("PageSetUp", "WidthBase", "", 20), "0.050000");
     EXPECT_TRUE(dialogs.unexpected.empty() && dialogs.leftOpen.empty());
 }
 

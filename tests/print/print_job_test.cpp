@@ -160,6 +160,32 @@ TEST(PrintJob, ABatchFillsSheetsInPositionOrderWithoutAnEmptyLastSheet) {
     }
 }
 
+// Margins or a printable area that do not fit the sheet put signs where nothing reaches the
+// paper: the job prints them all the same and says which.
+TEST(PrintJob, SignsThatLandWhollyOffThePageAreCounted) {
+    struct Case {
+        DeviceCaps caps;
+        Margins margins;
+        int offPage;
+        int first;
+    } cases[] = {
+        {{300, 300, 2550, 3300}, {}, 0, -1},
+        {{300, 300, 2550, 1500}, {}, 1, 3},  // 5 in high: the last slot lies below
+        {{300, 300, 2550, 1300}, {0.0f, -0.1f}, 2, 2},
+    };
+    std::vector<Sign> batch(4, SignOn(0));
+    for (const Case& c : cases) {
+        RecordingDevice device(c.caps);
+        Sign lpSign = EmptySign();
+        const PrintOutcome out =
+            PrintBatch(ReaderOf(batch), lpSign, FactoryPalette(), {}, c.margins, device);
+        ASSERT_TRUE(out.ok) << out.error;
+        EXPECT_EQ(out.signs, 4);
+        EXPECT_EQ(out.offPage, c.offPage) << c.caps.vertRes << " " << c.margins.yGap;
+        EXPECT_EQ(out.firstOffPage, c.first) << c.caps.vertRes << " " << c.margins.yGap;
+    }
+}
+
 TEST(PrintJob, ABatchKeepsTheFirstSignsLayoutAndColoursEachSign) {
     std::vector<Sign> batch{SignOn(1), SignOn(0)};
     CopyText(batch[1].background, "08 Fire Red");

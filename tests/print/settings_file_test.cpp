@@ -10,7 +10,9 @@
 #include <clocale>
 
 #include "platform/profile.h"
+#include "platform/quoted.h"
 #include "print/page_alignment.h"
+#include "tests/caught_warnings.h"
 #include "tests/file_bytes.h"
 
 namespace placardo {
@@ -42,6 +44,8 @@ TEST(SettingsFile, MarginsAreFormattedWithAPointWhateverTheLocale) {
     EXPECT_EQ(FormatMargin(-12.5), "-12.500000");
 }
 
+// A margin of 4 inches or more either way would put every sign off the sheet: it reads as 0,
+// with a warning, as does every part of the file left unread; each is said once.
 TEST(SettingsFile, MarginsReadFromEightCharactersOrAsZero) {
     static const char kBinary[] = "\0\xff[PageSetUp]\0\nWidthBase=\x01\x02\n";
     QTemporaryDir dir;
@@ -51,31 +55,45 @@ TEST(SettingsFile, MarginsReadFromEightCharactersOrAsZero) {
         QByteArray text;
         float x;
         float y;
+        std::size_t warnings;
     } cases[] = {
-        {"as written", "[PageSetUp]\nWidthBase=0.150000\nHeightBase=0.300000\n", 0.15f, 0.3f},
-        {"only 8 characters", "[PageSetUp]\nWidthBase=-12.345678\nHeightBase=0.1234567\n",
-         -12.3456f, 0.123456f},
-        {"leading number", "[PageSetUp]\nWidthBase=0.5in\nHeightBase= +0.25\n", 0.5f, 0.25f},
-        {"missing keys", "[PageSetUp]\n\n[View]\nIsInch=1", 0.0f, 0.0f},
-        {"only [View]", "[View]\nIsInch=0\n", 0.0f, 0.0f},
-        {"no numbers", "[PageSetUp]\nWidthBase=abc\nHeightBase=\n", 0.0f, 0.0f},
-        {"not finite", "[PageSetUp]\nWidthBase=nan\nHeightBase=1e99999\n", 0.0f, 0.0f},
-        {"binary", QByteArray(kBinary, sizeof kBinary - 1), 0.0f, 0.0f},
+        {"as written", "[PageSetUp]\nWidthBase=0.150000\nHeightBase=0.300000\n", 0.15f, 0.3f, 0},
+        {"only 8 characters", "[PageSetUp]\nWidthBase=-1.2345678\nHeightBase=0.1234567\n",
+         -1.23456f, 0.123456f, 0},
+        {"leading number", "[PageSetUp]\nWidthBase=0.5in\nHeightBase= +0.25\n", 0.5f, 0.25f, 0},
+        {"missing keys", "[PageSetUp]\n\n[View]\nIsInch=1", 0.0f, 0.0f, 0},
+        {"only [View]", "[View]\nIsInch=0\n", 0.0f, 0.0f, 0},
+        {"no numbers", "[PageSetUp]\nWidthBase=abc\nHeightBase=\n", 0.0f, 0.0f, 0},
+        {"not finite", "[PageSetUp]\nWidthBase=nan\nHeightBase=1e99999\n", 0.0f, 0.0f, 0},
+        {"binary", QByteArray(kBinary, sizeof kBinary - 1), 0.0f, 0.0f, 0},
         {"huge line", "[PageSetUp]\nWidthBase=" + QByteArray(20000, '9') + "\nHeightBase=1\n", 0.0f,
-         1.0f},
+         1.0f, 1},
         {"only its start read",
          "[PageSetUp]\nWidthBase=0.5\n" + QByteArray(100 * 1024, '\n') + "HeightBase=2\n", 0.5f,
-         0.0f},
+         0.0f, 1},
+        {"beyond 4 inches", "[PageSetUp]\nWidthBase=-10\nHeightBase=4.000000\n", 0.0f, 0.0f, 2},
+        {"just within", "[PageSetUp]\nWidthBase=-3.99999\nHeightBase=3.999\n", -3.99999f, 3.999f,
+         0},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(WriteBytes(ini, c.text));
+        test::CaughtWarnings caught;
         const Margins m = ReadMargins(ini);
         EXPECT_FLOAT_EQ(m.xGap, c.x) << c.what;
         EXPECT_FLOAT_EQ(m.yGap, c.y) << c.what;
+        EXPECT_EQ(caught.messages.size(), c.warnings) << c.what;
     }
+    test::CaughtWarnings caught;
+    ASSERT_TRUE(WriteBytes(ini, "[PageSetUp]\nWidthBase=-10\n"));
+    ReadMargins(ini);
+    ASSERT_EQ(caught.messages.size(), 1u);
+    EXPECT_EQ(caught.messages[0], Quoted(ini.toStdString()) +
+                                      ": WidthBase=-10 is not a margin (less than 4 inches either "
+                                      "way); it is read as 0");
     const Margins none = ReadMargins(dir.filePath("missing.ini"));
     EXPECT_EQ(none.xGap, 0.0f);
     EXPECT_EQ(none.yGap, 0.0f);
+    EXPECT_EQ(caught.messages.size(), 1u) << "a missing file is no warning";
 }
 
 TEST(SettingsFile, FirstStartWritesTheWholeTextOnceAndKeepsTheUnitOfAViewOnlyFile) {
@@ -98,10 +116,10 @@ TEST(SettingsFile, FirstStartWritesTheWholeTextOnceAndKeepsTheUnitOfAViewOnlyFil
 
     // The unit switch wrote only [View]: the margins are added and the unit stays.
     ASSERT_TRUE(WriteBytes(ini, "[View]\nIsInch=0\n"));
-    EXPECT_FALSE(IsPageSetUp(ini));
+    EXPECT_FALSE(IsPageSetUp(Profile::Read(ini)));
     ASSERT_TRUE(InitPageSetUp(ini, printer, error)) << error;
-    EXPECT_TRUE(IsPageSetUp(ini));
-    EXPECT_EQ(GetProfileString(ini, "View", "IsInch", "1", 2), "0");
+    EXPECT_TRUE(IsPageSetUp(Profile::Read(ini)));
+    EXPECT_EQ(Profile::Read(ini).Get("View", "IsInch", "1", 2), "0");
     EXPECT_FLOAT_EQ(ReadMargins(ini).yGap, 0.2f);
 
     EXPECT_FALSE(InitPageSetUp(dir.filePath("no/such/dir/Placardo.ini"), printer, error));
@@ -132,14 +150,14 @@ TEST(PageAlignment, CorrectionsBelowFourInchesMoveTheMargins) {
     for (const Case& c : cases) {
         ASSERT_TRUE(WriteBytes(ini, quarter));
         EXPECT_EQ(ApplyAlignment(ini, c.x, c.y, c.isInch, error), c.result) << c.x << " " << c.y;
-        EXPECT_EQ(GetProfileString(ini, "PageSetUp", "WidthBase", "", 20), c.width) << c.x;
-        EXPECT_EQ(GetProfileString(ini, "PageSetUp", "HeightBase", "", 20), c.height) << c.y;
+        EXPECT_EQ(Profile::Read(ini).Get("PageSetUp", "WidthBase", "", 20), c.width) << c.x;
+        EXPECT_EQ(Profile::Read(ini).Get("PageSetUp", "HeightBase", "", 20), c.height) << c.y;
     }
     // Corrections add up over successive uses.
     ASSERT_TRUE(WriteBytes(ini, quarter));
     ApplyAlignment(ini, "0.1", "0", true, error);
     ApplyAlignment(ini, "0.1", "0", true, error);
-    EXPECT_EQ(GetProfileString(ini, "PageSetUp", "WidthBase", "", 20), "0.050000");
+    EXPECT_EQ(Profile::Read(ini).Get("PageSetUp", "WidthBase", "", 20), "0.050000");
 }
 
 }  // namespace
