@@ -1,6 +1,7 @@
 #include "batch/csv_import.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "batch/csv_file.h"
@@ -58,6 +59,13 @@ std::string ColumnName(const std::vector<std::string>& names, long column) {
 }
 
 }  // namespace
+
+bool IsCsvName(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string end = path.substr(path.size() - 4);
+    for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return end == ".csv";
+}
 
 std::vector<std::string> SplitColumns(const std::string& list) {
     std::vector<std::string> entries;

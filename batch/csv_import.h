@@ -18,6 +18,9 @@ struct CsvOptions {
     std::vector<std::string> columns;
 };
 
+// A name that ends in ".csv", in any letter case.
+bool IsCsvName(const std::string& path);
+
 // "A,B,,C" as its entries; "" gives none.
 std::vector<std::string> SplitColumns(const std::string& list);
 

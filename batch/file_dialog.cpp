@@ -24,7 +24,7 @@ struct FileKind {
 // Indexed by BatchFiles::source.
 constexpr FileKind kFileKinds[] = {
     {"*.plb", ".plb"},
-    {"*.txt", ".txt"},
+    {"*.txt;*.csv", ".txt"},
     {"*.tpl", ".tpl"},
 };
 
@@ -94,7 +94,7 @@ private:
             dlg.AddString(kDirectoryList, (QLatin1Char('[') + d + QLatin1Char(']')).toStdString());
         dlg.ResetContent(kFileList);
         // File names from other systems come in capitals: the pattern is matched in any case.
-        for (const QString& f : here.entryList({Q(Pattern())}, QDir::Files))
+        for (const QString& f : here.entryList(Q(Pattern()).split(QLatin1Char(';')), QDir::Files))
             dlg.AddString(kFileList, f.toStdString());
     }
 

@@ -14,10 +14,6 @@
 namespace placardo::cli {
 namespace {
 
-bool IsCsv(const Args& args, const std::string& path) {
-    return args.has("csv") || (path.size() >= 4 && path.compare(path.size() - 4, 4, ".csv") == 0);
-}
-
 // "tab" for a tab; otherwise one character that is no quote and no line end.
 std::optional<char> ParseDelimiter(const std::string& text) {
     if (text == "tab") return '\t';
@@ -32,7 +28,7 @@ int RunImport(const Args& args) {
         return UsageError("import", "a design, a text or CSV file and -o are needed");
     const std::string& design = args.positionals()[0];
     const std::string& text = args.positionals()[1];
-    const bool csv = IsCsv(args, text);
+    const bool csv = args.has("csv") || IsCsvName(text);
     CsvOptions options;
     for (const char* only : {"delimiter", "no-header", "columns"})
         if (!csv && args.has(only))
