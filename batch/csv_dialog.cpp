@@ -63,13 +63,14 @@ public:
     }
 
 private:
-    // "2: Name" from the first row when it holds the names, else "Column 2".
+    // "Name, column 2" from the first row when it holds the names, else "column 2".
     std::string ColumnLabel(const Dialog& dlg, long column) const {
         const auto k = static_cast<std::size_t>(column);
         if (dlg.IsDlgButtonChecked(kCsvHeader) && !rows_.empty() && k < rows_[0].cells.size() &&
             !rows_[0].cells[k].text.empty())
-            return std::to_string(column + 1) + ": " + Utf8FromWindows1252(rows_[0].cells[k].text);
-        return "Column " + std::to_string(column + 1);
+            return Utf8FromWindows1252(rows_[0].cells[k].text) + ", column " +
+                   std::to_string(column + 1);
+        return "column " + std::to_string(column + 1);
     }
 
     // Both lists again, with `line` selected.

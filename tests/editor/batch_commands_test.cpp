@@ -264,6 +264,15 @@ TEST_F(BatchCommandsTest, ACsvFileFillsTheColumnsChosenAndMakesTheBytesTheToolMa
     CopyText(ctx().sign.lineText[1], "Reception");
     const Sign designed = ctx().sign;
 
+    const std::string rows = Slurp(ctx().batch.textFileInfo);
+    Put(ctx().batch.textFileInfo, std::string("Room\n\0\x01\x02", 8));
+    Send(410);
+    std::vector<std::string> shown = TakeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("does not look like a text file"), std::string::npos) << shown[0];
+    EXPECT_TRUE(dialogs.shown.empty()) << "no columns to choose from";
+    Put(ctx().batch.textFileInfo, rows);
+
     dialogs.Then("CsvColumnsDialog", [](DialogDriver& d) { d.Click(dlg::kCsvCancel); });
     Send(410);
     EXPECT_EQ(ctx().shell.batchMode, 2) << "cancelled: the design stays to try again";
@@ -273,15 +282,15 @@ TEST_F(BatchCommandsTest, ACsvFileFillsTheColumnsChosenAndMakesTheBytesTheToolMa
         ASSERT_EQ(d.Count(dlg::kCsvRows), 3);
         EXPECT_EQ(d.ItemText(dlg::kCsvRows, 1), "101 | Miller; Ann | 55");
         EXPECT_TRUE(d.Checked(dlg::kCsvHeader));
-        EXPECT_EQ(d.ItemText(dlg::kCsvLines, 1), "Line 2: 2: Name");
+        EXPECT_EQ(d.ItemText(dlg::kCsvLines, 1), "Line 2: Name, column 2");
         d.Click(dlg::kCsvHeader);
-        EXPECT_EQ(d.ItemText(dlg::kCsvLines, 1), "Line 2: Column 2");
+        EXPECT_EQ(d.ItemText(dlg::kCsvLines, 1), "Line 2: column 2");
         d.Click(dlg::kCsvHeader);
         d.Choose(dlg::kCsvLines, 0);
         d.Choose(dlg::kCsvColumn, 3);
         d.Choose(dlg::kCsvLines, 1);
         d.Choose(dlg::kCsvColumn, 0);
-        EXPECT_EQ(d.ItemText(dlg::kCsvLines, 0), "Line 1: 3: Phone");
+        EXPECT_EQ(d.ItemText(dlg::kCsvLines, 0), "Line 1: Phone, column 3");
         EXPECT_EQ(d.ItemText(dlg::kCsvLines, 1), "Line 2: the design's text");
         d.Click(dlg::kCsvOk);
     });
