@@ -94,8 +94,8 @@ std::optional<CsvReport> ImportCsv(const std::string& csvPath, const CsvOptions&
     CsvRow row;
     std::vector<std::string> names;
     std::optional<std::vector<long>> columns;
-    if (!options.header) columns = LineColumns(options, names, n, csvPath, error);
-    if (!error.empty()) return std::nullopt;
+    if (!options.header && !(columns = LineColumns(options, names, n, csvPath, error)))
+        return std::nullopt;
     const Sign designed = sign;
     long widest = 0;
     while (file->NextRow(row, error)) {
@@ -128,9 +128,8 @@ std::optional<CsvReport> ImportCsv(const std::string& csvPath, const CsvOptions&
     }
     if (!error.empty()) return std::nullopt;
     if (report.signs == 0) {
-        error = Quoted(csvPath) + (names.empty() ? " holds no rows"
-                                                 : " holds no rows below its "
-                                                   "column names");
+        error =
+            Quoted(csvPath) + " holds no rows" + (names.empty() ? "" : " below its column names");
         return std::nullopt;
     }
     for (long k = 0; k < widest; ++k) {

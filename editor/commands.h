@@ -16,12 +16,12 @@ bool RunCommand(EditorContext& ctx, int id, intptr_t param);
 void RunFontCommand(EditorContext& ctx, int n);
 
 // The rows' functions, by the file that holds them.
-void RunPart(EditorContext& ctx, int id);        // 510..522: a new sign on part id - 510
-void RunClose(EditorContext& ctx, int id);       // 405
-void RunFirstPart(EditorContext& ctx, int id);   // 2222, posted by the title screen
-void RunEmptyState(EditorContext& ctx, int id);  // 7000
-void RunStyle(EditorContext& ctx, int id);       // 301..304
-void RunFitToInsert(EditorContext& ctx, int id);
+void RunPart(EditorContext& ctx, int id);           // 510..522: a new sign on part id - 510
+void RunClose(EditorContext& ctx, int id);          // 405
+void RunFirstPart(EditorContext& ctx, int id);      // 2222, posted by the title screen
+void RunEmptyState(EditorContext& ctx, int id);     // 7000
+void RunStyle(EditorContext& ctx, int id);          // 301..304
+void RunFitToInsert(EditorContext& ctx, int id);    // 921
 void RunUnits(EditorContext& ctx, int id);          // 529, 530
 void RunExit(EditorContext& ctx, int id);           // 401
 void RunPrint(EditorContext& ctx, int id);          // 400

@@ -67,7 +67,7 @@ void DrawMarks(Surface& area, const DeviceRect& r, ColorRef color) {
 }
 
 // A red bar just inside the insert's edge beside each line that runs past it on paper, as the
-// print fonts measure it; the screen's own fonts may well fit where the printer's do not.
+// print fonts measure it: what the screen shows is set in other sizes and rounds otherwise.
 void DrawOverrunMarks(EditorContext& ctx, Surface& area) {
     constexpr int kBar = 3;
     const Brush red{MakeColor(255, 0, 0)};

@@ -1,6 +1,6 @@
 #include "print/line_fit.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "model/device_units.h"
 #include "model/parts.h"
@@ -91,8 +91,11 @@ std::vector<LineOverrun> CheckLines(Sign& sign, bool fit) {
 }
 
 std::string OverrunMessage(long sign, const Sign& record, const LineOverrun& overrun) {
-    char inches[32];
-    std::snprintf(inches, sizeof inches, "%.2f", overrun.inches);
+    // Whatever the locale's decimal point.
+    char digits[32];
+    const auto end =
+        std::to_chars(digits, digits + sizeof digits, overrun.inches, std::chars_format::fixed, 2);
+    const std::string inches(digits, end.ec == std::errc() ? end.ptr : digits);
     return (sign > 0 ? "sign " + std::to_string(sign) + ", " : std::string()) + "line " +
            std::to_string(overrun.line + 1) + " " +
            Quoted(Utf8FromWindows1252(FieldText(record.lineText[overrun.line]))) + " runs " +
