@@ -3,7 +3,7 @@
 // reason, and the command stops there, so nothing is reported done that was not.
 
 #include "batch/batch_store.h"
-#include "batch/csv_dialog.h"
+#include "batch/dialogs/csv_dialog.h"
 #include "batch/record_store.h"
 #include "editor/batch/batch_commands.h"
 #include "editor/commands.h"

@@ -1,4 +1,4 @@
-#include "batch/csv_dialog.h"
+#include "batch/dialogs/csv_dialog.h"
 
 #include <algorithm>
 #include <vector>
