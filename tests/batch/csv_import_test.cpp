@@ -171,6 +171,24 @@ TEST(CsvImportTest, FindsTheDelimiterOfTheFirstRow) {
         EXPECT_EQ(FindDelimiter(head), delimiter) << head;
 }
 
+TEST(CsvImportTest, RowsAcrossTheReadPiecesStayWhole) {
+    // The file is read in pieces of 64 KiB: a quoted line break straddles the first boundary.
+    std::string csv = "a;b\n";
+    long rows = 0;
+    while (csv.size() < 65536 - 20) {
+        csv += "x;y\n";
+        ++rows;
+    }
+    const std::size_t filler = 65532 - csv.size();  // the CR ends the piece, its LF starts the next
+    csv += std::string(filler, 'w') + ";\"p\r\nq\";z\r\nlast;row";
+    const Imported got = Import(csv, 2);
+    ASSERT_TRUE(got.report) << got.error;
+    ASSERT_EQ(got.texts.size(), static_cast<std::size_t>(rows + 2));
+    EXPECT_EQ(got.texts[static_cast<std::size_t>(rows)],
+              (std::vector<std::string>{std::string(filler, 'w'), "p q"}));
+    EXPECT_EQ(got.texts.back(), (std::vector<std::string>{"last", "row"}));
+}
+
 TEST(CsvImportTest, AVeryWideRowKeepsItsFirstCells) {
     std::string row = "first";
     for (std::size_t k = 1; k < kMaxCsvCells + 500; ++k) row.append(",c").append(std::to_string(k));
