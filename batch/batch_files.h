@@ -27,8 +27,9 @@ struct BatchFiles {
     std::string templateFileInfo;  // the template last loaded or saved
     int16_t source = kBatchSource;
     int16_t openExisting = 0;  // 1: the next file dialog names an existing file
-    // Per kind of file, what the file dialogs list; a typed wildcard changes it for the run.
-    std::string filePattern[kFileKindCount] = {"*.plb", "*.txt", "*.tpl",
+    // Per kind of file, what the file dialogs list (patterns separated by ';'); a typed wildcard
+    // changes it for the run.
+    std::string filePattern[kFileKindCount] = {"*.plb", "*.txt;*.csv", "*.tpl",
                                                "*.svg", "*.pdf", "*.png"};
     std::string directory;       // where the file dialogs are, for the run; empty: the current one
     std::string exportFileInfo;  // the file the sign was last exported to

@@ -17,18 +17,26 @@ bool CloseText(const BatchFiles& files, std::string& error) {
     return RemoveWorkingFile(files.workFilePath, error);
 }
 
-std::optional<ImportReport> CreateBatch(const BatchFiles& files, Sign& sign, std::string& error) {
+std::optional<CreatedBatch> CreateBatch(const BatchFiles& files, Sign& sign, const CsvOptions* csv,
+                                        const SignCheck& check, std::string& error) {
     const long before = RecordCount(files.workFilePath, error);
     if (before < 0) return std::nullopt;
-    const AppendSign append = [&files](const Sign& s, std::string& why) {
+    const AppendSign append = [&](const Sign& s, std::string& why) {
+        if (check) check(s);
         return WriteSign(files.workFilePath, s, why);
     };
-    auto report = ImportText(files.textFileInfo, sign, append, error);
-    if (!report) {
+    std::optional<CreatedBatch> created;
+    if (csv) {
+        if (const auto report = ImportCsv(files.textFileInfo, *csv, sign, append, error))
+            created = CreatedBatch{report->signs, CsvWarning(files.textFileInfo, *report)};
+    } else if (const auto report = ImportText(files.textFileInfo, sign, append, error)) {
+        created = CreatedBatch{report->signs, ImportWarning(files.textFileInfo, *report)};
+    }
+    if (!created) {
         std::string also;
         if (!TruncateRecords(files.workFilePath, before, also)) error += "; " + also;
     }
-    return report;
+    return created;
 }
 
 }  // namespace placardo

@@ -2,11 +2,13 @@
 // The batch-level operations on the files a batch works with: the working file made empty,
 // filled from a batch file or a text file, saved over the batch file and deleted.
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "batch/batch_files.h"
 #include "batch/copy_records.h"
+#include "batch/csv_import.h"
 #include "batch/text_import.h"
 #include "model/sign.h"
 
@@ -19,8 +21,17 @@ std::optional<CopiedRecords> LoadBatch(const BatchFiles& files, std::string& err
 bool SaveText(const BatchFiles& files, std::string& error);
 // Deletes the working file and the batch name beside it; what is already gone is no failure.
 bool CloseText(const BatchFiles& files, std::string& error);
-// Appends the signs made from the text file to the working file; on a failure the working file
-// is cut back to what it held before.
-std::optional<ImportReport> CreateBatch(const BatchFiles& files, Sign& sign, std::string& error);
+struct CreatedBatch {
+    long signs = 0;
+    std::string warning;  // what the import lost or changed; empty when nothing
+};
+
+// Sees each sign before it is appended.
+using SignCheck = std::function<void(const Sign& sign)>;
+
+// Appends the signs made from the text file to the working file, or with csv those of the rows
+// of a CSV file; on a failure the working file is cut back to what it held before.
+std::optional<CreatedBatch> CreateBatch(const BatchFiles& files, Sign& sign, const CsvOptions* csv,
+                                        const SignCheck& check, std::string& error);
 
 }  // namespace placardo

@@ -28,7 +28,7 @@ struct FileKind {
 // Indexed by BatchFiles::source.
 constexpr FileKind kFileKinds[kFileKindCount] = {
     {"*.plb", ".plb", nullptr},
-    {"*.txt", ".txt", nullptr},
+    {"*.txt;*.csv", ".txt", nullptr},
     {"*.tpl", ".tpl", nullptr},
     {"*.svg", ".svg", "SVG drawing (*.svg)"},
     {"*.pdf", ".pdf", "PDF document (*.pdf)"},
@@ -147,7 +147,7 @@ private:
             dlg.AddString(kDirectoryList, (QLatin1Char('[') + d + QLatin1Char(']')).toStdString());
         dlg.ResetContent(kFileList);
         // File names from other systems come in capitals: the pattern is matched in any case.
-        for (const QString& f : here.entryList({Q(Pattern())}, QDir::Files))
+        for (const QString& f : here.entryList(Q(Pattern()).split(QLatin1Char(';')), QDir::Files))
             dlg.AddString(kFileList, f.toStdString());
     }
 

@@ -9,8 +9,8 @@
 namespace placardo {
 namespace {
 
-std::string Count(long n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n == 1 ? one : many);
+std::string Count(long n, const std::string& noun) {
+    return std::to_string(n) + " " + noun + (n == 1 ? "" : "s");
 }
 
 }  // namespace
@@ -38,9 +38,7 @@ std::optional<ImportReport> ImportText(const std::string& textPath, Sign& sign,
         }
         CopyText(sign.lineText[i], line.text);
         ++i;
-        ++report.lines;
-        report.cutLines += line.cut ? 1 : 0;
-        report.replacedCharacters += line.replaced;
+        Tally(report, line, ++report.lines);
     }
     if (!error.empty()) return std::nullopt;
     CloseTextFile(file);
@@ -53,16 +51,30 @@ std::optional<ImportReport> ImportText(const std::string& textPath, Sign& sign,
     return report;
 }
 
+void Tally(ImportReport& report, const TextLine& line, long number) {
+    report.cutLines += line.cut ? 1 : 0;
+    report.replacedCharacters += line.replaced;
+    if (!line.windows1252) return;
+    if (report.windows1252Lines++ == 0) report.firstWindows1252Line = number;
+}
+
 std::string ImportWarning(const std::string& textPath, const ImportReport& report) {
     std::string warning;
+    const auto add = [&warning](const std::string& part) {
+        warning += (warning.empty() ? "" : "; ") + part;
+    };
+    if (report.windows1252Lines > 0)
+        add(Count(report.windows1252Lines, report.line) + " of " + Quoted(textPath) + " " +
+            (report.windows1252Lines == 1 ? "is" : "are") + " not UTF-8 and " +
+            (report.windows1252Lines == 1 ? "was" : "were") + " read as Windows-1252, the first " +
+            report.line + " " + std::to_string(report.firstWindows1252Line));
     if (report.cutLines > 0)
-        warning = Count(report.cutLines, "line", "lines") + " of " + Quoted(textPath) +
-                  " had more than " + std::to_string(kImportLineChars) + " characters and " +
-                  (report.cutLines == 1 ? "was" : "were") + " cut there";
+        add(Count(report.cutLines, report.cut) + " of " + Quoted(textPath) + " had more than " +
+            std::to_string(kImportLineChars) + " characters and " +
+            (report.cutLines == 1 ? "was" : "were") + " cut there");
     if (report.replacedCharacters > 0)
-        warning += std::string(warning.empty() ? "" : "; ") +
-                   Count(report.replacedCharacters, "character", "characters") + " of " +
-                   Quoted(textPath) + " cannot be stored in a sign and became '?'";
+        add(Count(report.replacedCharacters, "character") + " of " + Quoted(textPath) +
+            " cannot be stored in a sign and became '?'");
     return warning;
 }
 

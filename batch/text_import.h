@@ -6,16 +6,25 @@
 #include <optional>
 #include <string>
 
+#include "batch/text_decode.h"
 #include "model/sign.h"
 
 namespace placardo {
 
 struct ImportReport {
     long signs = 0;
-    long lines = 0;
-    long cutLines = 0;            // longer than a text line holds, cut there
-    long replacedCharacters = 0;  // with no Windows-1252 form, stored as '?'
+    long lines = 0;                 // of a text file; rows of a CSV file
+    long cutLines = 0;              // longer than a text line holds, cut there
+    long replacedCharacters = 0;    // with no Windows-1252 form, or control characters: '?'
+    long windows1252Lines = 0;      // not valid UTF-8, so read as Windows-1252
+    long firstWindows1252Line = 0;  // from 1
+    // What a line of the file is and what is cut in the words of the warning.
+    const char* line = "line";
+    const char* cut = "line";
 };
+
+// Counts what a line lost or how it was read; number is the line's, from 1.
+void Tally(ImportReport& report, const TextLine& line, long number);
 
 using AppendSign = std::function<bool(const Sign& sign, std::string& error)>;
 
@@ -25,7 +34,8 @@ using AppendSign = std::function<bool(const Sign& sign, std::string& error)>;
 std::optional<ImportReport> ImportText(const std::string& textPath, Sign& sign,
                                        const AppendSign& append, std::string& error);
 
-// What the user is told about cut lines and replaced characters; empty when nothing was lost.
+// What the user is told about cut lines, replaced characters and lines read as Windows-1252;
+// empty when every line was read whole as UTF-8.
 std::string ImportWarning(const std::string& textPath, const ImportReport& report);
 
 }  // namespace placardo

@@ -53,7 +53,7 @@ void BM_CreateBatch(benchmark::State& state) {
         if (!CreateEmptyRecordFile(files.workFilePath, error))
             return state.SkipWithError(error.c_str());
         Sign sign = DesignedSign();
-        const auto report = CreateBatch(files, sign, error);
+        const auto report = CreateBatch(files, sign, nullptr, {}, error);
         if (!report) return state.SkipWithError(error.c_str());
         signs = report->signs;
     }

@@ -19,6 +19,17 @@ constexpr Option kDumpOptions[] = {
 };
 constexpr Option kImportOptions[] = {
     {"output", "OUT.plb", "the batch to write (-o); - for standard output"},
+    {"csv", nullptr, "read DATA as a CSV file whatever its name (a name ending in .csv is one)"},
+    {"delimiter", "C",
+     "the CSV file's delimiter: one character, or tab (default: the one of comma, semicolon "
+     "and tab its first row holds most of)"},
+    {"no-header", nullptr, "the CSV file's first row is a sign, not the columns' names"},
+    {"columns", "LIST",
+     "the columns that fill text line 1, 2, ...: names of the first row or numbers from 1, "
+     "separated by commas; an empty entry keeps the design's text (default: column k fills "
+     "line k)"},
+    {"fit", nullptr,
+     "shrink a line that runs past the insert until it fits, down to half its size"},
 };
 constexpr Option kRenderOptions[] = {
     {"index", "N", "the record to draw (from 0; default 0)"},
@@ -75,13 +86,22 @@ const Command kCommands[] = {
      "an empty list. A damaged field is named in its record's \"warnings\" and makes the exit\n"
      "status 3.\n",
      kDumpOptions, RunDump},
-    {"import", "import DESIGN.tpl TEXT.txt -o OUT.plb",
-     "make a batch from a text file: each group of as many lines as the design has text lines "
-     "becomes one copy of the design carrying those lines as its texts",
-     "The text file is UTF-8 (with or without a byte-order mark) or, when it is not valid UTF-8,\n"
-     "Windows-1252; CR LF, CR and LF end lines. A line longer than the 49 characters of a text\n"
-     "is cut there, and a character with no Windows-1252 form becomes '?': each is a warning\n"
-     "(exit status 3). The design is a template of exactly one sign with at least one text line.\n",
+    {"import",
+     "import DESIGN.tpl DATA -o OUT.plb [--fit] [--csv] [--delimiter C] [--no-header] "
+     "[--columns LIST]",
+     "make a batch from a text file, where each group of as many lines as the design has text "
+     "lines becomes one copy of the design carrying those lines as its texts, or from a CSV "
+     "file, where each row does",
+     "Each line of a text file, and each row of a CSV file, is UTF-8 when it is valid UTF-8 (a\n"
+     "byte-order mark is skipped) and Windows-1252 when not; CR LF, CR and LF end lines. A file\n"
+     "holding NUL bytes or mostly control characters is refused. A CSV file has RFC 4180\n"
+     "fields (quoted ones may hold delimiters, doubled quotes and line breaks, which become\n"
+     "spaces); a row with fewer cells keeps the design's texts for the lines it lacks, and an\n"
+     "empty row makes no sign. Warnings (exit status 3): a line or cell longer than the 49\n"
+     "characters of a text is cut there; a character with no Windows-1252 form, or a control\n"
+     "character, becomes '?'; lines read as Windows-1252; columns that fill no line; and each\n"
+     "text that runs past the insert's edge as printed at 300 dpi. The design is a template of\n"
+     "exactly one sign with at least one text line.\n",
      kImportOptions, RunImport},
     {"render", "render FILE [--index N] -o OUT.png [--scale S]",
      "draw a record as the editor shows it: a PNG of the insert's size on screen, times S", "",

@@ -5,6 +5,7 @@
 #include "editor/editor_context.h"
 #include "editor/selection.h"
 #include "model/text_codec.h"
+#include "print/line_fit.h"
 
 namespace placardo {
 namespace {
@@ -24,6 +25,19 @@ void RunStyle(EditorContext& ctx, int id) {
     const bool italic = id == 303 || id == 304;
     ctx.sign.lineWeight[line] = bold ? 900 : 400;
     ctx.sign.lineItalic[line] = italic ? 1 : 0;
+    RepaintLine(ctx);
+}
+
+void RunFitToInsert(EditorContext& ctx, int id) {
+    (void)id;
+    const int line = GetCurButton(ctx);
+    if (line < 0) return;
+    ctx.shell.curEditLine = static_cast<int16_t>(line);
+    if (!FitLine(ctx.sign, line))
+        if (const auto overrun = OverrunOf(ctx.sign, line))
+            ShowBox(ctx,
+                    {"The " + OverrunMessage(0, ctx.sign, *overrun) + " even at half its size.",
+                     "Message", BoxIcon::Information, BoxButtons::Ok});
     RepaintLine(ctx);
 }
 

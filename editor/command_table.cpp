@@ -42,6 +42,7 @@ constexpr CommandRow kCommands[] = {
     {cmd::kSaveBatchAs, cmd::kSaveBatchAs, RunSaveBatchAs},
     {cmd::kPrintBatch, cmd::kPrintBatch, RunPrintBatch},
     {cmd::kAddText, cmd::kAddRule, RunAdd},
+    {cmd::kFitToInsert, cmd::kFitToInsert, RunFitToInsert},
     {cmd::kForeground, cmd::kForeground, RunForeground},
     {cmd::kBackground, cmd::kBackground, RunBackground},
     {cmd::kFirstPartPrompt, cmd::kFirstPartPrompt, RunFirstPart},

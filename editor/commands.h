@@ -21,6 +21,7 @@ void RunClose(EditorContext& ctx, int id);          // 405
 void RunFirstPart(EditorContext& ctx, int id);      // 2222, posted by the title screen
 void RunEmptyState(EditorContext& ctx, int id);     // 7000
 void RunStyle(EditorContext& ctx, int id);          // 301..304
+void RunFitToInsert(EditorContext& ctx, int id);    // 921
 void RunUnits(EditorContext& ctx, int id);          // 529, 530
 void RunExit(EditorContext& ctx, int id);           // 401
 void RunPrint(EditorContext& ctx, int id);          // 400

@@ -10,6 +10,7 @@
 #include "model/text_codec.h"
 #include "paint/sign_painter.h"
 #include "platform/qt_font.h"
+#include "print/line_fit.h"
 
 namespace placardo {
 namespace {
@@ -18,6 +19,7 @@ constexpr int kEditMenu = 1;
 constexpr int kTextMenu = 2;
 constexpr int kFontMenu = 0;      // in the Text menu
 constexpr int kStyleMenu = 1;     // in the Text menu
+constexpr int kFitItem = 2;       // in the Text menu
 constexpr int kCopyPosition = 4;  // in the Edit menu
 
 int16_t Word(int v) { return static_cast<int16_t>(TruncToDevice(v)); }
@@ -64,6 +66,19 @@ void DrawMarks(Surface& area, const DeviceRect& r, ColorRef color) {
     area.SelectPen(pen);
 }
 
+// A red bar just inside the insert's edge beside each line that runs past it on paper, as the
+// print fonts measure it: what the screen shows is set in other sizes and rounds otherwise.
+void DrawOverrunMarks(EditorContext& ctx, Surface& area) {
+    constexpr int kBar = 3;
+    const Brush red{MakeColor(255, 0, 0)};
+    for (const LineOverrun& overrun : FindOverruns(ctx.sign)) {
+        const ElementFrame& f = ctx.selection.ButtonRect[overrun.line];
+        if (f.Empty()) continue;
+        const int left = overrun.edge == InsertEdge::Left ? 1 : ctx.shell.areaWidth - 1 - kBar;
+        area.FillRectRegion({left, f.top, left + kBar, f.bottom}, red);
+    }
+}
+
 DeviceRect RectOf(const ElementFrame& f) { return {f.left, f.top, f.right, f.bottom}; }
 
 // Whether marks around r reach the sign's one-pixel outline.
@@ -82,6 +97,7 @@ void ShowLineInTextMenu(EditorContext& ctx, int line) {
     if (!text) return;
     text->Enable(kFontMenu, MenuBy::Position, true);
     text->Enable(kStyleMenu, MenuBy::Position, true);
+    text->Enable(kFitItem, MenuBy::Position, true);
     if (Menu* fonts = text->GetSubMenu(kFontMenu)) {
         const std::string face = Utf8FromWindows1252(FieldText(ctx.sign.lineFont[line]));
         int checked = 0;
@@ -230,6 +246,7 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main, OldMarks o
     if (Menu* text = TextMenu(ctx)) {
         text->Enable(kFontMenu, MenuBy::Position, false);
         text->Enable(kStyleMenu, MenuBy::Position, false);
+        text->Enable(kFitItem, MenuBy::Position, false);
     }
     const bool wipe = old == OldMarks::Wipe;
     bool selected = false;
@@ -252,6 +269,7 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main, OldMarks o
         }
         if (f.selected || wipe) marks(RectOf(f), mark, f.selected != 0);
     }
+    DrawOverrunMarks(ctx, area);
     for (int i = 0; i < kMaxSymbols; ++i) {
         const ElementFrame& f = ctx.selection.SymbolRect[i];
         if (f.Empty()) continue;

@@ -26,6 +26,20 @@ long CountLines(std::string_view text) {
     return lines;
 }
 
+// A NUL byte, or more control characters than other bytes (line ends aside), is no text.
+bool LooksLikeText(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    long controls = 0;
+    long others = 0;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b == 0) return false;
+        if (b == '\n' || b == '\r') continue;
+        ++((b < 0x20 && b != '\t') || b == 0x7F ? controls : others);
+    }
+    return controls <= others;
+}
+
 Sign Design(int lines) {
     Sign s = EmptySign();
     InitSign(s, "Arial");
@@ -70,7 +84,7 @@ std::string RunTextImport(std::span<const uint8_t> bytes) {
         const auto report = ImportText(path, sign, append, error);
         if (!fault.empty()) return fault;
         if (!report) {
-            if (lines != 0 && !utf16)
+            if (lines != 0 && !utf16 && LooksLikeText(text))
                 return "a file of " + std::to_string(lines) + " lines was refused: " + error;
             continue;
         }

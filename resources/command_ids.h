@@ -61,6 +61,9 @@ inline constexpr int kAddText = 701;
 inline constexpr int kAddSymbol = 702;
 inline constexpr int kAddRule = 703;
 
+// Text > Fit to Insert: the selected line shrunk until it stays within the insert on paper.
+inline constexpr int kFitToInsert = 921;
+
 // Color
 inline constexpr int kForeground = 801;
 inline constexpr int kBackground = 802;

@@ -99,6 +99,14 @@ inline constexpr int kManualEntry = 120;
 inline constexpr int kTextFileSource = 121;
 inline constexpr int kBatchSourceLabel = 122;
 
+// "CsvColumnsDialog": the first rows of a CSV file and the column of each text line.
+inline constexpr int kCsvRows = 27001;
+inline constexpr int kCsvHeader = 27002;
+inline constexpr int kCsvLines = 27003;
+inline constexpr int kCsvColumn = 27004;
+inline constexpr int kCsvOk = 27005;
+inline constexpr int kCsvCancel = 27006;
+
 // 38 "File Open" and 39 "File Save As"
 inline constexpr int kFileOk = 1;
 inline constexpr int kFileCancel = 2;

@@ -234,6 +234,22 @@ constexpr auto kExportDialog = [] {
     return controls;
 }();
 
+constexpr DialogControl kCsvColumnsDialog[] = {
+    {K::Static, 0, "The first rows of the file:", 0, {.row = 0, .column = 0, .columnSpan = 2}},
+    {K::ListBox, kCsvRows, "", 0, {.row = 1, .column = 0, .columnSpan = 2}, 260},
+    {K::CheckBox,
+     kCsvHeader,
+     "The first row holds the column &names",
+     0,
+     {.row = 2, .column = 0, .columnSpan = 2}},
+    {K::Static, 0, "&Text lines of the design:", 0, {.row = 3, .column = 0}},
+    {K::ListBox, kCsvLines, "", 0, {.row = 4, .column = 0, .rowSpan = 2}, 130},
+    {K::Static, 0, "&Filled from:", 0, {.row = 3, .column = 1}},
+    {K::ComboBox, kCsvColumn, "", 0, {.row = 4, .column = 1}, 120},
+    {K::DefaultButton, kCsvOk, "OK", 0, {.row = 6, .column = 0}},
+    {K::PushButton, kCsvCancel, "Cancel", ctl::kCancel, {.row = 6, .column = 1}},
+};
+
 constexpr std::array kDialogs = {
     DialogTemplate{"TextDialog", 0, "Text Edit", kTextDialog},
     DialogTemplate{"ColorDialog", 0, nullptr, kColorDialog},
@@ -251,6 +267,7 @@ constexpr std::array kDialogs = {
     DialogTemplate{"", 38, "File Open", kFileDialog},
     DialogTemplate{"", 39, "File Save As", kFileDialog},
     DialogTemplate{"ExportDialog", 0, "Export", kExportDialog},
+    DialogTemplate{"CsvColumnsDialog", 0, "Columns of the CSV File", kCsvColumnsDialog},
 };
 
 }  // namespace

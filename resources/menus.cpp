@@ -50,6 +50,7 @@ constexpr MenuRow kSignMainMenu[] = {
     {2, I, "&Bold", cmd::kStyleBold},
     {2, I, "&Italic", cmd::kStyleItalic},
     {2, I, "B&old Italic", cmd::kStyleBoldItalic},
+    {1, I, "Fit to &Insert", cmd::kFitToInsert},
 
     // The part labels are placeholders: the unit's label table replaces them.
     {0, P, "&Sign", 0},

@@ -1,8 +1,9 @@
 // Moving through a batch in its working file: next, previous, a new sign, delete, save, close,
-// and the batch made from a text file. Every store failure is shown with its path and reason,
-// and the command stops there, so nothing is reported done that was not.
+// and the batch made from a text or CSV file. Every store failure is shown with its path and
+// reason, and the command stops there, so nothing is reported done that was not.
 
 #include "batch/batch_store.h"
+#include "batch/dialogs/csv_dialog.h"
 #include "batch/record_store.h"
 #include "editor/batch/batch_commands.h"
 #include "editor/commands.h"
@@ -12,6 +13,8 @@
 #include "editor/menu_states.h"
 #include "editor/selection.h"
 #include "editor/sign_windows.h"
+#include "model/sign_check.h"
+#include "print/line_fit.h"
 
 namespace placardo {
 namespace {
@@ -151,15 +154,36 @@ void RunCloseBatch(EditorContext& ctx, int id) {
 
 void RunCreateBatch(EditorContext& ctx, int id) {
     (void)id;
+    CsvOptions csv;
+    const bool isCsv = IsCsvName(ctx.batch.textFileInfo);
+    if (isCsv) {
+        FileDialogHost host = BatchDialogHost(ctx);
+        if (!AskCsvColumns(host, ctx.batch.textFileInfo, LineCount(ctx.sign), csv)) return;
+    }
+    // Lines that will not fit on paper are found now rather than at the printer.
+    long signs = 0;
+    long overrunning = 0;
+    std::string first;
+    const SignCheck check = [&](const Sign& s) {
+        ++signs;
+        const std::vector<LineOverrun> overruns = FindOverruns(s);
+        if (overruns.empty()) return;
+        if (overrunning++ == 0) first = OverrunMessage(signs, s, overruns.front());
+    };
     std::string error;
     const Sign designed = ctx.sign;
-    const auto report = CreateBatch(ctx.batch, ctx.sign, error);
-    if (!report) {
+    const auto created = CreateBatch(ctx.batch, ctx.sign, isCsv ? &csv : nullptr, check, error);
+    if (!created) {
         ctx.sign = designed;
         ShowFileError(ctx, error);
         return;
     }
-    const std::string warning = ImportWarning(ctx.batch.textFileInfo, *report);
+    std::string warning = created->warning;
+    if (overrunning > 0)
+        warning +=
+            (warning.empty() ? "" : "; ") + std::to_string(overrunning) +
+            (overrunning == 1 ? " sign has a line that runs" : " signs have lines that run") +
+            " past the insert as printed, the first: " + first;
     if (!warning.empty())
         ShowBox(ctx, {warning + ".", "Message", BoxIcon::Information, BoxButtons::Ok});
     ctx.shell.batchMode = 3;

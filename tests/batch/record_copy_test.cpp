@@ -95,7 +95,7 @@ TEST(RecordCopyTest, AnImportThatRunsOutOfDiskLeavesTheWorkingFileAsItWas) {
     Put(files.textFileInfo, lines);
     Sign design = Numbered(0);
     std::string error;
-    EXPECT_FALSE(CreateBatch(files, design, error));
+    EXPECT_FALSE(CreateBatch(files, design, nullptr, {}, error));
     EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
     EXPECT_EQ(Numbers(files.workFilePath), std::vector<int>{7});
     EXPECT_EQ(Slurp(files.workFilePath).size(), kSignRecordSize) << "no part-written record stays";

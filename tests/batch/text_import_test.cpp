@@ -28,6 +28,13 @@ Sign Designed(int lines) {
     return s;
 }
 
+// Every byte value in turn, as a binary file holds them.
+std::string Binary() {
+    std::string bytes;
+    for (int k = 0; k < 4 * 256; ++k) bytes += static_cast<char>(k % 256);
+    return bytes;
+}
+
 Imported Import(const std::string& text, int lines) {
     TempDir dir;
     Put(dir / "names.txt", text);
@@ -65,6 +72,15 @@ TEST(TextImportTest, GroupsOfLinesBecomeSigns) {
         {"UTF-8 without a mark", "\xC3\x85se\n", 1, {{"\xC5se"}}},
         {"Windows-1252", "Caf\xE9\nM\xFCller \x80", 2, {{"Caf\xE9", "M\xFCller \x80"}}},
         {"no Windows-1252 form", "\xE2\x9C\x93 ok \xF0\x9F\x98\x80\n", 1, {{"? ok ?"}}},
+        {"one stray byte in UTF-8",
+         "Caf\xC3\xA9\nM\xFCller\nCr\xC3\xA8me",
+         3,
+         {{"Caf\xE9", "M\xFCller", "Cr\xE8me"}}},
+        {"a control character",
+         "a\x01"
+         "b\tc\x7F\n",
+         1,
+         {{"a?b?c?"}}},
     };
     for (const auto& c : cases) {
         const Imported got = Import(c.text, c.lines);
@@ -72,6 +88,17 @@ TEST(TextImportTest, GroupsOfLinesBecomeSigns) {
         EXPECT_EQ(got.texts, c.signs) << c.name;
         EXPECT_EQ(got.report->signs, static_cast<long>(c.signs.size())) << c.name;
     }
+}
+
+TEST(TextImportTest, TheWarningCountsTheLinesNotReadAsUtf8) {
+    const Imported got = Import("Caf\xC3\xA9\nok\nM\xFCller\n\xE9t\xE9\na\x02\n", 1);
+    ASSERT_TRUE(got.report) << got.error;
+    EXPECT_EQ(got.report->windows1252Lines, 2);
+    EXPECT_EQ(got.report->firstWindows1252Line, 3);
+    EXPECT_EQ(got.report->replacedCharacters, 1);
+    EXPECT_EQ(ImportWarning("n.txt", *got.report),
+              "2 lines of 'n.txt' are not UTF-8 and were read as Windows-1252, the first line 3; "
+              "1 character of 'n.txt' cannot be stored in a sign and became '?'");
 }
 
 TEST(TextImportTest, EverySignKeepsTheDesignButItsTexts) {
@@ -113,12 +140,16 @@ TEST(TextImportTest, LinesAcrossTheReadPiecesStayWhole) {
 }
 
 TEST(TextImportTest, RefusesWhatWouldMakeNoTextOrNoSign) {
-    for (const auto& [text, lines, says] : {std::tuple{std::string("a\nb\n"), 0, "no text lines"},
-                                            std::tuple{std::string(), 2, "holds no lines"},
-                                            std::tuple{std::string("\xFF\xFE"
-                                                                   "a\0\n\0",
-                                                                   6),
-                                                       1, "is UTF-16 text"}}) {
+    for (const auto& [text, lines, says] :
+         {std::tuple{std::string("a\nb\n"), 0, "no text lines"},
+          std::tuple{std::string(), 2, "holds no lines"},
+          std::tuple{std::string("\xFF\xFE"
+                                 "a\0\n\0",
+                                 6),
+                     1, "is UTF-16 text"},
+          std::tuple{std::string("name\n\0", 7), 1, "does not look like a text file"},
+          std::tuple{Binary(), 1, "holds NUL bytes"},
+          std::tuple{std::string("a\x01\x02\x03\n"), 1, "is mostly control characters"}}) {
         const Imported got = Import(text, lines);
         EXPECT_FALSE(got.report);
         EXPECT_NE(got.error.find(says), std::string::npos) << got.error;

@@ -56,6 +56,69 @@ TEST(CliImport, CutLinesAreAWarningWithTheBatchWritten) {
     EXPECT_EQ(FirstTexts(out), (std::vector<std::string>{std::string(49, 'x'), "ok"}));
 }
 
+TEST(CliImport, ACsvFileMakesASignOfEachRow) {
+    QTemporaryDir dir;
+    const std::string design = Design(dir, 2);
+    const std::string csv =
+        WriteFile(dir, "staff.csv", "Name;Room;Phone\n\"Miller; Ann\";101;55\n\nBo;102;56\n");
+    const std::string out = dir.filePath("staff.plb").toStdString();
+    const CliResult r = RunCli({"import", design, csv, "-o", out, "--columns", "Room,Name"});
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_NE(r.err.find("2 signs from 2 rows"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("column 'Phone' of"), std::string::npos) << r.err;
+    EXPECT_EQ(FirstTexts(out), (std::vector<std::string>{"101", "102"}));
+
+    const std::string named = WriteFile(dir, "rows.data", "a\tb\n1\t2\n");
+    const CliResult plain =
+        RunCli({"import", design, named, "-o", out, "--csv", "--no-header", "--delimiter", "tab"});
+    EXPECT_EQ(plain.exitCode, 0) << plain.err;
+    EXPECT_EQ(FirstTexts(out), (std::vector<std::string>{"a", "1"}));
+}
+
+TEST(CliImport, ALineRunningPastTheInsertIsWarnedOfOrFitted) {
+    QTemporaryDir dir;
+    const std::string design = Design(dir, 1);
+    const std::string text = WriteFile(dir, "names.txt", "Ann\nOutpatient Reg\n");
+    const std::string out = dir.filePath("names.plb").toStdString();
+    const CliResult warned = RunCli({"import", design, text, "-o", out});
+    EXPECT_EQ(warned.exitCode, 3) << warned.err;
+    EXPECT_NE(warned.err.find("warning: sign 2, line 1 'Outpatient Reg' runs "), std::string::npos)
+        << warned.err;
+    EXPECT_EQ(warned.err.find("sign 1,"), std::string::npos) << warned.err;
+
+    const CliResult fitted = RunCli({"import", design, text, "-o", out, "--fit"});
+    EXPECT_EQ(fitted.exitCode, 0) << fitted.err;
+    const CliResult dump = RunCli({"dump", out, "--index", "1"});
+    const double size = QJsonDocument::fromJson(QByteArray::fromStdString(dump.out))
+                            .object()["lineSize"]
+                            .toArray()[0]
+                            .toDouble();
+    const Sign designed = [] {
+        Sign s = EmptySign();
+        InitSign(s, "Arial");
+        return s;
+    }();
+    EXPECT_LT(size, designed.lineSize[0]);
+    EXPECT_GE(size, designed.lineSize[0] / 2);
+}
+
+TEST(CliImport, CsvOptionsAreCheckedBeforeAnyWork) {
+    QTemporaryDir dir;
+    const std::string design = Design(dir, 1);
+    const std::string text = WriteFile(dir, "t.txt", "a\n");
+    const std::string csv = WriteFile(dir, "t.csv", "a\n");
+    const std::string out = dir.filePath("o.plb").toStdString();
+    for (const auto& [args, says] :
+         std::initializer_list<std::pair<std::vector<std::string>, const char*>>{
+             {{"import", design, text, "-o", out, "--no-header"}, "--no-header is for a CSV file"},
+             {{"import", design, csv, "-o", out, "--delimiter", ",,"}, "--delimiter takes one"},
+             {{"import", design, csv, "-o", out, "--columns", "a,b"}, "--columns names 2 lines"}}) {
+        const CliResult r = RunCli(args);
+        EXPECT_EQ(r.exitCode, 2) << r.err;
+        EXPECT_NE(r.err.find(says), std::string::npos) << r.err;
+    }
+}
+
 TEST(CliImport, FailuresLeaveTheOutputAsItWas) {
     QTemporaryDir dir;
     const std::string design = Design(dir, 1);
@@ -75,6 +138,12 @@ TEST(CliImport, FailuresLeaveTheOutputAsItWas) {
         {{"import", design, text, "-o", text}, 2, "is the input"},
         {{"import", design, text}, 2, "usage"},
         {{"import", design, "-o", out}, 2, "usage"},
+        {{"import", design, WriteFile(dir, "bin.txt", std::string("a\0b", 3)), "-o", out},
+         1,
+         "does not look like a text file"},
+        {{"import", design, WriteFile(dir, "c.csv", "Room\n1\n"), "-o", out, "--columns", "Name"},
+         1,
+         "no column named 'Name'"},
     };
     for (const auto& c : cases) {
         const CliResult r = RunCli(c.args);

@@ -1,10 +1,11 @@
 // The batch commands through the main window: stepping through the working file, new signs,
-// delete, save and close, and the batch made from a text file.
+// delete, save and close, and the batch made from a text or CSV file.
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTimer>
 
 #include "batch/record_store.h"
@@ -12,7 +13,9 @@
 #include "editor/draw_area.h"
 #include "editor/main_frame.h"
 #include "model/text_codec.h"
+#include "platform/dialog_driver.h"
 #include "platform/frame_window.h"
+#include "resources/dialog_ids.h"
 #include "tests/batch/batch_fixture.h"
 #include "tests/editor/batch_editor_fixture.h"
 #include "tests/small_disk.h"
@@ -248,6 +251,66 @@ TEST_F(BatchCommandsTest, CreateBatchFillsTheWorkingFileAndOpensItsFirstSign) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find("1 line of"), std::string::npos) << shown[0];
     EXPECT_TRUE(ctx().windows.ghMenu->At(4).grayed) << "For&mat is off in an open batch";
+}
+
+TEST_F(BatchCommandsTest, ACsvFileFillsTheColumnsChosenAndMakesTheBytesTheToolMakes) {
+    ctx().shell.batchMode = 2;
+    ctx().batch.textFileInfo = Path("staff.CSV");
+    PutRecords(ctx().batch.workFilePath, {});
+    Put(ctx().batch.textFileInfo, "Room;Name;Phone\n101;\"Miller; Ann\";55\n\n102;Bo;56\n");
+    Send(516);
+    ChooseFormat(0);
+    ctx().sign.numLines = 2;
+    CopyText(ctx().sign.lineText[1], "Reception");
+    const Sign designed = ctx().sign;
+
+    const std::string rows = Slurp(ctx().batch.textFileInfo);
+    Put(ctx().batch.textFileInfo, std::string("Room\n\0\x01\x02", 8));
+    Send(410);
+    std::vector<std::string> shown = TakeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("does not look like a text file"), std::string::npos) << shown[0];
+    EXPECT_TRUE(dialogs.shown.empty()) << "no columns to choose from";
+    Put(ctx().batch.textFileInfo, rows);
+
+    dialogs.Then("CsvColumnsDialog", [](DialogDriver& d) { d.Click(dlg::kCsvCancel); });
+    Send(410);
+    EXPECT_EQ(ctx().shell.batchMode, 2) << "cancelled: the design stays to try again";
+    EXPECT_EQ(Working(), std::vector<int>{});
+
+    dialogs.Then("CsvColumnsDialog", [](DialogDriver& d) {
+        ASSERT_EQ(d.Count(dlg::kCsvRows), 3);
+        EXPECT_EQ(d.ItemText(dlg::kCsvRows, 1), "101 | Miller; Ann | 55");
+        EXPECT_TRUE(d.Checked(dlg::kCsvHeader));
+        EXPECT_EQ(d.ItemText(dlg::kCsvLines, 1), "Line 2: Name, column 2");
+        d.Click(dlg::kCsvHeader);
+        EXPECT_EQ(d.ItemText(dlg::kCsvLines, 1), "Line 2: column 2");
+        d.Click(dlg::kCsvHeader);
+        d.Choose(dlg::kCsvLines, 0);
+        d.Choose(dlg::kCsvColumn, 3);
+        d.Choose(dlg::kCsvLines, 1);
+        d.Choose(dlg::kCsvColumn, 0);
+        EXPECT_EQ(d.ItemText(dlg::kCsvLines, 0), "Line 1: Phone, column 3");
+        EXPECT_EQ(d.ItemText(dlg::kCsvLines, 1), "Line 2: the design's text");
+        d.Click(dlg::kCsvOk);
+    });
+    Send(410);
+    ExpectAllDialogsScripted();
+    ASSERT_EQ(ctx().shell.batchMode, 3);
+    EXPECT_EQ(Current(), "55");
+    EXPECT_EQ(FieldText(ctx().sign.lineText[1]), "Reception");
+
+    const std::string design = Path("design.tpl");
+    const SignBytes bytes = SerializeSign(designed);
+    Put(design, std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    const std::string tool = Path("tool.plb");
+    QProcess import;
+    import.start(PLACARDO_BATCH_TOOL, {"import", QString::fromStdString(design),
+                                       QString::fromStdString(ctx().batch.textFileInfo), "--csv",
+                                       "--columns", "3,", "-o", QString::fromStdString(tool)});
+    ASSERT_TRUE(import.waitForFinished(30000));
+    EXPECT_EQ(Slurp(tool), Slurp(ctx().batch.workFilePath)) << import.readAllStandardError().data();
+    EXPECT_EQ(Slurp(tool).size(), 2 * kSignRecordSize);
 }
 
 }  // namespace

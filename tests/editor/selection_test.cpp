@@ -11,9 +11,12 @@
 #include "editor/button_bar.h"
 #include "editor/editor_context.h"
 #include "editor/main_frame.h"
+#include "model/parts.h"
+#include "model/sign_check.h"
 #include "model/text_codec.h"
 #include "platform/painter_surface.h"
 #include "platform/recording_surface.h"
+#include "print/line_fit.h"
 #include "tests/editor/editor_fixture.h"
 
 namespace placardo::test {
@@ -269,6 +272,47 @@ TEST_F(SelectionTest, StyleAndFontCommandsChangeTheSelectedLine) {
     ctx().selection.ButtonRect[0].selected = 0;
     editor->main().SendCommand(302);
     EXPECT_EQ(ctx().sign.lineWeight[0], 400) << "no line selected: nothing changes";
+}
+
+TEST_F(SelectionTest, ALineRunningPastTheInsertIsMarkedUntilFitToInsertShrinksIt) {
+    AddLine("Outpatient Registration", 0.25f, 0.5f, 0);
+    AddLine("Ann", 0.25f, 1.5f, 0);
+    // A tenth wider than the room from its margin to the right edge, as printed.
+    Sign& s = ctx().sign;
+    const float room = PartWidth(PartOf(s)) - 0.25f;
+    s.lineSize[0] = 1.0f;
+    s.lineSize[0] = 1.1f * room / PrintedWidth(s, 0);
+    ctx().shell.curEditLine = 0;
+    CreateTextButtons(ctx());
+    const auto redBars = [this] {
+        RecordingSurface area, main;
+        DrawButtonArea(ctx(), area, main, OldMarks::NoneLeft);
+        std::vector<DeviceRect> bars;
+        for (const RecordedRectRegion& r : area.All<RecordedRectRegion>())
+            if (r.brush.color == MakeColor(255, 0, 0)) bars.push_back(r.rect);
+        return bars;
+    };
+    const ElementFrame f = ctx().selection.ButtonRect[0];
+    const std::vector<DeviceRect> bars = redBars();
+    ASSERT_EQ(bars.size(), 1u) << "only the long line";
+    EXPECT_EQ(bars[0].right, ctx().shell.areaWidth - 1) << "at the right edge, inside the outline";
+    EXPECT_EQ(bars[0].top, f.top);
+    EXPECT_EQ(bars[0].bottom, f.bottom);
+
+    const float size = ctx().sign.lineSize[0];
+    editor->main().SendCommand(921);
+    EXPECT_LT(ctx().sign.lineSize[0], size);
+    EXPECT_GE(ctx().sign.lineSize[0], size / 2);
+    EXPECT_TRUE(redBars().empty());
+    EXPECT_EQ(ctx().sign.lineMargin[0], 0.25f);
+    EXPECT_TRUE(boxes.shown.empty()) << "it fits: nothing to say";
+
+    s.lineSize[0] = 3.0f * room / PrintedWidth(s, 0) * s.lineSize[0];
+    const float tooLong = s.lineSize[0];
+    editor->main().SendCommand(921);
+    EXPECT_EQ(ctx().sign.lineSize[0], tooLong / 2);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find("even at half its size"), std::string::npos);
 }
 
 TEST_F(SelectionTest, ButtonBarHoldsTheButtonsOfTheBatchMode) {

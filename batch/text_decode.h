@@ -1,0 +1,41 @@
+#pragma once
+// One text line or cell of an imported file, from its raw bytes to the Windows-1252 text of a
+// sign's line: UTF-8 when those bytes are valid UTF-8, else Windows-1252, so one stray byte
+// costs its own line and not the whole file.
+
+#include <string>
+#include <string_view>
+
+namespace placardo {
+
+// As many characters as a text line of a sign holds.
+inline constexpr std::size_t kImportLineChars = 49;
+// Enough raw bytes for kImportLineChars characters of up to four bytes each, and one more
+// byte to tell that the text goes on.
+inline constexpr std::size_t kKeepBytes = kImportLineChars * 4 + 1;
+
+struct TextLine {
+    std::string text;          // Windows-1252, at most kImportLineChars bytes
+    bool cut = false;          // the text was longer and lost its end
+    long replaced = 0;         // characters with no Windows-1252 byte, and control characters
+    bool windows1252 = false;  // not valid UTF-8, so read as Windows-1252
+};
+
+// Checks a stream of bytes for well-formed UTF-8, piece by piece.
+class Utf8Check {
+public:
+    void Add(unsigned char b);
+    bool Valid() const { return valid_ && need_ == 0; }
+    void Reset() { *this = Utf8Check(); }
+
+private:
+    bool valid_ = true;
+    int need_ = 0;
+    unsigned char lo_ = 0x80;
+    unsigned char hi_ = 0xBF;
+};
+
+// raw holds at most kKeepBytes of the text; overlong says that more followed.
+void DecodeText(std::string_view raw, bool utf8, bool overlong, TextLine& line);
+
+}  // namespace placardo

@@ -1,0 +1,79 @@
+// Lines against the insert's edges as printed, and shrinking them to fit.
+
+#include "print/line_fit.h"
+
+#include <gtest/gtest.h>
+
+#include "model/parts.h"
+#include "model/text_codec.h"
+
+namespace placardo::test {
+namespace {
+
+constexpr int kPart = 1;
+constexpr float kEdgeGap = 0.25f;
+
+// One line of the given justification (0 left, 1 right, 2 centred), its anchor kEdgeGap inside
+// the edge it runs from, sized to `times` the width it has there.
+Sign Line(int justify, float times, const char* text = "Outpatient Registration") {
+    Sign s = EmptySign();
+    InitSign(s, "Arial");
+    s.part = kPart;
+    s.numLines = 1;
+    CopyText(s.lineText[0], text);
+    s.lineJustify[0] = static_cast<int16_t>(justify);
+    const float width = PartWidth(kPart);
+    s.lineMargin[0] = justify == 0 ? kEdgeGap : justify == 1 ? width - kEdgeGap : width / 2;
+    const float room = justify == 2 ? width : width - kEdgeGap;
+    s.lineSize[0] = 0.5f;
+    s.lineSize[0] *= times * room / PrintedWidth(s, 0);
+    return s;
+}
+
+TEST(LineFitTest, FindsTheEdgeALineRunsPast) {
+    for (const int justify : {0, 1, 2}) {
+        EXPECT_FALSE(OverrunOf(Line(justify, 0.9f), 0)) << justify;
+        const auto overrun = OverrunOf(Line(justify, 1.1f), 0);
+        ASSERT_TRUE(overrun) << justify;
+        EXPECT_EQ(overrun->edge, justify == 1 ? InsertEdge::Left : InsertEdge::Right) << justify;
+        const float room = justify == 2 ? PartWidth(kPart) / 2 : PartWidth(kPart) - kEdgeGap;
+        EXPECT_NEAR(overrun->inches, 0.1f * room, 0.03f) << justify;
+    }
+    Sign empty = Line(0, 3.0f);
+    CopyText(empty.lineText[0], "");
+    EXPECT_TRUE(FindOverruns(empty).empty());
+}
+
+TEST(LineFitTest, ALineTooLongShrinksToTheLargestSizeThatFits) {
+    for (const int justify : {0, 1, 2}) {
+        Sign s = Line(justify, 1.1f);
+        const Sign before = s;
+        ASSERT_TRUE(FitLine(s, 0)) << justify;
+        EXPECT_FALSE(OverrunOf(s, 0)) << justify;
+        EXPECT_LT(s.lineSize[0], before.lineSize[0]);
+        EXPECT_GT(s.lineSize[0], before.lineSize[0] / 1.1f * 0.97f) << "shrunk no more than needed";
+        Sign larger = s;
+        larger.lineSize[0] *= 1.01f;
+        EXPECT_TRUE(OverrunOf(larger, 0)) << justify;
+        EXPECT_EQ(s.lineMargin[0], before.lineMargin[0]);
+        EXPECT_EQ(s.lineJustify[0], before.lineJustify[0]);
+    }
+}
+
+TEST(LineFitTest, ALineThatFitsStaysAndOneFarTooLongIsHalvedAndStillRunsPast) {
+    Sign fits = Line(0, 0.9f);
+    const float size = fits.lineSize[0];
+    EXPECT_TRUE(FitLine(fits, 0));
+    EXPECT_EQ(fits.lineSize[0], size);
+
+    Sign far = Line(2, 3.0f);
+    const float farSize = far.lineSize[0];
+    const std::vector<LineOverrun> left = CheckLines(far, true);
+    EXPECT_EQ(far.lineSize[0], farSize / 2);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(OverrunMessage(12, far, left[0]).substr(0, 44),
+              "sign 12, line 1 'Outpatient Registration' ru");
+}
+
+}  // namespace
+}  // namespace placardo::test
