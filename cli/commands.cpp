@@ -3,10 +3,22 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <iostream>
+
+#include "cli/print_source.h"
 
 namespace placardo::cli {
 namespace {
+
+// One option table of several, so that commands share the rows they have in common.
+template <std::size_t... N>
+constexpr std::array<Option, (N + ...)> Join(const Option (&... tables)[N]) {
+    std::array<Option, (N + ...)> all{};
+    std::size_t at = 0;
+    ((std::copy(std::begin(tables), std::end(tables), all.begin() + at), at += N), ...);
+    return all;
+}
 
 constexpr Option kNewOptions[] = {
     {"part", "CODE", "the insert part: PLS44, \"NR 35\" and so on, in any letter case"},
@@ -41,17 +53,14 @@ constexpr Option kSymbolsOptions[] = {
     {"dpi", "N", "dots per inch, 36 to 600 (default 150)"},
 };
 
-constexpr Option kPrintOptions[] = {
+constexpr Option kPrintDevices[] = {
     {"pdf", "OUT.pdf", "print into this PDF file"},
     {"printer", "NAME", "print on this printer of the print server"},
-    {"position", "N", "the insert position of a template's sign, from 1 (default 1)"},
-    {"paper", "orin|seiko",
-     "Orin Inserts (default) or Seiko Legal, which is legal paper with the "
-     "first four positions 1.5 inches lower"},
-    {"crop", nullptr, "crop marks at every insert's corners"},
-    {"source", "bin|manual", "the automatic paper bin (default) or manual feed"},
-    {"margins", "X,Y", "the printer's margins in inches (default: those of Placardo.ini)"},
 };
+constexpr Option kPrintSource[] = {
+    {"source", "bin|manual", "the automatic paper bin (default) or manual feed"},
+};
+constexpr auto kPrintOptions = Join(kPrintDevices, kJobOptions, kPrintSource);
 
 const Command kCommands[] = {
     {"new", "new --part CODE [--format N] -o FILE.tpl",
@@ -89,12 +98,13 @@ const Command kCommands[] = {
      "draw the whole symbol catalogue as a contact sheet, dark on light and light on dark", "",
      kSymbolsOptions, RunSymbols},
     {"print",
-     "print FILE (--pdf OUT.pdf | --printer NAME) [--position N] [--paper orin|seiko] [--crop] "
-     "[--source bin|manual] [--margins X,Y]",
+     "print FILE (--pdf OUT.pdf | --printer NAME) [--position N | --start N] [--signs LIST] "
+     "[--copies N] [--paper orin|seiko] [--crop] [--source bin|manual] [--margins X,Y]",
      "print a template's sign at an insert position, or a batch sheet by sheet, with the sheet "
      "layout of its part",
-     "A batch fills the positions of each sheet in order, with the layout of its first sign's\n"
-     "part; its progress goes to standard error when it takes more than one sheet.\n",
+     "A batch fills the positions of each sheet in order from --start, with the layout of the\n"
+     "part of the first sign it prints; its progress goes to standard error when it takes more\n"
+     "than one sheet.\n",
      kPrintOptions, RunPrint},
 };
 

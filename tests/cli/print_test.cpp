@@ -5,11 +5,13 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "model/palette.h"
 #include "model/parts.h"
 #include "model/sign.h"
 #include "model/text_codec.h"
+#include "print/sheet.h"
 #include "tests/cli/cli_run.h"
 #include "tests/print/pdf_tools.h"
 
@@ -102,6 +104,77 @@ TEST_F(CliPrint, ABatchPrintsSheetBySheetAndTellsItsProgress) {
         EXPECT_NE(text.find("Desk " + std::to_string(k)), std::string::npos);
 }
 
+// Which sheet and insert position each sign's text landed at, read back from the PDF: the
+// position whose margin point (less the margins) the word starts at.
+struct Landing {
+    std::string text;
+    int page;
+    int position;
+    friend bool operator==(const Landing&, const Landing&) = default;
+    friend void PrintTo(const Landing& l, std::ostream* os) {
+        *os << l.text << " on sheet " << l.page << " at " << l.position + 1;
+    }
+};
+
+std::vector<Landing> Landings(const std::string& pdf, int part, const Sign& design, float mx,
+                              float my) {
+    std::vector<Landing> out;
+    for (const PdfWord& w : PdfWords(pdf)) {
+        int found = -1;
+        for (int p = 0; p < SheetCapacity(part); ++p) {
+            const double x = (partbase[part][p][0] - mx + design.lineMargin[0]) * 72;
+            const double y = (partbase[part][p][1] - my + design.lineBaseline[0]) * 72;
+            if (std::abs(w.xMin - x) < 1.0 && w.yMin < y && y < w.yMax) found = p;
+        }
+        out.push_back({w.text, w.page, found});
+    }
+    return out;
+}
+
+TEST_F(CliPrint, StartSignsAndCopiesPlaceEachSignOnItsSheetAndPosition) {
+    constexpr int16_t kPart = 6;  // PLMS16, 18 to a sheet
+    ASSERT_EQ(SheetCapacity(kPart), 18);
+    std::string bytes;
+    for (const char* name : {"S1", "S2", "S3", "S4", "S5"})
+        bytes += Bytes(Plate(kPart, name, "01 White"));
+    const std::string plb = WriteFile(dir_, "names.plb", bytes);
+    const std::string pdf = Path("names.pdf");
+    struct Case {
+        std::vector<std::string> options;
+        int pages;
+        std::vector<Landing> landings;  // in the order of the text on the pages
+    } cases[] = {
+        {{"--start", "17", "--signs", "1-3"}, 2, {{"S1", 1, 16}, {"S2", 1, 17}, {"S3", 2, 0}}},
+        {{"--signs", "4,2"}, 1, {{"S2", 1, 0}, {"S4", 1, 1}}},
+        {{"--copies", "3", "--signs", "2,1"},
+         1,
+         {{"S1", 1, 0}, {"S1", 1, 1}, {"S1", 1, 2}, {"S2", 1, 3}, {"S2", 1, 4}, {"S2", 1, 5}}},
+        {{"--signs", "5-", "--copies", "2", "--start", "18"}, 2, {{"S5", 1, 17}, {"S5", 2, 0}}},
+    };
+    const Sign design = Plate(kPart, "", "01 White");
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"print", plb, "--pdf", pdf, "--margins", "0.25,0"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliResult r = RunCli(args);
+        ASSERT_EQ(r.exitCode, 0) << c.options[0] << "\n" << r.err;
+        EXPECT_EQ(r.out, std::to_string(c.landings.size()) + " signs on " +
+                             std::to_string(c.pages) + (c.pages == 1 ? " sheet: " : " sheets: ") +
+                             pdf + "\n");
+        EXPECT_EQ(PdfInfoOf(pdf).pages, c.pages) << c.options[0];
+        EXPECT_EQ(Landings(pdf, kPart, design, 0.25f, 0), c.landings) << c.options[0];
+    }
+}
+
+TEST_F(CliPrint, CopiesOfATemplateFollowItsPosition) {
+    const std::string tpl = WriteFile(dir_, "door.tpl", Bytes(Plate(0, "Door", "01 White")));
+    const std::string pdf = Path("door.pdf");
+    const CliResult r = RunCli(
+        {"print", tpl, "--pdf", pdf, "--position", "3", "--copies", "3", "--margins", "0,0"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Landings(pdf, 0, Plate(0, "", "01 White"), 0, 0),
+              (std::vector<Landing>{{"Door", 1, 2}, {"Door", 1, 3}, {"Door", 2, 0}}));
+}
+
 TEST_F(CliPrint, AWrongCommandLineIsRefusedAndNothingIsWritten) {
     const std::string tpl = WriteFile(dir_, "t.tpl", Bytes(Plate(1, "x", "01 White")));
     const std::string plb = WriteFile(
@@ -119,6 +192,24 @@ TEST_F(CliPrint, AWrongCommandLineIsRefusedAndNothingIsWritten) {
          2,
          "Position 3 is not on a sheet of PLS44, which has positions 1 to 2."},
         {{"print", plb, "--pdf", pdf, "--position", "2"}, 2, "--position is for one sign"},
+        {{"print", tpl, "--pdf", pdf, "--start", "2"}, 2, "--start is for a batch"},
+        {{"print", plb, "--pdf", pdf, "--start", "12"},
+         2,
+         "Position 12 is not on a sheet of PLMS18, which has positions 1 to 11."},
+        {{"print", plb, "--pdf", pdf, "--start", "19"}, 2, "--start takes an insert position"},
+        {{"print", plb, "--pdf", pdf, "--start", "1", "--position", "1"}, 2, "give one"},
+        {{"print", plb, "--pdf", pdf, "--signs", "3"},
+         2,
+         "there is no sign 3: the batch holds 2 signs"},
+        {{"print", plb, "--pdf", pdf, "--signs", "1,3-"}, 2, "there is no sign 3"},
+        {{"print", tpl, "--pdf", pdf, "--signs", "2"}, 2, "the batch holds 1 sign"},
+        {{"print", plb, "--pdf", pdf, "--signs", "2-1"}, 2, "the range '2-1' runs backwards"},
+        {{"print", plb, "--pdf", pdf, "--signs", "0"}, 2, "a list of sign numbers from 1"},
+        {{"print", plb, "--pdf", pdf, "--signs", "1,,2"}, 2, "a list of sign numbers from 1"},
+        {{"print", plb, "--pdf", pdf, "--copies", "0"},
+         2,
+         "--copies takes a number from 1 to 1000"},
+        {{"print", plb, "--pdf", pdf, "--copies", "1001"}, 2, "--copies takes a number"},
         {{"print", tpl, "--pdf", pdf, "--paper", "a4"}, 2, "--paper takes orin"},
         {{"print", tpl, "--pdf", pdf, "--source", "tray"}, 2, "--source takes bin"},
         {{"print", tpl, "--pdf", pdf, "--margins", "0.25"}, 2, "--margins takes X,Y"},
