@@ -61,6 +61,13 @@ constexpr Option kPrintSource[] = {
     {"source", "bin|manual", "the automatic paper bin (default) or manual feed"},
 };
 constexpr auto kPrintOptions = Join(kPrintDevices, kJobOptions, kPrintSource);
+constexpr Option kPreviewOutput[] = {
+    {"output", "PAGE.png",
+     "the PNG to write (-o); with a %d for the sheet number when the job takes more than one "
+     "sheet, as sheet-%d.png (from 1); - for standard output"},
+    {"dpi", "D", "dots per inch, 24 to 300 (default 96)"},
+};
+constexpr auto kPreviewOptions = Join(kJobOptions, kPreviewOutput);
 
 const Command kCommands[] = {
     {"new", "new --part CODE [--format N] -o FILE.tpl",
@@ -106,6 +113,16 @@ const Command kCommands[] = {
      "part of the first sign it prints; its progress goes to standard error when it takes more\n"
      "than one sheet.\n",
      kPrintOptions, RunPrint},
+    {"preview",
+     "preview FILE [--position N | --start N] [--signs LIST] [--copies N] [--paper orin|seiko] "
+     "[--crop] [--margins X,Y] -o PAGE.png [--dpi D]",
+     "draw the sheets of a print job as they will print: the paper, its printable area, every "
+     "insert position outlined and numbered, and the signs at their places",
+     "The signs are drawn by the print renderers as into the PDF file, at 300 dots per inch,\n"
+     "then brought to D; the outlines and numbers are drawn at D. Empty positions (before\n"
+     "--start, or after the last sign) show as numbered outlines. The paper's corner is the\n"
+     "picture's corner: the margins move the printable area, not the signs.\n",
+     kPreviewOptions, RunPreview},
 };
 
 bool warned = false;
