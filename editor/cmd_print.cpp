@@ -1,5 +1,5 @@
-// Print (400), Page Alignment (403) and Print Batch (606): the print jobs and the margins'
-// correction.
+// Print (400), Print Preview (901), Page Alignment (403) and Print Batch (606): the print jobs,
+// the sheet before it is printed, and the margins' correction.
 
 #include "batch/batch_dialogs.h"
 #include "batch/batch_store.h"
@@ -27,6 +27,11 @@ void RunPrint(EditorContext& ctx, int id) {
     PrintSingleSign(PrintHostOf(ctx), ctx.sign);
 }
 
+void RunPrintPreview(EditorContext& ctx, int id) {
+    (void)id;
+    PreviewSingleSign(PrintHostOf(ctx), ctx.sign);
+}
+
 void RunPageAlignment(EditorContext& ctx, int id) {
     (void)id;
     RunPageSetUpDialog(ctx.dialogs, ctx.boxes, ctx.windows.hWndMainFrame, ctx.settingsFile,
@@ -44,7 +49,8 @@ void RunPrintBatch(EditorContext& ctx, int id) {
         return readError.empty() &&
                ReadSign(ctx.batch.workFilePath, sign, index, readError) == ReadResult::Read;
     };
-    PrintBatchSigns(PrintHostOf(ctx), read, ctx.sign);
+    const long count = RecordCount(ctx.batch.workFilePath, readError);
+    if (count > 0) PrintBatchSigns(PrintHostOf(ctx), read, count, ctx.sign);
     if (!readError.empty()) ShowFileError(ctx, readError);
     std::string error;
     if (!CloseText(ctx.batch, error)) ShowFileError(ctx, error);

@@ -24,6 +24,7 @@ void RunStyle(EditorContext& ctx, int id);          // 301..304
 void RunUnits(EditorContext& ctx, int id);          // 529, 530
 void RunExit(EditorContext& ctx, int id);           // 401
 void RunPrint(EditorContext& ctx, int id);          // 400
+void RunPrintPreview(EditorContext& ctx, int id);   // 901
 void RunPageAlignment(EditorContext& ctx, int id);  // 403
 void RunPrintBatch(EditorContext& ctx, int id);     // 606
 void RunAdd(EditorContext& ctx, int id);            // 701..703: text, symbol, rule

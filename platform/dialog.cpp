@@ -98,8 +98,18 @@ public:
             bar_->setFocusPolicy(Qt::StrongFocus);
             row->addWidget(bar_);
         }
-        setFixedSize(control.pixels.width, control.pixels.height);
+        if (control.style & ctl::kStretch) {
+            setMinimumSize(control.pixels.width, control.pixels.height);
+            setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        } else {
+            setFixedSize(control.pixels.width, control.pixels.height);
+        }
     }
+    void SetPicture(const QImage& picture) {
+        picture_ = picture;
+        client_->update();
+    }
+    const QImage& picture() const { return picture_; }
 
     QScrollBar* bar() const { return bar_; }
     DeviceRect ClientRect() const {
@@ -135,6 +145,13 @@ private:
             {
                 QPainter painter(this);
                 painter.fillRect(rect(), palette().window());
+                if (const QImage& picture = area_.picture_; !picture.isNull()) {
+                    const QSize fitted = picture.size().scaled(size(), Qt::KeepAspectRatio);
+                    QRect target(QPoint(), fitted);
+                    target.moveCenter(rect().center());
+                    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                    painter.drawImage(target, picture);
+                }
                 const DeviceRect r = area_.ClientRect();
                 painter.translate(-r.left, -r.top);
                 PainterSurface surface(painter);
@@ -152,6 +169,7 @@ private:
     Client* client_;
     QScrollBar* bar_ = nullptr;
     QImage drawn_;
+    QImage picture_;
 };
 
 class Dialog::OwnerDrawDelegate final : public QStyledItemDelegate {
@@ -284,7 +302,12 @@ QWidget* Dialog::MakeControl(const DialogControl& c) {
 
 void Dialog::Build() {
     auto* grid = new QGridLayout(this);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
+    const bool stretches = std::any_of(
+        template_.controls.begin(), template_.controls.end(), [](const DialogControl& c) {
+            return c.kind == ControlKind::Custom && (c.style & ctl::kStretch);
+        });
+    grid->setSizeConstraint(stretches ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
+    setSizeGripEnabled(stretches);
     std::vector<QGroupBox*> boxes;
     std::vector<QGridLayout*> grids{grid};
     for (const DialogControl& c : template_.controls)
@@ -381,9 +404,11 @@ void Dialog::Build() {
             }
             for (const Placed& p : cells) {
                 const DialogCell& at = p.control->at;
-                const Qt::Alignment align =
-                    p.control->kind == ControlKind::Custom ? Qt::AlignCenter : Qt::Alignment();
+                const bool custom = p.control->kind == ControlKind::Custom;
+                const bool stretch = custom && (p.control->style & ctl::kStretch);
+                const Qt::Alignment align = custom && !stretch ? Qt::AlignCenter : Qt::Alignment();
                 grids[g]->addWidget(p.widget, at.row, at.column, at.rowSpan, at.columnSpan, align);
+                if (stretch) grids[g]->setRowStretch(at.row, 1);
             }
         }
     }
@@ -578,6 +603,15 @@ void Dialog::ShowScrollBar(int id, bool shown) {
 
 void Dialog::Scrolled(int id, ScrollCode code, int thumb) {
     if (!ended_) procedure_.OnVScroll(*this, id, code, thumb);
+}
+
+void Dialog::SetItemPicture(int id, const QImage& picture) {
+    if (auto* area = dynamic_cast<CustomArea*>(Item(id))) area->SetPicture(picture);
+}
+
+QImage Dialog::ItemPicture(int id) const {
+    const auto* area = dynamic_cast<const CustomArea*>(Item(id));
+    return area ? area->picture() : QImage();
 }
 
 DeviceRect Dialog::ItemRect(int id) const {

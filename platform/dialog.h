@@ -128,6 +128,10 @@ public:
 
     // The part of a custom area its procedure paints, in the template's client pixels.
     DeviceRect ItemRect(int id) const;
+    // A picture a custom area shows under what its procedure paints, as large as it fits,
+    // centred and in its own proportions; a null image shows none.
+    void SetItemPicture(int id, const QImage& picture);
+    QImage ItemPicture(int id) const;
     // Repaints a custom area or list, and asks the procedure for the control's colours again.
     // What an ItemDC drew on the area is wiped.
     void InvalidateItem(int id);

@@ -216,6 +216,34 @@ constexpr DialogControl kFileDialog[] = {
     {K::PushButton, kFileCancel, "Cancel", ctl::kCancel, {.row = 1, .column = 3}},
 };
 
+constexpr DialogControl kPrintPreviewDialog[] = {
+    {K::Custom,
+     kPreviewSheet,
+     "",
+     ctl::kStretch | ctl::kBorder,
+     {.row = 0, .column = 0, .columnSpan = 5},
+     0,
+     {0, 0, 600, 480}},
+    {K::PushButton, kPreviewPrevious, "P&revious Sheet", 0, {.row = 1, .column = 0}},
+    {K::Static, kPreviewNumber, "", ctl::kCenter, {.row = 1, .column = 1}, 60},
+    {K::PushButton, kPreviewNext, "&Next Sheet", 0, {.row = 1, .column = 2}},
+    {K::DefaultButton, kPreviewPrint, "&Print", 0, {.row = 1, .column = 3}},
+    {K::PushButton, kPreviewClose, "&Close", ctl::kCancel, {.row = 1, .column = 4}},
+};
+
+constexpr DialogControl kPrintBatchDialog[] = {
+    {K::Static, kBatchCount, "", 0, {.row = 0, .column = 0, .columnSpan = 3}},
+    {K::RadioButton, kBatchAllSigns, "&All signs", 0, {.row = 1, .column = 0, .columnSpan = 3}},
+    {K::RadioButton, kBatchSomeSigns, "&Only signs:", 0, {.row = 2, .column = 0}},
+    {K::Edit, kBatchSignList, "", 0, {.row = 2, .column = 1, .columnSpan = 2}, 80},
+    {K::Static, 0, "as 3, 1-4,9 or 7- (to the end)", 0, {.row = 3, .column = 1, .columnSpan = 2}},
+    {K::Static, 0, "&Copies of each:", 0, {.row = 4, .column = 0}},
+    {K::Edit, kBatchCopies, "", 0, {.row = 4, .column = 1}, 30},
+    {K::DefaultButton, kBatchPrint, "&Print", 0, {.row = 5, .column = 0}},
+    {K::PushButton, kBatchPreview, "Pre&view...", 0, {.row = 5, .column = 1}},
+    {K::PushButton, kBatchCancel, "Cancel", ctl::kCancel, {.row = 5, .column = 2}},
+};
+
 constexpr std::array kDialogs = {
     DialogTemplate{"TextDialog", 0, "Text Edit", kTextDialog},
     DialogTemplate{"ColorDialog", 0, nullptr, kColorDialog},
@@ -232,6 +260,8 @@ constexpr std::array kDialogs = {
     DialogTemplate{"", 37, nullptr, kBatchSourceDialog},
     DialogTemplate{"", 38, "File Open", kFileDialog},
     DialogTemplate{"", 39, "File Save As", kFileDialog},
+    DialogTemplate{"PrintPreviewDialog", 0, "Print Preview", kPrintPreviewDialog},
+    DialogTemplate{"PrintBatchDialog", 0, "Print Batch", kPrintBatchDialog},
 };
 
 }  // namespace
