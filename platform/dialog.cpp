@@ -105,11 +105,22 @@ public:
             setFixedSize(control.pixels.width, control.pixels.height);
         }
     }
-    void SetPicture(const QImage& picture) {
-        picture_ = picture;
+    void SetPicture(PictureFn picture) {
+        pictureFn_ = std::move(picture);
+        picture_ = QImage();
         client_->update();
     }
-    const QImage& picture() const { return picture_; }
+    const QImage& Picture() {
+        const QSize pixels = (QSizeF(client_->size()) * client_->devicePixelRatioF()).toSize();
+        if (!pictureFn_)
+            picture_ = QImage();
+        else if (picture_.isNull() || pictureFor_ != pixels) {
+            picture_ = pictureFn_(pixels);
+            picture_.setDevicePixelRatio(client_->devicePixelRatioF());
+            pictureFor_ = pixels;
+        }
+        return picture_;
+    }
 
     QScrollBar* bar() const { return bar_; }
     DeviceRect ClientRect() const {
@@ -145,12 +156,10 @@ private:
             {
                 QPainter painter(this);
                 painter.fillRect(rect(), palette().window());
-                if (const QImage& picture = area_.picture_; !picture.isNull()) {
-                    const QSize fitted = picture.size().scaled(size(), Qt::KeepAspectRatio);
-                    QRect target(QPoint(), fitted);
-                    target.moveCenter(rect().center());
-                    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-                    painter.drawImage(target, picture);
+                if (const QImage& picture = area_.Picture(); !picture.isNull()) {
+                    QRectF target(QPointF(), picture.deviceIndependentSize());
+                    target.moveCenter(QRectF(rect()).center());
+                    painter.drawImage(target.topLeft(), picture);
                 }
                 const DeviceRect r = area_.ClientRect();
                 painter.translate(-r.left, -r.top);
@@ -169,7 +178,9 @@ private:
     Client* client_;
     QScrollBar* bar_ = nullptr;
     QImage drawn_;
+    PictureFn pictureFn_;
     QImage picture_;
+    QSize pictureFor_;
 };
 
 class Dialog::OwnerDrawDelegate final : public QStyledItemDelegate {
@@ -605,13 +616,13 @@ void Dialog::Scrolled(int id, ScrollCode code, int thumb) {
     if (!ended_) procedure_.OnVScroll(*this, id, code, thumb);
 }
 
-void Dialog::SetItemPicture(int id, const QImage& picture) {
-    if (auto* area = dynamic_cast<CustomArea*>(Item(id))) area->SetPicture(picture);
+void Dialog::SetItemPicture(int id, PictureFn picture) {
+    if (auto* area = dynamic_cast<CustomArea*>(Item(id))) area->SetPicture(std::move(picture));
 }
 
 QImage Dialog::ItemPicture(int id) const {
-    const auto* area = dynamic_cast<const CustomArea*>(Item(id));
-    return area ? area->picture() : QImage();
+    auto* area = dynamic_cast<CustomArea*>(Item(id));
+    return area ? area->Picture() : QImage();
 }
 
 DeviceRect Dialog::ItemRect(int id) const {

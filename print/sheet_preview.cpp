@@ -8,6 +8,7 @@
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "print/image_device.h"
+#include "print/pdf_device.h"
 #include "print/sheet_plan.h"
 
 namespace placardo {
@@ -66,28 +67,33 @@ std::vector<bool> SheetPreview::Filled(std::int64_t sheet) const {
 }
 
 QImage SheetPreview::Draw(std::int64_t sheet, double dpi, std::string& error) const {
+    const QImage signs = Signs(sheet, error);
+    if (signs.isNull()) return signs;
+    const QImage picture = Picture(signs, sheet, dpi);
+    if (picture.isNull()) error = "there is not enough memory for the image of a sheet";
+    return picture;
+}
+
+QImage SheetPreview::Signs(std::int64_t sheet, std::string& error) const {
     ImageDevice device(margins_);
     const PrintOutcome outcome = PrintSheet(read_, palette_, options_, margins_, sheet, device);
     if (!outcome.ok) {
         error = outcome.error;
         return {};
     }
+    if (!device.pages().empty()) return device.pages().front();
+    const QSizeF paper = paperInches() * kPdfDpi;
+    QImage blank(paper.toSize(), QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    return blank;
+}
+
+QImage SheetPreview::Picture(const QImage& signs, std::int64_t sheet, double dpi) const {
     const QSizeF paper = paperInches() * dpi;
     const QSize size(std::max(1, static_cast<int>(std::lround(paper.width()))),
                      std::max(1, static_cast<int>(std::lround(paper.height()))));
-    QImage image;
-    if (device.pages().empty()) {
-        image = QImage(size, QImage::Format_RGB32);
-        image.fill(Qt::white);
-    } else {
-        image =
-            device.pages().front().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    if (image.isNull()) {
-        error = "there is not enough memory for the image of a sheet";
-        return {};
-    }
-    Outline(image, sheet, dpi);
+    QImage image = signs.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (!image.isNull()) Outline(image, sheet, dpi);
     return image;
 }
 

@@ -34,6 +34,10 @@ public:
     double FitDpi(QSizeF box) const;
     // Sheet `sheet` (from 0) at `dpi`; a null image with the reason when it cannot be drawn.
     QImage Draw(std::int64_t sheet, double dpi, std::string& error) const;
+    // The same in two steps, for a window that shows one sheet at many sizes: the signs of the
+    // sheet as they print, then that brought to `dpi` with the outlines and numbers over it.
+    QImage Signs(std::int64_t sheet, std::string& error) const;
+    QImage Picture(const QImage& signs, std::int64_t sheet, double dpi) const;
 
 private:
     SheetPreview(const ReadSignFn& read, std::int64_t count, const Palette& palette,

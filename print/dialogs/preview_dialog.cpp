@@ -1,7 +1,5 @@
 #include "print/dialogs/preview_dialog.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 
 #include "platform/dialog.h"
@@ -16,19 +14,10 @@ namespace {
 
 using namespace dlg;
 
-// The picture is drawn once a sheet, as large as the screen could show it, and the window
-// scales it to its own size.
-double ScreenDpi(const SheetPreview& preview) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSizeF room =
-        screen ? QSizeF(screen->availableSize()) * screen->devicePixelRatio() : QSizeF(1024, 768);
-    return std::clamp(preview.FitDpi(room), double(kMinPreviewDpi), double(kMaxPreviewDpi));
-}
-
 class PreviewProcedure final : public DialogProcedure {
 public:
     PreviewProcedure(MessageBoxes& boxes, const SheetPreview& preview)
-        : boxes_(boxes), preview_(preview), sheets_(preview.sheets()), dpi_(ScreenDpi(preview)) {}
+        : boxes_(boxes), preview_(preview), sheets_(preview.sheets()) {}
 
     void OnInitDialog(Dialog& dlg) override { Show(dlg, 0); }
     void OnActivate(Dialog& dlg) override { dlg.SetItemFocus(kPreviewPrint); }
@@ -42,14 +31,20 @@ public:
 private:
     void Show(Dialog& dlg, std::int64_t sheet) {
         std::string error;
-        const QImage picture = preview_.Draw(sheet, dpi_, error);
-        if (picture.isNull()) {
+        // The signs are drawn once a sheet, the picture of them for every size of the window.
+        QImage signs = preview_.Signs(sheet, error);
+        if (signs.isNull()) {
             boxes_.Show(&dlg,
                         {"The sheet cannot be shown: " + error, "Print Preview", BoxIcon::Stop});
             return;
         }
         sheet_ = sheet;
-        dlg.SetItemPicture(kPreviewSheet, picture);
+        signs_ = std::move(signs);
+        dlg.SetItemPicture(kPreviewSheet, [this](QSize pixels) {
+            const double dpi = std::clamp(preview_.FitDpi(QSizeF(pixels)), double(kMinPreviewDpi),
+                                          double(kMaxPreviewDpi));
+            return preview_.Picture(signs_, sheet_, dpi);
+        });
         dlg.SetItemText(kPreviewNumber, "Sheet " + std::to_string(sheet + 1) + " of " +
                                             std::to_string(std::max<std::int64_t>(1, sheets_)));
         dlg.EnableItem(kPreviewPrevious, sheet_ > 0);
@@ -59,8 +54,8 @@ private:
     MessageBoxes& boxes_;
     const SheetPreview& preview_;
     std::int64_t sheets_;
-    double dpi_;
     std::int64_t sheet_ = 0;
+    QImage signs_;
 };
 
 }  // namespace
