@@ -60,14 +60,19 @@ constexpr Option kPrintDevices[] = {
 constexpr Option kPrintSource[] = {
     {"source", "bin|manual", "the automatic paper bin (default) or manual feed"},
 };
-constexpr auto kPrintOptions = Join(kPrintDevices, kJobOptions, kPrintSource);
+constexpr auto kPrintOptions = Join(kPrintDevices, kSignOptions, kPaperOptions, kPrintSource);
 constexpr Option kPreviewOutput[] = {
     {"output", "PAGE.png",
      "the PNG to write (-o); with a %d for the sheet number when the job takes more than one "
      "sheet, as sheet-%d.png (from 1); - for standard output"},
     {"dpi", "D", "dots per inch, 24 to 300 (default 96)"},
 };
-constexpr auto kPreviewOptions = Join(kJobOptions, kPreviewOutput);
+constexpr auto kPreviewOptions = Join(kSignOptions, kPaperOptions, kPreviewOutput);
+constexpr Option kTestSheetOwn[] = {
+    {"part", "CODE", "the insert part whose sheet it is: PLS44, \"NR 35\" and so on"},
+    {"units", "in|mm", "the ruler's unit: inches (default) or millimetres"},
+};
+constexpr auto kTestSheetOptions = Join(kPrintDevices, kTestSheetOwn, kPaperOptions);
 
 const Command kCommands[] = {
     {"new", "new --part CODE [--format N] -o FILE.tpl",
@@ -123,6 +128,15 @@ const Command kCommands[] = {
      "--start, or after the last sign) show as numbered outlines. The paper's corner is the\n"
      "picture's corner: the margins move the printable area, not the signs.\n",
      kPreviewOptions, RunPreview},
+    {"test-sheet",
+     "test-sheet --part CODE (--pdf OUT.pdf | --printer NAME) [--units in|mm] "
+     "[--paper orin|seiko] [--margins X,Y]",
+     "print the page that finds the printer's offsets: the part's inserts outlined with a cross "
+     "at each one's top-left corner, where the margins put them, and a ruler along two edges",
+     "Print it on a sheet of inserts. Where a cross misses its insert's corner, the distance\n"
+     "from the cross to the corner, right and down (left and up negative), is the correction\n"
+     "the editor's Page Alignment takes; the rulers count from the paper's edge.\n",
+     kTestSheetOptions, RunTestSheet},
 };
 
 bool warned = false;

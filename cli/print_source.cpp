@@ -1,11 +1,16 @@
 #include "cli/print_source.h"
 
+#include <QPrinterInfo>
+
 #include "cli/commands.h"
+#include "cli/output.h"
 #include "model/palette.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "platform/program_directory.h"
 #include "platform/quoted.h"
+#include "print/pdf_device.h"
+#include "print/printer_device.h"
 
 namespace placardo::cli {
 namespace {
@@ -21,7 +26,36 @@ std::string ParsePosition(const Args& args, const char* name, int& position) {
     return "";
 }
 
+std::string KnownPrinters() {
+    std::string names;
+    for (const QString& name : QPrinterInfo::availablePrinterNames())
+        names += (names.empty() ? "" : ", ") + Quoted(name.toStdString());
+    return names.empty() ? "the print server knows no printer" : "printers: " + names;
+}
+
 }  // namespace
+
+std::unique_ptr<PageDevice> OpenPageDevice(const char* command, const Args& args,
+                                           const std::string& input, int& status) {
+    if (args.has("printer")) {
+        const auto printer = NamedPrinter(args.get("printer"));
+        if (printer) return OpenPrinterDevice(*printer);
+        status = UsageError(
+            command, "no printer named " + Quoted(args.get("printer")) + "; " + KnownPrinters());
+        return nullptr;
+    }
+    const std::string pdf = args.get("pdf");
+    std::string error;
+    if (pdf == Output::kStandardOutput) {
+        status = UsageError(command, "--pdf takes the name of a file");
+        return nullptr;
+    }
+    if (Output::IsAnInput(pdf, {input}, error)) {
+        status = UsageError(command, error);
+        return nullptr;
+    }
+    return OpenPdfDevice(QString::fromStdString(pdf));
+}
 
 std::string ParseJobOptions(const Args& args, PrintRequest& request) {
     PrintOptions& options = request.options;
@@ -46,11 +80,15 @@ std::string ParseJobOptions(const Args& args, PrintRequest& request) {
                    Quoted(args.get("copies"));
         options.copies = static_cast<int>(*n);
     }
+    options.cropLines = args.has("crop");
+    return ParsePaperOptions(args, request);
+}
+
+std::string ParsePaperOptions(const Args& args, PrintRequest& request) {
     const std::string paper = args.get("paper", "orin");
     if (paper != "orin" && paper != "seiko")
         return "--paper takes orin (Orin Inserts) or seiko (Seiko Legal), not " + Quoted(paper);
-    options.paper = paper == "seiko" ? PaperType::SeikoLegal : PaperType::OrinInserts;
-    options.cropLines = args.has("crop");
+    request.options.paper = paper == "seiko" ? PaperType::SeikoLegal : PaperType::OrinInserts;
     if (args.has("margins")) {
         const auto pair = ParsePair(args.get("margins"));
         if (!pair)
@@ -96,9 +134,13 @@ int PrintSource::Open(const PrintRequest& request) {
     part_ = PartOf(first);
     if (const std::string bad = PositionError(part_, request.options.position); !bad.empty())
         return UsageError(command_, bad);
-    margins_ = request.margins ? *request.margins
-                               : ReadMargins(ProgramFile(QStringLiteral("Placardo.ini")));
+    margins_ = MarginsOf(request);
     return kExitOk;
+}
+
+Margins MarginsOf(const PrintRequest& request) {
+    return request.margins ? *request.margins
+                           : ReadMargins(ProgramFile(QStringLiteral("Placardo.ini")));
 }
 
 void PrintSource::WarnTrailingBytes() const {

@@ -10,6 +10,7 @@
 #include "editor/editor_context.h"
 #include "editor/main_frame.h"
 #include "editor/selection.h"
+#include "model/sign_check.h"
 #include "print/dialogs/page_setup_dialog.h"
 #include "print/dialogs/print_flow.h"
 
@@ -34,8 +35,14 @@ void RunPrintPreview(EditorContext& ctx, int id) {
 
 void RunPageAlignment(EditorContext& ctx, int id) {
     (void)id;
-    RunPageSetUpDialog(ctx.dialogs, ctx.boxes, ctx.windows.hWndMainFrame, ctx.settingsFile,
-                       ctx.shell.IsInch == 1, ctx.shell.globalScale);
+    const bool isInch = ctx.shell.IsInch == 1;
+    const TestSheetFn printTestSheet = [&ctx, isInch](QWidget* owner) {
+        PrintHost host = PrintHostOf(ctx);
+        host.owner = owner;
+        PrintTestSheetOf(host, PartOf(ctx.sign), isInch);
+    };
+    RunPageSetUpDialog(ctx.dialogs, ctx.boxes, ctx.windows.hWndMainFrame, ctx.settingsFile, isInch,
+                       ctx.shell.globalScale, printTestSheet);
 }
 
 // The chosen batch goes through the working file; the working sign ends as its last sign.

@@ -68,6 +68,7 @@ inline constexpr int kAlignY = 202;
 inline constexpr int kAlignOk = 203;
 inline constexpr int kAlignCancel = 204;
 inline constexpr int kAlignSketch = 205;
+inline constexpr int kAlignTestSheet = 23201;  // "Print Test Sheet"
 
 // 31, 32 and 44: the insert position; 1 and 2 are OK and Cancel of every paper dialog.
 inline constexpr int kPaperOk = 1;

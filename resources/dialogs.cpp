@@ -110,7 +110,7 @@ constexpr DialogControl kTextPartDialog[] = {
 };
 
 // "Page Alignment", inch and millimetre alike but for the unit labels.
-constexpr std::array<DialogControl, 9> PageSetUpControls(const char* unit) {
+constexpr std::array<DialogControl, 11> PageSetUpControls(const char* unit) {
     return {{
         {K::Static, 0, "X:", ctl::kRight, {.row = 0, .column = 0}},
         {K::Edit, kAlignX, "", 0, {.row = 0, .column = 1}, 50},
@@ -126,8 +126,16 @@ constexpr std::array<DialogControl, 9> PageSetUpControls(const char* unit) {
          {.row = 2, .column = 0, .columnSpan = 3},
          0,
          {60, 84, 100, 120}},
-        {K::DefaultButton, kAlignOk, "&OK", 0, {.row = 3, .column = 0}},
-        {K::PushButton, kAlignCancel, "&Cancel", ctl::kCancel, {.row = 3, .column = 2}},
+        {K::Static,
+         0,
+         "Print the test sheet on a sheet of inserts. Where a cross misses its\n"
+         "insert's corner, measure from the cross to the corner: X to the right,\n"
+         "Y down (to the left and up are negative), and enter them here.",
+         0,
+         {.row = 3, .column = 0, .columnSpan = 3}},
+        {K::DefaultButton, kAlignOk, "&OK", 0, {.row = 4, .column = 0}},
+        {K::PushButton, kAlignTestSheet, "Print &Test Sheet", 0, {.row = 4, .column = 1}},
+        {K::PushButton, kAlignCancel, "&Cancel", ctl::kCancel, {.row = 4, .column = 2}},
     }};
 }
 

@@ -9,6 +9,7 @@
 #include "print/printer_device.h"
 #include "print/settings_file.h"
 #include "print/sheet_preview.h"
+#include "print/test_sheet.h"
 
 namespace placardo {
 namespace {
@@ -78,6 +79,12 @@ void PreviewSingleSign(const PrintHost& host, Sign& sign) {
     PrintOptions options;
     if (!AskSingleSign(host, sign, options)) return;
     if (Preview(host, OneSign(sign), 1, options)) PrintSingleJob(host, sign, options);
+}
+
+void PrintTestSheetOf(const PrintHost& host, int part, bool isInch) {
+    RunOnDefaultDevice(host, [&](PageDevice& device, const Margins& margins, const PrintMonitor&) {
+        return PrintTestSheet(part, PrintOptions{}, margins, isInch, device);
+    });
 }
 
 void PrintBatchSigns(const PrintHost& host, const ReadSignFn& read, std::int64_t count,

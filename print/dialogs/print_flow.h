@@ -31,6 +31,10 @@ void PrintSingleSign(const PrintHost& host, Sign& sign);
 // The same questions, then the sheet in the "Print Preview" window, whose Print runs the same job.
 void PreviewSingleSign(const PrintHost& host, Sign& sign);
 
+// The test sheet of the part on the default device, with the margins of the settings file and
+// the ruler in inches or millimetres.
+void PrintTestSheetOf(const PrintHost& host, int part, bool isInch);
+
 // PrintBatch: the first position on the first sheet, the paper, then which signs of the batch of
 // `count` and how many of each ("Print Batch", which offers the preview), sheet by sheet;
 // lpSign ends as the last record read. An empty batch asks nothing and prints nothing.

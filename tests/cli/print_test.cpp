@@ -309,6 +309,27 @@ TEST_F(CliPrint, APreviewOfSeveralSheetsNumbersItsPictures) {
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("a.png"))));
 }
 
+TEST_F(CliPrint, TheTestSheetIsThePartsPageWithARulerInTheUnitAsked) {
+    const std::string pdf = Path("test.pdf");
+    const CliResult r = RunCli(
+        {"test-sheet", "--part", "plms16", "--pdf", pdf, "--units", "mm", "--margins", "0,0"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "the test sheet of PLMS16: " + pdf + "\n");
+    EXPECT_EQ(PdfInfoOf(pdf).pageSize, QSizeF(1008, 612)) << "legal, the part's landscape";
+    const std::string text = PdfText(pdf);
+    for (const char* label : {"10 mm", "350", "18"})
+        EXPECT_NE(text.find(label), std::string::npos) << label;
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"test-sheet", "--part", "PLS44", "--pdf", pdf, "--units", "cm"},
+             {"test-sheet", "--part", "PLS45", "--pdf", pdf},
+             {"test-sheet", "--pdf", pdf},
+             {"test-sheet", "--part", "PLS44"},
+         }) {
+        const CliResult bad = RunCli(args);
+        EXPECT_EQ(bad.exitCode, 2) << bad.err;
+    }
+}
+
 TEST_F(CliPrint, AWrongCommandLineIsRefusedAndNothingIsWritten) {
     const std::string tpl = WriteFile(dir_, "t.tpl", Bytes(Plate(1, "x", "01 White")));
     const std::string plb = WriteFile(

@@ -152,6 +152,23 @@ TEST_F(PrintCommands, PageAlignmentAsksInTheUnitOfTheView) {
     EXPECT_EQ(GetProfileString(SettingsFile(), "PageSetUp", "WidthBase", "", 20), "0.250000");
 }
 
+TEST_F(PrintCommands, PageAlignmentPrintsTheTestSheetOfThePartAndStaysOpen) {
+    const NoPrinter none;
+    OpenDoorSign();
+    dialogs.Then("PageSetUpDialog", [](DialogDriver& d) {
+        d.Click(kAlignTestSheet);
+        EXPECT_TRUE(d.IsOpen());
+        d.Click(kAlignCancel);
+    });
+    editor->main().SendCommand(cmd::kPageAlignment);
+    EXPECT_TRUE(dialogs.unexpected.empty() && dialogs.leftOpen.empty());
+    const std::string pdf = none.Document("Placardo Print.pdf").toStdString();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find(pdf), std::string::npos);
+    EXPECT_EQ(PdfInfoOf(pdf).pageSize, QSizeF(612, 792)) << "PLS44's letter, portrait";
+    EXPECT_NE(PdfText(pdf).find("in"), std::string::npos) << "the ruler in the view's inches";
+}
+
 // Print Batch: a batch file chosen in the file dialog, printed sheet by sheet.
 class PrintBatchCommand : public BatchEditorTest {
 protected:
