@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "editor/main_frame.h"
+#include "model/parts.h"
 #include "model/text_codec.h"
 #include "platform/profile.h"
 #include "print/settings_file.h"
@@ -326,9 +327,21 @@ TEST_F(PrintCommands, PrintPreviewShowsTheSignAtItsPositionAndPrintsIt) {
         EXPECT_FALSE(d.Enabled(kPreviewPrevious));
         EXPECT_FALSE(d.Enabled(kPreviewNext));
         const QImage sheet = d.dialog().ItemPicture(kPreviewSheet);
-        // Position 1 is empty, position 2 holds the sign's white face over its bleed: the
-        // preview's insert outline runs round both.
         EXPECT_NEAR(double(sheet.height()) / sheet.width(), 11.0 / 8.5, 0.01);
+        // Position 1 stays empty, with its number; position 2 holds the sign.
+        const double dpi = sheet.width() / 8.5;
+        auto numberPixels = [&](int position) {
+            const QRect slot(int(partbase[1][position][0] * dpi),
+                             int(partbase[1][position][1] * dpi), int(PartWidth(1) * dpi),
+                             int(PartHeight(1) * dpi));
+            int n = 0;
+            for (int y = slot.top() + 2; y < slot.bottom() - 2; ++y)
+                for (int x = slot.left() + 2; x < slot.right() - 2; ++x)
+                    n += (sheet.pixel(x, y) & 0xFFFFFF) == 0xA0B8D8u;
+            return n;
+        };
+        EXPECT_GT(numberPixels(0), 0);
+        EXPECT_EQ(numberPixels(1), 0);
         d.Click(kPreviewPrint);
     });
     editor->main().SendCommand(cmd::kPrintPreview);
