@@ -4,6 +4,7 @@
 #include "batch/record_file.h"
 #include "cli/args.h"
 #include "cli/commands.h"
+#include "cli/record_messages.h"
 #include "model/font_list.h"
 #include "model/formats.h"
 #include "model/parts.h"
@@ -11,24 +12,13 @@
 #include "platform/quoted.h"
 
 namespace placardo::cli {
-namespace {
-
-std::string PartCodes() {
-    std::string codes;
-    for (int p = 0; p < kNumParts; ++p) codes += (p ? ", " : "") + std::string(partname[p]);
-    return codes;
-}
-
-}  // namespace
 
 int RunNew(const Args& args) {
     if (!args.has("part") || !args.has("output") || !args.positionals().empty())
         return UsageError("new", "--part and -o are needed, and nothing else");
     const std::string code = args.get("part");
     const int part = FindPartByCode(code);
-    if (part < 0)
-        return UsageError("new",
-                          "unknown part " + Quoted(code) + "; the parts are: " + PartCodes());
+    if (part < 0) return UsageError("new", UnknownPart(code));
 
     std::optional<long> format;
     if (args.has("format")) {

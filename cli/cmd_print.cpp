@@ -1,169 +1,49 @@
-#include <QPrinterInfo>
 #include <iostream>
 #include <string>
 
-#include "batch/record_file.h"
 #include "cli/args.h"
 #include "cli/commands.h"
-#include "cli/output.h"
+#include "cli/print_source.h"
 #include "model/palette.h"
-#include "model/parts.h"
 #include "model/sign_check.h"
-#include "platform/program_directory.h"
 #include "platform/quoted.h"
-#include "print/pdf_device.h"
 #include "print/print_job.h"
-#include "print/printer_device.h"
-#include "print/settings_file.h"
+#include "print/sheet_plan.h"
 
 namespace placardo::cli {
-namespace {
-
-std::string KnownPrinters() {
-    std::string names;
-    for (const QString& name : QPrinterInfo::availablePrinterNames())
-        names += (names.empty() ? "" : ", ") + Quoted(name.toStdString());
-    return names.empty() ? "the print server knows no printer" : "printers: " + names;
-}
-
-struct Request {
-    PrintOptions options;
-    bool positionGiven = false;
-    std::optional<Margins> margins;
-};
-
-// The options that need no file; "" when they are all right.
-std::string ParseOptions(const Args& args, Request& request) {
-    PrintOptions& options = request.options;
-    if (args.has("position")) {
-        const auto n = ParseIndex(args.get("position"));
-        if (!n || *n < 1 || *n > kMaxSheetPositions)
-            return "--position takes an insert position from 1 to " +
-                   std::to_string(kMaxSheetPositions) +
-                   " (as many as the part's sheet holds), not " + Quoted(args.get("position"));
-        options.position = static_cast<int>(*n) - 1;
-        request.positionGiven = true;
-    }
-    const std::string paper = args.get("paper", "orin");
-    if (paper != "orin" && paper != "seiko")
-        return "--paper takes orin (Orin Inserts) or seiko (Seiko Legal), not " + Quoted(paper);
-    options.paper = paper == "seiko" ? PaperType::SeikoLegal : PaperType::OrinInserts;
-    const std::string source = args.get("source", "bin");
-    if (source != "bin" && source != "manual")
-        return "--source takes bin (automatic paper bin) or manual (manual feed), not " +
-               Quoted(source);
-    options.paperBin = source == "bin";
-    options.cropLines = args.has("crop");
-    if (args.has("margins")) {
-        const auto pair = ParsePair(args.get("margins"));
-        if (!pair || !IsMargin(pair->x) || !IsMargin(pair->y))
-            return "--margins takes X,Y in inches, each less than " +
-                   std::to_string(static_cast<int>(kMaxMargin)) +
-                   " either way, as 0.25,0.25, not " + Quoted(args.get("margins"));
-        request.margins = Margins{pair->x, pair->y};
-    }
-    return "";
-}
-
-// Where the sheets go; null after saying why, with the status in `status`.
-std::unique_ptr<PageDevice> OpenDevice(const Args& args, const std::string& input, int& status) {
-    if (args.has("printer")) {
-        const auto printer = NamedPrinter(args.get("printer"));
-        if (printer) return OpenPrinterDevice(*printer);
-        if (const std::string problem = PrintServerProblem(); !problem.empty()) {
-            status = Fail("print", problem);
-            return nullptr;
-        }
-        status = UsageError(
-            "print", "no printer named " + Quoted(args.get("printer")) + "; " + KnownPrinters());
-        return nullptr;
-    }
-    const std::string pdf = args.get("pdf");
-    std::string error;
-    if (pdf == Output::kStandardOutput) {
-        status = UsageError("print", "--pdf takes the name of a file");
-        return nullptr;
-    }
-    if (Output::IsAnInput(pdf, {input}, error)) {
-        status = UsageError("print", error);
-        return nullptr;
-    }
-    return OpenPdfDevice(QString::fromStdString(pdf));
-}
-
-}  // namespace
 
 int RunPrint(const Args& args) {
     if (args.positionals().size() != 1) return UsageError("print", "one FILE is needed");
     if (args.has("pdf") == args.has("printer"))
         return UsageError("print", "give either --pdf or --printer");
     const std::string& path = args.positionals()[0];
-    Request request;
-    if (const std::string bad = ParseOptions(args, request); !bad.empty())
+    PrintRequest request;
+    if (const std::string bad = ParseJobOptions(args, request); !bad.empty())
         return UsageError("print", bad);
+    const std::string source = args.get("source", "bin");
+    if (source != "bin" && source != "manual")
+        return UsageError("print",
+                          "--source takes bin (automatic paper bin) or manual (manual "
+                          "feed), not " +
+                              Quoted(source));
+    request.options.paperBin = source == "bin";
     int status = kExitOk;
-    const std::unique_ptr<PageDevice> device = OpenDevice(args, path, status);
+    const std::unique_ptr<PageDevice> device = OpenPageDevice("print", args, path, status);
     if (!device) return status;
+    PrintSource file("print", path);
+    if (const int opened = file.Open(request)) return opened;
 
-    std::string error;
-    const auto file = RecordReader::Open(path, error);
-    if (!file) return Fail("print", error);
-    const bool batch = file->count() > 1;
-    if (batch && request.positionGiven)
-        return UsageError(
-            "print",
-            Quoted(path) + " holds " + std::to_string(file->count()) +
-                " signs, which fill the sheets from position 1; --position is for one sign");
-
-    // Records are read one at a time as the sheets need them; a damaged one is said once.
-    std::string readError;
-    const ReadSignFn read = [&](int index, Sign& sign) {
-        if (index < 0 || static_cast<std::size_t>(index) >= file->count() || !readError.empty())
-            return false;
-        const auto record = file->Read(static_cast<std::size_t>(index), readError);
-        if (!record) return false;
-        sign = *record;
-        for (const std::string& warning : SignWarnings(sign, FactoryPalette()))
-            Warn("print", (batch ? "record " + std::to_string(index) + ": " : "") + warning);
-        return true;
-    };
-    Sign first = EmptySign();
-    if (!read(0, first)) return Fail("print", readError);
-    const int part = PartOf(first);
-    if (!batch) {
-        if (const std::string bad = PositionError(part, request.options.position); !bad.empty())
-            return UsageError("print", bad);
-    }
-
-    const Margins margins = request.margins
-                                ? *request.margins
-                                : ReadMargins(ProgramFile(QStringLiteral("Placardo.ini")));
     PrintMonitor monitor;
-    const int capacity = SheetCapacity(part);
-    const int sheets = static_cast<int>((file->count() + static_cast<std::size_t>(capacity) - 1) /
-                                        static_cast<std::size_t>(capacity));
-    if (batch && sheets > 1)
+    const std::int64_t sheets = SheetPlan(file.part(), request.options).Sheets(file.count());
+    if (sheets > 1)
         monitor.sheetDone = [sheets](int done, int signs) {
             std::cerr << "placardo-batch print: sheet " << done << " of " << sheets << " (" << signs
                       << " signs)\n";
         };
-    PrintOutcome outcome;
-    if (batch) {
-        Sign last = EmptySign();
-        // The first record is read again by the job, which would warn about it twice.
-        const ReadSignFn again = [&](int index, Sign& sign) {
-            if (index == 0) {
-                sign = first;
-                return true;
-            }
-            return read(index, sign);
-        };
-        outcome =
-            PrintBatch(again, last, FactoryPalette(), request.options, margins, *device, monitor);
-    } else {
-        outcome = PrintSingle(first, FactoryPalette(), request.options, margins, *device, monitor);
-    }
-    if (!readError.empty()) return Fail("print", readError);
+    Sign last = EmptySign();
+    const PrintOutcome outcome = PrintBatch(file.reader(), last, FactoryPalette(), request.options,
+                                            file.margins(), *device, monitor);
+    if (!file.readError().empty()) return Fail("print", file.readError());
     if (!outcome.ok) return Fail("print", outcome.error);
     std::cout << outcome.signs << (outcome.signs == 1 ? " sign on " : " signs on ")
               << outcome.sheets << (outcome.sheets == 1 ? " sheet: " : " sheets: ")
@@ -172,13 +52,11 @@ int RunPrint(const Args& args) {
         const std::string firstOff = "record " + std::to_string(outcome.firstOffPage);
         Warn("print", (outcome.offPage > 1 ? std::to_string(outcome.offPage) +
                                                  " records (the first " + firstOff + ")"
-                       : batch ? firstOff
-                               : std::string("the sign")) +
+                       : file.count() > 1 ? firstOff
+                                          : std::string("the sign")) +
                           " landed wholly off the page; check the margins");
     }
-
-    if (file->trailingBytes() != 0)
-        Warn("print", TrailingBytesWarning(path, file->trailingBytes()));
+    file.WarnTrailingBytes();
     return Warned() ? kExitWarning : kExitOk;
 }
 

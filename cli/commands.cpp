@@ -3,10 +3,22 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <iostream>
+
+#include "cli/print_source.h"
 
 namespace placardo::cli {
 namespace {
+
+// One option table of several, so that commands share the rows they have in common.
+template <std::size_t... N>
+constexpr std::array<Option, (N + ...)> Join(const Option (&... tables)[N]) {
+    std::array<Option, (N + ...)> all{};
+    std::size_t at = 0;
+    ((std::copy(std::begin(tables), std::end(tables), all.begin() + at), at += N), ...);
+    return all;
+}
 
 constexpr Option kNewOptions[] = {
     {"part", "CODE", "the insert part: PLS44, \"NR 35\" and so on, in any letter case"},
@@ -59,19 +71,26 @@ constexpr Option kExportOptions[] = {
     {"bleed", nullptr, "the background 1/6 inch larger each way, and the page with it"},
 };
 
-constexpr Option kPrintOptions[] = {
+constexpr Option kPrintDevices[] = {
     {"pdf", "OUT.pdf", "print into this PDF file"},
     {"printer", "NAME", "print on this printer of the print server"},
-    {"position", "N", "the insert position of a template's sign, from 1 (default 1)"},
-    {"paper", "orin|seiko",
-     "Orin Inserts (default) or Seiko Legal, which is legal paper with the "
-     "first four positions 1.5 inches lower"},
-    {"crop", nullptr, "crop marks at every insert's corners"},
-    {"source", "bin|manual", "the automatic paper bin (default) or manual feed"},
-    {"margins", "X,Y",
-     "the printer's margins in inches, each less than 4 either way (default: those of "
-     "Placardo.ini)"},
 };
+constexpr Option kPrintSource[] = {
+    {"source", "bin|manual", "the automatic paper bin (default) or manual feed"},
+};
+constexpr auto kPrintOptions = Join(kPrintDevices, kSignOptions, kPaperOptions, kPrintSource);
+constexpr Option kPreviewOutput[] = {
+    {"output", "PAGE.png",
+     "the PNG to write (-o); with a %d for the sheet number when the job takes more than one "
+     "sheet, as sheet-%d.png (from 1); - for standard output"},
+    {"dpi", "D", "dots per inch, 24 to 300 (default 96)"},
+};
+constexpr auto kPreviewOptions = Join(kSignOptions, kPaperOptions, kPreviewOutput);
+constexpr Option kTestSheetOwn[] = {
+    {"part", "CODE", "the insert part whose sheet it is: PLS44, \"NR 35\" and so on"},
+    {"units", "in|mm", "the ruler's unit: inches (default) or millimetres"},
+};
+constexpr auto kTestSheetOptions = Join(kPrintDevices, kTestSheetOwn, kPaperOptions);
 
 const Command kCommands[] = {
     {"new", "new --part CODE [--format N] -o FILE.tpl",
@@ -120,15 +139,16 @@ const Command kCommands[] = {
      "draw the whole symbol catalogue as a contact sheet, dark on light and light on dark", "",
      kSymbolsOptions, RunSymbols},
     {"print",
-     "print FILE (--pdf OUT.pdf | --printer NAME) [--position N] [--paper orin|seiko] [--crop] "
-     "[--source bin|manual] [--margins X,Y]",
+     "print FILE (--pdf OUT.pdf | --printer NAME) [--position N | --start N] [--signs LIST] "
+     "[--copies N] [--paper orin|seiko] [--crop] [--source bin|manual] [--margins X,Y]",
      "print a template's sign at an insert position, or a batch sheet by sheet, with the sheet "
      "layout of its part",
-     "A batch fills the positions of each sheet in order, with the layout of its first sign's\n"
-     "part; its progress goes to standard error when it takes more than one sheet. A print\n"
-     "server that cannot be reached fails the job (status 1); a printer it does not know is a\n"
-     "wrong command line (2). A margin of Placardo.ini of 4 inches or more is read as 0, and a\n"
-     "sign that lands wholly off the page is printed all the same: each is a warning (3).\n",
+     "A batch fills the positions of each sheet in order from --start, with the layout of the\n"
+     "part of the first sign it prints; its progress goes to standard error when it takes more\n"
+     "than one sheet. A print server that cannot be reached fails the job (status 1); a\n"
+     "printer it does not know is a wrong command line (2). A margin of Placardo.ini of 4\n"
+     "inches or more is read as 0, and a sign that lands wholly off the page is printed all the\n"
+     "same: each is a warning (3).\n",
      kPrintOptions, RunPrint},
     {"export", "export FILE [--index N] -o OUT.svg|OUT.pdf|OUT.png [--dpi D] [--bleed]",
      "write a sign as a file of its own at its insert's real size, drawn as it prints: an SVG "
@@ -140,6 +160,25 @@ const Command kCommands[] = {
      "room-001.svg, room-002.svg, ...; with --index N the number is N + 1); %% is a percent\n"
      "sign. Each file is replaced whole or not at all; a failure stops the series there.\n",
      kExportOptions, RunExport},
+    {"preview",
+     "preview FILE [--position N | --start N] [--signs LIST] [--copies N] [--paper orin|seiko] "
+     "[--crop] [--margins X,Y] -o PAGE.png [--dpi D]",
+     "draw the sheets of a print job as they will print: the paper, its printable area, every "
+     "insert position outlined and numbered, and the signs at their places",
+     "The signs are drawn by the print renderers as into the PDF file, at 300 dots per inch,\n"
+     "then brought to D; the outlines and numbers are drawn at D. Empty positions (before\n"
+     "--start, or after the last sign) show as numbered outlines. The paper's corner is the\n"
+     "picture's corner: the margins move the printable area, not the signs.\n",
+     kPreviewOptions, RunPreview},
+    {"test-sheet",
+     "test-sheet --part CODE (--pdf OUT.pdf | --printer NAME) [--units in|mm] "
+     "[--paper orin|seiko] [--margins X,Y]",
+     "print the page that finds the printer's offsets: the part's inserts outlined with a cross "
+     "at each one's top-left corner, where the margins put them, and a ruler along two edges",
+     "Print it on a sheet of inserts. Where a cross misses its insert's corner, the distance\n"
+     "from the cross to the corner, right and down (left and up negative), is the correction\n"
+     "the editor's Page Alignment takes; the rulers count from the paper's edge.\n",
+     kTestSheetOptions, RunTestSheet},
 };
 
 bool warned = false;

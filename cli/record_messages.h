@@ -1,5 +1,5 @@
 #pragma once
-// What the commands that read a record file say about its records, worded alike by all.
+// What the commands say about records and their parts, worded alike by all.
 
 #include <cstddef>
 #include <string>
@@ -7,5 +7,7 @@
 namespace placardo::cli {
 
 std::string NoSuchRecord(const std::string& path, long count, long index);
+// "unknown part 'X'; the parts are: PLS158, ..."
+std::string UnknownPart(const std::string& code);
 
 }  // namespace placardo::cli

@@ -1,5 +1,5 @@
-// Print (400), Page Alignment (403) and Print Batch (606): the print jobs and the margins'
-// correction.
+// Print (400), Print Preview (901), Page Alignment (403) and Print Batch (606): the print jobs,
+// the sheet before it is printed, and the margins' correction.
 
 #include "batch/batch_dialogs.h"
 #include "batch/batch_store.h"
@@ -10,6 +10,7 @@
 #include "editor/editor_context.h"
 #include "editor/main_frame.h"
 #include "editor/selection.h"
+#include "model/sign_check.h"
 #include "print/dialogs/page_setup_dialog.h"
 #include "print/dialogs/print_flow.h"
 
@@ -27,10 +28,21 @@ void RunPrint(EditorContext& ctx, int id) {
     PrintSingleSign(PrintHostOf(ctx), ctx.sign);
 }
 
+void RunPrintPreview(EditorContext& ctx, int id) {
+    (void)id;
+    PreviewSingleSign(PrintHostOf(ctx), ctx.sign);
+}
+
 void RunPageAlignment(EditorContext& ctx, int id) {
     (void)id;
-    RunPageSetUpDialog(ctx.dialogs, ctx.boxes, ctx.windows.hWndMainFrame, ctx.settingsFile,
-                       ctx.shell.IsInch == 1, ctx.shell.globalScale);
+    const bool isInch = ctx.shell.IsInch == 1;
+    const TestSheetFn printTestSheet = [&ctx, isInch](QWidget* owner) {
+        PrintHost host = PrintHostOf(ctx);
+        host.owner = owner;
+        PrintTestSheetOf(host, PartOf(ctx.sign), isInch);
+    };
+    RunPageSetUpDialog(ctx.dialogs, ctx.boxes, ctx.windows.hWndMainFrame, ctx.settingsFile, isInch,
+                       ctx.shell.globalScale, printTestSheet);
 }
 
 // The chosen batch goes through the working file; the working sign ends as its last sign.
@@ -44,7 +56,8 @@ void RunPrintBatch(EditorContext& ctx, int id) {
         return readError.empty() &&
                ReadSign(ctx.batch.workFilePath, sign, index, readError) == ReadResult::Read;
     };
-    PrintBatchSigns(PrintHostOf(ctx), read, ctx.sign);
+    const long count = RecordCount(ctx.batch.workFilePath, readError);
+    if (count > 0) PrintBatchSigns(PrintHostOf(ctx), read, count, ctx.sign);
     if (!readError.empty()) ShowFileError(ctx, readError);
     std::string error;
     if (!CloseText(ctx.batch, error)) ShowFileError(ctx, error);

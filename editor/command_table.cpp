@@ -16,6 +16,7 @@ struct CommandRow {
 constexpr CommandRow kCommands[] = {
     {cmd::kStylePlain, cmd::kStyleBoldItalic, RunStyle},
     {cmd::kPrint, cmd::kPrint, RunPrint},
+    {cmd::kPrintPreview, cmd::kPrintPreview, RunPrintPreview},
     {cmd::kExit, cmd::kExit, RunExit},
     {cmd::kSave, cmd::kSave, RunSaveTemplate},
     {cmd::kPageAlignment, cmd::kPageAlignment, RunPageAlignment},

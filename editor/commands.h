@@ -25,6 +25,7 @@ void RunFitToInsert(EditorContext& ctx, int id);    // 921
 void RunUnits(EditorContext& ctx, int id);          // 529, 530
 void RunExit(EditorContext& ctx, int id);           // 401
 void RunPrint(EditorContext& ctx, int id);          // 400
+void RunPrintPreview(EditorContext& ctx, int id);   // 901
 void RunPageAlignment(EditorContext& ctx, int id);  // 403
 void RunPrintBatch(EditorContext& ctx, int id);     // 606
 void RunExport(EditorContext& ctx, int id);         // 911

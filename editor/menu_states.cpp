@@ -30,7 +30,7 @@ constexpr MenuBy P = MenuBy::Position;
 constexpr MenuChange kEmpty[] = {
     {kBar, 1, P, false},   {kBar, 2, P, false},   {kBar, 4, P, false},   {kBar, 5, P, false},
     {kBar, 3, P, true},    {kBar, 604, C, false}, {kBar, 603, C, false}, {kBar, 605, C, false},
-    {kBar, 402, C, false}, {kBar, 400, C, false}, {kBar, 911, C, false}, {kBar, 405, C, false},
+    {kBar, 402, C, false}, {kBar, 400, C, false}, {kBar, 911, C, false}, {kBar, 901, C, false}, {kBar, 405, C, false},
     {kBar, 606, C, true},
 };
 
@@ -38,7 +38,7 @@ constexpr MenuChange kSign[] = {
     {kBar, 0, P, true}, {kBar, 1, P, true},    {kBar, 2, P, true},    {kBar, 4, P, true},
     {kBar, 5, P, true}, {kBar, 506, C, false}, {kBar, 528, C, false}, {kBar, 527, C, false},
     {1, 4, P, false},   {kBar, 507, C, false}, {kBar, 801, C, false}, {2, 0, P, false},
-    {2, 1, P, false},   {kBar, 400, C, true},  {kBar, 911, C, true},
+    {2, 1, P, false},   {kBar, 400, C, true},  {kBar, 911, C, true}, {kBar, 901, C, true},
 };
 
 constexpr MenuChange kSignInBatch[] = {
@@ -53,12 +53,12 @@ constexpr MenuChange kSignSingle[] = {
 
 constexpr MenuChange kBatchOpened[] = {
     {kBar, 602, C, false}, {kBar, 601, C, false}, {kBar, 603, C, true}, {kBar, 605, C, true},
-    {kBar, 606, C, false}, {kBar, 400, C, true},  {kBar, 911, C, true}, {kBar, 4, P, false},
+    {kBar, 606, C, false}, {kBar, 400, C, true},  {kBar, 911, C, true}, {kBar, 901, C, true}, {kBar, 4, P, false},
 };
 
 constexpr MenuChange kNewBatch[] = {
     {kBar, 602, C, false}, {kBar, 601, C, false}, {kBar, 603, C, false}, {kBar, 605, C, false},
-    {kBar, 606, C, false}, {kBar, 400, C, false}, {kBar, 911, C, false},
+    {kBar, 606, C, false}, {kBar, 400, C, false}, {kBar, 911, C, false}, {kBar, 901, C, false},
 };
 
 constexpr MenuChange kBatchClosed[] = {

@@ -98,7 +98,28 @@ public:
             bar_->setFocusPolicy(Qt::StrongFocus);
             row->addWidget(bar_);
         }
-        setFixedSize(control.pixels.width, control.pixels.height);
+        if (control.style & ctl::kStretch) {
+            setMinimumSize(control.pixels.width, control.pixels.height);
+            setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        } else {
+            setFixedSize(control.pixels.width, control.pixels.height);
+        }
+    }
+    void SetPicture(PictureFn picture) {
+        pictureFn_ = std::move(picture);
+        picture_ = QImage();
+        client_->update();
+    }
+    const QImage& Picture() {
+        const QSize pixels = (QSizeF(client_->size()) * client_->devicePixelRatioF()).toSize();
+        if (!pictureFn_)
+            picture_ = QImage();
+        else if (picture_.isNull() || pictureFor_ != pixels) {
+            picture_ = pictureFn_(pixels);
+            picture_.setDevicePixelRatio(client_->devicePixelRatioF());
+            pictureFor_ = pixels;
+        }
+        return picture_;
     }
 
     QScrollBar* bar() const { return bar_; }
@@ -135,6 +156,11 @@ private:
             {
                 QPainter painter(this);
                 painter.fillRect(rect(), palette().window());
+                if (const QImage& picture = area_.Picture(); !picture.isNull()) {
+                    QRectF target(QPointF(), picture.deviceIndependentSize());
+                    target.moveCenter(QRectF(rect()).center());
+                    painter.drawImage(target.topLeft(), picture);
+                }
                 const DeviceRect r = area_.ClientRect();
                 painter.translate(-r.left, -r.top);
                 PainterSurface surface(painter);
@@ -152,6 +178,9 @@ private:
     Client* client_;
     QScrollBar* bar_ = nullptr;
     QImage drawn_;
+    PictureFn pictureFn_;
+    QImage picture_;
+    QSize pictureFor_;
 };
 
 class Dialog::OwnerDrawDelegate final : public QStyledItemDelegate {
@@ -284,7 +313,12 @@ QWidget* Dialog::MakeControl(const DialogControl& c) {
 
 void Dialog::Build() {
     auto* grid = new QGridLayout(this);
-    grid->setSizeConstraint(QLayout::SetFixedSize);
+    const bool stretches = std::any_of(
+        template_.controls.begin(), template_.controls.end(), [](const DialogControl& c) {
+            return c.kind == ControlKind::Custom && (c.style & ctl::kStretch);
+        });
+    grid->setSizeConstraint(stretches ? QLayout::SetMinimumSize : QLayout::SetFixedSize);
+    setSizeGripEnabled(stretches);
     std::vector<QGroupBox*> boxes;
     std::vector<QGridLayout*> grids{grid};
     for (const DialogControl& c : template_.controls)
@@ -381,9 +415,11 @@ void Dialog::Build() {
             }
             for (const Placed& p : cells) {
                 const DialogCell& at = p.control->at;
-                const Qt::Alignment align =
-                    p.control->kind == ControlKind::Custom ? Qt::AlignCenter : Qt::Alignment();
+                const bool custom = p.control->kind == ControlKind::Custom;
+                const bool stretch = custom && (p.control->style & ctl::kStretch);
+                const Qt::Alignment align = custom && !stretch ? Qt::AlignCenter : Qt::Alignment();
                 grids[g]->addWidget(p.widget, at.row, at.column, at.rowSpan, at.columnSpan, align);
+                if (stretch) grids[g]->setRowStretch(at.row, 1);
             }
         }
     }
@@ -578,6 +614,15 @@ void Dialog::ShowScrollBar(int id, bool shown) {
 
 void Dialog::Scrolled(int id, ScrollCode code, int thumb) {
     if (!ended_) procedure_.OnVScroll(*this, id, code, thumb);
+}
+
+void Dialog::SetItemPicture(int id, PictureFn picture) {
+    if (auto* area = dynamic_cast<CustomArea*>(Item(id))) area->SetPicture(std::move(picture));
+}
+
+QImage Dialog::ItemPicture(int id) const {
+    auto* area = dynamic_cast<CustomArea*>(Item(id));
+    return area ? area->Picture() : QImage();
 }
 
 DeviceRect Dialog::ItemRect(int id) const {

@@ -128,6 +128,13 @@ public:
 
     // The part of a custom area its procedure paints, in the template's client pixels.
     DeviceRect ItemRect(int id) const;
+    // A picture a custom area shows centred under what its procedure paints, drawn for the
+    // area's size in device pixels; the area asks again whenever that size changes. An empty
+    // function shows none.
+    using PictureFn = std::function<QImage(QSize pixels)>;
+    void SetItemPicture(int id, PictureFn picture);
+    // The picture as the area shows it now.
+    QImage ItemPicture(int id) const;
     // Repaints a custom area or list, and asks the procedure for the control's colours again.
     // What an ItemDC drew on the area is wiped.
     void InvalidateItem(int id);

@@ -35,6 +35,8 @@ inline constexpr unsigned kCancel = 1u << 6;      // the button Escape presses
 inline constexpr unsigned kVScroll = 1u << 7;     // custom area with a vertical scroll bar
 inline constexpr unsigned kBorder = 1u << 8;      // custom area framed by a line
 inline constexpr unsigned kHorizontal = 1u << 9;  // scroll bar lying across
+// Custom area that takes the room a resized dialog gives it; its pixels are its least size.
+inline constexpr unsigned kStretch = 1u << 10;
 }  // namespace ctl
 
 struct DialogCell {

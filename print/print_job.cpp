@@ -1,8 +1,13 @@
 #include "print/print_job.h"
 
+#include <climits>
+#include <cstdint>
+
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "print/print_render.h"
+#include "print/sheet_plan.h"
+#include "symbols/symbol_state.h"
 
 namespace placardo {
 namespace {
@@ -99,45 +104,81 @@ std::string PositionError(int part, long long position) {
                           : "positions 1 to " + std::to_string(capacity) + ".");
 }
 
-PrintOutcome PrintSingle(const Sign& sign, const Palette& palette, const PrintOptions& options,
-                         const Margins& margins, PageDevice& device, const PrintMonitor& monitor) {
-    const int part = PartOf(sign);
-    Job job(device, palette, options, margins, monitor, part);
-    if (const std::string error = PositionError(part, options.position); !error.empty()) {
-        job.outcome().error = error;
-        return job.outcome();
-    }
-    if (!job.Begin()) return job.outcome();
-    if (!job.PrintSign(sign, options.position)) return job.outcome();
-    job.SheetDone();
-    return job.Finish();
+namespace {
+
+bool ReadRecord(const ReadSignFn& read, std::int64_t record, Sign& sign) {
+    return record >= 0 && record <= INT_MAX && read(static_cast<int>(record), sign);
 }
 
-PrintOutcome PrintBatch(const ReadSignFn& read, Sign& lpSign, const Palette& palette,
-                        const PrintOptions& options, const Margins& margins, PageDevice& device,
-                        const PrintMonitor& monitor) {
-    int curSign = 0;
+// Sheets firstSheet on, at most `sheets` of them, each filled as the plan says until the list or
+// the batch ends; the layout and page are those of the first sign's part.
+PrintOutcome PrintSheets(const ReadSignFn& read, Sign& lpSign, const Palette& palette,
+                         const PrintOptions& options, const Margins& margins, PageDevice& device,
+                         const PrintMonitor& monitor, std::int64_t firstSheet,
+                         std::int64_t sheets) {
+    std::int64_t record = options.signs.Nth(0);
     Sign next = EmptySign();
-    if (!read(curSign, next)) {
+    if (!ReadRecord(read, record, next)) {
         PrintOutcome nothing;
         nothing.ok = true;
         return nothing;
     }
     lpSign = next;
     const int part = PartOf(lpSign);
-    const int capacity = SheetCapacity(part);
     Job job(device, palette, options, margins, monitor, part);
-    if (!job.Begin()) return job.outcome();
-    for (bool more = true; more;) {
-        if (job.outcome().sheets > 0 && !job.NewPage()) return job.Failed();
-        for (int position = 0; position < capacity && more; ++position) {
-            if (!job.PrintSign(lpSign, position)) return job.outcome();
-            more = read(++curSign, next);
-            if (more) lpSign = next;
-        }
-        job.SheetDone();
+    if (const std::string error = PositionError(part, options.position); !error.empty()) {
+        job.outcome().error = error;
+        return job.outcome();
     }
+    const SheetPlan plan(part, options);
+    if (!job.Begin()) return job.outcome();
+    std::int64_t sheet = firstSheet;
+    for (std::int64_t item = plan.FirstItemOf(firstSheet);; ++item) {
+        const SheetSlot slot = plan.At(item);
+        if (slot.sheet >= firstSheet + sheets) break;
+        if (slot.record != record) {
+            if (!ReadRecord(read, slot.record, next)) break;
+            lpSign = next;
+            record = slot.record;
+        }
+        if (slot.sheet != sheet) {
+            job.SheetDone();
+            if (!job.NewPage()) return job.Failed();
+            sheet = slot.sheet;
+        }
+        if (!job.PrintSign(lpSign, slot.position)) return job.outcome();
+    }
+    job.SheetDone();
     return job.Finish();
+}
+
+}  // namespace
+
+PrintOutcome PrintSingle(const Sign& sign, const Palette& palette, const PrintOptions& options,
+                         const Margins& margins, PageDevice& device, const PrintMonitor& monitor) {
+    Sign last = EmptySign();
+    return PrintSheets(OneSign(sign), last, palette, options, margins, device, monitor, 0,
+                       INT64_MAX);
+}
+
+PrintOutcome PrintBatch(const ReadSignFn& read, Sign& lpSign, const Palette& palette,
+                        const PrintOptions& options, const Margins& margins, PageDevice& device,
+                        const PrintMonitor& monitor) {
+    return PrintSheets(read, lpSign, palette, options, margins, device, monitor, 0, INT64_MAX);
+}
+
+PrintOutcome PrintSheet(const ReadSignFn& read, const Palette& palette, const PrintOptions& options,
+                        const Margins& margins, std::int64_t sheet, PageDevice& device) {
+    Sign last = EmptySign();
+    return PrintSheets(read, last, palette, options, margins, device, {}, sheet, 1);
+}
+
+ReadSignFn OneSign(const Sign& sign) {
+    return [&sign](int index, Sign& out) {
+        if (index != 0) return false;
+        out = sign;
+        return true;
+    };
 }
 
 }  // namespace placardo

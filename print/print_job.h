@@ -2,6 +2,7 @@
 // The two print jobs: the working sign at one insert position, and a whole batch sheet by sheet.
 // Both take the answers of the paper dialogs as options, so a dialog or a command line can ask.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -35,17 +36,26 @@ struct PrintMonitor {
 // Record `index` of the batch into `sign`; false when there is none.
 using ReadSignFn = std::function<bool(int index, Sign& sign)>;
 
-// The sign at options.position, which must lie on the part's sheet. The sign is not changed.
+// The sign at options.position, which must lie on the part's sheet, and its further copies at
+// the positions after it. The sign is not changed.
 PrintOutcome PrintSingle(const Sign& sign, const Palette& palette, const PrintOptions& options,
                          const Margins& margins, PageDevice& device,
                          const PrintMonitor& monitor = {});
 
-// Every record from 0 on, filling the positions of each sheet in order, with the sheet layout
-// and page of the first record's part. An empty batch prints nothing and succeeds. `lpSign`
-// ends holding the last record read.
+// The records of options.signs (every one, from 0 on) filling the positions of each sheet in
+// order from options.position of the first sheet, with the sheet layout and page of the first
+// record printed. An empty batch prints nothing and succeeds. `lpSign` ends holding the last
+// record read.
 PrintOutcome PrintBatch(const ReadSignFn& read, Sign& lpSign, const Palette& palette,
                         const PrintOptions& options, const Margins& margins, PageDevice& device,
                         const PrintMonitor& monitor = {});
+
+// Only sheet `sheet` (from 0) of that batch job, as one page: what the preview shows of it.
+PrintOutcome PrintSheet(const ReadSignFn& read, const Palette& palette, const PrintOptions& options,
+                        const Margins& margins, std::int64_t sheet, PageDevice& device);
+
+// A batch of the one sign, which must outlive the reader.
+ReadSignFn OneSign(const Sign& sign);
 
 // "Position N is not on a sheet of CODE, which has positions 1 to M." or "" when it is.
 std::string PositionError(int part, long long position);

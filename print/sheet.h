@@ -3,18 +3,26 @@
 
 #include <cstdint>
 
+#include "print/sign_list.h"
+
 namespace placardo {
 
 enum class PaperType : int16_t { OrinInserts = 0, SeikoLegal = 1 };
 enum class PaperSize { Letter, Legal };
 enum class PaperSource { AutomaticBin, ManualFeed };
 
-// What the user answers before a job: where a single sign goes and how the sheet is fed.
+inline constexpr int kMaxCopies = 1000;
+
+// What the user answers before a job: where its first sign goes, which signs and how often, and
+// how the sheet is fed.
 struct PrintOptions {
-    int position = 0;  // 0-based insert position (a single sign only; a batch fills the sheets)
+    // 0-based insert position of the first sign on the first sheet; later sheets start at 0.
+    int position = 0;
     PaperType paper = PaperType::OrinInserts;
     bool cropLines = false;
     bool paperBin = false;  // automatic bin, else manual feed
+    SignList signs;         // of a batch; a single sign is a batch of one
+    int copies = 1;         // each sign this many times in a row, 1 to kMaxCopies
 };
 
 struct PageSetup {

@@ -47,6 +47,8 @@ inline constexpr int kCustom = 525;
 // View
 inline constexpr int kInches = 529;
 inline constexpr int kMetric = 530;
+// The sheet as it will print, in a window of its own.
+inline constexpr int kPrintPreview = 901;
 
 // File > Batch
 inline constexpr int kNewBatch = 601;

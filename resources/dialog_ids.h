@@ -68,6 +68,7 @@ inline constexpr int kAlignY = 202;
 inline constexpr int kAlignOk = 203;
 inline constexpr int kAlignCancel = 204;
 inline constexpr int kAlignSketch = 205;
+inline constexpr int kAlignTestSheet = 23201;  // "Print Test Sheet"
 
 // 31, 32 and 44: the insert position; 1 and 2 are OK and Cancel of every paper dialog.
 inline constexpr int kPaperOk = 1;
@@ -118,5 +119,23 @@ inline constexpr int kDirectoryList = 43;
 // "ExportDialog": the file dialog with the type to export as and the bleed.
 inline constexpr int kExportType = 24001;
 inline constexpr int kExportBleed = 24002;
+
+// "PrintPreviewDialog": the sheets of a job before it is printed.
+inline constexpr int kPreviewSheet = 23001;   // the picture, as large as the window lets it be
+inline constexpr int kPreviewNumber = 23002;  // "Sheet 1 of 3"
+inline constexpr int kPreviewPrevious = 23003;
+inline constexpr int kPreviewNext = 23004;
+inline constexpr int kPreviewPrint = 23005;
+inline constexpr int kPreviewClose = 23006;
+
+// "PrintBatchDialog": which signs of a batch, and how many of each.
+inline constexpr int kBatchAllSigns = 23101;
+inline constexpr int kBatchSomeSigns = 23102;
+inline constexpr int kBatchSignList = 23103;
+inline constexpr int kBatchCopies = 23104;
+inline constexpr int kBatchPrint = 23105;
+inline constexpr int kBatchPreview = 23106;
+inline constexpr int kBatchCancel = 23107;
+inline constexpr int kBatchCount = 23108;  // "The batch holds 12 signs."
 
 }  // namespace placardo::dlg

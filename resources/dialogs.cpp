@@ -112,7 +112,7 @@ constexpr DialogControl kTextPartDialog[] = {
 };
 
 // "Page Alignment", inch and millimetre alike but for the unit labels.
-constexpr std::array<DialogControl, 9> PageSetUpControls(const char* unit) {
+constexpr std::array<DialogControl, 11> PageSetUpControls(const char* unit) {
     return {{
         {K::Static, 0, "X:", ctl::kRight, {.row = 0, .column = 0}},
         {K::Edit, kAlignX, "", 0, {.row = 0, .column = 1}, 50},
@@ -128,8 +128,16 @@ constexpr std::array<DialogControl, 9> PageSetUpControls(const char* unit) {
          {.row = 2, .column = 0, .columnSpan = 3},
          0,
          {60, 84, 100, 120}},
-        {K::DefaultButton, kAlignOk, "&OK", 0, {.row = 3, .column = 0}},
-        {K::PushButton, kAlignCancel, "&Cancel", ctl::kCancel, {.row = 3, .column = 2}},
+        {K::Static,
+         0,
+         "Print the test sheet on a sheet of inserts. Where a cross misses its\n"
+         "insert's corner, measure from the cross to the corner: X to the right,\n"
+         "Y down (to the left and up are negative), and enter them here.",
+         0,
+         {.row = 3, .column = 0, .columnSpan = 3}},
+        {K::DefaultButton, kAlignOk, "&OK", 0, {.row = 4, .column = 0}},
+        {K::PushButton, kAlignTestSheet, "Print &Test Sheet", 0, {.row = 4, .column = 1}},
+        {K::PushButton, kAlignCancel, "&Cancel", ctl::kCancel, {.row = 4, .column = 2}},
     }};
 }
 
@@ -250,6 +258,34 @@ constexpr DialogControl kCsvColumnsDialog[] = {
     {K::PushButton, kCsvCancel, "Cancel", ctl::kCancel, {.row = 6, .column = 1}},
 };
 
+constexpr DialogControl kPrintPreviewDialog[] = {
+    {K::Custom,
+     kPreviewSheet,
+     "",
+     ctl::kStretch | ctl::kBorder,
+     {.row = 0, .column = 0, .columnSpan = 5},
+     0,
+     {0, 0, 600, 480}},
+    {K::PushButton, kPreviewPrevious, "P&revious Sheet", 0, {.row = 1, .column = 0}},
+    {K::Static, kPreviewNumber, "", ctl::kCenter, {.row = 1, .column = 1}, 60},
+    {K::PushButton, kPreviewNext, "&Next Sheet", 0, {.row = 1, .column = 2}},
+    {K::DefaultButton, kPreviewPrint, "&Print", 0, {.row = 1, .column = 3}},
+    {K::PushButton, kPreviewClose, "&Close", ctl::kCancel, {.row = 1, .column = 4}},
+};
+
+constexpr DialogControl kPrintBatchDialog[] = {
+    {K::Static, kBatchCount, "", 0, {.row = 0, .column = 0, .columnSpan = 3}},
+    {K::RadioButton, kBatchAllSigns, "&All signs", 0, {.row = 1, .column = 0, .columnSpan = 3}},
+    {K::RadioButton, kBatchSomeSigns, "&Only signs:", 0, {.row = 2, .column = 0}},
+    {K::Edit, kBatchSignList, "", 0, {.row = 2, .column = 1, .columnSpan = 2}, 80},
+    {K::Static, 0, "as 3, 1-4,9 or 7- (to the end)", 0, {.row = 3, .column = 1, .columnSpan = 2}},
+    {K::Static, 0, "&Copies of each:", 0, {.row = 4, .column = 0}},
+    {K::Edit, kBatchCopies, "", 0, {.row = 4, .column = 1}, 30},
+    {K::DefaultButton, kBatchPrint, "&Print", 0, {.row = 5, .column = 0}},
+    {K::PushButton, kBatchPreview, "Pre&view...", 0, {.row = 5, .column = 1}},
+    {K::PushButton, kBatchCancel, "Cancel", ctl::kCancel, {.row = 5, .column = 2}},
+};
+
 constexpr std::array kDialogs = {
     DialogTemplate{"TextDialog", 0, "Text Edit", kTextDialog},
     DialogTemplate{"ColorDialog", 0, nullptr, kColorDialog},
@@ -268,6 +304,8 @@ constexpr std::array kDialogs = {
     DialogTemplate{"", 39, "File Save As", kFileDialog},
     DialogTemplate{"ExportDialog", 0, "Export", kExportDialog},
     DialogTemplate{"CsvColumnsDialog", 0, "Columns of the CSV File", kCsvColumnsDialog},
+    DialogTemplate{"PrintPreviewDialog", 0, "Print Preview", kPrintPreviewDialog},
+    DialogTemplate{"PrintBatchDialog", 0, "Print Batch", kPrintBatchDialog},
 };
 
 }  // namespace

@@ -25,6 +25,7 @@ constexpr MenuRow kSignMainMenu[] = {
     {1, I, "&Close", cmd::kClose},
     {1, I, "Page &Alignment...", cmd::kPageAlignment},
     {1, I, "&Print...", cmd::kPrint},
+    {1, I, "Print Pre&view...", cmd::kPrintPreview},
     {1, I, "E&xport...", cmd::kExport},
     {1, S, nullptr, 0},
     {1, I, "&Exit Placardo", cmd::kExit},

@@ -25,8 +25,13 @@ void Polyline(Surface& dc, std::initializer_list<DevicePoint> points) {
 
 class PageSetUpProcedure final : public DialogProcedure {
 public:
-    PageSetUpProcedure(MessageBoxes& boxes, const QString& file, bool isInch, float globalScale)
-        : boxes_(boxes), file_(file), isInch_(isInch), globalScale_(globalScale) {}
+    PageSetUpProcedure(MessageBoxes& boxes, const QString& file, bool isInch, float globalScale,
+                       const TestSheetFn& printTestSheet)
+        : boxes_(boxes),
+          file_(file),
+          isInch_(isInch),
+          globalScale_(globalScale),
+          printTestSheet_(printTestSheet) {}
 
     // The dialog asks for a correction, not for the margins themselves.
     void OnInitDialog(Dialog& dlg) override {
@@ -56,6 +61,7 @@ public:
 
     void OnCommand(Dialog& dlg, int id, Notification) override {
         if (id == kAlignCancel) dlg.EndDialog(0);
+        if (id == kAlignTestSheet) printTestSheet_(&dlg);
         if (id != kAlignOk) return;
         std::string error;
         switch (ApplyAlignment(file_, dlg.GetItemText(kAlignX, kFieldBuffer),
@@ -80,13 +86,15 @@ private:
     const QString& file_;
     bool isInch_;
     float globalScale_;
+    const TestSheetFn& printTestSheet_;
 };
 
 }  // namespace
 
 int RunPageSetUpDialog(Dialogs& dialogs, MessageBoxes& boxes, QWidget* owner,
-                       const QString& settingsFile, bool isInch, float globalScale) {
-    PageSetUpProcedure procedure(boxes, settingsFile, isInch, globalScale);
+                       const QString& settingsFile, bool isInch, float globalScale,
+                       const TestSheetFn& printTestSheet) {
+    PageSetUpProcedure procedure(boxes, settingsFile, isInch, globalScale, printTestSheet);
     return dialogs.Run(owner, *FindDialogTemplate(isInch ? "PageSetUpDialog" : "PageSetUpMDialog"),
                        procedure);
 }

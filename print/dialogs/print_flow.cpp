@@ -2,10 +2,14 @@
 
 #include "model/sign_check.h"
 #include "platform/message_box.h"
+#include "print/dialogs/batch_options_dialog.h"
 #include "print/dialogs/paper_dialogs.h"
+#include "print/dialogs/preview_dialog.h"
 #include "print/dialogs/printing_dialog.h"
 #include "print/printer_device.h"
 #include "print/settings_file.h"
+#include "print/sheet_preview.h"
+#include "print/test_sheet.h"
 
 namespace placardo {
 namespace {
@@ -40,26 +44,64 @@ void RunOnDefaultDevice(const PrintHost& host, Job job) {
                          "Placardo Print", BoxIcon::Information});
 }
 
-}  // namespace
-
-void PrintSingleSign(const PrintHost& host, Sign& sign) {
+// The position and paper dialogs of a single sign; false when either was cancelled.
+bool AskSingleSign(const PrintHost& host, Sign& sign, PrintOptions& options) {
     const auto position = AskInsertPosition(host.dialogs, host.boxes, host.owner, PartOf(sign));
-    if (!position) return;
-    PrintOptions options;
+    if (!position) return false;
     options.position = *position;
-    if (!RunPaperDialog(host.dialogs, host.owner, sign.cropLines, options)) return;
+    return RunPaperDialog(host.dialogs, host.owner, sign.cropLines, options) != 0;
+}
+
+void PrintSingleJob(const PrintHost& host, const Sign& sign, const PrintOptions& options) {
     RunOnDefaultDevice(
         host, [&](PageDevice& device, const Margins& margins, const PrintMonitor& monitor) {
             return PrintSingle(sign, host.palette, options, margins, device, monitor);
         });
 }
 
-void PrintBatchSigns(const PrintHost& host, const ReadSignFn& read, Sign& lpSign) {
+// The preview of the job; 1 when the user chose to print it from there.
+int Preview(const PrintHost& host, const ReadSignFn& read, std::int64_t count,
+            const PrintOptions& options) {
+    const auto preview =
+        SheetPreview::Of(read, count, host.palette, options, ReadMargins(host.settingsFile));
+    if (!preview) return 0;
+    return RunPreviewDialog(host.dialogs, host.boxes, host.owner, *preview);
+}
+
+}  // namespace
+
+void PrintSingleSign(const PrintHost& host, Sign& sign) {
+    PrintOptions options;
+    if (AskSingleSign(host, sign, options)) PrintSingleJob(host, sign, options);
+}
+
+void PreviewSingleSign(const PrintHost& host, Sign& sign) {
+    PrintOptions options;
+    if (!AskSingleSign(host, sign, options)) return;
+    if (Preview(host, OneSign(sign), 1, options)) PrintSingleJob(host, sign, options);
+}
+
+void PrintTestSheetOf(const PrintHost& host, int part, bool isInch) {
+    RunOnDefaultDevice(host, [&](PageDevice& device, const Margins& margins, const PrintMonitor&) {
+        return PrintTestSheet(part, PrintOptions{}, margins, isInch, device);
+    });
+}
+
+void PrintBatchSigns(const PrintHost& host, const ReadSignFn& read, std::int64_t count,
+                     Sign& lpSign) {
     Sign first = EmptySign();
     if (!read(0, first)) return;
     lpSign = first;
+    const auto position = AskInsertPosition(host.dialogs, host.boxes, host.owner, PartOf(first));
+    if (!position) return;
     PrintOptions options;
+    options.position = *position;
     if (!RunPaperDialog(host.dialogs, host.owner, lpSign.cropLines, options)) return;
+    const PreviewFn preview = [&](const PrintOptions& answered) {
+        return Preview(host, read, count, answered);
+    };
+    if (!RunBatchOptionsDialog(host.dialogs, host.boxes, host.owner, count, options, preview))
+        return;
     RunOnDefaultDevice(
         host, [&](PageDevice& device, const Margins& margins, const PrintMonitor& monitor) {
             return PrintBatch(read, lpSign, host.palette, options, margins, device, monitor);

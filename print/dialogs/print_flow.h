@@ -4,6 +4,7 @@
 // "Printing..." dialog while the pages are made, and a message when the job failed.
 
 #include <QString>
+#include <cstdint>
 
 #include "model/palette.h"
 #include "model/sign.h"
@@ -27,8 +28,17 @@ struct PrintHost {
 // PrintSingle: the sign at the position the user picks; only its crop choice changes.
 void PrintSingleSign(const PrintHost& host, Sign& sign);
 
-// PrintBatch: every record of the batch, sheet by sheet; lpSign ends as the last record read.
-// An empty batch asks nothing and prints nothing.
-void PrintBatchSigns(const PrintHost& host, const ReadSignFn& read, Sign& lpSign);
+// The same questions, then the sheet in the "Print Preview" window, whose Print runs the same job.
+void PreviewSingleSign(const PrintHost& host, Sign& sign);
+
+// The test sheet of the part on the default device, with the margins of the settings file and
+// the ruler in inches or millimetres.
+void PrintTestSheetOf(const PrintHost& host, int part, bool isInch);
+
+// PrintBatch: the first position on the first sheet, the paper, then which signs of the batch of
+// `count` and how many of each ("Print Batch", which offers the preview), sheet by sheet;
+// lpSign ends as the last record read. An empty batch asks nothing and prints nothing.
+void PrintBatchSigns(const PrintHost& host, const ReadSignFn& read, std::int64_t count,
+                     Sign& lpSign);
 
 }  // namespace placardo

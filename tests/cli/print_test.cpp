@@ -1,16 +1,20 @@
-// placardo-batch print: a template or a batch into a real PDF with the sheet layout, and every
-// wrong command line refused with status 2 before anything is written.
+// placardo-batch print and preview: a template or a batch into a real PDF with the sheet layout,
+// the same sheets as pictures, and every wrong command line refused with status 2 before
+// anything is written.
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 
 #include "model/palette.h"
 #include "model/parts.h"
 #include "model/sign.h"
 #include "model/text_codec.h"
+#include "print/sheet.h"
 #include "tests/cli/cli_run.h"
 #include "tests/print/pdf_tools.h"
 
@@ -103,6 +107,230 @@ TEST_F(CliPrint, ABatchPrintsSheetBySheetAndTellsItsProgress) {
         EXPECT_NE(text.find("Desk " + std::to_string(k)), std::string::npos);
 }
 
+// Which sheet and insert position each sign's text landed at, read back from the PDF: the
+// position whose margin point (less the margins) the word starts at.
+struct Landing {
+    std::string text;
+    int page;
+    int position;
+    friend bool operator==(const Landing&, const Landing&) = default;
+    friend void PrintTo(const Landing& l, std::ostream* os) {
+        *os << l.text << " on sheet " << l.page << " at " << l.position + 1;
+    }
+};
+
+std::vector<Landing> Landings(const std::string& pdf, int part, const Sign& design, float mx,
+                              float my) {
+    std::vector<Landing> out;
+    for (const PdfWord& w : PdfWords(pdf)) {
+        int found = -1;
+        for (int p = 0; p < SheetCapacity(part); ++p) {
+            const double x = (partbase[part][p][0] - mx + design.lineMargin[0]) * 72;
+            const double y = (partbase[part][p][1] - my + design.lineBaseline[0]) * 72;
+            if (std::abs(w.xMin - x) < 1.0 && w.yMin < y && y < w.yMax) found = p;
+        }
+        out.push_back({w.text, w.page, found});
+    }
+    return out;
+}
+
+TEST_F(CliPrint, StartSignsAndCopiesPlaceEachSignOnItsSheetAndPosition) {
+    constexpr int16_t kPart = 6;  // PLMS16, 18 to a sheet
+    ASSERT_EQ(SheetCapacity(kPart), 18);
+    std::string bytes;
+    for (const char* name : {"S1", "S2", "S3", "S4", "S5"})
+        bytes += Bytes(Plate(kPart, name, "01 White"));
+    const std::string plb = WriteFile(dir_, "names.plb", bytes);
+    const std::string pdf = Path("names.pdf");
+    struct Case {
+        std::vector<std::string> options;
+        int pages;
+        std::vector<Landing> landings;  // in the order of the text on the pages
+    } cases[] = {
+        {{"--start", "17", "--signs", "1-3"}, 2, {{"S1", 1, 16}, {"S2", 1, 17}, {"S3", 2, 0}}},
+        {{"--signs", "4,2"}, 1, {{"S2", 1, 0}, {"S4", 1, 1}}},
+        {{"--copies", "3", "--signs", "2,1"},
+         1,
+         {{"S1", 1, 0}, {"S1", 1, 1}, {"S1", 1, 2}, {"S2", 1, 3}, {"S2", 1, 4}, {"S2", 1, 5}}},
+        {{"--signs", "5-", "--copies", "2", "--start", "18"}, 2, {{"S5", 1, 17}, {"S5", 2, 0}}},
+    };
+    const Sign design = Plate(kPart, "", "01 White");
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"print", plb, "--pdf", pdf, "--margins", "0.25,0"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const CliResult r = RunCli(args);
+        ASSERT_EQ(r.exitCode, 0) << c.options[0] << "\n" << r.err;
+        EXPECT_EQ(r.out, std::to_string(c.landings.size()) + " signs on " +
+                             std::to_string(c.pages) + (c.pages == 1 ? " sheet: " : " sheets: ") +
+                             pdf + "\n");
+        EXPECT_EQ(PdfInfoOf(pdf).pages, c.pages) << c.options[0];
+        EXPECT_EQ(Landings(pdf, kPart, design, 0.25f, 0), c.landings) << c.options[0];
+    }
+}
+
+TEST_F(CliPrint, CopiesOfATemplateFollowItsPosition) {
+    const std::string tpl = WriteFile(dir_, "door.tpl", Bytes(Plate(0, "Door", "01 White")));
+    const std::string pdf = Path("door.pdf");
+    const CliResult r = RunCli(
+        {"print", tpl, "--pdf", pdf, "--position", "3", "--copies", "3", "--margins", "0,0"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Landings(pdf, 0, Plate(0, "", "01 White"), 0, 0),
+              (std::vector<Landing>{{"Door", 1, 2}, {"Door", 1, 3}, {"Door", 2, 0}}));
+}
+
+bool Near(QRgb a, QRgb b, int tolerance = 40) {
+    return std::abs(qRed(a) - qRed(b)) <= tolerance &&
+           std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+           std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// The first and last pixel of that colour along a row (or a column) between from and to.
+std::pair<int, int> Extent(const QImage& image, QRgb color, bool row, int at, int from, int to) {
+    std::pair<int, int> extent{-1, -1};
+    for (int i = std::max(0, from); i < to && i < (row ? image.width() : image.height()); ++i)
+        if (Near(row ? image.pixel(i, at) : image.pixel(at, i), color)) {
+            if (extent.first < 0) extent.first = i;
+            extent.second = i;
+        }
+    return extent;
+}
+
+TEST_F(CliPrint, APreviewPutsTheSignsWhereThePdfPrintsThem) {
+    // PLS158, 4 to a landscape letter sheet; signs 2 and 3 of the batch from position 2 on.
+    std::string bytes;
+    for (const char* name : {"One", "Two", "Three"})
+        bytes += Bytes(Plate(0, name, "11 Cobalt Blue"));
+    const std::string plb = WriteFile(dir_, "desks.plb", bytes);
+    const std::vector<std::string> job = {"--start", "2",         "--signs", "2-",
+                                          "--crop",  "--margins", "0.3,0.2"};
+    std::vector<std::string> print = {"print", plb, "--pdf", Path("desks.pdf")};
+    std::vector<std::string> preview = {"preview", plb, "-o", Path("desks.png")};
+    print.insert(print.end(), job.begin(), job.end());
+    preview.insert(preview.end(), job.begin(), job.end());
+    ASSERT_EQ(RunCli(print).exitCode, 0);
+    const CliResult r = RunCli(preview);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "");
+
+    constexpr int kDpi = 96;
+    const QImage pdf = PdfPage(Path("desks.pdf"), 1, kDpi);
+    const QImage png(QString::fromStdString(Path("desks.png")));
+    ASSERT_EQ(png.size(), pdf.size()) << "the paper at 96 dpi";
+    ASSERT_EQ(png.size(), QSize(11 * kDpi, 8.5 * kDpi)) << "letter, the part's landscape";
+    const QRgb cobalt = PaletteRgb("11 Cobalt Blue");
+    // The PDF's origin is the paper's corner; a printer's is the printable area's, which the
+    // preview puts the margins in from the paper's edge.
+    const int dx = int(0.3 * kDpi), dy = int(0.2 * kDpi);
+    for (int position : {1, 2}) {
+        const int x = int(partbase[0][position][0] * kDpi);
+        const int y = int(partbase[0][position][1] * kDpi);
+        const int w = int(PartWidth(0) * kDpi), h = int(PartHeight(0) * kDpi);
+        const int midY = y + h / 2, midX = x + w / 2;
+        // Past the bleed of 1/6 in, short of the next insert's.
+        const int room = 20;
+        const auto pdfRow = Extent(pdf, cobalt, true, midY - dy, x - dx - room, x - dx + w + room);
+        const auto pngRow = Extent(png, cobalt, true, midY, x - room, x + w + room);
+        const auto pdfColumn =
+            Extent(pdf, cobalt, false, midX - dx, y - dy - room, y - dy + h + room);
+        const auto pngColumn = Extent(png, cobalt, false, midX, y - room, y + h + room);
+        ASSERT_GE(pdfRow.first, 0) << position;
+
+        EXPECT_NEAR(pngRow.first, pdfRow.first + dx, 1) << position;
+        EXPECT_NEAR(pngRow.second, pdfRow.second + dx, 1) << position;
+        EXPECT_NEAR(pngColumn.first, pdfColumn.first + dy, 1) << position;
+        EXPECT_NEAR(pngColumn.second, pdfColumn.second + dy, 1) << position;
+        // The bleed reaches past the insert, which lies where the sheet has it.
+        EXPECT_LT(pngRow.first, x);
+        EXPECT_GT(pngRow.second, x + w);
+    }
+}
+
+TEST_F(CliPrint, APreviewShowsTheEmptyPositionsAsNumberedOutlines) {
+    const std::string plb = WriteFile(
+        dir_, "one.plb",
+        Bytes(Plate(0, "Desk", "11 Cobalt Blue")) + Bytes(Plate(0, "Desk", "11 Cobalt Blue")));
+    ASSERT_EQ(RunCli({"preview", plb, "-o", Path("one.png"), "--start", "3", "--signs", "1",
+                      "--margins", "0,0", "--dpi", "50"})
+                  .exitCode,
+              0);
+    const QImage png(QString::fromStdString(Path("one.png")));
+    const QRgb cobalt = PaletteRgb("11 Cobalt Blue");
+    const QRgb outline = qRgb(48, 112, 192), number = qRgb(160, 184, 216);
+    for (int position = 0; position < 4; ++position) {
+        const QRect slot(int(partbase[0][position][0] * 50), int(partbase[0][position][1] * 50),
+                         int(PartWidth(0) * 50), int(PartHeight(0) * 50));
+        int numberPixels = 0, cobaltPixels = 0, outlinePixels = 0;
+        for (int y = slot.top() + 5; y < slot.bottom() - 5; ++y)
+            for (int x = slot.left() + 5; x < slot.right() - 5; ++x) {
+                numberPixels += Near(png.pixel(x, y), number, 8);
+                cobaltPixels += Near(png.pixel(x, y), cobalt, 8);
+            }
+        for (int y = slot.top(); y < slot.bottom(); ++y)
+            for (int x = slot.left() - 1; x <= slot.left() + 1; ++x)
+                outlinePixels += Near(png.pixel(x, y), outline, 8);
+        EXPECT_GT(outlinePixels, slot.height() / 2) << position;
+        if (position == 2) {
+            EXPECT_GT(cobaltPixels, slot.width() * slot.height() / 2) << "the sign";
+            EXPECT_EQ(numberPixels, 0);
+        } else {
+            EXPECT_GT(numberPixels, 20) << position << " is empty, with its number";
+            EXPECT_EQ(cobaltPixels, 0) << position;
+        }
+    }
+}
+
+TEST_F(CliPrint, APreviewOfSeveralSheetsNumbersItsPictures) {
+    std::string bytes;
+    for (int k = 0; k < 5; ++k) bytes += Bytes(Plate(0, "Desk", "08 Fire Red"));
+    const std::string plb = WriteFile(dir_, "five.plb", bytes);
+    const CliResult r = RunCli({"preview", plb, "-o", Path("sheet-%d.png"), "--copies", "2"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    for (const char* name : {"sheet-1.png", "sheet-2.png", "sheet-3.png"})
+        EXPECT_FALSE(QImage(QString::fromStdString(Path(name))).isNull()) << name;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("sheet-4.png"))));
+
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"preview", plb, "-o", Path("all.png")}, "the job takes 2 sheets: name them with a %d"},
+        {{"preview", plb, "-o", Path("%d-%d.png")}, "one %d"},
+        {{"preview", plb, "-o", Path("a.png"), "--dpi", "23"}, "--dpi takes a number from 24"},
+        {{"preview", plb, "-o", Path("a.png"), "--dpi", "301"}, "to 300"},
+        {{"preview", plb, "-o", Path("a.png"), "--start", "5"}, "Position 5 is not on a sheet"},
+        {{"preview", plb, "-o", plb, "--signs", "1"}, "is the input"},
+        {{"preview", plb}, "one FILE and -o are needed"},
+    };
+    for (const Case& c : cases) {
+        const CliResult bad = RunCli(c.args);
+        EXPECT_EQ(bad.exitCode, 2) << c.message << "\n" << bad.err;
+        EXPECT_NE(bad.err.find(c.message), std::string::npos) << bad.err;
+    }
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("all.png"))));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("a.png"))));
+}
+
+TEST_F(CliPrint, TheTestSheetIsThePartsPageWithARulerInTheUnitAsked) {
+    const std::string pdf = Path("test.pdf");
+    const CliResult r = RunCli(
+        {"test-sheet", "--part", "plms16", "--pdf", pdf, "--units", "mm", "--margins", "0,0"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "the test sheet of PLMS16: " + pdf + "\n");
+    EXPECT_EQ(PdfInfoOf(pdf).pageSize, QSizeF(1008, 612)) << "legal, the part's landscape";
+    const std::string text = PdfText(pdf);
+    for (const char* label : {"10 mm", "350", "18"})
+        EXPECT_NE(text.find(label), std::string::npos) << label;
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"test-sheet", "--part", "PLS44", "--pdf", pdf, "--units", "cm"},
+             {"test-sheet", "--part", "PLS45", "--pdf", pdf},
+             {"test-sheet", "--pdf", pdf},
+             {"test-sheet", "--part", "PLS44"},
+         }) {
+        const CliResult bad = RunCli(args);
+        EXPECT_EQ(bad.exitCode, 2) << bad.err;
+    }
+}
+
 TEST_F(CliPrint, AWrongCommandLineIsRefusedAndNothingIsWritten) {
     const std::string tpl = WriteFile(dir_, "t.tpl", Bytes(Plate(1, "x", "01 White")));
     const std::string plb = WriteFile(
@@ -120,6 +348,24 @@ TEST_F(CliPrint, AWrongCommandLineIsRefusedAndNothingIsWritten) {
          2,
          "Position 3 is not on a sheet of PLS44, which has positions 1 to 2."},
         {{"print", plb, "--pdf", pdf, "--position", "2"}, 2, "--position is for one sign"},
+        {{"print", tpl, "--pdf", pdf, "--start", "2"}, 2, "--start is for a batch"},
+        {{"print", plb, "--pdf", pdf, "--start", "12"},
+         2,
+         "Position 12 is not on a sheet of PLMS18, which has positions 1 to 11."},
+        {{"print", plb, "--pdf", pdf, "--start", "19"}, 2, "--start takes an insert position"},
+        {{"print", plb, "--pdf", pdf, "--start", "1", "--position", "1"}, 2, "give one"},
+        {{"print", plb, "--pdf", pdf, "--signs", "3"},
+         2,
+         "there is no sign 3: the batch holds 2 signs"},
+        {{"print", plb, "--pdf", pdf, "--signs", "1,3-"}, 2, "there is no sign 3"},
+        {{"print", tpl, "--pdf", pdf, "--signs", "2"}, 2, "the batch holds 1 sign"},
+        {{"print", plb, "--pdf", pdf, "--signs", "2-1"}, 2, "the range '2-1' runs backwards"},
+        {{"print", plb, "--pdf", pdf, "--signs", "0"}, 2, "a list of sign numbers from 1"},
+        {{"print", plb, "--pdf", pdf, "--signs", "1,,2"}, 2, "a list of sign numbers from 1"},
+        {{"print", plb, "--pdf", pdf, "--copies", "0"},
+         2,
+         "--copies takes a number from 1 to 1000"},
+        {{"print", plb, "--pdf", pdf, "--copies", "1001"}, 2, "--copies takes a number"},
         {{"print", tpl, "--pdf", pdf, "--paper", "a4"}, 2, "--paper takes orin"},
         {{"print", tpl, "--pdf", pdf, "--source", "tray"}, 2, "--source takes bin"},
         {{"print", tpl, "--pdf", pdf, "--margins", "0.25"}, 2, "--margins takes X,Y"},

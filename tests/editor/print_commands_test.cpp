@@ -1,13 +1,17 @@
-// Print (400) and Page Alignment (403) from the editor's window: the dialogs answered by
-// control id, the pages made on a real print server's queue or, without a printer, in a PDF
-// file in the documents folder.
+// Print (400), Print Preview (901), Print Batch (606) and Page Alignment (403) from the editor's
+// window: the dialogs answered by control id, the pages made on a real print server's queue or,
+// without a printer, in a PDF file in the documents folder.
 
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "editor/main_frame.h"
+#include "model/parts.h"
 #include "model/text_codec.h"
 #include "platform/profile.h"
+#include "print/settings_file.h"
+#include "resources/command_ids.h"
 #include "tests/batch/batch_fixture.h"
 #include "tests/editor/batch_editor_fixture.h"
 #include "tests/editor/editor_fixture.h"
@@ -149,6 +153,23 @@ TEST_F(PrintCommands, PageAlignmentAsksInTheUnitOfTheView) {
     EXPECT_EQ(Profile::Read(SettingsFile()).Get("PageSetUp", "WidthBase", "", 20), "0.250000");
 }
 
+TEST_F(PrintCommands, PageAlignmentPrintsTheTestSheetOfThePartAndStaysOpen) {
+    const NoPrinter none;
+    OpenDoorSign();
+    dialogs.Then("PageSetUpDialog", [](DialogDriver& d) {
+        d.Click(kAlignTestSheet);
+        EXPECT_TRUE(d.IsOpen());
+        d.Click(kAlignCancel);
+    });
+    editor->main().SendCommand(cmd::kPageAlignment);
+    EXPECT_TRUE(dialogs.unexpected.empty() && dialogs.leftOpen.empty());
+    const std::string pdf = none.Document("Placardo Print.pdf").toStdString();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find(pdf), std::string::npos);
+    EXPECT_EQ(PdfInfoOf(pdf).pageSize, QSizeF(612, 792)) << "PLS44's letter, portrait";
+    EXPECT_NE(PdfText(pdf).find("in"), std::string::npos) << "the ruler in the view's inches";
+}
+
 // Print Batch: a batch file chosen in the file dialog, printed sheet by sheet.
 class PrintBatchCommand : public BatchEditorTest {
 protected:
@@ -159,9 +180,23 @@ protected:
         // Five signs of PLS158, four to a sheet.
         PutRecords(Path("desks.plb"), {0, 1, 2, 3, 4});
     }
-    void PrintDesks() {
-        dialogs.Then("#38", Name("desks.plb"));
+    // The batch file, then the first position, the paper and the signs and copies.
+    void AskFor(const std::string& batch, int position, ScriptedDialogs::Script signs) {
+        dialogs.Then("#38", Name(batch));
+        dialogs.Then("#31", [position](DialogDriver& d) {
+            d.Click(kPosition4First + position - 1);
+            d.Click(kPaperOk);
+        });
         dialogs.Then("Text1Dialog", [](DialogDriver& d) { d.Click(kPaperOk); });
+        dialogs.Then("PrintBatchDialog", std::move(signs));
+    }
+    void PrintDesks() {
+        AskFor("desks.plb", 1, [](DialogDriver& d) {
+            EXPECT_EQ(d.Text(kBatchCount), "The batch holds 5 signs.");
+            EXPECT_TRUE(d.Checked(kBatchAllSigns));
+            EXPECT_EQ(d.Text(kBatchCopies), "1");
+            d.Key(Qt::Key_Return);
+        });
         Send(606);
         ExpectAllDialogsScripted();
     }
@@ -202,6 +237,125 @@ TEST_F(PrintBatchCommand, WithoutAPrinterTheBatchGoesIntoAPdfFile) {
     dialogs.Then("#38", [](DialogDriver& d) { d.Click(dlg::kFileCancel); });
     Send(606);
     EXPECT_TRUE(TakeShown().empty());
+    EXPECT_FALSE(QFile::exists(none.Document("Placardo Print 2.pdf")));
+}
+
+// The sign numbers of the "sign N" lines on each page, and at which insert position of PLS158
+// each lies.
+std::vector<std::string> SignsOnPages(const std::string& pdf, const Margins& m) {
+    std::vector<std::string> out;
+    for (const PdfWord& w : PdfWords(pdf)) {
+        if (w.text == "sign") continue;
+        int position = -1;
+        for (int p = 0; p < 4; ++p) {
+            const double top = (partbase[0][p][1] - m.yGap) * 72;
+            if (w.yMin > top && w.yMax < top + PartHeight(0) * 72) position = p + 1;
+        }
+        out.push_back(std::to_string(w.page) + ":" + std::to_string(position) + ":" + w.text);
+    }
+    return out;
+}
+
+TEST_F(PrintBatchCommand, AUsedSheetSomeSignsAndCopies) {
+    const NoPrinter none;
+    AskFor("desks.plb", 3, [](DialogDriver& d) {
+        d.Click(kBatchSomeSigns);
+        d.Type(kBatchSignList, "9");
+        d.Click(kBatchPrint);
+        EXPECT_TRUE(d.IsOpen()) << "a sign past the end is refused";
+        d.Type(kBatchSignList, "4,2");
+        d.Type(kBatchCopies, "0");
+        d.Click(kBatchPrint);
+        EXPECT_TRUE(d.IsOpen());
+        d.Type(kBatchCopies, "2");
+        d.Click(kBatchPrint);
+    });
+    Send(606);
+    ExpectAllDialogsScripted();
+    const std::vector<std::string> shown = TakeShown();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0], "There is no sign 9: the batch holds 5 signs.");
+    EXPECT_EQ(shown[1], "Copies of each sign are a number from 1 to 1000.");
+    const std::string pdf = none.Document("Placardo Print.pdf").toStdString();
+    EXPECT_EQ(SignsOnPages(pdf, ReadMargins(SettingsFile())),
+              (std::vector<std::string>{"1:3:1", "1:4:1", "2:1:3", "2:2:3"}))
+        << "signs 2 and 4 are the records of sign 1 and sign 3";
+}
+
+TEST_F(PrintBatchCommand, ThePreviewStepsThroughTheSheetsAndPrintsFromThere) {
+    const NoPrinter none;
+    AskFor("desks.plb", 4, [&](DialogDriver& d) {
+        d.Click(kBatchPreview);
+        EXPECT_TRUE(d.IsOpen()) << "closing the preview comes back here";
+        d.Click(kBatchPreview);
+    });
+    // Position 4, then the next sheet from 1: two sheets.
+    QImage first;
+    dialogs.Then("PrintPreviewDialog", [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(kPreviewNumber), "Sheet 1 of 2");
+        EXPECT_FALSE(d.Enabled(kPreviewPrevious));
+        first = d.dialog().ItemPicture(kPreviewSheet);
+        d.Click(kPreviewNext);
+        EXPECT_EQ(d.Text(kPreviewNumber), "Sheet 2 of 2");
+        EXPECT_FALSE(d.Enabled(kPreviewNext));
+        EXPECT_NE(d.dialog().ItemPicture(kPreviewSheet), first);
+        d.Key(Qt::Key_Escape);
+    });
+    dialogs.Then("PrintPreviewDialog", [&](DialogDriver& d) {
+        d.Click(kPreviewNext);
+        d.Click(kPreviewPrevious);
+        EXPECT_EQ(d.Text(kPreviewNumber), "Sheet 1 of 2");
+        EXPECT_EQ(d.dialog().ItemPicture(kPreviewSheet), first);
+        d.Key(Qt::Key_Return);
+    });
+    Send(606);
+    ExpectAllDialogsScripted();
+    // The paper in its proportions: letter, the part's landscape.
+    EXPECT_NEAR(double(first.width()) / first.height(), 11.0 / 8.5, 0.01);
+    const std::string pdf = none.Document("Placardo Print.pdf").toStdString();
+    EXPECT_EQ(PdfInfoOf(pdf).pages, 2);
+    EXPECT_EQ(SignsOnPages(pdf, ReadMargins(SettingsFile())),
+              (std::vector<std::string>{"1:4:0", "2:1:1", "2:2:2", "2:3:3", "2:4:4"}));
+}
+
+TEST_F(PrintCommands, PrintPreviewShowsTheSignAtItsPositionAndPrintsIt) {
+    const NoPrinter none;
+    OpenDoorSign();
+    AnswerPositionTwoWithCropLines();
+    dialogs.Then("PrintPreviewDialog", [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(kPreviewNumber), "Sheet 1 of 1");
+        EXPECT_FALSE(d.Enabled(kPreviewPrevious));
+        EXPECT_FALSE(d.Enabled(kPreviewNext));
+        const QImage sheet = d.dialog().ItemPicture(kPreviewSheet);
+        EXPECT_NEAR(double(sheet.height()) / sheet.width(), 11.0 / 8.5, 0.01);
+        // Position 1 stays empty, with its number; position 2 holds the sign.
+        const double dpi = sheet.width() / 8.5;
+        auto numberPixels = [&](int position) {
+            const QRect slot(int(partbase[1][position][0] * dpi),
+                             int(partbase[1][position][1] * dpi), int(PartWidth(1) * dpi),
+                             int(PartHeight(1) * dpi));
+            int n = 0;
+            for (int y = slot.top() + 2; y < slot.bottom() - 2; ++y)
+                for (int x = slot.left() + 2; x < slot.right() - 2; ++x)
+                    n += (sheet.pixel(x, y) & 0xFFFFFF) == 0xA0B8D8u;
+            return n;
+        };
+        EXPECT_GT(numberPixels(0), 0);
+        EXPECT_EQ(numberPixels(1), 0);
+        d.Click(kPreviewPrint);
+    });
+    editor->main().SendCommand(cmd::kPrintPreview);
+    EXPECT_TRUE(dialogs.unexpected.empty() && dialogs.leftOpen.empty());
+    EXPECT_EQ(dialogs.shown,
+              (std::vector<std::string>{"#32", "Text1Dialog", "PrintPreviewDialog"}));
+    const QString pdf = none.Document("Placardo Print.pdf");
+    EXPECT_EQ(PdfInfoOf(pdf.toStdString()).pages, 1);
+    EXPECT_NE(PdfText(pdf.toStdString()).find("Office 12"), std::string::npos);
+
+    // Close prints nothing.
+    AnswerPositionTwoWithCropLines();
+    dialogs.Then("PrintPreviewDialog", [](DialogDriver& d) { d.Click(kPreviewClose); });
+    editor->main().SendCommand(cmd::kPrintPreview);
     EXPECT_FALSE(QFile::exists(none.Document("Placardo Print 2.pdf")));
 }
 

@@ -169,7 +169,9 @@ TEST(PageAlignmentDialog, TheCorrectionMovesTheMarginsAndBadNumbersAreRefused) {
         d.Type(kAlignY, "-0.05");
         d.Click(kAlignOk);
     });
-    EXPECT_EQ(RunPageSetUpDialog(dialogs, boxes, nullptr, ini, true, 1.0f), 1);
+    int testSheets = 0;
+    const TestSheetFn printTestSheet = [&testSheets](QWidget*) { ++testSheets; };
+    EXPECT_EQ(RunPageSetUpDialog(dialogs, boxes, nullptr, ini, true, 1.0f, printTestSheet), 1);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[0].text, "Illegal x enter");
     EXPECT_EQ(boxes.shown[1].text, "Illegal y enter");
@@ -177,18 +179,22 @@ TEST(PageAlignmentDialog, TheCorrectionMovesTheMarginsAndBadNumbersAreRefused) {
     EXPECT_EQ(Profile::Read(ini).Get("PageSetUp", "WidthBase", "", 20), "0.150000");
     EXPECT_EQ(Profile::Read(ini).Get("PageSetUp", "HeightBase", "", 20), "0.300000");
 
-    // The millimetre dialog: 2.54 mm is a tenth of an inch; Cancel writes nothing.
+    // The millimetre dialog: 2.54 mm is a tenth of an inch, typed after the test sheet, which
+    // leaves the dialog open; Cancel writes nothing.
     dialogs.Then("PageSetUpMDialog", [](DialogDriver& d) {
+        d.Click(kAlignTestSheet);
+        EXPECT_TRUE(d.IsOpen());
         d.Type(kAlignX, "2.54");
         d.Click(kAlignOk);
     });
-    EXPECT_EQ(RunPageSetUpDialog(dialogs, boxes, nullptr, ini, false, 1.0f), 1);
+    EXPECT_EQ(RunPageSetUpDialog(dialogs, boxes, nullptr, ini, false, 1.0f, printTestSheet), 1);
+    EXPECT_EQ(testSheets, 1);
     EXPECT_EQ(Profile::Read(ini).Get("PageSetUp", "WidthBase", "", 20), "0.050000");
     dialogs.Then("PageSetUpMDialog", [](DialogDriver& d) {
         d.Type(kAlignX, "1");
         d.Click(kAlignCancel);
     });
-    EXPECT_EQ(RunPageSetUpDialog(dialogs, boxes, nullptr, ini, false, 1.0f), 0);
+    EXPECT_EQ(RunPageSetUpDialog(dialogs, boxes, nullptr, ini, false, 1.0f, printTestSheet), 0);
     EXPECT_EQ(Profile::Read(ini).Get("PageSetUp", "WidthBase", "", 20), "0.050000");
     EXPECT_TRUE(dialogs.unexpected.empty() && dialogs.leftOpen.empty());
 }

@@ -53,6 +53,25 @@ std::string PdfText(const std::string& path) {
     return Run("pdftotext", {QString::fromStdString(path), "-"}).toStdString();
 }
 
+std::vector<PdfWord> PdfWords(const std::string& path) {
+    const QString html = Run("pdftotext", {"-bbox", QString::fromStdString(path), "-"});
+    static const QRegularExpression tag(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<PdfWord> words;
+    int page = 0;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0) == "<page ") {
+            ++page;
+            continue;
+        }
+        words.push_back({page, m.captured(5).toStdString(), m.captured(1).toDouble(),
+                         m.captured(2).toDouble(), m.captured(3).toDouble(),
+                         m.captured(4).toDouble()});
+    }
+    return words;
+}
+
 std::string PdfFonts(const std::string& path) {
     return Run("pdffonts", {QString::fromStdString(path)}).toStdString();
 }

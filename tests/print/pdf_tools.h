@@ -19,6 +19,13 @@ struct PdfInfo {
 };
 PdfInfo PdfInfoOf(const std::string& path);
 std::string PdfText(const std::string& path);
+struct PdfWord {
+    int page;  // from 1
+    std::string text;
+    double xMin, yMin, xMax, yMax;  // points from the page's top-left corner
+};
+// Every word with its box, as `pdftotext -bbox` places it.
+std::vector<PdfWord> PdfWords(const std::string& path);
 // pdffonts' table: one line per font with its type and whether it is embedded.
 std::string PdfFonts(const std::string& path);
 // Whether pdffonts' table lists fonts and every one of them is embedded.

@@ -1,0 +1,89 @@
+#pragma once
+// What print, preview and test-sheet share: the device the pages go to, the job's options from
+// the command line, and the sign file they are checked against, read one record at a time as
+// the sheets need them.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "batch/record_file.h"
+#include "cli/args.h"
+#include "print/page_device.h"
+#include "print/print_job.h"
+#include "print/settings_file.h"
+
+namespace placardo::cli {
+
+// The options of a job of signs, as print and preview take them.
+inline constexpr Option kSignOptions[] = {
+    {"position", "N", "the insert position of a template's sign, from 1 (default 1)"},
+    {"start", "N",
+     "the insert position of a batch's first sign on its first sheet, from 1 (default 1); the "
+     "later sheets start at 1"},
+    {"signs", "LIST", "only these signs of a batch, from 1, in batch order: 3, 1-4,9 or 7-"},
+    {"copies", "N", "each sign N times in a row, 1 to 1000 (default 1)"},
+    {"crop", nullptr, "crop marks at every insert's corners"},
+};
+// The sheet's paper and the printer's margins, for every page.
+inline constexpr Option kPaperOptions[] = {
+    {"paper", "orin|seiko",
+     "Orin Inserts (default) or Seiko Legal, which is legal paper with the "
+     "first four positions 1.5 inches lower"},
+    {"margins", "X,Y",
+     "the printer's margins in inches, each less than 4 either way (default: those of "
+     "Placardo.ini)"},
+};
+
+struct PrintRequest {
+    PrintOptions options;
+    bool positionGiven = false;
+    bool startGiven = false;
+    std::optional<Margins> margins;  // else those of Placardo.ini
+};
+
+// Where the pages go, --pdf or --printer; null after saying why, with the status in `status`.
+std::unique_ptr<PageDevice> OpenPageDevice(const char* command, const Args& args,
+                                           const std::string& input, int& status);
+
+// The job's options that need no file; "" when they are all right.
+std::string ParseJobOptions(const Args& args, PrintRequest& request);
+// Only those of kPaperOptions.
+std::string ParsePaperOptions(const Args& args, PrintRequest& request);
+// The margins given, else those of Placardo.ini.
+Margins MarginsOf(const PrintRequest& request);
+
+// The sign file of a job, opened and checked against its options. Stays where it was made: its
+// reader refers to it.
+class PrintSource {
+public:
+    PrintSource(const char* command, const std::string& path) : command_(command), path_(path) {}
+    PrintSource(const PrintSource&) = delete;
+    PrintSource& operator=(const PrintSource&) = delete;
+
+    // 0, or the status after saying why: 1 when the file cannot be read, 2 when the options do
+    // not fit it.
+    int Open(const PrintRequest& request);
+
+    // Warns once about each damaged record it reads; a read that fails ends the batch there
+    // and leaves its reason in readError.
+    const ReadSignFn& reader() const { return reader_; }
+    const std::string& readError() const { return readError_; }
+    std::int64_t count() const { return static_cast<std::int64_t>(file_->count()); }
+    int part() const { return part_; }
+    Margins margins() const { return margins_; }
+    // The warning for trailing bytes, said once the output is written.
+    void WarnTrailingBytes() const;
+
+private:
+    const char* command_;
+    std::string path_;
+    std::optional<RecordReader> file_;
+    ReadSignFn reader_;
+    std::string readError_;
+    std::int64_t warnedUpTo_ = -1;
+    int part_ = 0;
+    Margins margins_;
+};
+
+}  // namespace placardo::cli

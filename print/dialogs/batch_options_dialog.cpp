@@ -1,0 +1,96 @@
+#include "print/dialogs/batch_options_dialog.h"
+
+#include <cctype>
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "platform/dialog.h"
+#include "platform/dialogs.h"
+#include "platform/message_box.h"
+#include "resources/dialog_ids.h"
+#include "resources/dialogs.h"
+
+namespace placardo {
+namespace {
+
+using namespace dlg;
+
+constexpr int kFieldBuffer = 256;
+
+std::string Sentence(std::string text) {
+    if (!text.empty())
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    return text + ".";
+}
+
+class BatchOptionsProcedure final : public DialogProcedure {
+public:
+    BatchOptionsProcedure(MessageBoxes& boxes, std::int64_t count, PrintOptions& options,
+                          const PreviewFn& preview)
+        : boxes_(boxes), count_(count), options_(options), preview_(preview) {}
+
+    void OnInitDialog(Dialog& dlg) override {
+        dlg.SetItemText(kBatchCount, "The batch holds " + std::to_string(count_) +
+                                         (count_ == 1 ? " sign." : " signs."));
+        dlg.CheckRadioButton(kBatchAllSigns, kBatchSomeSigns, kBatchAllSigns);
+        dlg.SetItemText(kBatchCopies, std::to_string(options_.copies));
+    }
+    void OnActivate(Dialog& dlg) override { dlg.SetItemFocus(kBatchPrint); }
+    void OnCommand(Dialog& dlg, int id, Notification) override {
+        // Typing a list is choosing to print only those signs.
+        if (id == kBatchSomeSigns) dlg.SetItemFocus(kBatchSignList);
+        if (id == kBatchCancel) dlg.EndDialog(0);
+        if (id != kBatchPrint && id != kBatchPreview) return;
+        std::optional<PrintOptions> answered = Answers(dlg);
+        if (!answered) return;
+        if (id == kBatchPreview && !preview_(*answered)) return;
+        options_ = *answered;
+        dlg.EndDialog(1);
+    }
+
+private:
+    std::optional<PrintOptions> Answers(Dialog& dlg) {
+        PrintOptions options = options_;
+        options.signs = SignList();
+        if (dlg.IsDlgButtonChecked(kBatchSomeSigns)) {
+            std::string error;
+            const auto signs =
+                SignList::Parse(dlg.GetItemText(kBatchSignList, kFieldBuffer), error);
+            if (!signs) return Refuse(dlg, kBatchSignList, error);
+            if (error = signs->CheckAgainst(count_); !error.empty())
+                return Refuse(dlg, kBatchSignList, error);
+            options.signs = *signs;
+        }
+        const std::string copies = dlg.GetItemText(kBatchCopies, kFieldBuffer);
+        int n = 0;
+        const auto [end, ec] = std::from_chars(copies.data(), copies.data() + copies.size(), n);
+        if (ec != std::errc() || end != copies.data() + copies.size() || n < 1 || n > kMaxCopies)
+            return Refuse(
+                dlg, kBatchCopies,
+                "copies of each sign are a number from 1 to " + std::to_string(kMaxCopies));
+        options.copies = n;
+        return options;
+    }
+
+    std::nullopt_t Refuse(Dialog& dlg, int field, const std::string& why) {
+        boxes_.Show(&dlg, {Sentence(why), "Print Batch", BoxIcon::Exclamation});
+        dlg.SetItemFocus(field);
+        return std::nullopt;
+    }
+
+    MessageBoxes& boxes_;
+    std::int64_t count_;
+    PrintOptions& options_;
+    const PreviewFn& preview_;
+};
+
+}  // namespace
+
+int RunBatchOptionsDialog(Dialogs& dialogs, MessageBoxes& boxes, QWidget* owner, std::int64_t count,
+                          PrintOptions& options, const PreviewFn& preview) {
+    BatchOptionsProcedure procedure(boxes, count, options, preview);
+    return dialogs.Run(owner, *FindDialogTemplate("PrintBatchDialog"), procedure);
+}
+
+}  // namespace placardo
