@@ -162,7 +162,7 @@ TEST_F(CliPrint, StartSignsAndCopiesPlaceEachSignOnItsSheetAndPosition) {
         ASSERT_EQ(r.exitCode, 0) << c.options[0] << "\n" << r.err;
         EXPECT_EQ(r.out, std::to_string(c.landings.size()) + " signs on " +
                              std::to_string(c.pages) + (c.pages == 1 ? " sheet: " : " sheets: ") +
-                             pdf + "\n");
+                             "'" + pdf + "'\n");
         EXPECT_EQ(PdfInfoOf(pdf).pages, c.pages) << c.options[0];
         EXPECT_EQ(Landings(pdf, kPart, design, 0.25f, 0), c.landings) << c.options[0];
     }
