@@ -6,7 +6,7 @@
 namespace placardo {
 
 std::optional<CopiedRecords> LoadBatch(const BatchFiles& files, std::string& error) {
-    return CopyRecords(files.batchFileInfo, files.workFilePath, error);
+    return CopyRecords(files.batchFileInfo, files.workFilePath, error, Links::Replace);
 }
 
 bool SaveText(const BatchFiles& files, std::string& error) {

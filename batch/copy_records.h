@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/atomic_file.h"
+
 namespace placardo {
 
 struct CopiedRecords {
@@ -14,8 +16,9 @@ struct CopiedRecords {
 };
 
 // Every whole record of from, byte for byte, becomes the content of to. A partial record at the
-// end of from is left out, never padded into a sign. Refuses a target that is the source.
+// end of from is left out, never padded into a sign. The writer refuses a target that is the
+// source, under any name.
 std::optional<CopiedRecords> CopyRecords(const std::string& from, const std::string& to,
-                                         std::string& error);
+                                         std::string& error, Links links = Links::Follow);
 
 }  // namespace placardo

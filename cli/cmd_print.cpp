@@ -83,7 +83,7 @@ std::unique_ptr<PageDevice> OpenDevice(const Args& args, const std::string& inpu
         status = UsageError("print", error);
         return nullptr;
     }
-    return OpenPdfDevice(QString::fromStdString(pdf));
+    return OpenPdfDevice(pdf);
 }
 
 }  // namespace
@@ -110,12 +110,10 @@ int RunPrint(const Args& args) {
             Quoted(path) + " holds " + std::to_string(file->count()) +
                 " signs, which fill the sheets from position 1; --position is for one sign");
 
-    // Records are read one at a time as the sheets need them; a damaged one is said once.
-    std::string readError;
-    const ReadSignFn read = [&](int index, Sign& sign) {
-        if (index < 0 || static_cast<std::size_t>(index) >= file->count() || !readError.empty())
-            return false;
-        const auto record = file->Read(static_cast<std::size_t>(index), readError);
+    // Records are read one at a time as the sheets need them.
+    const ReadSignFn read = [&](int index, Sign& sign, std::string& why) {
+        if (index < 0 || static_cast<std::size_t>(index) >= file->count()) return false;
+        const auto record = file->Read(static_cast<std::size_t>(index), why);
         if (!record) return false;
         sign = *record;
         for (const std::string& warning : SignWarnings(sign, FactoryPalette()))
@@ -123,7 +121,7 @@ int RunPrint(const Args& args) {
         return true;
     };
     Sign first = EmptySign();
-    if (!read(0, first)) return Fail("print", readError);
+    if (!read(0, first, error)) return Fail("print", error);
     const int part = PartOf(first);
     if (!batch) {
         if (const std::string bad = PositionError(part, request.options.position); !bad.empty())
@@ -146,19 +144,18 @@ int RunPrint(const Args& args) {
     if (batch) {
         Sign last = EmptySign();
         // The first record is read again by the job, which would warn about it twice.
-        const ReadSignFn again = [&](int index, Sign& sign) {
+        const ReadSignFn again = [&](int index, Sign& sign, std::string& why) {
             if (index == 0) {
                 sign = first;
                 return true;
             }
-            return read(index, sign);
+            return read(index, sign, why);
         };
         outcome =
             PrintBatch(again, last, FactoryPalette(), request.options, margins, *device, monitor);
     } else {
         outcome = PrintSingle(first, FactoryPalette(), request.options, margins, *device, monitor);
     }
-    if (!readError.empty()) return Fail("print", readError);
     if (!outcome.ok) return Fail("print", outcome.error);
     std::cout << outcome.signs << (outcome.signs == 1 ? " sign on " : " signs on ")
               << outcome.sheets << (outcome.sheets == 1 ? " sheet: " : " sheets: ")

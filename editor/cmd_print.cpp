@@ -39,13 +39,10 @@ void RunPrintBatch(EditorContext& ctx, int id) {
     if (!HaveWorkingFile(ctx)) return;
     FileDialogHost host = BatchDialogHost(ctx);
     if (!GetBatchName(host)) return;
-    std::string readError;
-    const ReadSignFn read = [&ctx, &readError](int index, Sign& sign) {
-        return readError.empty() &&
-               ReadSign(ctx.batch.workFilePath, sign, index, readError) == ReadResult::Read;
+    const ReadSignFn read = [&ctx](int index, Sign& sign, std::string& error) {
+        return ReadSign(ctx.batch.workFilePath, sign, index, error) == ReadResult::Read;
     };
     PrintBatchSigns(PrintHostOf(ctx), read, ctx.sign);
-    if (!readError.empty()) ShowFileError(ctx, readError);
     std::string error;
     if (!CloseText(ctx.batch, error)) ShowFileError(ctx, error);
     ClearButtonRect(ctx);

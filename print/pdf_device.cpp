@@ -44,7 +44,7 @@ private:
 
 class PdfDevice final : public PageDevice {
 public:
-    explicit PdfDevice(const QString& path) : path_(QFile::encodeName(path).toStdString()) {}
+    explicit PdfDevice(std::string path) : path_(std::move(path)) {}
 
     bool Begin(const PageSetup& setup, std::string& error) override {
         file_.emplace(path_, error);
@@ -96,7 +96,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<PageDevice> OpenPdfDevice(const QString& path) {
+std::unique_ptr<PageDevice> OpenPdfDevice(const std::string& path) {
     return std::make_unique<PdfDevice>(path);
 }
 

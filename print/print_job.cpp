@@ -91,6 +91,12 @@ private:
     SymbolPrograms programs_;  // the batch's few pictograms are cut into words once
 };
 
+// Signs are counted from 1, as the editor shows them.
+std::string UnreadSign(int index, const std::string& why) {
+    return "sign " + std::to_string(index + 1) +
+           " of the batch cannot be read, so nothing was printed: " + why;
+}
+
 }  // namespace
 
 std::string PositionError(int part, int position) {
@@ -121,9 +127,11 @@ PrintOutcome PrintBatch(const ReadSignFn& read, Sign& lpSign, const Palette& pal
                         const PrintMonitor& monitor) {
     int curSign = 0;
     Sign next = EmptySign();
-    if (!read(curSign, next)) {
+    std::string readError;
+    if (!read(curSign, next, readError)) {
         PrintOutcome nothing;
-        nothing.ok = true;
+        nothing.ok = readError.empty();
+        if (!nothing.ok) nothing.error = UnreadSign(curSign, readError);
         return nothing;
     }
     lpSign = next;
@@ -135,8 +143,13 @@ PrintOutcome PrintBatch(const ReadSignFn& read, Sign& lpSign, const Palette& pal
         if (job.outcome().sheets > 0 && !job.NewPage()) return job.Failed();
         for (int position = 0; position < capacity && more; ++position) {
             if (!job.PrintSign(lpSign, position)) return job.outcome();
-            more = read(++curSign, next);
+            more = read(++curSign, next, readError);
             if (more) lpSign = next;
+        }
+        // The pages made so far are not the batch: none of them goes out.
+        if (!readError.empty()) {
+            job.outcome().error = UnreadSign(curSign, readError);
+            return job.Failed();
         }
         job.SheetDone();
     }

@@ -41,8 +41,8 @@ bool SaveBatch(EditorContext& ctx);
 // it could not be stored: the editor then stays.
 bool StoreSignBeforeExit(EditorContext& ctx);
 
-// Takes this editor's working file in the program directory (the settings file's), quietly: a
-// batch started later tries again and says why when there is none.
+// Takes this editor's working file in the program directory (the settings file's), saying why
+// when it cannot; a batch started later tries again.
 void ClaimWorkingFile(EditorContext& ctx);
 bool HaveWorkingFile(EditorContext& ctx);
 

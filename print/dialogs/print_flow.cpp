@@ -10,6 +10,11 @@
 namespace placardo {
 namespace {
 
+void NotPrinted(const PrintHost& host, const std::string& error) {
+    host.boxes.Show(host.owner,
+                    {"The signs were not printed: " + error, "System Error", BoxIcon::Stop});
+}
+
 // Runs job on the default device under the "Printing..." dialog and tells the user what became
 // of it: nothing when all went to the printer or the user cancelled.
 template <typename Job>
@@ -29,8 +34,7 @@ void RunOnDefaultDevice(const PrintHost& host, Job job) {
     }
     if (outcome.cancelled) return;
     if (!outcome.ok) {
-        host.boxes.Show(host.owner, {"The signs were not printed: " + outcome.error, "System Error",
-                                     BoxIcon::Stop});
+        NotPrinted(host, outcome.error);
         return;
     }
     if (opened.pdfInstead)
@@ -56,7 +60,11 @@ void PrintSingleSign(const PrintHost& host, Sign& sign) {
 
 void PrintBatchSigns(const PrintHost& host, const ReadSignFn& read, Sign& lpSign) {
     Sign first = EmptySign();
-    if (!read(0, first)) return;
+    std::string error;
+    if (!read(0, first, error)) {
+        if (!error.empty()) NotPrinted(host, error);
+        return;
+    }
     lpSign = first;
     PrintOptions options;
     if (!RunPaperDialog(host.dialogs, host.owner, lpSign.cropLines, options)) return;

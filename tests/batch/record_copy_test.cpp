@@ -78,7 +78,7 @@ TEST(RecordCopyTest, CopyingAFileOntoItselfIsRefused) {
     PutRecords(files.batchFileInfo, {1, 2});
     std::string error;
     EXPECT_FALSE(SaveText(files, error));
-    EXPECT_NE(error.find("onto itself"), std::string::npos) << error;
+    EXPECT_NE(error.find("a file being read"), std::string::npos) << error;
     EXPECT_EQ(Numbers(files.batchFileInfo), (std::vector<int>{1, 2}));
 }
 

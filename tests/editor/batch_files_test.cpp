@@ -406,6 +406,18 @@ TEST_F(BatchFilesTest, TheOfferNamesTheBatchFileTheSignsWereFor) {
     EXPECT_FALSE(QFile::exists(QString::fromStdString(BatchNamePath(work))));
 }
 
+TEST_F(BatchFilesTest, AWorkingFileThatCannotBeLockedIsReportedAtTheStart) {
+    editor.reset();
+    boxes.shown.clear();
+    PutRecords(Path("plain"), {});
+    settingsPath = dir.filePath("plain/Placardo.ini");
+    Start();
+    EXPECT_EQ(ctx().workFile, nullptr);
+    const std::string lock = Quoted(Path("plain/signtemp.tmp.lock")) + ": Not a directory.";
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_NE(boxes.shown.back().text.find(lock), std::string::npos) << boxes.shown.back().text;
+}
+
 TEST_F(BatchFilesTest, ASecondEditorHasAWorkingFileOfItsOwn) {
     ScriptedMessageBoxes otherBoxes;
     ScriptedDialogs otherDialogs;
