@@ -31,11 +31,19 @@ int RunDump(const Args& args) {
     if (index && static_cast<std::size_t>(*index) >= file->count())
         return Fail("dump", NoSuchRecord(path, static_cast<long>(file->count()), *index));
 
+    // A closed pipe or a full disk ends the dump at the record that could not be written.
+    const auto record = [&](std::size_t i) -> std::optional<Sign> {
+        if (out->failure() != 0) return std::nullopt;
+        return file->Read(i, error);
+    };
     const bool read = WriteRecordsJson(
-        file->count(), index, FactoryPalette(), [&](std::size_t i) { return file->Read(i, error); },
-        [&](std::string_view text) {
+        file->count(), index, FactoryPalette(), record, [&](std::string_view text) {
             out->device()->write(text.data(), static_cast<qint64>(text.size()));
         });
+    if (out->failure() != 0) {
+        out->Abandon("", error);
+        return Fail("dump", error);
+    }
     if (!read) return Fail("dump", error);
     if (!out->Commit(error)) return Fail("dump", error);
 

@@ -23,10 +23,10 @@ int RunImport(const Args& args) {
     std::string error;
     Sign sign = EmptySign();
     if (!ReadTemplate(design, sign, error)) return Fail("import", error);
-    // A failed write fails the commit, which says why.
-    const AppendSign append = [&out](const Sign& s, std::string&) {
+    // The first write that fails ends the import, saying why.
+    const AppendSign append = [&out](const Sign& s, std::string& why) {
         WriteRecords(*out->device(), {s});
-        return true;
+        return out->failure() == 0 || out->Abandon("", why);
     };
     const auto report = ImportText(text, sign, append, error);
     if (!report) return Fail("import", error);  // the output stays as it was

@@ -62,8 +62,9 @@ public:
 
     Surface& surface() override { return *surface_; }
 
+    // A sheet the file has refused ends the job there: the rest would be made for nothing.
     bool NewPage(std::string& error) override {
-        if (writer_->newPage()) return true;
+        if (file_->failure() == 0 && writer_->newPage()) return true;
         return file_->Abandon("Qt cannot start another page", error);
     }
 
