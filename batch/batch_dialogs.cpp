@@ -8,6 +8,7 @@
 #include "platform/dialog.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
+#include "platform/quoted.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
 
@@ -49,6 +50,12 @@ void KeepBatchName(FileDialogHost& host) {
         Failed(host, error);
 }
 
+// A name the user has just chosen to write: what stands there now is theirs to replace.
+void AdoptBatchName(FileDialogHost& host) {
+    host.files.batchStamp = StampOf(host.files.batchFileInfo);
+    KeepBatchName(host);
+}
+
 }  // namespace
 
 int NewBatch(FileDialogHost& host, int16_t& batchMode) {
@@ -69,7 +76,7 @@ int NewBatch(FileDialogHost& host, int16_t& batchMode) {
         Failed(host, error);
         return 0;
     }
-    KeepBatchName(host);
+    AdoptBatchName(host);
     return 1;
 }
 
@@ -83,6 +90,11 @@ int GetBatchName(FileDialogHost& host) {
 
 int OpenBatchFile(FileDialogHost& host) {
     BatchFiles& files = host.files;
+    if (OpenInAnotherEditor(files.workFilePath, files.batchFileInfo))
+        host.boxes.Show(host.owner, {Quoted(files.batchFileInfo) +
+                                         " is open in another editor too. Saving it in either "
+                                         "asks first when the other has saved it meanwhile.",
+                                     "Message", BoxIcon::Information, BoxButtons::Ok});
     std::string error;
     const auto copied = LoadBatch(files, error);
     if (!copied) {
@@ -105,7 +117,7 @@ int GetSaveAsName(FileDialogHost& host) {
 
 int SaveBatchAsName(FileDialogHost& host) {
     if (!GetSaveAsName(host)) return 0;
-    KeepBatchName(host);
+    AdoptBatchName(host);
     return 1;
 }
 

@@ -1,16 +1,34 @@
 #include "batch/batch_store.h"
 
+#include <sys/stat.h>
+
 #include "batch/record_store.h"
 #include "batch/working_file.h"
 
 namespace placardo {
 
-std::optional<CopiedRecords> LoadBatch(const BatchFiles& files, std::string& error) {
-    return CopyRecords(files.batchFileInfo, files.workFilePath, error, Links::Replace);
+std::optional<CopiedRecords> LoadBatch(BatchFiles& files, std::string& error) {
+    // Taken before the copy: a change made while it reads is a change too.
+    const FileStamp read = StampOf(files.batchFileInfo);
+    auto copied = CopyRecords(files.batchFileInfo, files.workFilePath, error, Links::Replace);
+    if (copied) files.batchStamp = read;
+    return copied;
 }
 
-bool SaveText(const BatchFiles& files, std::string& error) {
-    return CopyRecords(files.workFilePath, files.batchFileInfo, error).has_value();
+bool SaveText(BatchFiles& files, std::string& error) {
+    if (!CopyRecords(files.workFilePath, files.batchFileInfo, error)) return false;
+    files.batchStamp = StampOf(files.batchFileInfo);
+    return true;
+}
+
+FileStamp StampOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+}
+
+bool ChangedOnDisk(const BatchFiles& files) {
+    return files.batchStamp && StampOf(files.batchFileInfo) != *files.batchStamp;
 }
 
 bool CloseText(const BatchFiles& files, std::string& error) {

@@ -12,11 +12,17 @@
 
 namespace placardo {
 
-// The batch file's records become the working file's (a fresh copy each time).
-std::optional<CopiedRecords> LoadBatch(const BatchFiles& files, std::string& error);
+// The batch file's records become the working file's (a fresh copy each time); the batch file's
+// stamp is kept.
+std::optional<CopiedRecords> LoadBatch(BatchFiles& files, std::string& error);
 // Replaces the batch file by the working file, atomically: on any failure the batch file is as
-// it was.
-bool SaveText(const BatchFiles& files, std::string& error);
+// it was. The stamp of the file written is kept.
+bool SaveText(BatchFiles& files, std::string& error);
+// The file at path now, its symlinks followed as the writer follows them.
+FileStamp StampOf(const std::string& path);
+// Whether the batch file is no longer what this editor last read or wrote: another editor or
+// program has saved over it since.
+bool ChangedOnDisk(const BatchFiles& files);
 // Deletes the working file and the batch name beside it; what is already gone is no failure.
 bool CloseText(const BatchFiles& files, std::string& error);
 // Appends the signs made from the text file to the working file; on a failure the working file

@@ -82,6 +82,15 @@ Lock TryLock(const std::string& path) {
     return {-1, "the lock file keeps being replaced"};
 }
 
+// Whether a running editor holds the lock; looked at without taking it or making the file.
+bool IsHeld(const std::string& lock) {
+    const int fd = ::open(lock.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
 }  // namespace
 
 WorkingFile::WorkingFile(std::string path, int lock) : path_(std::move(path)), lock_(lock) {}
@@ -153,6 +162,20 @@ std::optional<std::string> ReadBatchName(const std::string& workFile) {
     auto name = ReadWholeFile(BatchNamePath(workFile), "batch name", kMaxBatchName, error);
     if (!name || name->empty()) return std::nullopt;
     return name;
+}
+
+bool OpenInAnotherEditor(const std::string& workFile, const std::string& batchFile) {
+    const auto slash = workFile.rfind('/');
+    const QString directory = QFile::decodeName(
+        QByteArray::fromStdString(workFile.substr(0, slash == std::string::npos ? 0 : slash)));
+    for (int n = 1; n <= kMaxWorkingFiles; ++n) {
+        const std::string other = WorkFileName(directory, n);
+        if (other == workFile) continue;
+        const std::optional<std::string> name = ReadBatchName(other);
+        if (name && (*name == batchFile || IsSameFile(*name, batchFile)) && IsHeld(LockName(other)))
+            return true;
+    }
+    return false;
 }
 
 bool RemoveWorkingFile(const std::string& workFile, std::string& error) {

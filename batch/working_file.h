@@ -50,6 +50,9 @@ bool WriteBatchName(const std::string& workFile, const std::string& batchFile, s
 // The name kept beside workFile; none when there is no such file, it cannot be read or it is
 // longer than any path.
 std::optional<std::string> ReadBatchName(const std::string& workFile);
+// Whether a running editor other than the one with workFile has batchFile open (the batch named
+// beside its working file is the same file).
+bool OpenInAnotherEditor(const std::string& workFile, const std::string& batchFile);
 // Deletes a working file and the name beside it; what is already gone is no failure.
 bool RemoveWorkingFile(const std::string& workFile, std::string& error);
 

@@ -12,6 +12,7 @@
 #include "editor/menu_states.h"
 #include "editor/selection.h"
 #include "editor/sign_windows.h"
+#include "platform/quoted.h"
 
 namespace placardo {
 namespace {
@@ -113,10 +114,20 @@ void RunDelete(EditorContext& ctx, int id) {
     ShowSignAgain(ctx);
 }
 
+// Another editor's or program's work in the batch file is replaced only when the user says so.
+bool MayReplace(EditorContext& ctx) {
+    if (!ChangedOnDisk(ctx.batch)) return true;
+    const BoxRequest question{Quoted(ctx.batch.batchFileInfo) +
+                                  " has changed on disk since it was opened. Replace it with the "
+                                  "batch in this editor?",
+                              "Message", BoxIcon::Question, BoxButtons::YesNo, true};
+    return ShowBox(ctx, question) == BoxAnswer::Yes;
+}
+
 bool SaveBatch(EditorContext& ctx) {
     std::string error;
     // Before "&Create Batch" the batch is saved as it is: without signs.
-    return (ctx.shell.batchMode == 2 || StoreCurrent(ctx)) &&
+    return (ctx.shell.batchMode == 2 || StoreCurrent(ctx)) && MayReplace(ctx) &&
            Checked(ctx, SaveText(ctx.batch, error), error);
 }
 

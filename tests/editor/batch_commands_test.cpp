@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QTimer>
 
+#include "batch/batch_store.h"
 #include "batch/record_store.h"
 #include "editor/button_bar.h"
 #include "editor/draw_area.h"
@@ -166,6 +167,7 @@ TEST_F(BatchCommandsTest, AFailedSaveSaysWhereAndWhyAndKeepsTheBatchOpen) {
     OpenBatch(std::vector<int>(12, 1));  // more than the small disk holds
     ctx().batch.batchFileInfo = disk.path("office.plb");
     PutRecords(ctx().batch.batchFileInfo, {4});
+    ctx().batch.batchStamp = StampOf(ctx().batch.batchFileInfo);  // as if opened from there
     boxes.answers = {BoxAnswer::Yes};
     Send(604);
     ASSERT_EQ(boxes.shown.size(), 2u);
