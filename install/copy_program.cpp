@@ -11,6 +11,8 @@
 namespace placardo::install {
 namespace {
 
+constexpr unsigned kProgramMode = 0755;
+
 void Fail(CopyDialog& dialog, MessageBoxes& boxes, const char* text, const char* caption,
           BoxIcon icon = BoxIcon::Stop) {
     boxes.Show(dialog.Owner(), {text, caption, icon, BoxButtons::Ok});
@@ -18,7 +20,8 @@ void Fail(CopyDialog& dialog, MessageBoxes& boxes, const char* text, const char*
 
 }  // namespace
 
-bool CopyProgram(const CopyFiles& files, CopyDialog& dialog, MessageBoxes& boxes) {
+bool CopyProgram(const CopyFiles& files, CopyDialog& dialog, MessageBoxes& boxes,
+                 const BeforeCommit& beforeCommit) {
     QFile source(files.source);
     if (!source.open(QIODevice::ReadOnly)) {
         Fail(dialog, boxes, "Could not Open source file", "Error");
@@ -26,7 +29,8 @@ bool CopyProgram(const CopyFiles& files, CopyDialog& dialog, MessageBoxes& boxes
     }
     QDir().mkpath(files.targetDir);
     std::string error;
-    AtomicFile target(QFile::encodeName(files.target).toStdString(), error);
+    // A link planted at the program's name is replaced, never written through.
+    AtomicFile target(QFile::encodeName(files.target).toStdString(), error, Links::Replace);
     if (!target.device()) {
         Fail(dialog, boxes, "Error while creating file", "Error");
         return false;
@@ -52,11 +56,9 @@ bool CopyProgram(const CopyFiles& files, CopyDialog& dialog, MessageBoxes& boxes
         if (target.device()->write(buffer.get(), got) != got || got < kCopyBlockSize) break;
     }
 
-    if (!target.Commit(error) ||
-        !QFile::setPermissions(files.target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                 QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                                 QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                                 QFileDevice::ExeOther)) {
+    if (beforeCommit && target.failure() == 0 && !beforeCommit()) return false;
+    // Executable before it has the program's name: never a moment as a file that cannot run.
+    if (!target.SetMode(kProgramMode, error) || !target.Commit(error)) {
         Fail(dialog, boxes, "Error while writing file", "Error");
         return false;
     }

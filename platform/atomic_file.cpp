@@ -160,6 +160,12 @@ AtomicFile::~AtomicFile() { Discard(); }
 
 QIODevice* AtomicFile::device() { return device_.get(); }
 
+bool AtomicFile::SetMode(unsigned mode, std::string& error) {
+    if (fd_ >= 0 && ::fchmod(fd_, static_cast<mode_t>(mode)) == 0) return true;
+    error = CannotWrite(path_, fd_ >= 0 ? std::strerror(errno) : "the file was not opened");
+    return false;
+}
+
 void AtomicFile::Discard() {
     device_.reset();
     if (fd_ >= 0) {

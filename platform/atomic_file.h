@@ -46,6 +46,8 @@ public:
     AtomicFile& operator=(const AtomicFile&) = delete;
 
     QIODevice* device();
+    // The new file's permission bits, set before it takes the target's name.
+    bool SetMode(unsigned mode, std::string& error);
     // errno of the first failed write, 0 while every write has succeeded: long work stops there.
     int failure() const { return device_ ? device_->failure() : 0; }
     // Checks every write, flushes and syncs, then renames over the target. False with a message
