@@ -4,6 +4,7 @@
 #include "batch/record_file.h"
 #include "batch/record_store.h"
 #include "batch/template_file.h"
+#include "batch/work_progress.h"
 #include "batch/working_file.h"
 #include "platform/dialog.h"
 #include "platform/dialogs.h"
@@ -96,9 +97,14 @@ int OpenBatchFile(FileDialogHost& host) {
                                          "asks first when the other has saved it meanwhile.",
                                      "Message", BoxIcon::Information, BoxButtons::Ok});
     std::string error;
-    const auto copied = LoadBatch(files, error);
+    std::optional<CopiedRecords> copied;
+    {
+        WorkProgress progress(host.owner, host.dialogs, "Opening " + Quoted(files.batchFileInfo),
+                              host.progressDelayMs);
+        copied = LoadBatch(files, error, Progress(progress));
+    }
     if (!copied) {
-        Failed(host, error);
+        if (!error.empty()) Failed(host, error);  // none when the user cancelled
         return 0;
     }
     KeepBatchName(host);

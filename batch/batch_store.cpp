@@ -7,16 +7,19 @@
 
 namespace placardo {
 
-std::optional<CopiedRecords> LoadBatch(BatchFiles& files, std::string& error) {
+std::optional<CopiedRecords> LoadBatch(BatchFiles& files, std::string& error,
+                                       const KeepGoing& keepGoing) {
     // Taken before the copy: a change made while it reads is a change too.
     const FileStamp read = StampOf(files.batchFileInfo);
-    auto copied = CopyRecords(files.batchFileInfo, files.workFilePath, error, Links::Replace);
+    auto copied =
+        CopyRecords(files.batchFileInfo, files.workFilePath, error, Links::Replace, keepGoing);
     if (copied) files.batchStamp = read;
     return copied;
 }
 
-bool SaveText(BatchFiles& files, std::string& error) {
-    if (!CopyRecords(files.workFilePath, files.batchFileInfo, error)) return false;
+bool SaveText(BatchFiles& files, std::string& error, const KeepGoing& keepGoing) {
+    if (!CopyRecords(files.workFilePath, files.batchFileInfo, error, Links::Follow, keepGoing))
+        return false;
     files.batchStamp = StampOf(files.batchFileInfo);
     return true;
 }
@@ -35,10 +38,16 @@ bool CloseText(const BatchFiles& files, std::string& error) {
     return RemoveWorkingFile(files.workFilePath, error);
 }
 
-std::optional<ImportReport> CreateBatch(const BatchFiles& files, Sign& sign, std::string& error) {
+std::optional<ImportReport> CreateBatch(const BatchFiles& files, Sign& sign, std::string& error,
+                                        const KeepGoing& keepGoing) {
     const long before = RecordCount(files.workFilePath, error);
     if (before < 0) return std::nullopt;
-    const AppendSign append = [&files](const Sign& s, std::string& why) {
+    long made = 0;
+    const AppendSign append = [&](const Sign& s, std::string& why) {
+        if (keepGoing && !keepGoing(made++, 0)) {
+            why.clear();
+            return false;
+        }
         return WriteSign(files.workFilePath, s, why);
     };
     auto report = ImportText(files.textFileInfo, sign, append, error);

@@ -16,7 +16,8 @@ constexpr std::uint64_t kRecordsPerBlock = 64;
 }  // namespace
 
 std::optional<CopiedRecords> CopyRecords(const std::string& from, const std::string& to,
-                                         std::string& error, Links links) {
+                                         std::string& error, Links links,
+                                         const KeepGoing& keepGoing) {
     const auto source = InputFile::Open(from, "sign file", error);
     if (!source) return std::nullopt;
     AtomicFile target(to, error, links);
@@ -25,6 +26,10 @@ std::optional<CopiedRecords> CopyRecords(const std::string& from, const std::str
     const std::uint64_t records = source->size() / kSignRecordSize;
     std::vector<char> block(kRecordsPerBlock * kSignRecordSize);
     for (std::uint64_t k = 0; k < records; k += kRecordsPerBlock) {
+        if (keepGoing && !keepGoing(static_cast<long>(k), static_cast<long>(records))) {
+            error.clear();
+            return std::nullopt;  // the target as it was
+        }
         const std::uint64_t n = std::min(kRecordsPerBlock, records - k);
         const std::span<char> bytes(block.data(), n * kSignRecordSize);
         if (!source->ReadAt(k * kSignRecordSize, bytes, error)) return std::nullopt;

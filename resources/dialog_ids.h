@@ -107,4 +107,9 @@ inline constexpr int kDirectoryPath = 41;
 inline constexpr int kFileList = 42;
 inline constexpr int kDirectoryList = 43;
 
+// 21000, "Working...": modeless while long work on a batch file runs.
+inline constexpr int kWorkingDialog = 21000;
+inline constexpr int kWorkingText = 21001;
+inline constexpr int kWorkingCancel = 21002;
+
 }  // namespace placardo::dlg

@@ -124,11 +124,51 @@ bool MayReplace(EditorContext& ctx) {
     return ShowBox(ctx, question) == BoxAnswer::Yes;
 }
 
+// What storing the sign on screen replaces in the working file, put back when a save is
+// cancelled: a typed batch grows by the sign, an opened one has the sign over its record.
+class StoredSign {
+public:
+    explicit StoredSign(EditorContext& ctx) : ctx_(ctx) {
+        std::string ignored;
+        const std::string& path = ctx.batch.workFilePath;
+        count_ = RecordCount(path, ignored);
+        if (ctx.shell.batchMode == 3 &&
+            ReadSign(path, replaced_, ctx.shell.curSign, ignored) == ReadResult::Read)
+            hadRecord_ = true;
+    }
+
+    void PutBack() {
+        std::string error;
+        const std::string& path = ctx_.batch.workFilePath;
+        const bool ok = hadRecord_ ? WriteISign(path, replaced_, ctx_.shell.curSign, error)
+                                   : count_ < 0 || TruncateRecords(path, count_, error);
+        Checked(ctx_, ok, error);
+    }
+
+private:
+    EditorContext& ctx_;
+    long count_ = -1;
+    bool hadRecord_ = false;
+    Sign replaced_ = EmptySign();
+};
+
 bool SaveBatch(EditorContext& ctx) {
-    std::string error;
     // Before "&Create Batch" the batch is saved as it is: without signs.
-    return (ctx.shell.batchMode == 2 || StoreCurrent(ctx)) && MayReplace(ctx) &&
-           Checked(ctx, SaveText(ctx.batch, error), error);
+    const bool design = ctx.shell.batchMode == 2;
+    StoredSign before(ctx);
+    if (!(design || StoreCurrent(ctx))) return false;
+    std::string error;
+    bool saved = false;
+    if (MayReplace(ctx)) {
+        WorkProgress progress(ctx.windows.hWndMainFrame, ctx.dialogs,
+                              "Saving " + Quoted(ctx.batch.batchFileInfo), ctx.progressDelayMs);
+        saved = SaveText(ctx.batch, error, Progress(progress));
+    }
+    if (saved) return true;
+    if (!error.empty()) return Checked(ctx, false, error);
+    // Not replaced, or cancelled: the working file as it was before the command.
+    if (!design) before.PutBack();
+    return false;
 }
 
 bool StoreSignBeforeExit(EditorContext& ctx) {
@@ -164,10 +204,15 @@ void RunCreateBatch(EditorContext& ctx, int id) {
     (void)id;
     std::string error;
     const Sign designed = ctx.sign;
-    const auto report = CreateBatch(ctx.batch, ctx.sign, error);
+    std::optional<ImportReport> report;
+    {
+        WorkProgress progress(ctx.windows.hWndMainFrame, ctx.dialogs,
+                              "Reading " + Quoted(ctx.batch.textFileInfo), ctx.progressDelayMs);
+        report = CreateBatch(ctx.batch, ctx.sign, error, Progress(progress));
+    }
     if (!report) {
         ctx.sign = designed;
-        ShowFileError(ctx, error);
+        if (!error.empty()) ShowFileError(ctx, error);  // none when the user cancelled
         return;
     }
     const std::string warning = ImportWarning(ctx.batch.textFileInfo, *report);
