@@ -69,16 +69,6 @@ std::optional<Target> Resolve(const std::string& path, Links links, std::string&
     }
 }
 
-// A new file of a name no one else uses, created with the permissions the umask allows.
-int CreateTemporary(const std::string& target, std::string& temp) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = NewTemporaryName(target);
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
-}
-
 std::string CannotWrite(const std::string& path, const std::string& why) {
     return "cannot write " + Quoted(path) + ": " + why;
 }
@@ -136,12 +126,11 @@ AtomicFile::AtomicFile(const std::string& path, std::string& error, Links links)
         error = CannotWrite(path, kBeingRead);
         return;
     }
-    fd_ = CreateTemporary(target->path, temp_);
+    fd_ = CreateTemporary(target->path, temp_, slot_);
     if (fd_ < 0) {
         error = CannotWrite(path, std::strerror(errno));
         return;
     }
-    slot_ = AddTemporary(temp_);
     target_ = target->path;
     if (target->existing) {
         const struct stat& st = *target->existing;

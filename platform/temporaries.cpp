@@ -1,5 +1,7 @@
 #include "platform/temporaries.h"
 
+#include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +27,8 @@ constexpr const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
 
 enum SlotState : int { kFree, kFilling, kLive };
 
+constexpr int kTerminating[] = {SIGTERM, SIGINT, SIGHUP};
+
 // Only what a signal handler may touch: lock-free flags and fixed buffers.
 struct Slot {
     std::atomic<int> state{kFree};
@@ -38,19 +42,24 @@ int journal = -1;
 extern "C" void RemoveTemporariesAndEnd(int signal) {
     for (Slot& slot : slots)
         if (slot.state.load() == kLive) ::unlink(slot.name);
-    // The handler was reset on entry: the signal ends the program as it would have.
+    // The signal ends the program as it would have: held off until the handler returns, as is
+    // every other terminating signal (a second one must not end it before the removal).
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    ::sigaction(signal, &fallback, nullptr);
     ::raise(signal);
 }
 
 void CatchTerminatingSignals() {
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    struct sigaction action {};
+    action.sa_handler = RemoveTemporariesAndEnd;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : kTerminating) sigaddset(&action.sa_mask, signal);
+    for (const int signal : kTerminating) {
         struct sigaction old {};
         // A signal the program ignores, or handles itself, stays so.
         if (::sigaction(signal, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) continue;
-        struct sigaction action {};
-        action.sa_handler = RemoveTemporariesAndEnd;
-        action.sa_flags = SA_RESETHAND;
-        sigemptyset(&action.sa_mask);
         ::sigaction(signal, &action, nullptr);
     }
 }
@@ -80,8 +89,6 @@ bool IsTemporaryName(const std::string& path) {
     return name.find_first_not_of(kLetters, name.size() - kRandomLetters) == std::string::npos;
 }
 
-}  // namespace
-
 std::string NewTemporaryName(const std::string& target) {
     static std::mt19937_64 random(static_cast<std::uint64_t>(
         std::chrono::steady_clock::now().time_since_epoch().count() ^ ::getpid()));
@@ -97,8 +104,6 @@ std::string NewTemporaryName(const std::string& target) {
 }
 
 int AddTemporary(const std::string& path) {
-    static std::once_flag installed;
-    std::call_once(installed, CatchTerminatingSignals);
     if (path.size() >= kMaxName) return -1;
     for (int i = 0; i < kSlots; ++i) {
         int expected = kFree;
@@ -107,6 +112,39 @@ int AddTemporary(const std::string& path) {
         slots[i].state.store(kLive);
         RewriteJournal();
         return i;
+    }
+    return -1;
+}
+
+// Holds the terminating signals off for as long as it lives, in this thread.
+class HeldSignals {
+public:
+    HeldSignals() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (const int signal : kTerminating) sigaddset(&held, signal);
+        ::pthread_sigmask(SIG_BLOCK, &held, &before_);
+    }
+    ~HeldSignals() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    HeldSignals(const HeldSignals&) = delete;
+    HeldSignals& operator=(const HeldSignals&) = delete;
+
+private:
+    sigset_t before_;
+};
+
+}  // namespace
+
+int CreateTemporary(const std::string& target, std::string& temp, int& slot) {
+    static std::once_flag installed;
+    std::call_once(installed, CatchTerminatingSignals);
+    slot = -1;
+    const HeldSignals held;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = NewTemporaryName(target);
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) slot = AddTemporary(temp);
+        if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
 }

@@ -8,9 +8,12 @@
 
 namespace placardo {
 
-// Registers a temporary just created; the slot to drop it by, or -1 when the fixed table is full
-// (the file then only lacks the clean-up on a signal).
-int AddTemporary(const std::string& path);
+// Creates a new file of a name no one else uses beside target (".NAME." and six random letters
+// or digits), with the permissions the umask allows, and registers it, the terminating signals
+// held off in between so that none can leave it behind. The descriptor, or -1 with errno set;
+// slot is what to drop it by, -1 when the fixed table is full (the file then only lacks the
+// clean-up on a signal).
+int CreateTemporary(const std::string& target, std::string& temp, int& slot);
 // After the temporary has been renamed or removed.
 void DropTemporary(int slot);
 
@@ -21,8 +24,5 @@ void StopKeepingTemporaryNames(int fd);  // when fd is the one keeping them
 // Removes the temporaries a dead process listed in fd (only files named as the writer names
 // its temporaries), then empties the list.
 void RemoveListedTemporaries(int fd);
-
-// A name for a temporary of target, beside it: ".NAME." and six random letters or digits.
-std::string NewTemporaryName(const std::string& target);
 
 }  // namespace placardo

@@ -174,7 +174,8 @@ TEST(AtomicFileTest, AFileBeingReadIsNeverReplaced) {
 }
 
 // A program stopped by a terminating signal while writing leaves the old file and no temporary,
-// and still ends by that signal.
+// and still ends by that signal; sent twice, as timeout(1) sends it to the program and to its
+// group, the second must not end it before the removal.
 TEST(AtomicFileTest, ATerminatingSignalRemovesTheTemporary) {
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         Dir dir;
@@ -193,6 +194,7 @@ TEST(AtomicFileTest, ATerminatingSignalRemovesTheTemporary) {
         char byte = 0;
         ASSERT_EQ(::read(ready[0], &byte, 1), 1);
         ASSERT_EQ(Names(dir.root).size(), 2u) << "the temporary is there while writing";
+        ::kill(child, signal);
         ::kill(child, signal);
         int status = 0;
         ::waitpid(child, &status, 0);
