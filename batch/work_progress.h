@@ -31,7 +31,6 @@ public:
 
     // Between steps: done signs of total (0 when not known); false once the user has cancelled.
     bool KeepGoing(long done, long total);
-    bool Cancelled() const { return cancelled_; }
 
 private:
     class Procedure;

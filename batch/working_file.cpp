@@ -91,6 +91,11 @@ bool IsHeld(const std::string& lock) {
     return held;
 }
 
+std::string NoWorkingFile(const QString& directory, const std::string& why) {
+    return "no working file for batches can be made in " +
+           Quoted(QFile::encodeName(directory).toStdString()) + ": " + why;
+}
+
 }  // namespace
 
 WorkingFile::WorkingFile(std::string path, int lock) : path_(std::move(path)), lock_(lock) {}
@@ -107,9 +112,8 @@ std::unique_ptr<WorkingFile> WorkingFile::Claim(const QString& directory, std::s
         const std::string file = WorkFileName(directory, n);
         const Lock lock = TryLock(LockName(file));
         if (lock.fd < 0 && !lock.why.empty()) {
-            error = "no working file for batches can be made in " +
-                    Quoted(QFile::encodeName(directory).toStdString()) + ": cannot lock " +
-                    Quoted(LockName(file)) + ": " + lock.why;
+            error =
+                NoWorkingFile(directory, "cannot lock " + Quoted(LockName(file)) + ": " + lock.why);
             return nullptr;
         }
         if (lock.fd < 0) continue;
@@ -123,9 +127,8 @@ std::unique_ptr<WorkingFile> WorkingFile::Claim(const QString& directory, std::s
         KeepTemporaryNamesIn(lock.fd);
         return std::unique_ptr<WorkingFile>(new WorkingFile(file, lock.fd));
     }
-    error = "no working file for batches can be made in " +
-            Quoted(QFile::encodeName(directory).toStdString()) +
-            ": every name is taken by a running editor or a left-over batch";
+    error =
+        NoWorkingFile(directory, "every name is taken by a running editor or a left-over batch");
     return nullptr;
 }
 

@@ -103,7 +103,15 @@ std::string NewTemporaryName(const std::string& target) {
     return name;
 }
 
-int AddTemporary(const std::string& path) {
+// The name as another process finds it: the list outlives this one's working directory.
+std::string Absolute(const std::string& path) {
+    if (path.starts_with('/')) return path;
+    char here[kMaxName];
+    return ::getcwd(here, sizeof here) ? std::string(here) + "/" + path : path;
+}
+
+int AddTemporary(const std::string& relative) {
+    const std::string path = Absolute(relative);
     if (path.size() >= kMaxName) return -1;
     for (int i = 0; i < kSlots; ++i) {
         int expected = kFree;
