@@ -165,6 +165,9 @@ TEST(WorkingFileTest, ALockThatCannotBeMadeSaysWhyAndWhere) {
 
     SmallDisk disk;
     PLACARDO_NEED_DISK(disk);
+    disk.Fill();
+    EXPECT_TRUE(WorkingFile::Claim(QString::fromStdString(disk.path("")), error))
+        << "a lock takes no room on a full disk: " << error;
     ASSERT_TRUE(disk.MakeReadOnly());
     EXPECT_FALSE(WorkingFile::Claim(QString::fromStdString(disk.path("")), error));
     EXPECT_NE(error.find("signtemp.tmp.lock': Read-only file system"), std::string::npos) << error;
