@@ -4,10 +4,12 @@
 #include "batch/record_file.h"
 #include "batch/record_store.h"
 #include "batch/template_file.h"
+#include "batch/work_progress.h"
 #include "batch/working_file.h"
 #include "platform/dialog.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
+#include "platform/quoted.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
 
@@ -49,6 +51,12 @@ void KeepBatchName(FileDialogHost& host) {
         Failed(host, error);
 }
 
+// A name the user has just chosen to write: what stands there now is theirs to replace.
+void AdoptBatchName(FileDialogHost& host) {
+    host.files.batchStamp = StampOf(host.files.batchFileInfo);
+    KeepBatchName(host);
+}
+
 }  // namespace
 
 int NewBatch(FileDialogHost& host, int16_t& batchMode) {
@@ -69,7 +77,7 @@ int NewBatch(FileDialogHost& host, int16_t& batchMode) {
         Failed(host, error);
         return 0;
     }
-    KeepBatchName(host);
+    AdoptBatchName(host);
     return 1;
 }
 
@@ -83,10 +91,20 @@ int GetBatchName(FileDialogHost& host) {
 
 int OpenBatchFile(FileDialogHost& host) {
     BatchFiles& files = host.files;
+    if (OpenInAnotherEditor(files.workFilePath, files.batchFileInfo))
+        host.boxes.Show(host.owner, {Quoted(files.batchFileInfo) +
+                                         " is open in another editor too. Saving it in either "
+                                         "asks first when the other has saved it meanwhile.",
+                                     "Message", BoxIcon::Information, BoxButtons::Ok});
     std::string error;
-    const auto copied = LoadBatch(files, error);
+    std::optional<CopiedRecords> copied;
+    {
+        WorkProgress progress(host.owner, host.dialogs, "Opening " + Quoted(files.batchFileInfo),
+                              host.progressDelayMs);
+        copied = LoadBatch(files, error, Progress(progress));
+    }
     if (!copied) {
-        Failed(host, error);
+        if (!error.empty()) Failed(host, error);  // none when the user cancelled
         return 0;
     }
     KeepBatchName(host);
@@ -105,7 +123,7 @@ int GetSaveAsName(FileDialogHost& host) {
 
 int SaveBatchAsName(FileDialogHost& host) {
     if (!GetSaveAsName(host)) return 0;
-    KeepBatchName(host);
+    AdoptBatchName(host);
     return 1;
 }
 

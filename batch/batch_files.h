@@ -3,6 +3,7 @@
 // is to list and check.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace placardo {
@@ -20,11 +21,23 @@ enum : int16_t {
     kFileKindCount = 6
 };
 
+// A file as it stood on disk: a file replaced or changed since no longer matches.
+struct FileStamp {
+    bool exists = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedSeconds = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
 struct BatchFiles {
-    std::string workFilePath;      // this editor's working file
-    std::string batchFileInfo;     // the batch file being made or edited
-    std::string textFileInfo;      // the text file to import
-    std::string templateFileInfo;  // the template last loaded or saved
+    std::string workFilePath;             // this editor's working file
+    std::string batchFileInfo;            // the batch file being made or edited
+    std::optional<FileStamp> batchStamp;  // the batch file when last read or written here
+    std::string textFileInfo;             // the text file to import
+    std::string templateFileInfo;         // the template last loaded or saved
     int16_t source = kBatchSource;
     int16_t openExisting = 0;  // 1: the next file dialog names an existing file
     // Per kind of file, what the file dialogs list (patterns separated by ';'); a typed wildcard

@@ -1,16 +1,37 @@
 #include "batch/batch_store.h"
 
+#include <sys/stat.h>
+
 #include "batch/record_store.h"
 #include "batch/working_file.h"
 
 namespace placardo {
 
-std::optional<CopiedRecords> LoadBatch(const BatchFiles& files, std::string& error) {
-    return CopyRecords(files.batchFileInfo, files.workFilePath, error);
+std::optional<CopiedRecords> LoadBatch(BatchFiles& files, std::string& error,
+                                       const KeepGoing& keepGoing) {
+    // Taken before the copy: a change made while it reads is a change too.
+    const FileStamp read = StampOf(files.batchFileInfo);
+    auto copied =
+        CopyRecords(files.batchFileInfo, files.workFilePath, error, Links::Replace, keepGoing);
+    if (copied) files.batchStamp = read;
+    return copied;
 }
 
-bool SaveText(const BatchFiles& files, std::string& error) {
-    return CopyRecords(files.workFilePath, files.batchFileInfo, error).has_value();
+bool SaveText(BatchFiles& files, std::string& error, const KeepGoing& keepGoing) {
+    if (!CopyRecords(files.workFilePath, files.batchFileInfo, error, Links::Follow, keepGoing))
+        return false;
+    files.batchStamp = StampOf(files.batchFileInfo);
+    return true;
+}
+
+FileStamp StampOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+}
+
+bool ChangedOnDisk(const BatchFiles& files) {
+    return files.batchStamp && StampOf(files.batchFileInfo) != *files.batchStamp;
 }
 
 bool CloseText(const BatchFiles& files, std::string& error) {
@@ -18,10 +39,16 @@ bool CloseText(const BatchFiles& files, std::string& error) {
 }
 
 std::optional<CreatedBatch> CreateBatch(const BatchFiles& files, Sign& sign, const CsvOptions* csv,
-                                        const SignCheck& check, std::string& error) {
+                                        const SignCheck& check, std::string& error,
+                                        const KeepGoing& keepGoing) {
     const long before = RecordCount(files.workFilePath, error);
     if (before < 0) return std::nullopt;
+    long made = 0;
     const AppendSign append = [&](const Sign& s, std::string& why) {
+        if (keepGoing && !keepGoing(made++, 0)) {
+            why.clear();
+            return false;
+        }
         if (check) check(s);
         return WriteSign(files.workFilePath, s, why);
     };

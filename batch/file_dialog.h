@@ -6,6 +6,7 @@
 #include <string>
 
 #include "batch/batch_files.h"
+#include "batch/work_progress.h"
 
 class QWidget;
 
@@ -20,6 +21,7 @@ struct FileDialogHost {
     Dialogs& dialogs;
     MessageBoxes& boxes;
     BatchFiles& files;
+    int progressDelayMs = kProgressDelayMs;  // long work on the files shows its progress after this
 };
 
 inline constexpr int kFileOpenDialog = 38;

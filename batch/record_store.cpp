@@ -1,6 +1,13 @@
 #include "batch/record_store.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QFile>
+#include <cerrno>
+#include <cstring>
+
+#include "platform/quoted.h"
 
 namespace placardo {
 namespace {
@@ -14,11 +21,15 @@ class RecordHandle {
 public:
     RecordHandle(const std::string& path, std::string& error) : path_(path), error_(error) {}
 
+    // A symlink in its place is refused, never written through.
     bool Open() {
-        file_.setFileName(QString::fromStdString(path_));
+        const int fd = ::open(path_.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) return Fail("cannot open", std::strerror(errno));
         // Unbuffered: a write that fails leaves nothing behind to be flushed later.
-        if (file_.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+        if (file_.open(fd, QIODevice::ReadWrite | QIODevice::Unbuffered,
+                       QFileDevice::AutoCloseHandle))
             return true;
+        ::close(fd);
         return Fail("cannot open", Reason(file_));
     }
 
@@ -62,7 +73,7 @@ public:
     }
 
     bool Fail(const std::string& what, const std::string& reason) {
-        error_ = "'" + path_ + "': " + what + ": " + reason;
+        error_ = Quoted(path_) + ": " + what + ": " + reason;
         return false;
     }
     bool Failed() const { return !error_.empty(); }
@@ -86,11 +97,15 @@ long RecordCount(const std::string& path, std::string& error) {
 
 bool CreateEmptyRecordFile(const std::string& path, std::string& error) {
     error.clear();
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        error = "'" + path + "': cannot create: " + Reason(file);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    // A symlink found in its place is removed, and the file made new.
+    if (fd < 0 && errno == ELOOP && ::unlink(path.c_str()) == 0)
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = Quoted(path) + ": cannot create: " + std::strerror(errno);
         return false;
     }
+    ::close(fd);
     return true;
 }
 

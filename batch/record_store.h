@@ -3,7 +3,8 @@
 // records, transfers them, checks every step and closes the file again; no handle stays open
 // between operations. Only whole 6600-byte records count: a partial record at the end is never
 // read as a sign, and an append that fails is cut back off, so later records stay aligned.
-// Every failure names the path and the reason in error.
+// Every failure names the path and the reason in error. The file is never opened through a
+// symlink.
 
 #include <string>
 
@@ -16,7 +17,7 @@ enum class ReadResult { Read, NoRecord, Failed };
 // The file's whole records, or -1 when it cannot be looked at.
 long RecordCount(const std::string& path, std::string& error);
 
-// Creates the file empty, or empties it.
+// Creates the file empty, or empties it; a symlink in its place is replaced.
 bool CreateEmptyRecordFile(const std::string& path, std::string& error);
 
 // Appends one record after the last whole one.

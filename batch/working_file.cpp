@@ -1,11 +1,18 @@
 #include "batch/working_file.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
-#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/atomic_file.h"
 #include "platform/input_file.h"
 #include "platform/quoted.h"
+#include "platform/temporaries.h"
 
 namespace placardo {
 namespace {
@@ -14,64 +21,135 @@ namespace {
 constexpr int kMaxWorkingFiles = 64;
 // The longest path the system takes.
 constexpr std::uint64_t kMaxBatchName = 4096;
+// A lock file removed by its ending editor between our open and our lock is tried again.
+constexpr int kLockAttempts = 8;
 
-QString WorkFileName(const QString& directory, int n) {
+std::string WorkFileName(const QString& directory, int n) {
     const QString name =
         n == 1 ? QString::fromLatin1(kWorkFileName) : QStringLiteral("signtemp-%1.tmp").arg(n);
-    return directory + QLatin1Char('/') + name;
+    return QFile::encodeName(directory + QLatin1Char('/') + name).toStdString();
 }
 
-// The lock of a working file, taken when no running editor holds it.
-std::unique_ptr<QLockFile> TryLock(const QString& file) {
-    auto lock = std::make_unique<QLockFile>(file + QStringLiteral(".lock"));
-    // Held for a whole run: only a dead owner makes a lock stale, never its age.
-    lock->setStaleLockTime(0);
-    lock->tryLock(0);
-    return lock;
+std::string LockName(const std::string& workFile) { return workFile + ".lock"; }
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// A symlink at a name of ours was planted there: it goes, and what it points at stays alone.
+void RemoveLink(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) ::unlink(path.c_str());
+}
+
+struct Lock {
+    int fd = -1;      // taken
+    std::string why;  // when neither taken nor held by a running editor
+};
+
+// The lock of a working file, taken when no running editor holds it. The system holds it for
+// the process: it lets go when the process ends, in whatever way.
+Lock TryLock(const std::string& path) {
+    for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
+        const int fd =
+            ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == ELOOP) {
+            RemoveLink(path);
+            continue;
+        }
+        if (fd < 0) return {-1, std::strerror(errno)};
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            return {-1, "it is not a regular file"};
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int failure = errno;
+            ::close(fd);
+            if (failure == EWOULDBLOCK) return {};
+            return {-1, std::strerror(failure)};
+        }
+        struct stat named {};
+        if (::lstat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
+            named.st_ino == opened.st_ino) {
+            // A dead editor's temporaries are debris now.
+            RemoveListedTemporaries(fd);
+            return {fd, ""};
+        }
+        ::close(fd);
+    }
+    return {-1, "the lock file keeps being replaced"};
+}
+
+// Whether a running editor holds the lock; looked at without taking it or making the file.
+bool IsHeld(const std::string& lock) {
+    const int fd = ::open(lock.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
+std::string NoWorkingFile(const QString& directory, const std::string& why) {
+    return "no working file for batches can be made in " +
+           Quoted(QFile::encodeName(directory).toStdString()) + ": " + why;
 }
 
 }  // namespace
 
-WorkingFile::WorkingFile(std::string path, std::unique_ptr<QLockFile> lock)
-    : path_(std::move(path)), lock_(std::move(lock)) {}
+WorkingFile::WorkingFile(std::string path, int lock) : path_(std::move(path)), lock_(lock) {}
 
-WorkingFile::~WorkingFile() = default;
+WorkingFile::~WorkingFile() {
+    StopKeepingTemporaryNames(lock_);
+    // Removed while still held, so that no one takes a lock on a name about to go.
+    ::unlink(LockName(path_).c_str());
+    ::close(lock_);
+}
 
 std::unique_ptr<WorkingFile> WorkingFile::Claim(const QString& directory, std::string& error) {
-    bool denied = false;
     for (int n = 1; n <= kMaxWorkingFiles; ++n) {
-        const QString file = WorkFileName(directory, n);
-        auto lock = TryLock(file);
-        if (!lock->isLocked()) {
-            denied = denied || lock->error() == QLockFile::PermissionError;
+        const std::string file = WorkFileName(directory, n);
+        const Lock lock = TryLock(LockName(file));
+        if (lock.fd < 0 && !lock.why.empty()) {
+            error =
+                NoWorkingFile(directory, "cannot lock " + Quoted(LockName(file)) + ": " + lock.why);
+            return nullptr;
+        }
+        if (lock.fd < 0) continue;
+        RemoveLink(file);
+        if (Exists(file)) {  // a left-over batch, kept for the user
+            ::close(lock.fd);
             continue;
         }
-        if (QFileInfo::exists(file)) continue;  // a left-over batch, kept for the user
         // A name left beside no working file belongs to no batch; a new batch writes its own.
-        QFile::remove(QString::fromStdString(BatchNamePath(file.toStdString())));
-        return std::unique_ptr<WorkingFile>(new WorkingFile(file.toStdString(), std::move(lock)));
+        ::unlink(BatchNamePath(file).c_str());
+        KeepTemporaryNamesIn(lock.fd);
+        return std::unique_ptr<WorkingFile>(new WorkingFile(file, lock.fd));
     }
-    error = "no working file for batches can be made in '" + directory.toStdString() + "': " +
-            (denied ? "permission denied"
-                    : "every name is taken by a running editor or a left-over batch");
+    error =
+        NoWorkingFile(directory, "every name is taken by a running editor or a left-over batch");
     return nullptr;
 }
 
 std::vector<std::unique_ptr<WorkingFile>> FindLeftOverBatches(const QString& directory) {
     std::vector<std::unique_ptr<WorkingFile>> found;
     for (int n = 1; n <= kMaxWorkingFiles; ++n) {
-        const QString file = WorkFileName(directory, n);
-        const QFileInfo info(file);
-        if (!info.exists()) continue;
-        auto lock = TryLock(file);
-        if (!lock->isLocked()) continue;  // its editor is running
-        if (info.isFile() && info.size() == 0) {
+        const std::string file = WorkFileName(directory, n);
+        if (!Exists(file)) continue;
+        const Lock lock = TryLock(LockName(file));
+        if (lock.fd < 0) continue;  // its editor is running
+        auto leftOver = std::unique_ptr<WorkingFile>(new WorkingFile(file, lock.fd));
+        RemoveLink(file);
+        RemoveLink(BatchNamePath(file));
+        struct stat st {};
+        if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (st.st_size == 0) {
             std::string ignored;
-            RemoveWorkingFile(file.toStdString(), ignored);
+            RemoveWorkingFile(file, ignored);
             continue;
         }
-        found.push_back(
-            std::unique_ptr<WorkingFile>(new WorkingFile(file.toStdString(), std::move(lock))));
+        found.push_back(std::move(leftOver));
     }
     return found;
 }
@@ -79,7 +157,7 @@ std::vector<std::unique_ptr<WorkingFile>> FindLeftOverBatches(const QString& dir
 std::string BatchNamePath(const std::string& workFile) { return workFile + ".name"; }
 
 bool WriteBatchName(const std::string& workFile, const std::string& batchFile, std::string& error) {
-    return WriteFileAtomically(BatchNamePath(workFile), batchFile, error);
+    return WriteFileAtomically(BatchNamePath(workFile), batchFile, error, Links::Replace);
 }
 
 std::optional<std::string> ReadBatchName(const std::string& workFile) {
@@ -89,11 +167,24 @@ std::optional<std::string> ReadBatchName(const std::string& workFile) {
     return name;
 }
 
+bool OpenInAnotherEditor(const std::string& workFile, const std::string& batchFile) {
+    const auto slash = workFile.rfind('/');
+    const QString directory = QFile::decodeName(
+        QByteArray::fromStdString(workFile.substr(0, slash == std::string::npos ? 0 : slash)));
+    for (int n = 1; n <= kMaxWorkingFiles; ++n) {
+        const std::string other = WorkFileName(directory, n);
+        if (other == workFile) continue;
+        const std::optional<std::string> name = ReadBatchName(other);
+        if (name && (*name == batchFile || IsSameFile(*name, batchFile)) && IsHeld(LockName(other)))
+            return true;
+    }
+    return false;
+}
+
 bool RemoveWorkingFile(const std::string& workFile, std::string& error) {
     for (const std::string& path : {workFile, BatchNamePath(workFile)}) {
-        QFile file(QString::fromStdString(path));
-        if (file.exists() && !file.remove()) {
-            error = "cannot delete " + Quoted(path) + ": " + file.errorString().toStdString();
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+            error = "cannot delete " + Quoted(path) + ": " + std::strerror(errno);
             return false;
         }
     }

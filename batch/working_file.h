@@ -3,9 +3,11 @@
 // editor uses "signtemp.tmp", a second one "signtemp-2.tmp", and so on. A lock file beside each
 // ("signtemp.tmp.lock") says which editor is still running, so a working file whose lock no live
 // editor holds was left by one that was killed (or left with a batch open) and can be offered
-// back to the user.
+// back to the user. The lock is held by the system for the life of the editor's process, however
+// it ends; the editor's temporary files are listed in it, so that the next start removes those
+// a killed editor left. None of these names is ever followed as a symlink: a link found there
+// is removed.
 
-#include <QLockFile>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -20,7 +22,8 @@ inline constexpr const char* kWorkFileName = "signtemp.tmp";
 class WorkingFile {
 public:
     // The first name that no running editor holds and that no left-over batch occupies; the
-    // file itself is not created here.
+    // file itself is not created here. Null when a lock cannot be made, the error naming the
+    // lock file and the system's reason.
     static std::unique_ptr<WorkingFile> Claim(const QString& directory, std::string& error);
     ~WorkingFile();
     WorkingFile(const WorkingFile&) = delete;
@@ -29,11 +32,11 @@ public:
     const std::string& path() const { return path_; }
 
 private:
-    WorkingFile(std::string path, std::unique_ptr<QLockFile> lock);
+    WorkingFile(std::string path, int lock);
     friend std::vector<std::unique_ptr<WorkingFile>> FindLeftOverBatches(const QString& directory);
 
     std::string path_;
-    std::unique_ptr<QLockFile> lock_;
+    int lock_;  // the open lock file, locked
 };
 
 // Every working file of the directory that holds signs and whose editor no longer runs, each
@@ -47,6 +50,9 @@ bool WriteBatchName(const std::string& workFile, const std::string& batchFile, s
 // The name kept beside workFile; none when there is no such file, it cannot be read or it is
 // longer than any path.
 std::optional<std::string> ReadBatchName(const std::string& workFile);
+// Whether a running editor other than the one with workFile has batchFile open (the batch named
+// beside its working file is the same file).
+bool OpenInAnotherEditor(const std::string& workFile, const std::string& batchFile);
 // Deletes a working file and the name beside it; what is already gone is no failure.
 bool RemoveWorkingFile(const std::string& workFile, std::string& error);
 

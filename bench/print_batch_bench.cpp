@@ -110,7 +110,7 @@ public:
             ends.push_back(device.page(0).Calls().size());
             return true;
         };
-        const ReadSignFn read = [part](int index, Sign& sign) {
+        const ReadSignFn read = [part](int index, Sign& sign, std::string&) {
             if (index >= SheetCapacity(part)) return false;
             sign = DoorPlate(part, index);
             return true;
@@ -278,14 +278,13 @@ void BM_PrintBatch(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath("batch.pdf");
     const QString barePath = dir.filePath("bare.pdf");
-    std::string error;
-    const ReadSignFn read = [&](int index, Sign& sign) {
+    const ReadSignFn read = [&](int index, Sign& sign, std::string& error) {
         return ReadSign(work, sign, index, error) == ReadResult::Read;
     };
     PrintOutcome outcome;
     const auto job = [&] {
         Sign last = EmptySign();
-        const auto device = OpenPdfDevice(path);
+        const auto device = OpenPdfDevice(path.toStdString());
         outcome = PrintBatch(read, last, FactoryPalette(), Options(), {}, *device);
         return outcome.ok && outcome.signs == signs;
     };
@@ -301,9 +300,7 @@ void BM_PrintBatch(benchmark::State& state) {
         const double jobTime = SecondsOf(job, ok);
         peak = std::max(peak, jobPeak.Megabytes());
         if (!bareFirst) bareTime = SecondsOf(bare, ok);
-        if (!ok)
-            return state.SkipWithError(
-                ("the PDF was not written. " + outcome.error + error).c_str());
+        if (!ok) return state.SkipWithError(("the PDF was not written. " + outcome.error).c_str());
         state.SetIterationTime(jobTime);
         ratios.push_back(jobTime / bareTime);
         bareSeconds += bareTime;

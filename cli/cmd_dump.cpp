@@ -42,7 +42,9 @@ int RunDump(const Args& args) {
         index = 0;
     }
 
-    const auto record = [&](std::size_t i) {
+    // A closed pipe or a full disk ends the dump at the record that could not be written.
+    const auto record = [&](std::size_t i) -> std::optional<Sign> {
+        if (out->failure() != 0) return std::nullopt;
         std::optional<Sign> sign = file->Read(i, error);
         if (sign) {
             if (const std::size_t damaged = SignWarnings(*sign, FactoryPalette()).size())
@@ -58,6 +60,10 @@ int RunDump(const Args& args) {
         file->count(), index, FactoryPalette(), record, [&](std::string_view text) {
             out->device()->write(text.data(), static_cast<qint64>(text.size()));
         });
+    if (out->failure() != 0) {
+        out->Abandon("", error);
+        return Fail("dump", error);
+    }
     if (!read) return Fail("dump", error);
     if (!out->Commit(error)) return Fail("dump", error);
 

@@ -55,15 +55,15 @@ int RunImport(const Args& args) {
                                         std::to_string(std::max<int>(sign.numLines, 0)));
     const bool fit = args.has("fit");
     long number = 0;
-    // A failed write fails the commit, which says why.
-    const AppendSign append = [&](const Sign& s, std::string&) {
+    // The first write that fails ends the import, saying why.
+    const AppendSign append = [&](const Sign& s, std::string& why) {
         Sign checked = s;
         ++number;
         for (const LineOverrun& overrun : CheckLines(checked, fit))
             Warn("import",
                  OverrunMessage(number, checked, overrun) + (fit ? " even at half its size" : ""));
         WriteRecords(*out->device(), {checked});
-        return true;
+        return out->failure() == 0 || out->Abandon("", why);
     };
     std::optional<ImportReport> report;
     std::string warning;

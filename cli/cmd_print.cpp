@@ -43,7 +43,6 @@ int RunPrint(const Args& args) {
     Sign last = EmptySign();
     const PrintOutcome outcome = PrintBatch(file.reader(), last, FactoryPalette(), request.options,
                                             file.margins(), *device, monitor);
-    if (!file.readError().empty()) return Fail("print", file.readError());
     if (!outcome.ok) return Fail("print", outcome.error);
     std::cout << outcome.signs << (outcome.signs == 1 ? " sign on " : " signs on ")
               << outcome.sheets << (outcome.sheets == 1 ? " sheet: " : " sheets: ")

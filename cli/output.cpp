@@ -41,6 +41,8 @@ std::unique_ptr<Output> Output::Open(const std::string& path, std::string& error
 
 QIODevice* Output::device() { return stdout_ ? stdout_.get() : file_->device(); }
 
+int Output::failure() const { return stdout_ ? stdout_->failure() : file_->failure(); }
+
 bool Output::Commit(std::string& error) {
     if (!stdout_) return file_->Commit(error);
     if (stdout_->failure() == 0) return true;

@@ -22,6 +22,8 @@ public:
                           std::string& error);
 
     QIODevice* device();
+    // errno of the first failed write, 0 while none has failed: long work stops there.
+    int failure() const;
     // Every write checked: false with the reason when any failed.
     bool Commit(std::string& error);
     bool Abandon(const std::string& why, std::string& error);

@@ -59,7 +59,7 @@ std::unique_ptr<PageDevice> OpenPageDevice(const char* command, const Args& args
         status = UsageError(command, error);
         return nullptr;
     }
-    return OpenPdfDevice(QString::fromStdString(pdf));
+    return OpenPdfDevice(pdf);
 }
 
 std::string ParseJobOptions(const Args& args, PrintRequest& request) {
@@ -122,10 +122,13 @@ int PrintSource::Open(const PrintRequest& request) {
     if (const std::string bad = request.options.signs.CheckAgainst(count()); !bad.empty())
         return UsageError(command_, "--signs: " + bad + " (" + Quoted(path_) + ")");
 
-    reader_ = [this, batch](int index, Sign& sign) {
+    reader_ = [this, batch](int index, Sign& sign, std::string& why) {
         if (index < 0 || index >= count() || !readError_.empty()) return false;
-        const auto record = file_->Read(static_cast<std::size_t>(index), readError_);
-        if (!record) return false;
+        const auto record = file_->Read(static_cast<std::size_t>(index), why);
+        if (!record) {
+            readError_ = why;
+            return false;
+        }
         sign = *record;
         // The sheets of a preview read their batch's first record again.
         if (index <= warnedUpTo_) return true;
@@ -136,7 +139,7 @@ int PrintSource::Open(const PrintRequest& request) {
     };
     Sign first = EmptySign();
     const std::int64_t firstRecord = request.options.signs.Nth(0);
-    if (!reader_(static_cast<int>(firstRecord), first)) return Fail(command_, readError_);
+    if (!reader_(static_cast<int>(firstRecord), first, error)) return Fail(command_, error);
     part_ = PartOf(first);
     if (const std::string bad = PositionError(part_, request.options.position); !bad.empty())
         return UsageError(command_, bad);

@@ -65,8 +65,8 @@ public:
     // not fit it.
     int Open(const PrintRequest& request);
 
-    // Warns once about each damaged record it reads; a read that fails ends the batch there
-    // and leaves its reason in readError.
+    // Warns once about each damaged record it reads; a read that fails says why, and leaves
+    // its reason in readError too.
     const ReadSignFn& reader() const { return reader_; }
     const std::string& readError() const { return readError_; }
     std::int64_t count() const { return static_cast<std::int64_t>(file_->count()); }

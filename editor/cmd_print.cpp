@@ -51,14 +51,13 @@ void RunPrintBatch(EditorContext& ctx, int id) {
     if (!HaveWorkingFile(ctx)) return;
     FileDialogHost host = BatchDialogHost(ctx);
     if (!GetBatchName(host)) return;
-    std::string readError;
-    const ReadSignFn read = [&ctx, &readError](int index, Sign& sign) {
-        return readError.empty() &&
-               ReadSign(ctx.batch.workFilePath, sign, index, readError) == ReadResult::Read;
+    const ReadSignFn read = [&ctx](int index, Sign& sign, std::string& error) {
+        return ReadSign(ctx.batch.workFilePath, sign, index, error) == ReadResult::Read;
     };
-    const long count = RecordCount(ctx.batch.workFilePath, readError);
+    std::string countError;
+    const long count = RecordCount(ctx.batch.workFilePath, countError);
     if (count > 0) PrintBatchSigns(PrintHostOf(ctx), read, count, ctx.sign);
-    if (!readError.empty()) ShowFileError(ctx, readError);
+    if (!countError.empty()) ShowFileError(ctx, countError);
     std::string error;
     if (!CloseText(ctx.batch, error)) ShowFileError(ctx, error);
     ClearButtonRect(ctx);

@@ -22,11 +22,12 @@ Editor::Editor(MessageBoxes& boxes, Dialogs& dialogs, const QString& settingsFil
     ResetCatalogue();
     if (const char* const* icon = FindIcon("Placardo")) frame_->setWindowIcon(QIcon(QPixmap(icon)));
     ctx_.windows.frame = frame_.get();
-    ClaimWorkingFile(ctx_);
     frame_->SetClient(main_);
     main_->Create();
     frame_->setGeometry(50, 50, kBaseWSize, kBaseHSize);
     frame_->show();
+    // Its failure is said over the window it concerns.
+    ClaimWorkingFile(ctx_);
 }
 
 Editor::~Editor() = default;

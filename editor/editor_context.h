@@ -9,6 +9,7 @@
 #include <string>
 
 #include "batch/batch_files.h"
+#include "batch/work_progress.h"
 #include "batch/working_file.h"
 #include "model/font_list.h"
 #include "model/formats.h"
@@ -166,8 +167,9 @@ struct EditorContext {
     std::unique_ptr<WorkingFile> workFile;  // this editor's, held under its lock for the run
     MessageBoxes& boxes;
     Dialogs& dialogs;
-    QString settingsFile;                  // "Placardo.ini"
-    bool settingsUnwritableShown = false;  // said once a session, not at every unit switch
+    QString settingsFile;                    // "Placardo.ini"
+    bool settingsUnwritableShown = false;    // said once a session, not at every unit switch
+    int progressDelayMs = kProgressDelayMs;  // long work shows its progress after this
 
     SignView View() const { return {sign, colors, shell.globalScale}; }
     // v x 72 x scale[part] x globalScale, not yet truncated.

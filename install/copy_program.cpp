@@ -12,6 +12,8 @@
 namespace placardo::install {
 namespace {
 
+constexpr unsigned kProgramMode = 0755;
+
 void Fail(CopyDialog& dialog, MessageBoxes& boxes, const std::string& text, const char* caption,
           BoxIcon icon = BoxIcon::Stop) {
     boxes.Show(dialog.Owner(), {text, caption, icon, BoxButtons::Ok});
@@ -19,7 +21,8 @@ void Fail(CopyDialog& dialog, MessageBoxes& boxes, const std::string& text, cons
 
 }  // namespace
 
-bool CopyProgram(const CopyFiles& files, CopyDialog& dialog, MessageBoxes& boxes) {
+bool CopyProgram(const CopyFiles& files, CopyDialog& dialog, MessageBoxes& boxes,
+                 const BeforeCommit& beforeCommit) {
     QFile source(files.source);
     if (!source.open(QIODevice::ReadOnly)) {
         Fail(dialog, boxes, "Could not Open source file", "Error");
@@ -27,7 +30,8 @@ bool CopyProgram(const CopyFiles& files, CopyDialog& dialog, MessageBoxes& boxes
     }
     QDir().mkpath(files.targetDir);
     std::string error;
-    AtomicFile target(QFile::encodeName(files.target).toStdString(), error);
+    // A link planted at the program's name is replaced, never written through.
+    AtomicFile target(QFile::encodeName(files.target).toStdString(), error, Links::Replace);
     if (!target.device()) {
         Fail(dialog, boxes, "Error while creating file\n" + error, "Error");
         return false;
@@ -53,19 +57,11 @@ bool CopyProgram(const CopyFiles& files, CopyDialog& dialog, MessageBoxes& boxes
         if (target.device()->write(buffer.get(), got) != got || got < kCopyBlockSize) break;
     }
 
-    // The reason on a line of its own, naming the path, as the launcher entry's messages do.
-    if (!target.Commit(error)) {
+    if (beforeCommit && target.failure() == 0 && !beforeCommit()) return false;
+    // Executable before it has the program's name: never a moment as a file that cannot run. The
+    // reason on a line of its own, naming the path, as the launcher entry's messages do.
+    if (!target.SetMode(kProgramMode, error) || !target.Commit(error)) {
         Fail(dialog, boxes, "Error while writing file\n" + error, "Error");
-        return false;
-    }
-    if (!QFile::setPermissions(files.target, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                 QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                                 QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                                 QFileDevice::ExeOther)) {
-        Fail(dialog, boxes,
-             "Error while writing file\ncannot make " +
-                 Quoted(QFile::encodeName(files.target).toStdString()) + " executable",
-             "Error");
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 // copy leaves no partial program file (and an earlier installed one as it was).
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -36,7 +37,12 @@ struct CopyFiles {
     QString target;     // made executable
 };
 
+// Runs once the whole file is copied, before it takes the program's name; false abandons the
+// copy (after saying why).
+using BeforeCommit = std::function<bool()>;
+
 // True when the whole file was copied; a failure shows its message, a cancel none.
-bool CopyProgram(const CopyFiles& files, CopyDialog& dialog, MessageBoxes& boxes);
+bool CopyProgram(const CopyFiles& files, CopyDialog& dialog, MessageBoxes& boxes,
+                 const BeforeCommit& beforeCommit = {});
 
 }  // namespace placardo::install

@@ -35,9 +35,17 @@ QString ExecWord(const QString& program) {
     return EscapeString(QLatin1Char('"') + quoted + QLatin1Char('"'));
 }
 
-bool WriteAtomically(const QString& path, const QByteArray& bytes, QString& error) {
+// The file's whole content in a temporary beside it; false with the reason when any write failed.
+bool Stage(std::optional<AtomicFile>& file, const QString& path, const QByteArray& bytes,
+           QString& error) {
     std::string why;
-    if (WriteFileAtomically(QFile::encodeName(path).toStdString(), bytes, why)) return true;
+    file.emplace(QFile::encodeName(path).toStdString(), why, Links::Replace);
+    if (file->device()) {
+        file->device()->write(bytes);
+        if (file->failure() == 0) return true;
+        file->Abandon("", why);
+    }
+    file.reset();
     error = QString::fromStdString(why);
     return false;
 }
@@ -74,8 +82,8 @@ QString LauncherEntryText(const QString& exePath, const QString& targetDir,
         .arg(ExecWord(exePath), EscapeString(QDir::cleanPath(targetDir)), EscapeString(iconPath));
 }
 
-bool WriteLauncher(const QString& exePath, const QString& targetDir, QString& error) {
-    const QString iconPath = QDir(QDir::cleanPath(targetDir)).filePath(QLatin1String(kIconName));
+bool LauncherFiles::Prepare(const QString& exePath, const QString& targetDir, QString& error) {
+    iconPath_ = QDir(QDir::cleanPath(targetDir)).filePath(QLatin1String(kIconName));
     QByteArray icon;
     QBuffer buffer(&icon);
     buffer.open(QIODevice::WriteOnly);
@@ -83,17 +91,36 @@ bool WriteLauncher(const QString& exePath, const QString& targetDir, QString& er
         error = QStringLiteral("Could not draw the program's icon");
         return false;
     }
-    if (!WriteAtomically(iconPath, icon, error)) return false;
     if (ApplicationsDir().isEmpty()) {
         error = QStringLiteral("There is no home directory for the launcher entry; set HOME");
         return false;
     }
-    if (!QDir().mkpath(ApplicationsDir())) {
-        error = QStringLiteral("Could not create the directory '%1'").arg(ApplicationsDir());
+    for (const QString& dir : {targetDir, ApplicationsDir()}) {
+        if (!QDir().mkpath(dir)) {
+            error = QStringLiteral("Could not create the directory '%1'").arg(dir);
+            return false;
+        }
+    }
+    return Stage(icon_, iconPath_, icon, error) &&
+           Stage(entry_, LauncherEntryPath(),
+                 LauncherEntryText(exePath, targetDir, iconPath_).toUtf8(), error);
+}
+
+bool LauncherFiles::Commit(QString& error) {
+    std::string why;
+    if (!icon_->Commit(why)) {
+        error = QString::fromStdString(why);
         return false;
     }
-    return WriteAtomically(LauncherEntryPath(),
-                           LauncherEntryText(exePath, targetDir, iconPath).toUtf8(), error);
+    if (entry_->Commit(why)) return true;
+    QFile::remove(iconPath_);
+    error = QString::fromStdString(why);
+    return false;
+}
+
+bool WriteLauncher(const QString& exePath, const QString& targetDir, QString& error) {
+    LauncherFiles files;
+    return files.Prepare(exePath, targetDir, error) && files.Commit(error);
 }
 
 }  // namespace placardo::install

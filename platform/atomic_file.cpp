@@ -5,30 +5,23 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstring>
 #include <optional>
-#include <random>
 
+#include "platform/input_file.h"
 #include "platform/quoted.h"
+#include "platform/temporaries.h"
 
 namespace placardo {
 namespace {
 
 // As the system resolves them; beyond this it reports a loop.
 constexpr int kMaxSymlinkHops = 40;
-// Keeps ".NAME.XXXXXX" within the usual 255-byte limit of a directory entry.
-constexpr std::size_t kMaxTempStem = 200;
 
 std::string Directory(const std::string& path) {
     const auto slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string BaseName(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 const char* NotRegular(mode_t mode) {
@@ -44,8 +37,9 @@ struct Target {
     std::optional<struct stat> existing;  // none for a new name
 };
 
-// Follows symlinks to the file to be replaced, which must be regular or not exist yet.
-std::optional<Target> Resolve(const std::string& path, std::string& why) {
+// The file to be replaced, which must be regular or not exist yet; symlinks are followed to it,
+// or are themselves the name replaced.
+std::optional<Target> Resolve(const std::string& path, Links links, std::string& why) {
     std::string p = path;
     for (int hops = 0;; ++hops) {
         struct stat st {};
@@ -55,6 +49,7 @@ std::optional<Target> Resolve(const std::string& path, std::string& why) {
             return std::nullopt;
         }
         if (S_ISREG(st.st_mode)) return Target{p, st};
+        if (S_ISLNK(st.st_mode) && links == Links::Replace) return Target{p, std::nullopt};
         if (!S_ISLNK(st.st_mode)) {
             why = NotRegular(st.st_mode);
             return std::nullopt;
@@ -74,24 +69,17 @@ std::optional<Target> Resolve(const std::string& path, std::string& why) {
     }
 }
 
-// A new file of a name no one else uses, created with the permissions the umask allows.
-int CreateTemporary(const std::string& target, std::string& temp) {
-    static std::mt19937_64 random(static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count() ^ ::getpid()));
-    const std::string stem =
-        Directory(target) + "/." + BaseName(target).substr(0, kMaxTempStem) + ".";
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temp = stem;
-        for (int i = 0; i < 6; ++i) temp += kLetters[random() % (sizeof kLetters - 1)];
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    return -1;
-}
-
 std::string CannotWrite(const std::string& path, const std::string& why) {
     return "cannot write " + Quoted(path) + ": " + why;
+}
+
+constexpr const char* kBeingRead = "it is a file being read, which replacing would destroy";
+
+// The name as it stands now, compared with the files open for reading: links are not followed,
+// since the rename replaces the name itself.
+bool NameIsBeingRead(const std::string& name) {
+    struct stat st {};
+    return ::lstat(name.c_str(), &st) == 0 && IsBeingRead({st.st_dev, st.st_ino});
 }
 
 }  // namespace
@@ -127,14 +115,18 @@ qint64 FileDescriptorDevice::writeData(const char* data, qint64 size) {
     return done;
 }
 
-AtomicFile::AtomicFile(const std::string& path, std::string& error) : path_(path) {
+AtomicFile::AtomicFile(const std::string& path, std::string& error, Links links) : path_(path) {
     std::string why;
-    const auto target = Resolve(path, why);
+    const auto target = Resolve(path, links, why);
     if (!target) {
         error = CannotWrite(path, why);
         return;
     }
-    fd_ = CreateTemporary(target->path, temp_);
+    if (target->existing && IsBeingRead({target->existing->st_dev, target->existing->st_ino})) {
+        error = CannotWrite(path, kBeingRead);
+        return;
+    }
+    fd_ = CreateTemporary(target->path, temp_, slot_);
     if (fd_ < 0) {
         error = CannotWrite(path, std::strerror(errno));
         return;
@@ -157,6 +149,12 @@ AtomicFile::~AtomicFile() { Discard(); }
 
 QIODevice* AtomicFile::device() { return device_.get(); }
 
+bool AtomicFile::SetMode(unsigned mode, std::string& error) {
+    if (fd_ >= 0 && ::fchmod(fd_, static_cast<mode_t>(mode)) == 0) return true;
+    error = CannotWrite(path_, fd_ >= 0 ? std::strerror(errno) : "the file was not opened");
+    return false;
+}
+
 void AtomicFile::Discard() {
     device_.reset();
     if (fd_ >= 0) {
@@ -167,6 +165,8 @@ void AtomicFile::Discard() {
         ::unlink(temp_.c_str());
         temp_.clear();
     }
+    DropTemporary(slot_);
+    slot_ = -1;
 }
 
 bool AtomicFile::Commit(std::string& error) {
@@ -180,6 +180,11 @@ bool AtomicFile::Commit(std::string& error) {
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0 && failure == 0) failure = errno;
+    if (failure == 0 && NameIsBeingRead(target_)) {
+        error = CannotWrite(path_, kBeingRead);
+        Discard();
+        return false;
+    }
     if (failure == 0 && ::rename(temp_.c_str(), target_.c_str()) != 0) failure = errno;
     if (failure != 0) {
         error = CannotWrite(path_, std::strerror(failure));
@@ -187,6 +192,8 @@ bool AtomicFile::Commit(std::string& error) {
         return false;
     }
     temp_.clear();
+    DropTemporary(slot_);
+    slot_ = -1;
     // The rename itself is on the disk only once the directory is; not every file system can
     // sync a directory, and the file is whole either way.
     const int dir = ::open(Directory(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -204,8 +211,9 @@ bool AtomicFile::Abandon(const std::string& why, std::string& error) {
     return false;
 }
 
-bool WriteFileAtomically(const std::string& path, std::span<const char> bytes, std::string& error) {
-    AtomicFile file(path, error);
+bool WriteFileAtomically(const std::string& path, std::span<const char> bytes, std::string& error,
+                         Links links) {
+    AtomicFile file(path, error, links);
     if (!file.device()) return false;
     file.device()->write(bytes.data(), static_cast<qint64>(bytes.size()));
     return file.Commit(error);

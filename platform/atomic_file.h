@@ -30,17 +30,26 @@ private:
     int errno_ = 0;
 };
 
+// What a symlink at the name is: written through (its target replaced), or itself replaced by
+// the new file, for names that only this program makes (its working files, an installation).
+enum class Links { Follow, Replace };
+
 class AtomicFile {
 public:
     // Refuses (error set, device() null) a target that is neither a regular file nor a new name,
-    // and a symlink loop. A symlink is written through: its target is replaced, keeping that
-    // file's permissions and, where the process may, its owner.
-    AtomicFile(const std::string& path, std::string& error);
+    // a symlink loop, and a file open for reading in this process (under any name). A symlink
+    // followed is written through: its target is replaced, keeping that file's permissions and,
+    // where the process may, its owner. The temporary file is removed on a terminating signal.
+    AtomicFile(const std::string& path, std::string& error, Links links = Links::Follow);
     ~AtomicFile();  // without a commit the temporary file is removed and the target left alone
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
     QIODevice* device();
+    // The new file's permission bits, set before it takes the target's name.
+    bool SetMode(unsigned mode, std::string& error);
+    // errno of the first failed write, 0 while every write has succeeded: long work stops there.
+    int failure() const { return device_ ? device_->failure() : 0; }
     // Checks every write, flushes and syncs, then renames over the target. False with a message
     // naming the path and the reason; the target is then as it was.
     bool Commit(std::string& error);
@@ -55,10 +64,12 @@ private:
     std::string target_;  // the file replaced: path_ with its symlinks followed
     std::string temp_;
     int fd_ = -1;
+    int slot_ = -1;  // among the temporaries removed on a signal
     std::unique_ptr<FileDescriptorDevice> device_;
 };
 
-bool WriteFileAtomically(const std::string& path, std::span<const char> bytes, std::string& error);
+bool WriteFileAtomically(const std::string& path, std::span<const char> bytes, std::string& error,
+                         Links links = Links::Follow);
 
 // Whether both names reach one file (same device and inode, links followed); false when either
 // does not exist.

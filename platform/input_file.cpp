@@ -4,12 +4,42 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 #include "platform/quoted.h"
 
 namespace placardo {
+namespace {
+
+std::mutex openFilesLock;
+std::vector<FileIdentity> openFiles;  // one entry per open InputFile
+
+void Register(const FileIdentity& file) {
+    const std::lock_guard hold(openFilesLock);
+    openFiles.push_back(file);
+}
+
+void Unregister(const FileIdentity& file) {
+    const std::lock_guard hold(openFilesLock);
+    const auto it = std::find(openFiles.begin(), openFiles.end(), file);
+    if (it != openFiles.end()) openFiles.erase(it);
+}
+
+}  // namespace
+
+bool IsBeingRead(const FileIdentity& file) {
+    const std::lock_guard hold(openFilesLock);
+    return std::find(openFiles.begin(), openFiles.end(), file) != openFiles.end();
+}
+
+InputFile::InputFile(std::string path, int fd, std::uint64_t size, FileIdentity identity)
+    : path_(std::move(path)), fd_(fd), size_(size), identity_(identity) {
+    Register(identity_);
+}
 
 std::optional<InputFile> InputFile::Open(const std::string& path, const char* what,
                                          OpenError& error) {
@@ -33,7 +63,7 @@ std::optional<InputFile> InputFile::Open(const std::string& path, const char* wh
         return std::nullopt;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return InputFile(path, fd, static_cast<std::uint64_t>(st.st_size));
+    return InputFile(path, fd, static_cast<std::uint64_t>(st.st_size), {st.st_dev, st.st_ino});
 }
 
 std::optional<InputFile> InputFile::Open(const std::string& path, const char* what,
@@ -45,11 +75,16 @@ std::optional<InputFile> InputFile::Open(const std::string& path, const char* wh
 }
 
 InputFile::~InputFile() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ < 0) return;
+    ::close(fd_);
+    Unregister(identity_);
 }
 
 InputFile::InputFile(InputFile&& other) noexcept
-    : path_(std::move(other.path_)), fd_(other.fd_), size_(other.size_) {
+    : path_(std::move(other.path_)),
+      fd_(other.fd_),
+      size_(other.size_),
+      identity_(other.identity_) {
     other.fd_ = -1;
 }
 

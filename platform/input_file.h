@@ -17,6 +17,13 @@ struct OpenError {
     std::string message;
 };
 
+// Which file a name reached when it was opened.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
 class InputFile {
 public:
     // what names the kind of file in messages ("sign file", "program").
@@ -34,12 +41,16 @@ public:
     bool ReadAt(std::uint64_t offset, std::span<char> out, std::string& error) const;
 
 private:
-    InputFile(std::string path, int fd, std::uint64_t size)
-        : path_(std::move(path)), fd_(fd), size_(size) {}
+    InputFile(std::string path, int fd, std::uint64_t size, FileIdentity identity);
     std::string path_;
     int fd_;
     std::uint64_t size_;
+    FileIdentity identity_;
 };
+
+// Whether a file open through InputFile in this process is this one: the atomic writer refuses
+// to replace it, whatever name it is reached by.
+bool IsBeingRead(const FileIdentity& file);
 
 // The whole file, refused (with its size in the message) when it is above maxBytes.
 std::optional<std::string> ReadWholeFile(const std::string& path, const char* what,

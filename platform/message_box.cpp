@@ -39,6 +39,7 @@ BoxAnswer QtMessageBoxes::Show(QWidget* owner, const BoxRequest& request) {
     QMessageBox box(QtIcon(request.icon), QString::fromStdString(request.caption),
                     QString::fromStdString(request.text), QtButtons(request.buttons), owner);
     box.setTextFormat(Qt::PlainText);  // texts may quote file names, never markup
+    if (request.defaultNo) box.setDefaultButton(QMessageBox::No);
     switch (box.exec()) {
         case QMessageBox::Yes:
             return BoxAnswer::Yes;
@@ -61,7 +62,8 @@ BoxAnswer ScriptedMessageBoxes::Show(QWidget* owner, const BoxRequest& request) 
         answers.pop_front();
         return answer;
     }
-    return request.buttons == BoxButtons::Ok ? BoxAnswer::Ok : BoxAnswer::Yes;
+    if (request.buttons == BoxButtons::Ok) return BoxAnswer::Ok;
+    return request.defaultNo ? BoxAnswer::No : BoxAnswer::Yes;
 }
 
 }  // namespace placardo

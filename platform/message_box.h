@@ -18,6 +18,7 @@ struct BoxRequest {
     std::string caption;
     BoxIcon icon = BoxIcon::None;
     BoxButtons buttons = BoxButtons::Ok;
+    bool defaultNo = false;  // Enter answers No: the question guards against a loss
 };
 
 class MessageBoxes {
@@ -32,7 +33,7 @@ public:
     BoxAnswer Show(QWidget* owner, const BoxRequest& request) override;
 };
 
-// Keeps every box shown; answers from the queue, else with the first button.
+// Keeps every box shown; answers from the queue, else with the default button.
 class ScriptedMessageBoxes final : public MessageBoxes {
 public:
     BoxAnswer Show(QWidget* owner, const BoxRequest& request) override;

@@ -19,7 +19,7 @@ constexpr int kMaxNumberedNames = 9999;
 
 class PdfDevice final : public PageDevice {
 public:
-    explicit PdfDevice(const QString& path) : path_(QFile::encodeName(path).toStdString()) {}
+    explicit PdfDevice(std::string path) : path_(std::move(path)) {}
 
     bool Begin(const PageSetup& setup, std::string& error) override {
         file_.emplace(path_, error);
@@ -37,8 +37,9 @@ public:
 
     Surface& surface() override { return *surface_; }
 
+    // A sheet the file has refused ends the job there: the rest would be made for nothing.
     bool NewPage(std::string& error) override {
-        if (writer_->newPage()) return true;
+        if (file_->failure() == 0 && writer_->newPage()) return true;
         return file_->Abandon("Qt cannot start another page", error);
     }
 
@@ -71,7 +72,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<PageDevice> OpenPdfDevice(const QString& path) {
+std::unique_ptr<PageDevice> OpenPdfDevice(const std::string& path) {
     return std::make_unique<PdfDevice>(path);
 }
 

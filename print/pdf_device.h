@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <QString>
 #include <memory>
+#include <string>
 
 #include "print/page_device.h"
 
@@ -13,7 +14,8 @@ namespace placardo {
 
 inline constexpr int kPdfDpi = 300;
 
-std::unique_ptr<PageDevice> OpenPdfDevice(const QString& path);
+// path is bytes, passed to the system as they are.
+std::unique_ptr<PageDevice> OpenPdfDevice(const std::string& path);
 
 // The page of a PDF sheet: the paper size and orientation of the setup, no margins.
 QPageLayout PdfPageLayout(const PageSetup& setup);

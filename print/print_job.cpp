@@ -93,6 +93,12 @@ private:
     SymbolPrograms programs_;  // the batch's few pictograms are cut into words once
 };
 
+// Signs are counted from 1, as the editor shows them.
+std::string UnreadSign(std::int64_t index, const std::string& why) {
+    return "sign " + std::to_string(index + 1) +
+           " of the batch cannot be read, so nothing was printed: " + why;
+}
+
 }  // namespace
 
 std::string PositionError(int part, long long position) {
@@ -106,8 +112,8 @@ std::string PositionError(int part, long long position) {
 
 namespace {
 
-bool ReadRecord(const ReadSignFn& read, std::int64_t record, Sign& sign) {
-    return record >= 0 && record <= INT_MAX && read(static_cast<int>(record), sign);
+bool ReadRecord(const ReadSignFn& read, std::int64_t record, Sign& sign, std::string& error) {
+    return record >= 0 && record <= INT_MAX && read(static_cast<int>(record), sign, error);
 }
 
 // Sheets firstSheet on, at most `sheets` of them, each filled as the plan says until the list or
@@ -118,9 +124,11 @@ PrintOutcome PrintSheets(const ReadSignFn& read, Sign& lpSign, const Palette& pa
                          std::int64_t sheets) {
     std::int64_t record = options.signs.Nth(0);
     Sign next = EmptySign();
-    if (!ReadRecord(read, record, next)) {
+    std::string readError;
+    if (!ReadRecord(read, record, next, readError)) {
         PrintOutcome nothing;
-        nothing.ok = true;
+        nothing.ok = readError.empty();
+        if (!nothing.ok) nothing.error = UnreadSign(record, readError);
         return nothing;
     }
     lpSign = next;
@@ -137,7 +145,12 @@ PrintOutcome PrintSheets(const ReadSignFn& read, Sign& lpSign, const Palette& pa
         const SheetSlot slot = plan.At(item);
         if (slot.sheet >= firstSheet + sheets) break;
         if (slot.record != record) {
-            if (!ReadRecord(read, slot.record, next)) break;
+            if (!ReadRecord(read, slot.record, next, readError)) {
+                if (readError.empty()) break;
+                // The pages made so far are not the batch: none of them goes out.
+                job.outcome().error = UnreadSign(slot.record, readError);
+                return job.Failed();
+            }
             lpSign = next;
             record = slot.record;
         }
@@ -174,7 +187,7 @@ PrintOutcome PrintSheet(const ReadSignFn& read, const Palette& palette, const Pr
 }
 
 ReadSignFn OneSign(const Sign& sign) {
-    return [&sign](int index, Sign& out) {
+    return [&sign](int index, Sign& out, std::string&) {
         if (index != 0) return false;
         out = sign;
         return true;

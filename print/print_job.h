@@ -33,8 +33,9 @@ struct PrintMonitor {
     std::function<void(int sheets, int signs)> sheetDone;
 };
 
-// Record `index` of the batch into `sign`; false when there is none.
-using ReadSignFn = std::function<bool(int index, Sign& sign)>;
+// Record `index` of the batch into `sign`; false when there is none, or, with the reason in
+// `error`, when it could not be read.
+using ReadSignFn = std::function<bool(int index, Sign& sign, std::string& error)>;
 
 // The sign at options.position, which must lie on the part's sheet, and its further copies at
 // the positions after it. The sign is not changed.
@@ -44,8 +45,9 @@ PrintOutcome PrintSingle(const Sign& sign, const Palette& palette, const PrintOp
 
 // The records of options.signs (every one, from 0 on) filling the positions of each sheet in
 // order from options.position of the first sheet, with the sheet layout and page of the first
-// record printed. An empty batch prints nothing and succeeds. `lpSign` ends holding the last
-// record read.
+// record printed. An empty batch prints nothing and succeeds. A record that cannot be read
+// abandons the whole job: nothing is delivered, and the error names the sign. `lpSign` ends
+// holding the last record read.
 PrintOutcome PrintBatch(const ReadSignFn& read, Sign& lpSign, const Palette& palette,
                         const PrintOptions& options, const Margins& margins, PageDevice& device,
                         const PrintMonitor& monitor = {});

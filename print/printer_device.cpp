@@ -2,6 +2,7 @@
 
 #include <cups/cups.h>
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -174,7 +175,7 @@ DefaultDevice OpenDefaultPageDevice(std::string& error) {
         error = "There is no printer, and no PDF file can be made in the documents folder.";
         return {};
     }
-    return {OpenPdfDevice(path), true};
+    return {OpenPdfDevice(QFile::encodeName(path).toStdString()), true};
 }
 
 }  // namespace placardo

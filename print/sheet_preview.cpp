@@ -31,7 +31,9 @@ std::optional<SheetPreview> SheetPreview::Of(const ReadSignFn& read, std::int64_
                                              const Margins& margins) {
     const std::int64_t first = options.signs.Nth(0);
     Sign sign = EmptySign();
-    if (first < 0 || first >= count || first > INT32_MAX || !read(static_cast<int>(first), sign))
+    std::string error;
+    if (first < 0 || first >= count || first > INT32_MAX ||
+        !read(static_cast<int>(first), sign, error))
         return std::nullopt;
     return SheetPreview(read, count, palette, options, margins, PartOf(sign));
 }

@@ -138,4 +138,9 @@ inline constexpr int kBatchPreview = 23106;
 inline constexpr int kBatchCancel = 23107;
 inline constexpr int kBatchCount = 23108;  // "The batch holds 12 signs."
 
+// 21000, "Working...": modeless while long work on a batch file runs.
+inline constexpr int kWorkingDialog = 21000;
+inline constexpr int kWorkingText = 21001;
+inline constexpr int kWorkingCancel = 21002;
+
 }  // namespace placardo::dlg

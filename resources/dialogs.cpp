@@ -200,6 +200,11 @@ constexpr DialogControl kPrintingDialog[] = {
     {K::PushButton, kPaperCancel, "Cancel", ctl::kCancel, {.row = 1, .column = 0}},
 };
 
+constexpr DialogControl kWorkingDialog[] = {
+    {K::Static, kWorkingText, "", ctl::kCenter, {.row = 0, .column = 0}, 160},
+    {K::PushButton, kWorkingCancel, "Cancel", ctl::kCancel, {.row = 1, .column = 0}},
+};
+
 constexpr DialogControl kBatchSourceDialog[] = {
     {K::Static,
      kBatchSourceLabel,
@@ -299,6 +304,7 @@ constexpr std::array kDialogs = {
     DialogTemplate{"", 44, nullptr, kPositionNumberDialog},
     DialogTemplate{"Text1Dialog", 7, nullptr, kText1Dialog},
     DialogTemplate{"", 36, "Printing...", kPrintingDialog},
+    DialogTemplate{"", dlg::kWorkingDialog, "Working...", kWorkingDialog},
     DialogTemplate{"", 37, nullptr, kBatchSourceDialog},
     DialogTemplate{"", 38, "File Open", kFileDialog},
     DialogTemplate{"", 39, "File Save As", kFileDialog},

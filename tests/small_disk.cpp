@@ -23,6 +23,10 @@ SmallDisk::~SmallDisk() {
     if (mounted_) ::umount2(root_.c_str(), MNT_DETACH);
 }
 
+bool SmallDisk::MakeReadOnly() {
+    return ::mount(nullptr, root_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
 void SmallDisk::Fill(long leave) {
     struct statvfs vfs {};
     ::statvfs(root_.c_str(), &vfs);

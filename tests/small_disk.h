@@ -19,6 +19,8 @@ public:
     std::string path(const std::string& name) const { return root_ + "/" + name; }
     // Takes every free block, leaving about `leave` bytes free.
     void Fill(long leave = 0);
+    // Mounts the disk again read-only, as a write-protected medium.
+    bool MakeReadOnly();
 
 private:
     QTemporaryDir dir_;

@@ -32,7 +32,8 @@ FileDialogHost BatchDialogHost(EditorContext& ctx);
 void StartOpenBatch(EditorContext& ctx, bool chosen);
 
 // The working sign stored in its place (before "&Create Batch" there is none), then the working
-// file copied over the batch file; false (after saying why) when either failed.
+// file copied over the batch file; false (after saying why) when either failed, and when the
+// user would not replace a batch file that has changed on disk since it was opened or saved.
 bool SaveBatch(EditorContext& ctx);
 
 // Before the editor ends with a batch open, the working sign stored in its place as stepping
@@ -41,8 +42,8 @@ bool SaveBatch(EditorContext& ctx);
 // it could not be stored: the editor then stays.
 bool StoreSignBeforeExit(EditorContext& ctx);
 
-// Takes this editor's working file in the program directory (the settings file's), quietly: a
-// batch started later tries again and says why when there is none.
+// Takes this editor's working file in the program directory (the settings file's), saying why
+// when it cannot; a batch started later tries again.
 void ClaimWorkingFile(EditorContext& ctx);
 bool HaveWorkingFile(EditorContext& ctx);
 

@@ -15,7 +15,7 @@
 namespace placardo {
 
 FileDialogHost BatchDialogHost(EditorContext& ctx) {
-    return {ctx.windows.hWndMainFrame, ctx.dialogs, ctx.boxes, ctx.batch};
+    return {ctx.windows.hWndMainFrame, ctx.dialogs, ctx.boxes, ctx.batch, ctx.progressDelayMs};
 }
 
 void RunNewBatch(EditorContext& ctx, int id) {

@@ -15,6 +15,7 @@
 #include "editor/sign_windows.h"
 #include "model/sign_check.h"
 #include "print/line_fit.h"
+#include "platform/quoted.h"
 
 namespace placardo {
 namespace {
@@ -116,11 +117,61 @@ void RunDelete(EditorContext& ctx, int id) {
     ShowSignAgain(ctx);
 }
 
+// Another editor's or program's work in the batch file is replaced only when the user says so.
+bool MayReplace(EditorContext& ctx) {
+    if (!ChangedOnDisk(ctx.batch)) return true;
+    const BoxRequest question{Quoted(ctx.batch.batchFileInfo) +
+                                  " has changed on disk since it was opened. Replace it with the "
+                                  "batch in this editor?",
+                              "Message", BoxIcon::Question, BoxButtons::YesNo, true};
+    return ShowBox(ctx, question) == BoxAnswer::Yes;
+}
+
+// What storing the sign on screen replaces in the working file, put back when a save is
+// cancelled: a typed batch grows by the sign, an opened one has the sign over its record.
+class StoredSign {
+public:
+    explicit StoredSign(EditorContext& ctx) : ctx_(ctx) {
+        std::string ignored;
+        const std::string& path = ctx.batch.workFilePath;
+        count_ = RecordCount(path, ignored);
+        if (ctx.shell.batchMode == 3 &&
+            ReadSign(path, replaced_, ctx.shell.curSign, ignored) == ReadResult::Read)
+            hadRecord_ = true;
+    }
+
+    void PutBack() {
+        std::string error;
+        const std::string& path = ctx_.batch.workFilePath;
+        const bool ok = hadRecord_ ? WriteISign(path, replaced_, ctx_.shell.curSign, error)
+                                   : count_ < 0 || TruncateRecords(path, count_, error);
+        Checked(ctx_, ok, error);
+    }
+
+private:
+    EditorContext& ctx_;
+    long count_ = -1;
+    bool hadRecord_ = false;
+    Sign replaced_ = EmptySign();
+};
+
 bool SaveBatch(EditorContext& ctx) {
-    std::string error;
     // Before "&Create Batch" the batch is saved as it is: without signs.
-    return (ctx.shell.batchMode == 2 || StoreCurrent(ctx)) &&
-           Checked(ctx, SaveText(ctx.batch, error), error);
+    const bool design = ctx.shell.batchMode == 2;
+    StoredSign before(ctx);
+    if (!(design || StoreCurrent(ctx))) return false;
+    std::string error;
+    bool saved = false;
+    if (MayReplace(ctx)) {
+        WorkProgress progress(ctx.windows.hWndMainFrame, ctx.dialogs,
+                              "Saving " + Quoted(ctx.batch.batchFileInfo), ctx.progressDelayMs);
+        saved = SaveText(ctx.batch, error, Progress(progress));
+    }
+    if (saved) return true;
+    if (!error.empty()) return Checked(ctx, false, error);
+    // Not replaced, or cancelled: the working file as it was before the command.
+    if (!design) before.PutBack();
+    return false;
 }
 
 bool StoreSignBeforeExit(EditorContext& ctx) {
@@ -172,10 +223,16 @@ void RunCreateBatch(EditorContext& ctx, int id) {
     };
     std::string error;
     const Sign designed = ctx.sign;
-    const auto created = CreateBatch(ctx.batch, ctx.sign, isCsv ? &csv : nullptr, check, error);
+    std::optional<CreatedBatch> created;
+    {
+        WorkProgress progress(ctx.windows.hWndMainFrame, ctx.dialogs,
+                              "Reading " + Quoted(ctx.batch.textFileInfo), ctx.progressDelayMs);
+        created = CreateBatch(ctx.batch, ctx.sign, isCsv ? &csv : nullptr, check, error,
+                              Progress(progress));
+    }
     if (!created) {
         ctx.sign = designed;
-        ShowFileError(ctx, error);
+        if (!error.empty()) ShowFileError(ctx, error);  // none when the user cancelled
         return;
     }
     std::string warning = created->warning;

@@ -18,7 +18,7 @@ bool Claim(EditorContext& ctx, std::string& error) {
 
 void ClaimWorkingFile(EditorContext& ctx) {
     std::string error;
-    Claim(ctx, error);
+    if (!Claim(ctx, error)) ShowFileError(ctx, error);
 }
 
 bool HaveWorkingFile(EditorContext& ctx) {

@@ -14,6 +14,11 @@
 namespace placardo {
 namespace {
 
+void NotPrinted(const PrintHost& host, const std::string& error) {
+    host.boxes.Show(host.owner,
+                    {"The signs were not printed: " + error, "System Error", BoxIcon::Stop});
+}
+
 // Runs job on the default device under the "Printing..." dialog and tells the user what became
 // of it: nothing when all went to the printer or the user cancelled.
 template <typename Job>
@@ -33,8 +38,7 @@ void RunOnDefaultDevice(const PrintHost& host, Job job) {
     }
     if (outcome.cancelled) return;
     if (!outcome.ok) {
-        host.boxes.Show(host.owner, {"The signs were not printed: " + outcome.error, "System Error",
-                                     BoxIcon::Stop});
+        NotPrinted(host, outcome.error);
         return;
     }
     if (opened.pdfInstead)
@@ -90,7 +94,11 @@ void PrintTestSheetOf(const PrintHost& host, int part, bool isInch) {
 void PrintBatchSigns(const PrintHost& host, const ReadSignFn& read, std::int64_t count,
                      Sign& lpSign) {
     Sign first = EmptySign();
-    if (!read(0, first)) return;
+    std::string error;
+    if (!read(0, first, error)) {
+        if (!error.empty()) NotPrinted(host, error);
+        return;
+    }
     lpSign = first;
     const auto position = AskInsertPosition(host.dialogs, host.boxes, host.owner, PartOf(first));
     if (!position) return;

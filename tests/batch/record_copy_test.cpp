@@ -2,6 +2,7 @@
 // previous file kept whole whenever a write fails.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFile>
 
@@ -78,8 +79,25 @@ TEST(RecordCopyTest, CopyingAFileOntoItselfIsRefused) {
     PutRecords(files.batchFileInfo, {1, 2});
     std::string error;
     EXPECT_FALSE(SaveText(files, error));
-    EXPECT_NE(error.find("onto itself"), std::string::npos) << error;
+    EXPECT_NE(error.find("a file being read"), std::string::npos) << error;
     EXPECT_EQ(Numbers(files.batchFileInfo), (std::vector<int>{1, 2}));
+}
+
+// A sparse batch of a terabyte would be read whole, for the better part of an hour, after the
+// first block was refused.
+TEST(RecordCopyTest, OpeningABatchIntoAFullDiskStopsAtTheFirstRefusedBlock) {
+    SmallDisk disk(64);
+    PLACARDO_NEED_DISK(disk);
+    TempDir dir;
+    BatchFiles files;
+    files.workFilePath = disk.path("signtemp.tmp");
+    files.batchFileInfo = dir / "huge.plb";
+    Put(files.batchFileInfo, "");
+    ASSERT_EQ(::truncate(files.batchFileInfo.c_str(), off_t{1} << 40), 0);
+    std::string error;
+    EXPECT_FALSE(LoadBatch(files, error));
+    EXPECT_NE(error.find("No space left on device"), std::string::npos) << error;
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(files.workFilePath)));
 }
 
 TEST(RecordCopyTest, AnImportThatRunsOutOfDiskLeavesTheWorkingFileAsItWas) {

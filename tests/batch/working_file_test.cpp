@@ -6,14 +6,26 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <csignal>
 
+#include "batch/batch_store.h"
+#include "batch/record_store.h"
+#include "platform/atomic_file.h"
+#include "platform/quoted.h"
 #include "tests/batch/batch_fixture.h"
+#include "tests/small_disk.h"
 
 namespace placardo::test {
 namespace {
 
 std::string Name(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
+QStringList Entries(const std::string& dir) {
+    return QDir(QString::fromStdString(dir))
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
 
 TEST(WorkingFileTest, TwoEditorsNeverShareAWorkingFile) {
     TempDir dir;
@@ -105,6 +117,91 @@ TEST(WorkingFileTest, ANameLeftBesideNoWorkingFileGoesWhenTheNameIsTaken) {
     auto mine = WorkingFile::Claim(QString::fromStdString(dir.root), error);
     ASSERT_TRUE(mine) << error;
     EXPECT_EQ(ReadBatchName(mine->path()), std::nullopt);
+}
+
+// A link planted at any of a working file's names is removed; what it points at is never written.
+TEST(WorkingFileTest, ALinkPlantedInTheSettingsFolderIsRemovedNotWrittenThrough) {
+    for (const char* planted : {"signtemp.tmp", "signtemp.tmp.lock", "signtemp.tmp.name"}) {
+        TempDir dir;
+        Put(dir / "victim.txt", "precious");
+        ASSERT_EQ(::symlink((dir / "victim.txt").c_str(), (dir / planted).c_str()), 0);
+        std::string error;
+        auto mine = WorkingFile::Claim(QString::fromStdString(dir.root), error);
+        ASSERT_TRUE(mine) << planted << ": " << error;
+        EXPECT_EQ(Name(mine->path()), "signtemp.tmp") << planted;
+        ASSERT_TRUE(CreateEmptyRecordFile(mine->path(), error)) << error;
+        ASSERT_TRUE(WriteBatchName(mine->path(), "office.plb", error)) << error;
+        EXPECT_EQ(Slurp(dir / "victim.txt"), "precious") << planted;
+    }
+
+    // Planted after the name was taken: the store refuses it or replaces the link.
+    TempDir dir;
+    Put(dir / "victim.txt", "precious");
+    std::string error;
+    auto mine = WorkingFile::Claim(QString::fromStdString(dir.root), error);
+    ASSERT_TRUE(mine) << error;
+    ASSERT_EQ(::symlink((dir / "victim.txt").c_str(), mine->path().c_str()), 0);
+    EXPECT_FALSE(WriteSign(mine->path(), EmptySign(), error));
+    ASSERT_TRUE(CreateEmptyRecordFile(mine->path(), error)) << error;
+    ASSERT_EQ(::unlink(mine->path().c_str()), 0);
+    ASSERT_EQ(::symlink((dir / "victim.txt").c_str(), mine->path().c_str()), 0);
+    PutRecords(dir / "office.plb", {1, 2});
+    BatchFiles files;
+    files.workFilePath = mine->path();
+    files.batchFileInfo = dir / "office.plb";
+    ASSERT_TRUE(LoadBatch(files, error)) << error;
+    EXPECT_EQ(Numbers(mine->path()), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Slurp(dir / "victim.txt"), "precious");
+}
+
+// The reason is the system's, with the path it concerns, and it comes when the lock is made.
+TEST(WorkingFileTest, ALockThatCannotBeMadeSaysWhyAndWhere) {
+    TempDir dir;
+    Put(dir / "plain", "");
+    std::string error;
+    EXPECT_FALSE(WorkingFile::Claim(QString::fromStdString(dir / "plain"), error));
+    const std::string lock = dir / "plain/signtemp.tmp.lock";
+    EXPECT_NE(error.find(Quoted(lock) + ": Not a directory"), std::string::npos) << error;
+
+    SmallDisk disk;
+    PLACARDO_NEED_DISK(disk);
+    disk.Fill();
+    EXPECT_TRUE(WorkingFile::Claim(QString::fromStdString(disk.path("")), error))
+        << "a lock takes no room on a full disk: " << error;
+    ASSERT_TRUE(disk.MakeReadOnly());
+    EXPECT_FALSE(WorkingFile::Claim(QString::fromStdString(disk.path("")), error));
+    EXPECT_NE(error.find("signtemp.tmp.lock': Read-only file system"), std::string::npos) << error;
+}
+
+// A temporary that a killed editor was writing goes at the next start: its name was kept in the
+// editor's lock.
+TEST(WorkingFileTest, TheTemporariesOfAKilledEditorAreRemovedAtTheNextStart) {
+    TempDir home;
+    TempDir elsewhere;
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::string error;
+        auto mine = WorkingFile::Claim(QString::fromStdString(home.root), error);
+        AtomicFile saving(elsewhere / "office.plb", error);
+        if (mine && saving.device()) saving.device()->write("half a batch");
+        (void)::write(ready[1], "x", 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ASSERT_EQ(Entries(elsewhere.root).size(), 1u) << "the temporary of the save";
+
+    std::string error;
+    auto next = WorkingFile::Claim(QString::fromStdString(home.root), error);
+    ASSERT_TRUE(next) << error;
+    EXPECT_TRUE(Entries(elsewhere.root).empty());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -153,6 +154,18 @@ TEST(CliDump, UnusableFilesGiveClearMessages) {
 }
 
 // A batch may hold no signs, whatever its name unless it is a template's.
+// A terabyte of records would take the better part of an hour to format: the dump ends with
+// the first write that fails.
+TEST(CliDump, AClosedPipeEndsTheDumpAtOnce) {
+    QTemporaryDir dir;
+    const std::string huge = WriteFile(dir, "huge.plb", "");
+    ASSERT_EQ(::truncate(huge.c_str(), off_t{1} << 40), 0);
+    const CliResult r = RunCli({"dump", huge}, {.env = {}, .stdoutPath = {}, .closedStdout = true});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("cannot write to standard output: Broken pipe"), std::string::npos)
+        << r.err;
+}
+
 TEST(CliDump, AnEmptyBatchIsAnEmptyList) {
     QTemporaryDir dir;
     for (const char* name : {"none.plb", "none"}) {

@@ -3,6 +3,7 @@
 // anything is written.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QImage>
@@ -16,10 +17,14 @@
 #include "model/text_codec.h"
 #include "print/sheet.h"
 #include "tests/cli/cli_run.h"
+#include "tests/file_bytes.h"
 #include "tests/print/pdf_tools.h"
 
 namespace placardo::test {
 namespace {
+
+using test::Put;
+using test::Slurp;
 
 Sign Plate(int16_t part, const std::string& text, const char* background) {
     Sign s = EmptySign();
@@ -329,6 +334,21 @@ TEST_F(CliPrint, TheTestSheetIsThePartsPageWithARulerInTheUnitAsked) {
         const CliResult bad = RunCli(args);
         EXPECT_EQ(bad.exitCode, 2) << bad.err;
     }
+}
+
+// A name that is not UTF-8 must reach the PDF writer as the bytes it is: read as text, "\xff"
+// would become U+FFFD, whose UTF-8 is the name of the batch being printed.
+TEST_F(CliPrint, ANameThatIsNotUtf8IsTheFileWritten) {
+    std::string bytes;
+    for (int k = 0; k < 2; ++k) bytes += Bytes(Plate(0, "Desk", "01 White"));
+    const std::string plb = dir_.path().toStdString() + "/\xef\xbf\xbd.plb";
+    const std::string pdf = dir_.path().toStdString() + "/\xff.plb";
+    Put(plb, bytes);
+    const CliResult r = RunCli({"print", plb, "--pdf", pdf});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(Slurp(plb), bytes);
+    EXPECT_EQ(Slurp(pdf).substr(0, 5), "%PDF-");
+    ::unlink(pdf.c_str());  // a name the temporary folder's clean-up, through QString, misses
 }
 
 TEST_F(CliPrint, AWrongCommandLineIsRefusedAndNothingIsWritten) {

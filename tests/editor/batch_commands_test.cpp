@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTimer>
 
+#include "batch/batch_store.h"
 #include "batch/record_store.h"
 #include "editor/button_bar.h"
 #include "editor/draw_area.h"
@@ -16,6 +17,7 @@
 #include "platform/dialog_driver.h"
 #include "platform/frame_window.h"
 #include "resources/dialog_ids.h"
+#include "platform/quoted.h"
 #include "tests/batch/batch_fixture.h"
 #include "tests/editor/batch_editor_fixture.h"
 #include "tests/small_disk.h"
@@ -169,6 +171,7 @@ TEST_F(BatchCommandsTest, AFailedSaveSaysWhereAndWhyAndKeepsTheBatchOpen) {
     OpenBatch(std::vector<int>(12, 1));  // more than the small disk holds
     ctx().batch.batchFileInfo = disk.path("office.plb");
     PutRecords(ctx().batch.batchFileInfo, {4});
+    ctx().batch.batchStamp = StampOf(ctx().batch.batchFileInfo);  // as if opened from there
     boxes.answers = {BoxAnswer::Yes};
     Send(604);
     ASSERT_EQ(boxes.shown.size(), 2u);
@@ -311,6 +314,56 @@ TEST_F(BatchCommandsTest, ACsvFileFillsTheColumnsChosenAndMakesTheBytesTheToolMa
     ASSERT_TRUE(import.waitForFinished(30000));
     EXPECT_EQ(Slurp(tool), Slurp(ctx().batch.workFilePath)) << import.readAllStandardError().data();
     EXPECT_EQ(Slurp(tool).size(), 2 * kSignRecordSize);
+}
+
+// Long work shows "Working..." with its progress (at once here); its Cancel leaves the batch
+// file, the working file and the sign on screen as they were before the command.
+TEST_F(BatchCommandsTest, CancelInTheProgressWindowLeavesEverythingAsItWas) {
+    const Script cancel = [](DialogDriver& d) { d.Click(dlg::kWorkingCancel); };
+    ctx().progressDelayMs = 0;
+    PutRecords(Path("office.plb"), {1, 2});
+    dialogs.Then("#38", Name("office"));
+    dialogs.Then("#21000", cancel);
+    Send(602);
+    ExpectAllDialogsScripted();
+    EXPECT_FALSE(editor->main().TimerRunning(kDeferredTimer)) << "the batch is not opened";
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(ctx().batch.workFilePath)));
+    EXPECT_TRUE(TakeShown().empty());
+
+    ctx().progressDelayMs = kProgressDelayMs;
+    OpenBatch({1, 2});
+    CopyText(ctx().sign.lineText[0], "sign 7");
+    ctx().progressDelayMs = 0;
+    std::string said;
+    dialogs.Then("#21000", [&said](DialogDriver& d) {
+        said = d.Text(dlg::kWorkingText);
+        d.Click(dlg::kWorkingCancel);
+    });
+    Send(603);
+    ExpectAllDialogsScripted();
+    EXPECT_EQ(said, "Saving " + Quoted(batchFile) + ": 0 of 2 signs");
+    EXPECT_EQ(Numbers(batchFile), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Working(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Current(), "sign 7");
+    EXPECT_TRUE(TakeShown().empty());
+
+    dialogs.Then("#21000", [](DialogDriver&) {});
+    Send(603);
+    EXPECT_EQ(Numbers(batchFile), (std::vector<int>{7, 2})) << "saved when not cancelled";
+
+    // A batch from a text file: the working file keeps what it held, the design stays.
+    ctx().shell.batchMode = 2;
+    ctx().batch.textFileInfo = Path("rooms.txt");
+    Put(ctx().batch.textFileInfo, "sign 4\nsign 5\nsign 6\n");
+    ctx().sign.numLines = 1;
+    const SignBytes design = SerializeSign(ctx().sign);
+    dialogs.Then("#21000", cancel);
+    Send(410);
+    ExpectAllDialogsScripted();
+    EXPECT_EQ(ctx().shell.batchMode, 2);
+    EXPECT_EQ(Working(), (std::vector<int>{7, 2}));
+    EXPECT_EQ(SerializeSign(ctx().sign), design);
+    EXPECT_TRUE(TakeShown().empty());
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // Batch and template files through the main window's commands: the file dialogs, opening,
 // creating from a text file, left-over batches at the start, files named on the command line.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
+#include <csignal>
 
 #include "batch/template_file.h"
 #include "batch/working_file.h"
@@ -421,6 +425,78 @@ TEST_F(BatchFilesTest, TheOfferNamesTheBatchFileTheSignsWereFor) {
     boxes.answers = {BoxAnswer::No};
     Send(604);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(BatchNamePath(work))));
+}
+
+TEST_F(BatchFilesTest, AWorkingFileThatCannotBeLockedIsReportedAtTheStart) {
+    editor.reset();
+    boxes.shown.clear();
+    PutRecords(Path("plain"), {});
+    settingsPath = dir.filePath("plain/Placardo.ini");
+    Start();
+    EXPECT_EQ(ctx().workFile, nullptr);
+    const std::string lock = Quoted(Path("plain/signtemp.tmp.lock")) + ": Not a directory.";
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_NE(boxes.shown.back().text.find(lock), std::string::npos) << boxes.shown.back().text;
+}
+
+// Saved over by another editor or program since it was opened, the batch file is replaced only
+// when the user says so; No keeps the batch open.
+TEST_F(BatchFilesTest, SavingOverABatchChangedOnDiskAsksFirst) {
+    const std::string changed = Quoted(Path("office.plb")) +
+                                " has changed on disk since it was opened. Replace it with the "
+                                "batch in this editor?";
+    PutRecords(Path("office.plb"), {1, 2});
+    OpenBatch("office");
+    TakeShown();
+    PutRecords(Path("office.plb"), {8, 9, 10});  // another editor's save
+    Send(603);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].defaultNo);
+    EXPECT_EQ(TakeShown(), std::vector<std::string>{changed});
+    EXPECT_EQ(Numbers(Path("office.plb")), (std::vector<int>{8, 9, 10})) << "No is the default";
+
+    boxes.answers = {BoxAnswer::Yes, BoxAnswer::No};  // save before closing; then not over it
+    Send(604);
+    EXPECT_EQ(TakeShown(), (std::vector<std::string>{"Save Batch before closing?", changed}));
+    EXPECT_EQ(ctx().shell.batchMode, 3) << "the batch stays open";
+    EXPECT_EQ(Numbers(Path("office.plb")), (std::vector<int>{8, 9, 10}));
+
+    boxes.answers = {BoxAnswer::Yes};
+    Send(603);
+    EXPECT_EQ(TakeShown(), std::vector<std::string>{changed});
+    EXPECT_EQ(Numbers(Path("office.plb")), (std::vector<int>{1, 2}));
+    Send(603);
+    EXPECT_TRUE(TakeShown().empty()) << "the file is the one this editor saved";
+}
+
+// The other editor is a process of its own, holding its working file for the same batch.
+TEST_F(BatchFilesTest, OpeningABatchAnotherRunningEditorHasOpenSaysSo) {
+    PutRecords(Path("office.plb"), {1, 2});
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        std::string error;
+        auto mine = WorkingFile::Claim(dir.path(), error);
+        if (mine) WriteBatchName(mine->path(), Path("office.plb"), error);
+        (void)::write(ready[1], "x", 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    OpenBatch("office");
+    const std::vector<std::string> shown = TakeShown();
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind(Quoted(Path("office.plb")) + " is open in another editor too.", 0), 0u)
+        << shown[0];
+    EXPECT_EQ(Working(), (std::vector<int>{1, 2})) << "and it opens";
+    EXPECT_FALSE(OpenInAnotherEditor(ctx().batch.workFilePath, Path("office.plb")))
+        << "an editor that has ended holds nothing";
 }
 
 TEST_F(BatchFilesTest, ASecondEditorHasAWorkingFileOfItsOwn) {

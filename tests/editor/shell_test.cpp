@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QWindow>
+#include <algorithm>
+#include <iterator>
 
 #include "editor/draw_area.h"
 #include "editor/fit.h"
@@ -340,9 +342,13 @@ TEST_F(EditorTest, ASettingsFileThatCannotBeWrittenIsSaidOnce) {
         Dismiss();
         for (const int id : {530, 529, 530}) editor->main().SendCommand(id);
         EXPECT_EQ(ctx().shell.IsInch, 0);
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].caption, "Placardo.ini");
-        EXPECT_NE(boxes.shown[0].text.find(c.reason), std::string::npos) << boxes.shown[0].text;
+        // The folder that cannot hold the settings cannot hold a working file either: that is
+        // said at the start, in a box of its own.
+        std::vector<BoxRequest> ini;
+        std::copy_if(boxes.shown.begin(), boxes.shown.end(), std::back_inserter(ini),
+                     [](const BoxRequest& r) { return r.caption == "Placardo.ini"; });
+        ASSERT_EQ(ini.size(), 1u);
+        EXPECT_NE(ini[0].text.find(c.reason), std::string::npos) << ini[0].text;
         QFile f(c.path);
         EXPECT_EQ(f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray(),
                   f.exists() ? old : QByteArray());

@@ -19,6 +19,7 @@
 #include "platform/dialog_driver.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
+#include "tests/small_disk.h"
 
 namespace placardo::install {
 namespace {
@@ -193,6 +194,75 @@ TEST_F(InstallerTest, AFailedCopyShowsItsMessageAndWritesNoLauncherEntry) {
         EXPECT_FALSE(QFileInfo::exists(Exe()));
         EXPECT_FALSE(QFileInfo::exists(LauncherEntryPath()));
     }
+}
+
+// The names in the target directory are the installer's: a link planted there is replaced, and
+// what it pointed at is neither written nor made executable.
+TEST_F(InstallerTest, LinksInTheTargetDirectoryAreReplacedNeverWrittenThrough) {
+    const QByteArray program = Pattern(4096);
+    ASSERT_TRUE(Write(Source(), program));
+    ASSERT_TRUE(QDir().mkpath(installation.targetDir));
+    QTemporaryDir elsewhere;
+    const QString victims[] = {elsewhere.filePath(QStringLiteral("a")),
+                               elsewhere.filePath(QStringLiteral("b")),
+                               elsewhere.filePath(QStringLiteral("c"))};
+    const QString names[] = {Exe(), installation.targetDir + QStringLiteral("/placardo.png"),
+                             LauncherEntryPath()};
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(LauncherEntryPath()).path()));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(Write(victims[i], "precious"));
+        ASSERT_TRUE(
+            QFile::setPermissions(victims[i], QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        ASSERT_TRUE(QFile::link(victims[i], names[i]));
+    }
+    dialogs.Then("DirInputDlg", [](DialogDriver& d) { d.Click(kDirOk); });
+    dialogs.Then("InstallDlg", [](DialogDriver&) {});
+    ASSERT_EQ(Run(), InstallResult::Installed);
+    EXPECT_EQ(Read(Exe()), program);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(QFileInfo(names[i]).isSymLink()) << names[i].toStdString();
+        EXPECT_EQ(Read(victims[i]), "precious");
+        EXPECT_FALSE(QFileInfo(victims[i]).isExecutable());
+    }
+}
+
+// A launcher step that fails takes the program with it: nothing of the run is left.
+TEST_F(InstallerTest, AReadOnlyApplicationsFolderLeavesNothingInstalled) {
+    test::SmallDisk disk;
+    PLACARDO_NEED_DISK(disk);
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(disk.path("applications"))));
+    ASSERT_TRUE(disk.MakeReadOnly());
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(disk.path("")));
+    ASSERT_TRUE(Write(Source(), Pattern(8192)));
+    dialogs.Then("DirInputDlg", [](DialogDriver& d) { d.Click(kDirOk); });
+    dialogs.Then("InstallDlg", [](DialogDriver&) {});
+    EXPECT_EQ(Run(), InstallResult::Failed);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find("placardo-3.0.desktop': Read-only file system"),
+              std::string::npos)
+        << boxes.shown[0].text;
+    EXPECT_TRUE(QDir(installation.targetDir)
+                    .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// The disk fills up after the program: the icon beside it is what cannot be written.
+TEST_F(InstallerTest, AFullDiskAtTheIconLeavesNothingInstalled) {
+    test::SmallDisk disk;
+    PLACARDO_NEED_DISK(disk);
+    installation.targetDir = QString::fromStdString(disk.path("PLACRD30"));
+    ASSERT_TRUE(QDir().mkpath(installation.targetDir));
+    ASSERT_TRUE(Write(Source(), Pattern(8192)));
+    disk.Fill(8192);  // room for the program and no more
+    dialogs.Then("DirInputDlg", [](DialogDriver& d) { d.Click(kDirOk); });
+    dialogs.Then("InstallDlg", [](DialogDriver&) {});
+    EXPECT_EQ(Run(), InstallResult::Failed);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find("placardo.png"), std::string::npos) << boxes.shown[0].text;
+    EXPECT_NE(boxes.shown[0].text.find("No space left on device"), std::string::npos)
+        << boxes.shown[0].text;
+    EXPECT_TRUE(QDir(installation.targetDir)
+                    .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_FALSE(QFileInfo::exists(LauncherEntryPath()));
 }
 
 }  // namespace

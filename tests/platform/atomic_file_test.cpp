@@ -5,10 +5,13 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QTemporaryDir>
+#include <csignal>
 
+#include "platform/input_file.h"
 #include "tests/file_bytes.h"
 #include "tests/small_disk.h"
 
@@ -144,6 +147,63 @@ TEST(AtomicFileTest, NamesAreBytes) {
     ASSERT_TRUE(WriteFileAtomically(dir / "bad\xff.tpl", std::string("x"), error)) << error;
     EXPECT_EQ(Names(dir.root), std::vector<std::string>{"bad\xff.tpl"});
     ::unlink((dir / "bad\xff.tpl").c_str());  // QTemporaryDir cannot name it
+}
+
+// Checked on the files themselves, when the writer opens and again before it renames: a name
+// made to reach the input in between is refused too.
+TEST(AtomicFileTest, AFileBeingReadIsNeverReplaced) {
+    Dir dir;
+    Put(dir / "in", "input");
+    ASSERT_EQ(::link((dir / "in").c_str(), (dir / "hard").c_str()), 0);
+    std::string error;
+    const auto input = InputFile::Open(dir / "in", "file", error);
+    ASSERT_TRUE(input) << error;
+
+    AtomicFile byLink(dir / "hard", error);
+    EXPECT_FALSE(byLink.device());
+    EXPECT_NE(error.find("a file being read"), std::string::npos) << error;
+
+    AtomicFile later(dir / "later", error);
+    ASSERT_TRUE(later.device()) << error;
+    later.device()->write("output");
+    ASSERT_EQ(::link((dir / "in").c_str(), (dir / "later").c_str()), 0);
+    EXPECT_FALSE(later.Commit(error));
+    EXPECT_NE(error.find("a file being read"), std::string::npos) << error;
+    EXPECT_EQ(Slurp(dir / "in"), "input");
+    EXPECT_EQ(Names(dir.root), (std::vector<std::string>{"hard", "in", "later"}));
+}
+
+// A program stopped by a terminating signal while writing leaves the old file and no temporary,
+// and still ends by that signal; sent twice, as timeout(1) sends it to the program and to its
+// group, the second must not end it before the removal.
+TEST(AtomicFileTest, ATerminatingSignalRemovesTheTemporary) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        Dir dir;
+        Put(dir / "out", "old");
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            std::string error;
+            AtomicFile file(dir / "out", error);
+            if (file.device()) file.device()->write("new and half written");
+            (void)::write(ready[1], "x", 1);
+            ::pause();
+            ::_exit(0);
+        }
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        ASSERT_EQ(Names(dir.root).size(), 2u) << "the temporary is there while writing";
+        ::kill(child, signal);
+        ::kill(child, signal);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(ready[0]);
+        ::close(ready[1]);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << signal;
+        EXPECT_EQ(Names(dir.root), (std::vector<std::string>{"out"})) << signal;
+        EXPECT_EQ(Slurp(dir / "out"), "old");
+    }
 }
 
 TEST(AtomicFileTest, SameFileThroughAnyName) {

@@ -1,18 +1,68 @@
 #pragma once
-// A batch held in memory, read record by record as a print job reads the working file.
+// A batch held in memory, read record by record as a print job reads the working file; and a
+// batch file on disk that another program cuts short while the job runs.
 
+#include <unistd.h>
+
+#include <fstream>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "platform/input_file.h"
 #include "print/print_job.h"
 
 namespace placardo::test {
 
 inline ReadSignFn ReaderOf(const std::vector<Sign>& batch) {
-    return [&batch](int index, Sign& sign) {
+    return [&batch](int index, Sign& sign, std::string&) {
         if (index < 0 || index >= static_cast<int>(batch.size())) return false;
         sign = batch[static_cast<std::size_t>(index)];
         return true;
     };
 }
+
+// The file is cut to `keep` records once the first sheet is done; its records are read through
+// the input reader, which then finds the file shorter than it was when opened.
+class ShrinkingBatch {
+public:
+    ShrinkingBatch(const std::string& path, const std::vector<Sign>& signs, off_t keep)
+        : file_(Written(path, signs)) {
+        monitor.sheetDone = [path, keep](int sheets, int) {
+            if (sheets == 1) (void)::truncate(path.c_str(), keep * kSignRecordSize);
+        };
+        read = [this](int index, Sign& sign, std::string& why) {
+            const std::uint64_t at = static_cast<std::uint64_t>(index) * kSignRecordSize;
+            if (!file_ || at + kSignRecordSize > file_->size()) return false;
+            SignBytes bytes{};
+            if (!file_->ReadAt(at, {reinterpret_cast<char*>(bytes.data()), bytes.size()}, why))
+                return false;
+            sign = DeserializeSign(bytes.data());
+            return true;
+        };
+    }
+    ShrinkingBatch(const ShrinkingBatch&) = delete;
+    ShrinkingBatch& operator=(const ShrinkingBatch&) = delete;
+
+    ReadSignFn read;
+    PrintMonitor monitor;
+
+private:
+    static std::optional<InputFile> Written(const std::string& path,
+                                            const std::vector<Sign>& signs) {
+        {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            for (const Sign& s : signs) {
+                const SignBytes bytes = SerializeSign(s);
+                out.write(reinterpret_cast<const char*>(bytes.data()),
+                          static_cast<std::streamsize>(bytes.size()));
+            }
+        }
+        std::string error;
+        return InputFile::Open(path, "sign file", error);
+    }
+
+    std::optional<InputFile> file_;
+};
 
 }  // namespace placardo::test

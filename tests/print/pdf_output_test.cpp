@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <vector>
@@ -13,8 +14,10 @@
 #include "model/text_codec.h"
 #include "print/pdf_device.h"
 #include "print/print_job.h"
+#include "tests/file_bytes.h"
 #include "tests/print/batch_reader.h"
 #include "tests/print/pdf_tools.h"
+#include "tests/small_disk.h"
 
 namespace placardo {
 namespace {
@@ -65,7 +68,7 @@ TEST_F(PdfOutput, ASheetOf18NamePlatesPutsEachSignAtItsInsert) {
     for (int k = 0; k < 18; ++k) batch.push_back(NamePlate(kPart, k));
     const Margins margins{0.25f, 0.125f};
     const std::string pdf = Path("sheet.pdf");
-    auto device = OpenPdfDevice(QString::fromStdString(pdf));
+    auto device = OpenPdfDevice(pdf);
     Sign lpSign = EmptySign();
     const PrintOutcome out =
         PrintBatch(ReaderOf(batch), lpSign, FactoryPalette(), {}, margins, *device);
@@ -101,7 +104,7 @@ TEST_F(PdfOutput, ABatchOfFiveOnPLS158TakesTwoLetterPagesInLandscape) {
     std::vector<Sign> batch;
     for (int k = 0; k < 5; ++k) batch.push_back(NamePlate(0, k));
     const std::string pdf = Path("five.pdf");
-    auto device = OpenPdfDevice(QString::fromStdString(pdf));
+    auto device = OpenPdfDevice(pdf);
     Sign lpSign = EmptySign();
     ASSERT_TRUE(PrintBatch(ReaderOf(batch), lpSign, FactoryPalette(), {}, {}, *device).ok);
     const PdfInfo info = PdfInfoOf(pdf);
@@ -121,7 +124,7 @@ TEST_F(PdfOutput, AFailedOrAbandonedJobLeavesThePreviousFileWhole) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("previous");
     }
-    auto device = OpenPdfDevice(QString::fromStdString(pdf));
+    auto device = OpenPdfDevice(pdf);
     PrintMonitor monitor;
     monitor.keepGoing = [] { return false; };
     const PrintOutcome out =
@@ -131,10 +134,45 @@ TEST_F(PdfOutput, AFailedOrAbandonedJobLeavesThePreviousFileWhole) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "previous");
 
-    auto nowhere = OpenPdfDevice(dir_.filePath("no/such/folder/x.pdf"));
+    auto nowhere = OpenPdfDevice(dir_.filePath("no/such/folder/x.pdf").toStdString());
     const PrintOutcome failed = PrintSingle(NamePlate(1, 0), FactoryPalette(), {}, {}, *nowhere);
     EXPECT_FALSE(failed.ok);
     EXPECT_NE(failed.error.find("no/such/folder/x.pdf"), std::string::npos) << failed.error;
+}
+
+// The part printed before the batch failed is not the batch: no file is replaced.
+TEST_F(PdfOutput, ABatchThatFailsToReadMidwayReplacesNoFile) {
+    const std::string pdf = Path("kept.pdf");
+    Put(pdf, "previous");
+    std::vector<Sign> batch;
+    for (int k = 0; k < 12; ++k) batch.push_back(NamePlate(0, k));
+    ShrinkingBatch shrinking(Path("big.plb"), batch, 5);
+    auto device = OpenPdfDevice(pdf);
+    Sign lpSign = EmptySign();
+    const PrintOutcome out =
+        PrintBatch(shrinking.read, lpSign, FactoryPalette(), {}, {}, *device, shrinking.monitor);
+    EXPECT_FALSE(out.ok);
+    EXPECT_NE(out.error.find("sign 6 of the batch cannot be read"), std::string::npos) << out.error;
+    EXPECT_NE(out.error.find("shorter than it was"), std::string::npos) << out.error;
+    EXPECT_EQ(Slurp(pdf), "previous");
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"big.plb", "kept.pdf"}));
+}
+
+TEST_F(PdfOutput, AFullDiskEndsTheJobAtTheSheetItRefused) {
+    SmallDisk disk(256);
+    PLACARDO_NEED_DISK(disk);
+    std::vector<Sign> batch;
+    for (int k = 0; k < 400; ++k) batch.push_back(NamePlate(0, k));
+    auto device = OpenPdfDevice(disk.path("out.pdf"));
+    Sign lpSign = EmptySign();
+    const PrintOutcome out = PrintBatch(ReaderOf(batch), lpSign, FactoryPalette(), {}, {}, *device);
+    EXPECT_FALSE(out.ok);
+    EXPECT_NE(out.error.find("No space left on device"), std::string::npos) << out.error;
+    EXPECT_LT(out.sheets, 50) << "of 100: the job went on after the disk was full";
+    EXPECT_EQ(QDir(QString::fromStdString(disk.path(""))).entryList(QDir::Files | QDir::Hidden),
+              QStringList())
+        << "no temporary is left";
 }
 
 }  // namespace

@@ -114,6 +114,23 @@ TEST_F(PrintServerJobs, ASignAndABatchComeOutOfTheQueueAsPdfPages) {
               (std::vector<std::string>{"Placardo Print", "Placardo Print"}));
 }
 
+TEST_F(PrintServerJobs, ABatchThatFailsToReadMidwayHandsNothingToTheServer) {
+    QTemporaryDir dir;
+    std::vector<Sign> batch;
+    for (int k = 0; k < 12; ++k) batch.push_back(Plate(0, "Desk " + std::to_string(k)));
+    ShrinkingBatch shrinking(dir.filePath("big.plb").toStdString(), batch, 5);
+    std::string error;
+    auto device = OpenDefaultPageDevice(error).device;
+    ASSERT_TRUE(device) << error;
+    Sign lpSign = EmptySign();
+    const PrintOutcome out =
+        PrintBatch(shrinking.read, lpSign, FactoryPalette(), {}, {}, *device, shrinking.monitor);
+    EXPECT_FALSE(out.ok);
+    EXPECT_NE(out.error.find("sign 6 of the batch"), std::string::npos) << out.error;
+    EXPECT_TRUE(server_.FinishedPdfs().empty());
+    EXPECT_TRUE(server_.CompletedJobTitles().empty());
+}
+
 TEST_F(PrintServerJobs, AJobTheServerRefusesIsReportedAsFailed) {
     const auto closed = NamedPrinter(kClosedQueue);
     ASSERT_TRUE(closed);
