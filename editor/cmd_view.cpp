@@ -1,7 +1,5 @@
 // The unit of display and leaving the program.
 
-#include <QCoreApplication>
-
 #include "editor/batch/batch_commands.h"
 #include "editor/commands.h"
 #include "editor/draw_area.h"
@@ -38,7 +36,7 @@ void RunExit(EditorContext& ctx, int id) {
     (void)id;
     if (!StoreSignBeforeExit(ctx)) return;
     // Like posting the quit message: the loop ends once this command returns.
-    QCoreApplication::exit(0);
+    ctx.quit();
 }
 
 }  // namespace placardo

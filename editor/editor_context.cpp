@@ -1,5 +1,7 @@
 #include "editor/editor_context.h"
 
+#include <QCoreApplication>
+
 #include "editor/main_frame.h"
 #include "model/device_units.h"
 #include "model/parts.h"
@@ -14,7 +16,8 @@ EditorContext::EditorContext(MessageBoxes& messageBoxes, Dialogs& modalDialogs, 
       colors(FactoryPalette()),
       boxes(messageBoxes),
       dialogs(modalDialogs),
-      settingsFile(std::move(settings)) {
+      settingsFile(std::move(settings)),
+      quit([] { QCoreApplication::exit(0); }) {
     for (int i = 0; i < kNumPartMenuIds; ++i) shell.partMenuId[i] = static_cast<int16_t>(510 + i);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -168,6 +169,9 @@ struct EditorContext {
     Dialogs& dialogs;
     QString settingsFile;                  // "Placardo.ini"
     bool settingsUnwritableShown = false;  // said once a session, not at every unit switch
+    // How Exit ends the program: the application's loop, or what a test puts in its place, since
+    // an exit told to no running loop would end every modal loop opened after it.
+    std::function<void()> quit;
 
     SignView View() const { return {sign, colors, shell.globalScale}; }
     // v x 72 x scale[part] x globalScale, not yet truncated.

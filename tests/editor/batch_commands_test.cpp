@@ -1,11 +1,8 @@
 // The batch commands through the main window: stepping through the working file, new signs,
 // delete, save and close, and the batch made from a text file.
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QImage>
-#include <QTimer>
 
 #include "batch/record_store.h"
 #include "editor/button_bar.h"
@@ -26,11 +23,10 @@ protected:
     void OpenBatch(const std::vector<int>& numbers) {
         batchFile = Path("office.plb");
         PutRecords(batchFile, numbers);
-        BatchEditorTest::OpenBatch("office");
+        ASSERT_NO_FATAL_FAILURE(BatchEditorTest::OpenBatch("office"));
     }
 
-    // Exit, or closing the window; true when the editor ended. Exit runs in a loop inside the
-    // program's own, both of which it ends; the program's loop clears the end it was told of.
+    // Exit, or closing the window; true when the editor ended.
     bool Leave(bool closing) {
         if (closing) {
             const bool closed = editor->frame().close();
@@ -38,27 +34,16 @@ protected:
             Settle();
             return closed;
         }
-        bool ended = false;
-        QTimer::singleShot(0, &editor->main(), [&] {
-            QEventLoop loop;
-            QTimer::singleShot(0, &loop, [&] {
-                editor->main().SendCommand(401);
-                ended = !loop.isRunning();
-                loop.exit();
-            });
-            loop.exec();
-            QCoreApplication::exit(0);
-        });
-        QCoreApplication::exec();
-        Settle();
-        return ended;
+        const int before = quits;
+        Send(401);
+        return quits > before;
     }
 
     std::string batchFile;
 };
 
 TEST_F(BatchCommandsTest, SteppingWritesEachSignBackAndStopsAtTheEnds) {
-    OpenBatch({1, 2, 3});
+    ASSERT_NO_FATAL_FAILURE(OpenBatch({1, 2, 3}));
     EXPECT_EQ(ctx().shell.batchMode, 3);
     EXPECT_EQ(Current(), "sign 1");
     ASSERT_NE(ctx().windows.hButtonBar, nullptr) << "the full bar of an opened batch";
@@ -84,7 +69,7 @@ TEST_F(BatchCommandsTest, SteppingWritesEachSignBackAndStopsAtTheEnds) {
 }
 
 TEST_F(BatchCommandsTest, TheSignNumberIsRedrawnWhole) {
-    OpenBatch(std::vector<int>(12, 1));
+    ASSERT_NO_FATAL_FAILURE(OpenBatch(std::vector<int>(12, 1)));
     for (int i = 0; i < 9; ++i) Send(406);
     Send(407);
     ASSERT_EQ(ctx().shell.curSign, 8);
@@ -97,13 +82,13 @@ TEST_F(BatchCommandsTest, TheSignNumberIsRedrawnWhole) {
 }
 
 TEST_F(BatchCommandsTest, NewAtSignOneDuplicatesItAndDeleteOfTheOnlySignEmptiesTheBatch) {
-    OpenBatch({1, 2, 3});
+    ASSERT_NO_FATAL_FAILURE(OpenBatch({1, 2, 3}));
     Send(406);
     Send(408);
     EXPECT_EQ(Working(), (std::vector<int>{1, 2, 2, 3}));
     EXPECT_EQ(ctx().shell.curSign, 1);
 
-    OpenBatch({5});
+    ASSERT_NO_FATAL_FAILURE(OpenBatch({5}));
     Send(409);
     EXPECT_EQ(Working(), std::vector<int>{});
     EXPECT_EQ(QFile(QString::fromStdString(ctx().batch.workFilePath)).size(), 0);
@@ -118,7 +103,7 @@ TEST_F(BatchCommandsTest, ATypedBatchAppendsOnNextAndSave) {
     std::string error;
     ASSERT_TRUE(CreateEmptyRecordFile(ctx().batch.workFilePath, error)) << error;
     Send(516);
-    ChooseFormat(0);
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(0));
     CopyText(ctx().sign.lineText[0], "sign 1");
     Send(406);
     EXPECT_EQ(Current(), "sign 1") << "the sign stays as the start of the next";
@@ -143,7 +128,7 @@ TEST_F(BatchCommandsTest, CloseAsksToSave) {
         {BoxAnswer::Yes, 0, {7, 2}, false},
     };
     for (const auto& c : cases) {
-        OpenBatch({1, 2});
+        ASSERT_NO_FATAL_FAILURE(OpenBatch({1, 2}));
         CopyText(ctx().sign.lineText[0], "sign 7");
         boxes.answers = {c.answer};
         Send(604);
@@ -163,7 +148,7 @@ TEST_F(BatchCommandsTest, CloseAsksToSave) {
 TEST_F(BatchCommandsTest, AFailedSaveSaysWhereAndWhyAndKeepsTheBatchOpen) {
     SmallDisk disk(64);
     PLACARDO_NEED_DISK(disk);
-    OpenBatch(std::vector<int>(12, 1));  // more than the small disk holds
+    ASSERT_NO_FATAL_FAILURE(OpenBatch(std::vector<int>(12, 1)));  // more than the small disk holds
     ctx().batch.batchFileInfo = disk.path("office.plb");
     PutRecords(ctx().batch.batchFileInfo, {4});
     boxes.answers = {BoxAnswer::Yes};
@@ -184,7 +169,7 @@ TEST_F(BatchCommandsTest, AFailedSaveSaysWhereAndWhyAndKeepsTheBatchOpen) {
 TEST_F(BatchCommandsTest, ExitAndClosingTheWindowStoreTheSignOnScreenFirst) {
     for (const bool closing : {false, true}) {
         SCOPED_TRACE(closing ? "closing the window" : "Exit");
-        OpenBatch({1, 2, 3});
+        ASSERT_NO_FATAL_FAILURE(OpenBatch({1, 2, 3}));
         Send(406);
         CopyText(ctx().sign.lineText[0], "sign 7");
         EXPECT_TRUE(Leave(closing));
@@ -201,14 +186,14 @@ TEST_F(BatchCommandsTest, ExitAndClosingTheWindowStoreTheSignOnScreenFirst) {
     Send(516);
     EXPECT_TRUE(Leave(true));
     EXPECT_EQ(Working(), std::vector<int>{}) << "the gallery covers no sign";
-    ChooseFormat(0);
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(0));
     CopyText(ctx().sign.lineText[0], "sign 4");
     EXPECT_TRUE(Leave(false));
     EXPECT_EQ(Working(), std::vector<int>{4});
 
     // A sign that cannot be stored is said, and the editor stays to save the batch elsewhere.
     Send(604);
-    OpenBatch({1, 2});
+    ASSERT_NO_FATAL_FAILURE(OpenBatch({1, 2}));
     ctx().batch.workFilePath = Path("gone/signtemp.tmp");
     boxes.shown.clear();
     for (const bool closing : {false, true}) EXPECT_FALSE(Leave(closing));
@@ -223,7 +208,7 @@ TEST_F(BatchCommandsTest, CreateBatchFillsTheWorkingFileAndOpensItsFirstSign) {
     PutRecords(ctx().batch.workFilePath, {});
     Put(ctx().batch.textFileInfo, "sign 1\nsign 2\nsign 3\n" + std::string(60, 'x') + "\n");
     Send(516);
-    ChooseFormat(0);
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(0));
     ASSERT_NE(ctx().windows.hButtonBar, nullptr);
     ctx().sign.numLines = 1;
     CopyText(ctx().sign.background, "08 Fire Red");

@@ -28,8 +28,8 @@ Script Part(int part) {
 }
 
 void BatchEditorTest::SetUp() {
-    Start();
-    Dismiss();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
     // The file dialogs start in the test's directory.
     ctx().batch.directory = dir.path().toStdString();
     boxes.shown.clear();
@@ -44,7 +44,7 @@ void BatchEditorTest::Send(int id) {
 void BatchEditorTest::OpenBatch(const std::string& name) {
     dialogs.Then("#38", Name(name));
     Send(602);
-    ExpireDeferredTimer();
+    ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
 }
 
 void BatchEditorTest::ExpectAllDialogsScripted() {

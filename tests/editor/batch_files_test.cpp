@@ -198,7 +198,7 @@ TEST_F(BatchFilesTest, AWildcardChangesTheDirectoryAndTheKindsPatternForTheRun) 
         d.DoubleClick(kFileList, 0);
     });
     Send(602);
-    ExpireDeferredTimer();
+    ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
     ExpectAllDialogsScripted();
     EXPECT_EQ(ctx().shell.batchMode, 3);
     EXPECT_EQ(Current(), "sign 3");
@@ -206,7 +206,7 @@ TEST_F(BatchFilesTest, AWildcardChangesTheDirectoryAndTheKindsPatternForTheRun) 
 
 TEST_F(BatchFilesTest, AnOpenedBatchShowsItsFirstSignAndWarnsOfATrailingPart) {
     PutRecords(Path("office.plb"), {1, 2, 3}, std::string(10, 'x'));
-    OpenBatch("office");
+    ASSERT_NO_FATAL_FAILURE(OpenBatch("office"));
     ExpectAllDialogsScripted();
     const std::vector<std::string> shown = TakeShown();
     ASSERT_EQ(shown.size(), 1u);
@@ -232,7 +232,7 @@ TEST_F(BatchFilesTest, ABatchFromATextFileIsTheOneTheToolMakes) {
     ASSERT_EQ(ctx().shell.batchMode, 2);
     EXPECT_EQ(ctx().batch.textFileInfo, Path("rooms.txt"));
     // The design: the part's standard format with a name over a title.
-    ChooseFormat(8);
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(8));
     ASSERT_EQ(ctx().sign.numLines, 2);
     ASSERT_NE(ctx().windows.hButtonBar, nullptr) << "\"&Create Batch\"";
 
@@ -251,7 +251,7 @@ TEST_F(BatchFilesTest, ABatchFromATextFileIsTheOneTheToolMakes) {
     Send(604);
     boxes.shown.clear();
 
-    OpenBatch("rooms");
+    ASSERT_NO_FATAL_FAILURE(OpenBatch("rooms"));
     EXPECT_EQ(Current(), "Room 1");
     Send(406);
     EXPECT_EQ(FieldText(ctx().sign.lineText[1]), "Ben");
@@ -274,7 +274,7 @@ TEST_F(BatchFilesTest, TheDesignOfATextFileBatchIsNoSignOfIt) {
     dialogs.Then("#39", Name("doors"));
     dialogs.Then("TextPartDialog", Part(0));
     Send(601);
-    ChooseFormat(8);
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(8));
     ExpectAllDialogsScripted();
     ASSERT_EQ(ctx().shell.batchMode, 2);
     const Menu& menu = *ctx().windows.ghMenu;
@@ -292,7 +292,7 @@ TEST_F(BatchFilesTest, TheDesignOfATextFileBatchIsNoSignOfIt) {
 }
 
 TEST_F(BatchFilesTest, CustomLoadsATemplateOfThePartAndNothingElse) {
-    ChooseFormat(0);
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(0));
     CopyText(ctx().sign.lineText[0], "mine");
     const SignBytes before = SerializeSign(ctx().sign);
     Sign other = Numbered(1);
@@ -329,7 +329,7 @@ TEST_F(BatchFilesTest, CustomLoadsATemplateOfThePartAndNothingElse) {
 
     dialogs.Then("#38", Name("same"));
     Send(525);
-    ExpireDeferredTimer();
+    ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
     ExpectAllDialogsScripted();
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(SerializeSign(ctx().sign), SerializeSign(same));
@@ -349,12 +349,12 @@ TEST_F(BatchFilesTest, AKilledEditorsBatchIsOfferedAtTheNextStart) {
     for (const auto& c : cases) {
         editor.reset();                            // its own working file and lock go with it
         PutRecords(Path("signtemp.tmp"), {4, 5});  // no lock: its editor is gone
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         ctx().batch.directory = dir.path().toStdString();
         EXPECT_NE(ctx().batch.workFilePath, Path("signtemp.tmp")) << "a left-over is never reused";
         boxes.answers = {c.answer};
         if (c.answer == BoxAnswer::Yes) dialogs.Then("#39", Name("rescued"));
-        Dismiss();
+        ASSERT_NO_FATAL_FAILURE(Dismiss());
         ExpectAllDialogsScripted();
         ASSERT_FALSE(boxes.shown.empty());
         EXPECT_EQ(boxes.shown[0].caption, "Unsaved Batch");
@@ -374,7 +374,7 @@ TEST_F(BatchFilesTest, AKilledEditorsBatchIsOfferedAtTheNextStart) {
 // with the batch open leaves it with the sign on screen, and the next start names that file.
 TEST_F(BatchFilesTest, TheOfferNamesTheBatchFileTheSignsWereFor) {
     PutRecords(Path("office.plb"), {1, 2});
-    OpenBatch("office");
+    ASSERT_NO_FATAL_FAILURE(OpenBatch("office"));
     EXPECT_EQ(ReadBatchName(ctx().batch.workFilePath), Path("office.plb"));
     dialogs.Then("#39", Name("moved"));
     Send(605);
@@ -383,10 +383,10 @@ TEST_F(BatchFilesTest, TheOfferNamesTheBatchFileTheSignsWereFor) {
     ASSERT_TRUE(editor->frame().close());
     editor.reset();
 
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ctx().batch.directory = dir.path().toStdString();
     boxes.answers = {BoxAnswer::Cancel};
-    Dismiss();
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_EQ(
         boxes.shown[0].text.rfind("An unsaved batch of 2 signs for " + Quoted(Path("moved.plb")) +
@@ -399,7 +399,7 @@ TEST_F(BatchFilesTest, TheOfferNamesTheBatchFileTheSignsWereFor) {
     // Closing the batch takes the name with the working file.
     boxes.shown.clear();
     PutRecords(Path("office.plb"), {1});
-    OpenBatch("office");
+    ASSERT_NO_FATAL_FAILURE(OpenBatch("office"));
     const std::string work = ctx().batch.workFilePath;
     boxes.answers = {BoxAnswer::No};
     Send(604);
@@ -422,7 +422,7 @@ TEST_F(BatchFilesTest, AFileOnTheCommandLineOpensAsCustomAndOpenBatchDo) {
     std::string error;
     ASSERT_TRUE(WriteTemplate(Path("door.tpl"), door, error)) << error;
     editor.reset();
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     OpenFileAtStart(ctx(), Path("door.tpl"));
     Settle();
     EXPECT_EQ(ctx().windows.hWndFirstScreen, nullptr);
@@ -433,9 +433,9 @@ TEST_F(BatchFilesTest, AFileOnTheCommandLineOpensAsCustomAndOpenBatchDo) {
     // A batch.
     PutRecords(Path("office.plb"), {1, 2});
     editor.reset();
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     OpenFileAtStart(ctx(), Path("office.plb"));
-    ExpireDeferredTimer();
+    ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
     EXPECT_EQ(ctx().shell.batchMode, 3);
     EXPECT_EQ(Current(), "sign 1");
     boxes.answers = {BoxAnswer::No};
@@ -445,7 +445,7 @@ TEST_F(BatchFilesTest, AFileOnTheCommandLineOpensAsCustomAndOpenBatchDo) {
     // A damaged one says why, and the editor goes on to ask for the insert size.
     Put(Path("short.tpl"), std::string(100, '\0'));
     editor.reset();
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     dialogs.Then("TextPartDialog", Part(2));
     OpenFileAtStart(ctx(), Path("short.tpl"));
     Settle();

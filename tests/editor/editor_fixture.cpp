@@ -29,6 +29,7 @@ void EditorTest::Start(const QByteArray& ini) {
         f.write(ini);
     }
     editor = std::make_unique<Editor>(boxes, dialogs, SettingsFile());
+    ctx().quit = [this] { ++quits; };
     Settle();
 }
 
@@ -58,10 +59,10 @@ void EditorTest::ResizeClient(int width, int height) {
 }
 
 void EditorTest::OpenPartSixAtScaleOne() {
-    Start();
-    Dismiss();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
     editor->main().SendCommand(516);
-    ChooseFormat(0);  // the empty format
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(0));  // the empty format
     ResizeClient(452, 300);
     ASSERT_EQ(ctx().shell.globalScale, 1.0f);
     boxes.shown.clear();
@@ -75,7 +76,7 @@ void EditorTest::ChooseFormat(int index) {
     Press(*preview, 5, 5);
     Release(*preview, 5, 5);
     Settle();
-    ExpireDeferredTimer();
+    ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
 }
 
 void EditorTest::ExpireDeferredTimer() {

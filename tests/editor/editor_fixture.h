@@ -46,6 +46,7 @@ protected:
     ScriptedMessageBoxes boxes;
     ScriptedDialogs dialogs;
     std::unique_ptr<Editor> editor;
+    int quits = 0;  // the times Exit ended the editor
 };
 
 void Press(QWidget& w, int x, int y, Qt::KeyboardModifiers mods = Qt::NoModifier);

@@ -120,7 +120,7 @@ TEST_F(ElementCommandsTest, ForegroundRunsOneColourDialogPerSelectedKindLineFirs
 
 TEST_F(ElementCommandsTest, CancellingTheFirstInsertSizeLeavesTheEmptyWindowWithItsMenu) {
     editor.reset();
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     dialogs.Then("TextPartDialog", [](DialogDriver& d) {
         EXPECT_EQ(d.Count(kPartList), 13);
         EXPECT_EQ(d.Text(kPartList), "PLS158     (1.5\" x 8\")");
@@ -139,7 +139,7 @@ TEST_F(ElementCommandsTest, CancellingTheFirstInsertSizeLeavesTheEmptyWindowWith
 
 TEST_F(ElementCommandsTest, InsertSizeDialogListsThePartsInTheStoredUnit) {
     editor.reset();
-    Start("[View]\nIsInch=0\n");
+    ASSERT_NO_FATAL_FAILURE(Start("[View]\nIsInch=0\n"));
     dialogs.Then("TextPartDialog", [](DialogDriver& d) {
         EXPECT_EQ(d.ItemText(kPartList, 0), "PLS158     (38mm x 203mm)");
         d.Choose(kPartList, 12);

@@ -41,8 +41,8 @@ class GalleryTest : public EditorTest {
 protected:
     // Past the title screen at globalScale 1 with the gallery of part 0 shown.
     void SetUp() override {
-        Start();
-        Dismiss();
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_NO_FATAL_FAILURE(Dismiss());
         ResizeClient(452, 310);
         ASSERT_EQ(ctx().shell.globalScale, 1.0f);
     }
@@ -153,7 +153,7 @@ TEST_F(GalleryTest, ChoosingAPreviewMakesItsFormatTheSignAfterTheClick) {
     EXPECT_EQ(ctx().windows.hWndDrawArea, nullptr);
     ASSERT_TRUE(editor->main().TimerRunning(kDeferredTimer));
     EXPECT_EQ(ctx().shell.timerAction, 2);
-    ExpireDeferredTimer();
+    ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
 
     const Sign& s = ctx().sign;
     EXPECT_EQ(ctx().shell.isShowControl, 0);
@@ -172,7 +172,7 @@ TEST_F(GalleryTest, ChoosingAPreviewMakesItsFormatTheSignAfterTheClick) {
     EXPECT_FALSE(menu.Find(507)->grayed) << "&Edit All";
 
     ShowGallery(12);
-    ChooseFormat(1);
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(1));
     EXPECT_EQ(FieldText(ctx().sign.background), "02 Black");
     EXPECT_EQ(FieldText(ctx().sign.lineColor[1]), "01 White");
 }
@@ -201,7 +201,7 @@ TEST_F(GalleryTest, TabMovesTheFocusRoundThePreviewsAndTheFocusedOneIsMarked) {
             {Qt::Key_Tab, Qt::NoModifier, 1},
         };
         for (const auto& step : steps) {
-            Key(step.key, step.mods);
+            ASSERT_NO_FATAL_FAILURE(Key(step.key, step.mods));
             ASSERT_EQ(QApplication::focusWidget(), shown[static_cast<std::size_t>(step.focused)]);
         }
         for (ControlWindow* w : shown) w->UpdateWindow();
@@ -218,22 +218,22 @@ TEST_F(GalleryTest, EnterOrSpaceChoosesTheFocusedPreviewAsAClickDoes) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
         SCOPED_TRACE(key);
         ShowGallery(1);
-        for (int k = 0; k < 7; ++k) Key(Qt::Key_Tab);
-        Key(key);
-        ExpireDeferredTimer();
+        for (int k = 0; k < 7; ++k) ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Tab));
+        ASSERT_NO_FATAL_FAILURE(Key(key));
+        ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
         ASSERT_EQ(ctx().shell.isShowControl, 0);
         const SignBytes chosen = WithoutTextTails(ctx().sign);
         EXPECT_EQ(FieldText(ctx().sign.lineText[0]), "Handicapped")
             << "format 7, not the last, empty one";
 
         ShowGallery(1);
-        ChooseFormat(7);
+        ASSERT_NO_FATAL_FAILURE(ChooseFormat(7));
         EXPECT_EQ(chosen, WithoutTextTails(ctx().sign));
     }
 }
 
 TEST_F(GalleryTest, ShownForANewPartAndByStandardOnly) {
-    ChooseFormat(9);
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(9));
     editor->main().SendCommand(510);
     EXPECT_EQ(ctx().shell.isShowControl, 0) << "the same part again";
     EXPECT_NE(ctx().windows.hWndDrawArea, nullptr);
@@ -277,7 +277,7 @@ TEST_F(GalleryTest, EveryFormatIsWhatPlacardoBatchNewWrites) {
             }
             ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
             ShowGallery(part);
-            ChooseFormat(k);
+            ASSERT_NO_FATAL_FAILURE(ChooseFormat(k));
             QFile written(dir.filePath(QString("%1_%2.tpl").arg(part).arg(k)));
             ASSERT_TRUE(written.open(QIODevice::ReadOnly));
             const QByteArray bytes = written.readAll();

@@ -60,8 +60,8 @@ protected:
 
     // PLS44 with a line the PDF's text must show.
     void OpenDoorSign() {
-        Start();
-        Dismiss(1);
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_NO_FATAL_FAILURE(Dismiss(1));
         ASSERT_EQ(ctx().sign.part, 1);
         Sign& s = ctx().sign;
         s.numLines = 1;
@@ -89,7 +89,7 @@ TEST_F(PrintCommands, PrintGoesThroughTheDefaultPrinterOfThePrintServer) {
     PrintServer server;
     if (const std::string why = server.Start(); !why.empty())
         GTEST_SKIP() << "no print server: " << why;
-    OpenDoorSign();
+    ASSERT_NO_FATAL_FAILURE(OpenDoorSign());
     AnswerPositionTwoWithCropLines();
     editor->main().SendCommand(400);
     EXPECT_TRUE(dialogs.unexpected.empty() && dialogs.leftOpen.empty());
@@ -107,7 +107,7 @@ TEST_F(PrintCommands, PrintGoesThroughTheDefaultPrinterOfThePrintServer) {
 
 TEST_F(PrintCommands, WithoutAPrinterTheSheetGoesIntoAPdfFileAndTheUserIsToldWhere) {
     const NoPrinter none;
-    OpenDoorSign();
+    ASSERT_NO_FATAL_FAILURE(OpenDoorSign());
     AnswerPositionTwoWithCropLines();
     editor->main().SendCommand(400);
     const QString pdf = none.Document("Placardo Print.pdf");
@@ -137,8 +137,9 @@ TEST_F(PrintCommands, WithoutAPrinterTheSheetGoesIntoAPdfFileAndTheUserIsToldWhe
 }
 
 TEST_F(PrintCommands, PageAlignmentAsksInTheUnitOfTheView) {
-    Start("[PageSetUp]\nWidthBase=0.250000\nHeightBase=0.250000\n\n[View]\nIsInch=0");
-    Dismiss(1);
+    ASSERT_NO_FATAL_FAILURE(
+        Start("[PageSetUp]\nWidthBase=0.250000\nHeightBase=0.250000\n\n[View]\nIsInch=0"));
+    ASSERT_NO_FATAL_FAILURE(Dismiss(1));
     dialogs.Then("PageSetUpMDialog", [](DialogDriver& d) {
         d.Type(kAlignY, "-2.54");
         d.Click(kAlignOk);

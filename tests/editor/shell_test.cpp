@@ -28,7 +28,7 @@ namespace {
 const Menu& SignMenu(const EditorContext& ctx) { return *ctx.windows.ghMenu->GetSubMenu(3); }
 
 TEST_F(EditorTest, StartsWithTheTitleScreenAndNoMenu) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     EXPECT_EQ(editor->frame().windowTitle(), "Placardo II for Windows");
     const QImage icon = editor->frame().windowIcon().pixmap(32, 32).toImage();
     ASSERT_EQ(icon.size(), QSize(32, 32)) << "the icon \"Placardo\"";
@@ -50,7 +50,7 @@ TEST_F(EditorTest, StartsWithTheTitleScreenAndNoMenu) {
 TEST_F(EditorTest, ClickOrKeyDismissesTheTitleScreenAndOpensTheFirstSign) {
     for (const bool byKey : {false, true}) {
         editor.reset();
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         dialogs.Then("TextPartDialog", [](DialogDriver& d) {
             d.Choose(dlg::kPartList, 1);
             d.Key(Qt::Key_Return);
@@ -76,7 +76,7 @@ TEST_F(EditorTest, ClickOrKeyDismissesTheTitleScreenAndOpensTheFirstSign) {
 // Through the top-level window, as the system delivers them: a click gives the focus by the
 // widgets' policies, a key goes to the focus.
 TEST_F(EditorTest, KeyAfterAClickBesideTheTitleScreenStillDismissesIt) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ResizeClient(700, 500);
     editor->frame().activateWindow();
     Settle();
@@ -97,7 +97,7 @@ TEST_F(EditorTest, KeyAfterAClickBesideTheTitleScreenStillDismissesIt) {
 }
 
 TEST_F(EditorTest, TitleScreenGoesByItselfFiveSecondsAfterItsPaint) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     QElapsedTimer clock;
     clock.start();
     while (ctx().windows.hWndFirstScreen && clock.elapsed() < 7000)
@@ -107,7 +107,7 @@ TEST_F(EditorTest, TitleScreenGoesByItselfFiveSecondsAfterItsPaint) {
 }
 
 TEST_F(EditorTest, UncoveringTheTitleScreenRestartsItsFiveSeconds) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 50);
@@ -120,8 +120,8 @@ TEST_F(EditorTest, UncoveringTheTitleScreenRestartsItsFiveSeconds) {
 }
 
 TEST_F(EditorTest, FontMenuListsTheInstalledFamiliesInOrder) {
-    Start();
-    Dismiss();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
     const Menu& fonts = *ctx().windows.ghMenu->GetSubMenu(2)->GetSubMenu(0);
     const std::vector<std::string> families = InstalledFontFamilies();
     ASSERT_FALSE(families.empty());
@@ -147,7 +147,7 @@ TEST_F(EditorTest, SignMenuIsLabelledInTheStoredUnitWithPartZeroChecked) {
     for (const Case& c : cases) {
         editor.reset();
         QFile::remove(SettingsFile());
-        Start(c.ini);
+        ASSERT_NO_FATAL_FAILURE(Start(c.ini));
         // The title screen sets the labels; look before the first part is chosen.
         ctx().windows.hWndFirstScreen->Dismiss();
         const Menu& sign = SignMenu(ctx());
@@ -170,7 +170,7 @@ TEST_F(EditorTest, SignMenuIsLabelledInTheStoredUnitWithPartZeroChecked) {
 }
 
 TEST_F(EditorTest, ResizingWithTheTitleScreenUpOnlyCentresIt) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ResizeClient(700, 500);
     EXPECT_EQ(ctx().windows.hWndFirstScreen->geometry(),
               QRect((700 - 452) / 2, (500 - 310) / 2, 452, 310));
@@ -211,9 +211,9 @@ TEST(FitTest, TextHeightIsMeasuredWithTheScaleBeforeTheResizeFirst) {
 }
 
 TEST_F(EditorTest, ResizingFitsAndCentresTheDrawArea) {
-    Start();
-    Dismiss();
-    ChooseFormat(9);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(9));
     for (const QSize client : {QSize(904, 500), QSize(600, 160), QSize(300, 400)}) {
         ResizeClient(client.width(), client.height());
         const ShellState& s = ctx().shell;
@@ -232,12 +232,12 @@ TEST_F(EditorTest, ResizingFitsAndCentresTheDrawArea) {
 }
 
 TEST_F(EditorTest, PartCommandOpensTheAreaAtTheCurrentScaleInTheSignState) {
-    Start();
-    Dismiss();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
     ResizeClient(904, 600);
     const float g = ctx().shell.globalScale;
     editor->main().SendCommand(511);
-    ChooseFormat(9);  // the empty format
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(9));  // the empty format
     EXPECT_EQ(ctx().sign.part, 1);
     EXPECT_EQ(ctx().shell.partSelect, 1);
     EXPECT_EQ(ctx().shell.globalScale, g) << "no new fit until the next resize";
@@ -260,18 +260,18 @@ TEST_F(EditorTest, PartCommandOpensTheAreaAtTheCurrentScaleInTheSignState) {
 }
 
 TEST_F(EditorTest, LargerPartWithoutResizeKeepsTheScaleAndStartsAtTheEdge) {
-    OpenPartSixAtScaleOne();
+    ASSERT_NO_FATAL_FAILURE(OpenPartSixAtScaleOne());
     ResizeClient(452, 150);
     ASSERT_EQ(ctx().shell.globalScale, 1.0f);
     editor->main().SendCommand(511);  // 221 x 221 at scale 1
-    ChooseFormat(9);
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(9));
     EXPECT_EQ(ctx().shell.globalScale, 1.0f);
     EXPECT_EQ(ctx().windows.hWndDrawArea->geometry(), QRect((452 - 221) / 2, 0, 221, 221));
 }
 
 TEST_F(EditorTest, MenuBarItemsReachTheCommandTable) {
-    Start();
-    Dismiss();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
     auto item = [&](const QString& popup, const QString& text) -> QAction* {
         for (QAction* top : editor->frame().menuBar()->actions())
             if (top->text() == popup) {
@@ -297,8 +297,8 @@ TEST_F(EditorTest, MenuBarItemsReachTheCommandTable) {
 }
 
 TEST_F(EditorTest, UnitSwitchRelabelsChecksAndStoresTheUnit) {
-    Start();
-    Dismiss();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
     editor->main().SendCommand(530);
     EXPECT_EQ(ctx().shell.IsInch, 0);
     EXPECT_EQ(SignMenu(ctx()).At(8).text, "PLMS18\t(25mm x 203mm)");
@@ -306,7 +306,7 @@ TEST_F(EditorTest, UnitSwitchRelabelsChecksAndStoresTheUnit) {
     EXPECT_FALSE(ctx().windows.ghMenu->Find(529)->checked);
     EXPECT_TRUE(SignMenu(ctx()).At(0).checked);
     editor.reset();
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     EXPECT_EQ(ctx().shell.IsInch, 0) << "read back at the next start";
 }
 
@@ -336,8 +336,8 @@ TEST_F(EditorTest, ASettingsFileThatCannotBeWrittenIsSaidOnce) {
         boxes.shown.clear();
         settingsPath = c.path;
         editor.reset();
-        Start();
-        Dismiss();
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_NO_FATAL_FAILURE(Dismiss());
         for (const int id : {530, 529, 530}) editor->main().SendCommand(id);
         EXPECT_EQ(ctx().shell.IsInch, 0);
         ASSERT_EQ(boxes.shown.size(), 1u);
@@ -350,8 +350,8 @@ TEST_F(EditorTest, ASettingsFileThatCannotBeWrittenIsSaidOnce) {
 }
 
 TEST_F(EditorTest, UnknownCommandIdsAreIgnored) {
-    Start();
-    Dismiss();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
     const Sign before = ctx().sign;
     editor->main().SendCommand(9999);
     EXPECT_TRUE(boxes.shown.empty());
@@ -359,8 +359,8 @@ TEST_F(EditorTest, UnknownCommandIdsAreIgnored) {
 }
 
 TEST_F(EditorTest, DeferredTimerSendsItsCommandOnce) {
-    Start();
-    Dismiss();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
     ctx().shell.timerAction = 1;
     ctx().shell.isShowControl = 1;
     editor->main().SetTimer(kDeferredTimer, 10);

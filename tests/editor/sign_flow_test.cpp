@@ -13,9 +13,9 @@ namespace {
 using namespace dlg;
 
 TEST_F(EditorTest, MakingASignThroughTheDialogsLeavesTheRecordTheUserMeant) {
-    Start();
-    Dismiss(1);       // PLS44, 4.1 inches square
-    ChooseFormat(9);  // the empty format
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Dismiss(1));       // PLS44, 4.1 inches square
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(9));  // the empty format
     ASSERT_EQ(ctx().sign.part, 1);
     auto send = [this](int id) { editor->main().SendCommand(id); };
 
