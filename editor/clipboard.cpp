@@ -7,6 +7,7 @@
 #include "editor/element_limits.h"
 #include "editor/selection.h"
 #include "model/sign_check.h"
+#include "resources/command_ids.h"
 
 namespace placardo {
 namespace {
@@ -195,7 +196,7 @@ void CutText(EditorContext& ctx) {
     if (const int i = GetCurRule(ctx); i >= 0) CutRule(ctx, i);
     const Sign& s = ctx.sign;
     if (LineCount(s) + SymbolCount(s) + RuleCount(s) == 0 && ctx.windows.ghMenu)
-        ctx.windows.ghMenu->Enable(507, MenuBy::Command, false);
+        ctx.windows.ghMenu->Enable(cmd::kEditAll, MenuBy::Command, false);
 }
 
 void CopyElement(EditorContext& ctx) {

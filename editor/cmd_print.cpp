@@ -1,4 +1,4 @@
-// Print (400), Page Alignment (403) and Print Batch (606): the print jobs and the margins'
+// Print, Page Alignment and Print Batch: the print jobs and the margins'
 // correction.
 
 #include "batch/batch_dialogs.h"

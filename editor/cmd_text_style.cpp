@@ -5,6 +5,7 @@
 #include "editor/editor_context.h"
 #include "editor/selection.h"
 #include "model/text_codec.h"
+#include "resources/command_ids.h"
 
 namespace placardo {
 namespace {
@@ -20,8 +21,8 @@ void RunStyle(EditorContext& ctx, int id) {
     const int line = GetCurButton(ctx);
     if (line < 0) return;
     ctx.shell.curEditLine = static_cast<int16_t>(line);
-    const bool bold = id == 302 || id == 304;
-    const bool italic = id == 303 || id == 304;
+    const bool bold = id == cmd::kStyleBold || id == cmd::kStyleBoldItalic;
+    const bool italic = id == cmd::kStyleItalic || id == cmd::kStyleBoldItalic;
     ctx.sign.lineWeight[line] = bold ? 900 : 400;
     ctx.sign.lineItalic[line] = italic ? 1 : 0;
     RepaintLine(ctx);

@@ -8,15 +8,16 @@
 #include "editor/menu_states.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
+#include "resources/command_ids.h"
 
 namespace placardo {
 
 void RunUnits(EditorContext& ctx, int id) {
-    const bool inches = id == 529;
+    const bool inches = id == cmd::kInches;
     ctx.shell.IsInch = inches ? 1 : 0;
     if (Menu* menu = ctx.windows.ghMenu.get()) {
-        menu->Check(529, MenuBy::Command, inches);
-        menu->Check(530, MenuBy::Command, !inches);
+        menu->Check(cmd::kInches, MenuBy::Command, inches);
+        menu->Check(cmd::kMetric, MenuBy::Command, !inches);
     }
     LoadSignMenu(ctx, inches ? inchMenu : metricMenu);
     std::string error;

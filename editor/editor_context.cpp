@@ -7,6 +7,7 @@
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "platform/message_box.h"
+#include "resources/command_ids.h"
 
 namespace placardo {
 
@@ -18,7 +19,8 @@ EditorContext::EditorContext(MessageBoxes& messageBoxes, Dialogs& modalDialogs, 
       dialogs(modalDialogs),
       settingsFile(std::move(settings)),
       quit([] { QCoreApplication::exit(0); }) {
-    for (int i = 0; i < kNumPartMenuIds; ++i) shell.partMenuId[i] = static_cast<int16_t>(510 + i);
+    for (int i = 0; i < kNumPartMenuIds; ++i)
+        shell.partMenuId[i] = static_cast<int16_t>(cmd::kFirstPart + i);
 }
 
 float EditorContext::ToPixelsF(float inches) const {

@@ -19,6 +19,7 @@
 #include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/surface.h"
+#include "resources/command_ids.h"
 
 class QWidget;
 
@@ -59,7 +60,7 @@ struct ShellState {
     int16_t baseWSize = kBaseWSize;
     int16_t baseHSize = kBaseHSize;
     int16_t batchMode = 0;
-    int16_t timerAction = 0;
+    int timerCommand = cmd::kOpenBatchDeferred;  // what the deferred-command timer sends
     int clientWidth = 0;
     int clientHeight = 0;
     int areaWidth = 0;

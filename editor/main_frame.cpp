@@ -15,6 +15,7 @@
 #include "model/sign_check.h"
 #include "platform/font_families.h"
 #include "platform/profile.h"
+#include "resources/command_ids.h"
 #include "symbols/symbol_state.h"
 
 namespace placardo {
@@ -87,8 +88,8 @@ void MainFrame::Layout() {
 }
 
 void MainFrame::OnCommand(int id, intptr_t param) {
-    if (id >= kFirstFontCommand) {
-        RunFontCommand(ctx_, id - kFirstFontCommand);
+    if (id >= cmd::kFirstFont) {
+        RunFontCommand(ctx_, id - cmd::kFirstFont);
         return;
     }
     RunCommand(ctx_, id, param);
@@ -99,7 +100,7 @@ bool MainFrame::OnClose() { return StoreSignBeforeExit(ctx_); }
 void MainFrame::OnTimer(int id) {
     if (id != kDeferredTimer) return;
     KillTimer(kDeferredTimer);
-    SendCommand(2224 + ctx_.shell.timerAction);
+    SendCommand(ctx_.shell.timerCommand);
 }
 
 }  // namespace placardo

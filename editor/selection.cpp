@@ -10,6 +10,7 @@
 #include "model/text_codec.h"
 #include "paint/sign_painter.h"
 #include "platform/qt_font.h"
+#include "resources/command_ids.h"
 
 namespace placardo {
 namespace {
@@ -101,14 +102,14 @@ void ShowLineInTextMenu(EditorContext& ctx, int line) {
 
 void EnableCutCopy(Menu* menu, bool enabled) {
     if (!menu) return;
-    menu->Enable(506, MenuBy::Command, enabled);
+    menu->Enable(cmd::kCut, MenuBy::Command, enabled);
     menu->GetSubMenu(kEditMenu)->Enable(kCopyPosition, MenuBy::Position, enabled);
 }
 
 void EnablePasteUndo(Menu* menu, bool enabled) {
     if (!menu) return;
-    menu->Enable(528, MenuBy::Command, enabled);
-    menu->Enable(527, MenuBy::Command, enabled);
+    menu->Enable(cmd::kPaste, MenuBy::Command, enabled);
+    menu->Enable(cmd::kUndo, MenuBy::Command, enabled);
 }
 
 // A selection ends the chance to undo the last cut or paste; a paste just made offers it.
@@ -174,7 +175,7 @@ void CreateRuleButtons(EditorContext& ctx) {
 void ReCreateButtons(EditorContext& ctx) {
     const Sign& s = ctx.sign;
     if (ctx.windows.ghMenu)
-        ctx.windows.ghMenu->Enable(507, MenuBy::Command,
+        ctx.windows.ghMenu->Enable(cmd::kEditAll, MenuBy::Command,
                                    LineCount(s) + SymbolCount(s) + RuleCount(s) != 0);
     ShellState& shell = ctx.shell;
     for (shell.curEditLine = 0; shell.curEditLine < LineCount(s); ++shell.curEditLine)
@@ -285,7 +286,7 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main, OldMarks o
     }
 
     ShowSelectionInEditMenu(ctx, selected);
-    if (ctx.windows.ghMenu) ctx.windows.ghMenu->Enable(801, MenuBy::Command, selected);
+    if (ctx.windows.ghMenu) ctx.windows.ghMenu->Enable(cmd::kForeground, MenuBy::Command, selected);
     if (!selected) ClearReadoutArea(main, clientWidth, ctx.area.readoutWidth);
     main.SelectFont(previousFont);
 }

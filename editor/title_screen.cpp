@@ -5,6 +5,7 @@
 
 #include "editor/editor_context.h"
 #include "editor/menu_states.h"
+#include "resources/command_ids.h"
 
 namespace placardo {
 namespace {
@@ -88,7 +89,7 @@ void TitleScreen::OnActivate() { setFocus(); }
 void TitleScreen::Dismiss() {
     if (Destroyed()) return;
     LoadMainMenu(ctx_);
-    parent_->PostCommand(kFirstPartCommand);
+    parent_->PostCommand(cmd::kFirstPartPrompt);
     if (ctx_.windows.hWndFirstScreen == this) ctx_.windows.hWndFirstScreen = nullptr;
     Destroy();
 }

@@ -12,6 +12,7 @@
 #include "editor/menu_states.h"
 #include "editor/selection.h"
 #include "editor/sign_windows.h"
+#include "resources/command_ids.h"
 
 namespace placardo {
 namespace {
@@ -143,7 +144,7 @@ void RunCloseBatch(EditorContext& ctx, int id) {
     shell.curSign = 0;
     shell.batchMode = 0;
     DestroySignWindows(ctx);
-    RunEmptyState(ctx, 7000);
+    RunEmptyState(ctx, cmd::kEmptyState);
     InitSign(ctx.sign, ctx.fonts.curFont);
     ClearButtonRect(ctx);
     ApplyMenuState(ctx, MenuState::BatchClosed);
@@ -165,7 +166,7 @@ void RunCreateBatch(EditorContext& ctx, int id) {
     ctx.shell.batchMode = 3;
     DestroySignWindows(ctx);
     Read(ctx, ctx.tempSign, 0);
-    RunPart(ctx, 510 + ctx.shell.partSelect);
+    RunPart(ctx, cmd::kFirstPart + ctx.shell.partSelect);
     ctx.sign = ctx.tempSign;
     ReCreateButtons(ctx);
     ApplyMenuState(ctx, MenuState::FormatOff);

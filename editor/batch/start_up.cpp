@@ -18,6 +18,7 @@
 #include "editor/title_screen.h"
 #include "model/sign_check.h"
 #include "platform/quoted.h"
+#include "resources/command_ids.h"
 
 namespace placardo {
 namespace {
@@ -62,7 +63,7 @@ void OpenFileAtStart(EditorContext& ctx, const std::string& path) {
         ctx.windows.hWndFirstScreen = nullptr;
     }
     ctx.shell.isFirstScreen = 0;
-    RunEmptyState(ctx, 7000);
+    RunEmptyState(ctx, cmd::kEmptyState);
     OfferLeftOverBatches(ctx);
     if (!IsTemplateName(path)) {
         ctx.batch.batchFileInfo = path;
@@ -75,7 +76,7 @@ void OpenFileAtStart(EditorContext& ctx, const std::string& path) {
             // The template's own part, without the gallery: the sign is already designed.
             ctx.shell.isOpen = 1;
             ctx.shell.partSelect = static_cast<int16_t>(PartOf(ctx.tempSign));
-            RunPart(ctx, 510 + ctx.shell.partSelect);
+            RunPart(ctx, cmd::kFirstPart + ctx.shell.partSelect);
             ctx.sign = ctx.tempSign;
             ReCreateButtons(ctx);
             return;
@@ -83,7 +84,8 @@ void OpenFileAtStart(EditorContext& ctx, const std::string& path) {
     }
     // What could not be opened has been reported: the editor goes on as after its title screen.
     ctx.shell.isOpen = 0;
-    if (RunTextPartDialog(ctx, ctx.windows.hWndMainFrame)) RunPart(ctx, 510 + ctx.shell.partSelect);
+    if (RunTextPartDialog(ctx, ctx.windows.hWndMainFrame))
+        RunPart(ctx, cmd::kFirstPart + ctx.shell.partSelect);
 }
 
 }  // namespace placardo

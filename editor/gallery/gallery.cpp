@@ -14,6 +14,7 @@
 #include "model/formats.h"
 #include "model/text_codec.h"
 #include "paint/sign_painter.h"
+#include "resources/command_ids.h"
 #include "symbols/symbol_state.h"
 
 namespace placardo {
@@ -36,7 +37,7 @@ void CreateControlButtons(EditorContext& ctx) {
     MainFrame* main = ctx.windows.hWndMainFrame;
     KillControl(ctx);
     // A new gallery supersedes a format chosen from the last one and not painted yet.
-    if (ctx.shell.timerAction == 2) main->KillTimer(kDeferredTimer);
+    if (ctx.shell.timerCommand == cmd::kPaintFormat) main->KillTimer(kDeferredTimer);
     ctx.shell.isShowControl = 1;
     DestroySignWindows(ctx);
     {
@@ -108,7 +109,7 @@ void PaintControls(EditorContext& ctx, const Window* window, Surface* dc, bool f
 }
 
 void PaintDefaultSign(EditorContext& ctx) {
-    RunPart(ctx, 510 + GalleryPart(ctx));
+    RunPart(ctx, cmd::kFirstPart + GalleryPart(ctx));
     PaintControls(ctx, ctx.windows.hWndDrawArea, nullptr, true);
     ReCreateButtons(ctx);
 }

@@ -10,6 +10,7 @@
 #include "editor/main_frame.h"
 #include "model/text_codec.h"
 #include "platform/frame_window.h"
+#include "resources/command_ids.h"
 #include "tests/batch/batch_fixture.h"
 #include "tests/editor/batch_editor_fixture.h"
 #include "tests/small_disk.h"
@@ -35,7 +36,7 @@ protected:
             return closed;
         }
         const int before = quits;
-        Send(401);
+        Send(cmd::kExit);
         return quits > before;
     }
 
@@ -49,19 +50,19 @@ TEST_F(BatchCommandsTest, SteppingWritesEachSignBackAndStopsAtTheEnds) {
     ASSERT_NE(ctx().windows.hButtonBar, nullptr) << "the full bar of an opened batch";
 
     CopyText(ctx().sign.lineText[0], "edited 1");
-    Send(406);
+    Send(cmd::kNext);
     EXPECT_EQ(Current(), "sign 2");
     EXPECT_EQ(ctx().shell.curSign, 1);
-    Send(406);
-    Send(406);
+    Send(cmd::kNext);
+    Send(cmd::kNext);
     EXPECT_EQ(TakeShown(), (std::vector<std::string>{"No more signs!"}));
     EXPECT_EQ(ctx().shell.curSign, 2);
     EXPECT_EQ(Current(), "sign 3");
 
-    Send(407);
-    Send(407);
+    Send(cmd::kPrevious);
+    Send(cmd::kPrevious);
     EXPECT_EQ(Current(), "edited 1");
-    Send(407);
+    Send(cmd::kPrevious);
     EXPECT_EQ(TakeShown(), (std::vector<std::string>{"No more signs!"}));
     EXPECT_EQ(ctx().shell.curSign, 0);
     EXPECT_EQ(Numbers(batchFile), (std::vector<int>{1, 2, 3}))
@@ -70,8 +71,8 @@ TEST_F(BatchCommandsTest, SteppingWritesEachSignBackAndStopsAtTheEnds) {
 
 TEST_F(BatchCommandsTest, TheSignNumberIsRedrawnWhole) {
     ASSERT_NO_FATAL_FAILURE(OpenBatch(std::vector<int>(12, 1)));
-    for (int i = 0; i < 9; ++i) Send(406);
-    Send(407);
+    for (int i = 0; i < 9; ++i) Send(cmd::kNext);
+    Send(cmd::kPrevious);
     ASSERT_EQ(ctx().shell.curSign, 8);
     const QImage shown = editor->main().Backing().copy();
     editor->main().Invalidate();
@@ -83,13 +84,13 @@ TEST_F(BatchCommandsTest, TheSignNumberIsRedrawnWhole) {
 
 TEST_F(BatchCommandsTest, NewAtSignOneDuplicatesItAndDeleteOfTheOnlySignEmptiesTheBatch) {
     ASSERT_NO_FATAL_FAILURE(OpenBatch({1, 2, 3}));
-    Send(406);
-    Send(408);
+    Send(cmd::kNext);
+    Send(cmd::kNewSign);
     EXPECT_EQ(Working(), (std::vector<int>{1, 2, 2, 3}));
     EXPECT_EQ(ctx().shell.curSign, 1);
 
     ASSERT_NO_FATAL_FAILURE(OpenBatch({5}));
-    Send(409);
+    Send(cmd::kDelete);
     EXPECT_EQ(Working(), std::vector<int>{});
     EXPECT_EQ(QFile(QString::fromStdString(ctx().batch.workFilePath)).size(), 0);
     EXPECT_EQ(ctx().shell.curSign, 0);
@@ -102,15 +103,15 @@ TEST_F(BatchCommandsTest, ATypedBatchAppendsOnNextAndSave) {
     ctx().batch.batchFileInfo = dir.filePath("typed.plb").toStdString();
     std::string error;
     ASSERT_TRUE(CreateEmptyRecordFile(ctx().batch.workFilePath, error)) << error;
-    Send(516);
+    Send(cmd::kFirstPart + 6);
     ASSERT_NO_FATAL_FAILURE(ChooseFormat(0));
     CopyText(ctx().sign.lineText[0], "sign 1");
-    Send(406);
+    Send(cmd::kNext);
     EXPECT_EQ(Current(), "sign 1") << "the sign stays as the start of the next";
     EXPECT_EQ(ctx().shell.curSign, 1);
     CopyText(ctx().sign.lineText[0], "sign 2");
-    Send(603);
-    Send(406);
+    Send(cmd::kSaveBatch);
+    Send(cmd::kNext);
     EXPECT_EQ(Numbers(ctx().batch.batchFileInfo), (std::vector<int>{1, 2}));
     EXPECT_EQ(Working(), (std::vector<int>{1, 2, 2})) << "Save then Next appends the sign twice";
     EXPECT_TRUE(boxes.shown.empty());
@@ -131,7 +132,7 @@ TEST_F(BatchCommandsTest, CloseAsksToSave) {
         ASSERT_NO_FATAL_FAILURE(OpenBatch({1, 2}));
         CopyText(ctx().sign.lineText[0], "sign 7");
         boxes.answers = {c.answer};
-        Send(604);
+        Send(cmd::kCloseBatch);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, "Save Batch before closing?");
         EXPECT_EQ(boxes.shown[0].caption, "Message");
@@ -152,7 +153,7 @@ TEST_F(BatchCommandsTest, AFailedSaveSaysWhereAndWhyAndKeepsTheBatchOpen) {
     ctx().batch.batchFileInfo = disk.path("office.plb");
     PutRecords(ctx().batch.batchFileInfo, {4});
     boxes.answers = {BoxAnswer::Yes};
-    Send(604);
+    Send(cmd::kCloseBatch);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].caption, "Error");
     EXPECT_NE(boxes.shown[1].text.find(ctx().batch.batchFileInfo), std::string::npos)
@@ -170,20 +171,20 @@ TEST_F(BatchCommandsTest, ExitAndClosingTheWindowStoreTheSignOnScreenFirst) {
     for (const bool closing : {false, true}) {
         SCOPED_TRACE(closing ? "closing the window" : "Exit");
         ASSERT_NO_FATAL_FAILURE(OpenBatch({1, 2, 3}));
-        Send(406);
+        Send(cmd::kNext);
         CopyText(ctx().sign.lineText[0], "sign 7");
         EXPECT_TRUE(Leave(closing));
         EXPECT_EQ(Working(), (std::vector<int>{1, 7, 3}));
         EXPECT_EQ(Numbers(batchFile), (std::vector<int>{1, 2, 3}));
         boxes.answers = {BoxAnswer::No};
-        Send(604);
+        Send(cmd::kCloseBatch);
     }
 
     // Typed by hand, the sign is added as "&Next" adds it.
     ctx().shell.batchMode = 1;
     ctx().shell.curPart = -1;
     PutRecords(ctx().batch.workFilePath, {});
-    Send(516);
+    Send(cmd::kFirstPart + 6);
     EXPECT_TRUE(Leave(true));
     EXPECT_EQ(Working(), std::vector<int>{}) << "the gallery covers no sign";
     ASSERT_NO_FATAL_FAILURE(ChooseFormat(0));
@@ -192,7 +193,7 @@ TEST_F(BatchCommandsTest, ExitAndClosingTheWindowStoreTheSignOnScreenFirst) {
     EXPECT_EQ(Working(), std::vector<int>{4});
 
     // A sign that cannot be stored is said, and the editor stays to save the batch elsewhere.
-    Send(604);
+    Send(cmd::kCloseBatch);
     ASSERT_NO_FATAL_FAILURE(OpenBatch({1, 2}));
     ctx().batch.workFilePath = Path("gone/signtemp.tmp");
     boxes.shown.clear();
@@ -207,7 +208,7 @@ TEST_F(BatchCommandsTest, CreateBatchFillsTheWorkingFileAndOpensItsFirstSign) {
     ctx().batch.textFileInfo = dir.filePath("rooms.txt").toStdString();
     PutRecords(ctx().batch.workFilePath, {});
     Put(ctx().batch.textFileInfo, "sign 1\nsign 2\nsign 3\n" + std::string(60, 'x') + "\n");
-    Send(516);
+    Send(cmd::kFirstPart + 6);
     ASSERT_NO_FATAL_FAILURE(ChooseFormat(0));
     ASSERT_NE(ctx().windows.hButtonBar, nullptr);
     ctx().sign.numLines = 1;
@@ -216,7 +217,7 @@ TEST_F(BatchCommandsTest, CreateBatchFillsTheWorkingFileAndOpensItsFirstSign) {
     // A text file gone since it was chosen: said, and the design stays to try again.
     QFile::rename(QString::fromStdString(ctx().batch.textFileInfo), dir.filePath("away.txt"));
     const SignBytes design = SerializeSign(ctx().sign);
-    Send(410);
+    Send(cmd::kCreateBatch);
     std::vector<std::string> shown = TakeShown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find(ctx().batch.textFileInfo), std::string::npos) << shown[0];
@@ -224,7 +225,7 @@ TEST_F(BatchCommandsTest, CreateBatchFillsTheWorkingFileAndOpensItsFirstSign) {
     EXPECT_EQ(SerializeSign(ctx().sign), design);
     QFile::rename(dir.filePath("away.txt"), QString::fromStdString(ctx().batch.textFileInfo));
 
-    Send(410);
+    Send(cmd::kCreateBatch);
     EXPECT_EQ(ctx().shell.batchMode, 3);
     EXPECT_EQ(Working(), (std::vector<int>{1, 2, 3, -1}));
     EXPECT_EQ(Current(), "sign 1");

@@ -2,6 +2,7 @@
 
 #include "editor/main_frame.h"
 #include "model/text_codec.h"
+#include "resources/command_ids.h"
 #include "tests/batch/batch_fixture.h"
 
 namespace placardo::test {
@@ -43,7 +44,7 @@ void BatchEditorTest::Send(int id) {
 
 void BatchEditorTest::OpenBatch(const std::string& name) {
     dialogs.Then("#38", Name(name));
-    Send(602);
+    Send(cmd::kOpenBatch);
     ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
 }
 

@@ -12,6 +12,7 @@
 #include "model/text_codec.h"
 #include "platform/frame_window.h"
 #include "platform/quoted.h"
+#include "resources/command_ids.h"
 #include "tests/batch/batch_fixture.h"
 #include "tests/cli/cli_run.h"
 #include "tests/editor/batch_editor_fixture.h"
@@ -39,7 +40,7 @@ TEST_F(BatchFilesTest, TheSaveDialogAddsTheDefaultExtensionAndNeverEmptiesAFile)
         dialogs.Then("#37", Source(kManualEntry));
         dialogs.Then("#39", Name(c.typed));
         dialogs.Then("TextPartDialog", [](DialogDriver& d) { d.Click(kPartCancel); });
-        Send(601);
+        Send(cmd::kNewBatch);
         ExpectAllDialogsScripted();
         EXPECT_EQ(ctx().batch.batchFileInfo, Path(c.named));
         EXPECT_FALSE(QFile::exists(QString::fromStdString(Path(c.named))))
@@ -59,7 +60,7 @@ TEST_F(BatchFilesTest, TheSaveDialogAddsTheDefaultExtensionAndNeverEmptiesAFile)
         });
         if (answer == BoxAnswer::Yes)
             dialogs.Then("TextPartDialog", [](DialogDriver& d) { d.Click(kPartCancel); });
-        Send(601);
+        Send(cmd::kNewBatch);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, "Overwrite office.plb?");
         EXPECT_EQ(boxes.shown[0].caption, "File Already Exists");
@@ -73,7 +74,7 @@ TEST_F(BatchFilesTest, TheSaveDialogAddsTheDefaultExtensionAndNeverEmptiesAFile)
 TEST_F(BatchFilesTest, SaveWritesTheSignAsATemplateOrSaysWhyNot) {
     CopyText(ctx().sign.lineText[0], "sign 6");
     dialogs.Then("#38", Name("door"));
-    Send(402);
+    Send(cmd::kSave);
     EXPECT_EQ(Slurp(Path("door.tpl")).size(), kSignRecordSize);
     EXPECT_EQ(Numbers(Path("door.tpl")), std::vector<int>{6});
 
@@ -84,7 +85,7 @@ TEST_F(BatchFilesTest, SaveWritesTheSignAsATemplateOrSaysWhyNot) {
     disk.Fill();
     boxes.answers = {BoxAnswer::Yes};
     dialogs.Then("#38", Name("door"));
-    Send(402);
+    Send(cmd::kSave);
     ExpectAllDialogsScripted();
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[0].text, "Overwrite door.tpl?");
@@ -101,9 +102,15 @@ TEST_F(BatchFilesTest, TheDialogsRefuseNamesTheyCannotUse) {
         const char* typed;
         BoxRequest says;
     } cases[] = {
-        {602, "#38", "missing", {"Can not open file: missing.plb", "Error", BoxIcon::Stop}},
-        {602, "#38", "", {"No filename specified.", "Error", BoxIcon::Stop}},
-        {605, "#39", "no/such/dir/x", {"Can not create file!", "ERROR", BoxIcon::Exclamation}},
+        {cmd::kOpenBatch,
+         "#38",
+         "missing",
+         {"Can not open file: missing.plb", "Error", BoxIcon::Stop}},
+        {cmd::kOpenBatch, "#38", "", {"No filename specified.", "Error", BoxIcon::Stop}},
+        {cmd::kSaveBatchAs,
+         "#39",
+         "no/such/dir/x",
+         {"Can not create file!", "ERROR", BoxIcon::Exclamation}},
     };
     for (const auto& c : cases) {
         bool stayedOpen = false;
@@ -145,7 +152,7 @@ TEST_F(BatchFilesTest, ADirectoryNameEntersThatDirectory) {
         EXPECT_TRUE(d.IsOpen());
         d.Click(kFileCancel);
     });
-    Send(602);
+    Send(cmd::kOpenBatch);
     EXPECT_EQ(where, (std::vector<std::string>{Path("sub"), dir.path().toStdString()}));
     EXPECT_EQ(listed, std::vector<std::string>{"a.plb"});
     EXPECT_EQ(TakeShown(), std::vector<std::string>{"Can not open file: nowhere/"});
@@ -157,7 +164,7 @@ TEST_F(BatchFilesTest, ADirectoryNameEntersThatDirectory) {
         Name("office")(d);
     });
     dialogs.Then("TextPartDialog", [](DialogDriver& d) { d.Click(kPartCancel); });
-    Send(601);
+    Send(cmd::kNewBatch);
     ExpectAllDialogsScripted();
     EXPECT_EQ(ctx().batch.batchFileInfo, Path("sub/office.plb"));
     EXPECT_TRUE(boxes.shown.empty());
@@ -183,7 +190,7 @@ TEST_F(BatchFilesTest, AWildcardChangesTheDirectoryAndTheKindsPatternForTheRun) 
             dirs.push_back(d.ItemText(kDirectoryList, i));
         d.Click(kFileCancel);
     });
-    Send(602);
+    Send(cmd::kOpenBatch);
     EXPECT_EQ(where, Path("signs"));
     EXPECT_EQ(listed, (std::vector<std::string>{"a.plb", "B.PLB"}));
     EXPECT_EQ(dirs, (std::vector<std::string>{"[..]", "[deeper]"}));
@@ -197,7 +204,7 @@ TEST_F(BatchFilesTest, AWildcardChangesTheDirectoryAndTheKindsPatternForTheRun) 
         ASSERT_EQ(d.Count(kFileList), 1);
         d.DoubleClick(kFileList, 0);
     });
-    Send(602);
+    Send(cmd::kOpenBatch);
     ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
     ExpectAllDialogsScripted();
     EXPECT_EQ(ctx().shell.batchMode, 3);
@@ -215,8 +222,8 @@ TEST_F(BatchFilesTest, AnOpenedBatchShowsItsFirstSignAndWarnsOfATrailingPart) {
     EXPECT_EQ(ctx().shell.curSign, 0);
     EXPECT_EQ(Current(), "sign 1");
     EXPECT_EQ(Numbers(ctx().batch.workFilePath), (std::vector<int>{1, 2, 3}));
-    EXPECT_TRUE(ctx().windows.ghMenu->Find(602)->grayed);
-    EXPECT_FALSE(ctx().windows.ghMenu->Find(603)->grayed);
+    EXPECT_TRUE(ctx().windows.ghMenu->Find(cmd::kOpenBatch)->grayed);
+    EXPECT_FALSE(ctx().windows.ghMenu->Find(cmd::kSaveBatch)->grayed);
 }
 
 TEST_F(BatchFilesTest, ABatchFromATextFileIsTheOneTheToolMakes) {
@@ -227,7 +234,7 @@ TEST_F(BatchFilesTest, ABatchFromATextFileIsTheOneTheToolMakes) {
     dialogs.Then("#38", Name("rooms"));
     dialogs.Then("#39", Name("rooms"));
     dialogs.Then("TextPartDialog", Part(0));
-    Send(601);
+    Send(cmd::kNewBatch);
     ExpectAllDialogsScripted();
     ASSERT_EQ(ctx().shell.batchMode, 2);
     EXPECT_EQ(ctx().batch.textFileInfo, Path("rooms.txt"));
@@ -236,24 +243,24 @@ TEST_F(BatchFilesTest, ABatchFromATextFileIsTheOneTheToolMakes) {
     ASSERT_EQ(ctx().sign.numLines, 2);
     ASSERT_NE(ctx().windows.hButtonBar, nullptr) << "\"&Create Batch\"";
 
-    Send(410);
+    Send(cmd::kCreateBatch);
     EXPECT_EQ(ctx().shell.batchMode, 3);
     EXPECT_EQ(Current(), "Room 1");
     EXPECT_EQ(FieldText(ctx().sign.lineText[1]), "Anna M\xFCller");
-    Send(406);
-    Send(406);
+    Send(cmd::kNext);
+    Send(cmd::kNext);
     EXPECT_EQ(Current(), "Room 3");
     EXPECT_EQ(FieldText(ctx().sign.lineText[1]), "Ben")
         << "the short last group keeps the sign before";
-    Send(603);
+    Send(cmd::kSaveBatch);
     EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text;
     boxes.answers = {BoxAnswer::No};
-    Send(604);
+    Send(cmd::kCloseBatch);
     boxes.shown.clear();
 
     ASSERT_NO_FATAL_FAILURE(OpenBatch("rooms"));
     EXPECT_EQ(Current(), "Room 1");
-    Send(406);
+    Send(cmd::kNext);
     EXPECT_EQ(FieldText(ctx().sign.lineText[1]), "Ben");
 
     const CliResult design =
@@ -273,19 +280,19 @@ TEST_F(BatchFilesTest, TheDesignOfATextFileBatchIsNoSignOfIt) {
     dialogs.Then("#38", Name("doors"));
     dialogs.Then("#39", Name("doors"));
     dialogs.Then("TextPartDialog", Part(0));
-    Send(601);
+    Send(cmd::kNewBatch);
     ASSERT_NO_FATAL_FAILURE(ChooseFormat(8));
     ExpectAllDialogsScripted();
     ASSERT_EQ(ctx().shell.batchMode, 2);
     const Menu& menu = *ctx().windows.ghMenu;
-    EXPECT_TRUE(menu.Find(603)->grayed) << "no batch to save before \"&Create Batch\"";
-    EXPECT_TRUE(menu.Find(605)->grayed);
+    EXPECT_TRUE(menu.Find(cmd::kSaveBatch)->grayed) << "no batch to save before \"&Create Batch\"";
+    EXPECT_TRUE(menu.Find(cmd::kSaveBatchAs)->grayed);
 
     // Sent all the same, the save stores no design among the batch's signs.
-    Send(603);
+    Send(cmd::kSaveBatch);
     EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text;
     EXPECT_EQ(Slurp(Path("doors.plb")), "");
-    Send(410);
+    Send(cmd::kCreateBatch);
     EXPECT_EQ(Current(), "Room 1");
     EXPECT_EQ(Slurp(ctx().batch.workFilePath).size(), 3 * kSignRecordSize)
         << "three signs, none of them the design";
@@ -316,7 +323,7 @@ TEST_F(BatchFilesTest, CustomLoadsATemplateOfThePartAndNothingElse) {
     };
     for (const auto& r : refused) {
         dialogs.Then("#38", Name(r.name));
-        Send(525);
+        Send(cmd::kCustom);
         ASSERT_EQ(boxes.shown.size(), 1u) << r.name;
         EXPECT_EQ(boxes.shown[0].text.rfind(r.says.text, 0), 0u) << boxes.shown[0].text;
         EXPECT_EQ(boxes.shown[0].caption, r.says.caption);
@@ -328,7 +335,7 @@ TEST_F(BatchFilesTest, CustomLoadsATemplateOfThePartAndNothingElse) {
     }
 
     dialogs.Then("#38", Name("same"));
-    Send(525);
+    Send(cmd::kCustom);
     ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
     ExpectAllDialogsScripted();
     EXPECT_TRUE(boxes.shown.empty());
@@ -377,7 +384,7 @@ TEST_F(BatchFilesTest, TheOfferNamesTheBatchFileTheSignsWereFor) {
     ASSERT_NO_FATAL_FAILURE(OpenBatch("office"));
     EXPECT_EQ(ReadBatchName(ctx().batch.workFilePath), Path("office.plb"));
     dialogs.Then("#39", Name("moved"));
-    Send(605);
+    Send(cmd::kSaveBatchAs);
     EXPECT_EQ(ReadBatchName(ctx().batch.workFilePath), Path("moved.plb"));
     CopyText(ctx().sign.lineText[0], "sign 7");
     ASSERT_TRUE(editor->frame().close());
@@ -402,7 +409,7 @@ TEST_F(BatchFilesTest, TheOfferNamesTheBatchFileTheSignsWereFor) {
     ASSERT_NO_FATAL_FAILURE(OpenBatch("office"));
     const std::string work = ctx().batch.workFilePath;
     boxes.answers = {BoxAnswer::No};
-    Send(604);
+    Send(cmd::kCloseBatch);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(BatchNamePath(work))));
 }
 
@@ -439,7 +446,7 @@ TEST_F(BatchFilesTest, AFileOnTheCommandLineOpensAsCustomAndOpenBatchDo) {
     EXPECT_EQ(ctx().shell.batchMode, 3);
     EXPECT_EQ(Current(), "sign 1");
     boxes.answers = {BoxAnswer::No};
-    Send(604);  // closed, so the next start finds no left-over
+    Send(cmd::kCloseBatch);  // closed, so the next start finds no left-over
     boxes.shown.clear();
 
     // A damaged one says why, and the editor goes on to ask for the insert size.

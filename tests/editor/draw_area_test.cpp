@@ -16,6 +16,7 @@
 #include "editor/selection.h"
 #include "model/text_codec.h"
 #include "platform/cursor.h"
+#include "resources/command_ids.h"
 #include "tests/editor/draw_area_fixture.h"
 
 namespace placardo::test {
@@ -313,7 +314,7 @@ TEST_F(DrawAreaTest, UnitSwitchAfterAClickKeepsTheSizeLabelAndTheReadOut) {
     ASSERT_TRUE(BlueIn(main, label));
     ASSERT_TRUE(BlueIn(main, readout));
     std::vector<std::string> labels;
-    for (const int unit : {530, 529}) {
+    for (const int unit : {cmd::kMetric, cmd::kInches}) {
         QFocusEvent focusBack(QEvent::FocusIn, Qt::PopupFocusReason);
         QApplication::sendEvent(&area(), &focusBack);
         editor->main().SendCommand(unit);

@@ -9,6 +9,7 @@
 #include "editor/main_frame.h"
 #include "editor/title_screen.h"
 #include "platform/frame_window.h"
+#include "resources/command_ids.h"
 
 namespace placardo::test {
 namespace {
@@ -61,7 +62,7 @@ void EditorTest::ResizeClient(int width, int height) {
 void EditorTest::OpenPartSixAtScaleOne() {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(Dismiss());
-    editor->main().SendCommand(516);
+    editor->main().SendCommand(cmd::kFirstPart + 6);
     ASSERT_NO_FATAL_FAILURE(ChooseFormat(0));  // the empty format
     ResizeClient(452, 300);
     ASSERT_EQ(ctx().shell.globalScale, 1.0f);

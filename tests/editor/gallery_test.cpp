@@ -18,6 +18,7 @@
 #include "model/text_codec.h"
 #include "platform/frame_window.h"
 #include "platform/qt_color.h"
+#include "resources/command_ids.h"
 #include "tests/editor/editor_fixture.h"
 
 namespace placardo::test {
@@ -64,8 +65,8 @@ protected:
     }
 
     void ShowGallery(int part) {
-        editor->main().SendCommand(510 + part);
-        if (ctx().shell.isShowControl == 0) editor->main().SendCommand(524);
+        editor->main().SendCommand(cmd::kFirstPart + part);
+        if (ctx().shell.isShowControl == 0) editor->main().SendCommand(cmd::kStandard);
         Settle();
         for (ControlWindow* w : Previews()) w->UpdateWindow();
     }
@@ -152,7 +153,7 @@ TEST_F(GalleryTest, ChoosingAPreviewMakesItsFormatTheSignAfterTheClick) {
     EXPECT_TRUE(Previews().empty()) << "the click takes the gallery away";
     EXPECT_EQ(ctx().windows.hWndDrawArea, nullptr);
     ASSERT_TRUE(editor->main().TimerRunning(kDeferredTimer));
-    EXPECT_EQ(ctx().shell.timerAction, 2);
+    EXPECT_EQ(ctx().shell.timerCommand, cmd::kPaintFormat);
     ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
 
     const Sign& s = ctx().sign;
@@ -169,7 +170,7 @@ TEST_F(GalleryTest, ChoosingAPreviewMakesItsFormatTheSignAfterTheClick) {
     EXPECT_EQ(s.symbolIndex[0], 9);
     EXPECT_EQ(FieldText(s.symbolColor[0]), "02 Black") << "not the preview's Fire Red";
     EXPECT_EQ(ctx().selection.SymbolRect[0].selected, 1) << "frames rebuilt, the last selected";
-    EXPECT_FALSE(menu.Find(507)->grayed) << "&Edit All";
+    EXPECT_FALSE(menu.Find(cmd::kEditAll)->grayed) << "&Edit All";
 
     ShowGallery(12);
     ASSERT_NO_FATAL_FAILURE(ChooseFormat(1));
@@ -234,18 +235,18 @@ TEST_F(GalleryTest, EnterOrSpaceChoosesTheFocusedPreviewAsAClickDoes) {
 
 TEST_F(GalleryTest, ShownForANewPartAndByStandardOnly) {
     ASSERT_NO_FATAL_FAILURE(ChooseFormat(9));
-    editor->main().SendCommand(510);
+    editor->main().SendCommand(cmd::kFirstPart);
     EXPECT_EQ(ctx().shell.isShowControl, 0) << "the same part again";
     EXPECT_NE(ctx().windows.hWndDrawArea, nullptr);
-    editor->main().SendCommand(524);
+    editor->main().SendCommand(cmd::kStandard);
     EXPECT_EQ(Previews().size(), 10u) << "Format > Standard";
     EXPECT_EQ(ctx().windows.hWndDrawArea, nullptr);
-    editor->main().SendCommand(516);
+    editor->main().SendCommand(cmd::kFirstPart + 6);
     EXPECT_EQ(Previews().size(), 5u) << "a new part";
 
     // A click whose preview a part command took away before it arrived chooses nothing.
     Press(*Previews()[2], 5, 5);
-    editor->main().SendCommand(511);
+    editor->main().SendCommand(cmd::kFirstPart + 1);
     Settle();
     EXPECT_FALSE(editor->main().TimerRunning(kDeferredTimer));
     EXPECT_EQ(Previews().size(), 10u) << "the gallery of the part command stays";
@@ -254,7 +255,7 @@ TEST_F(GalleryTest, ShownForANewPartAndByStandardOnly) {
     Press(*Previews()[2], 5, 5);
     Settle();
     ASSERT_TRUE(editor->main().TimerRunning(kDeferredTimer));
-    editor->main().SendCommand(524);
+    editor->main().SendCommand(cmd::kStandard);
     EXPECT_FALSE(editor->main().TimerRunning(kDeferredTimer));
     EXPECT_EQ(Previews().size(), 10u);
 }

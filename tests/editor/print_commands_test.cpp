@@ -1,4 +1,4 @@
-// Print (400) and Page Alignment (403) from the editor's window: the dialogs answered by
+// Print and Page Alignment from the editor's window: the dialogs answered by
 // control id, the pages made on a real print server's queue or, without a printer, in a PDF
 // file in the documents folder.
 
@@ -8,6 +8,7 @@
 #include "editor/main_frame.h"
 #include "model/text_codec.h"
 #include "platform/profile.h"
+#include "resources/command_ids.h"
 #include "tests/batch/batch_fixture.h"
 #include "tests/editor/batch_editor_fixture.h"
 #include "tests/editor/editor_fixture.h"
@@ -91,7 +92,7 @@ TEST_F(PrintCommands, PrintGoesThroughTheDefaultPrinterOfThePrintServer) {
         GTEST_SKIP() << "no print server: " << why;
     ASSERT_NO_FATAL_FAILURE(OpenDoorSign());
     AnswerPositionTwoWithCropLines();
-    editor->main().SendCommand(400);
+    editor->main().SendCommand(cmd::kPrint);
     EXPECT_TRUE(dialogs.unexpected.empty() && dialogs.leftOpen.empty());
     EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
     EXPECT_EQ(ctx().sign.cropLines, 1) << "the crop choice is kept in the sign";
@@ -109,7 +110,7 @@ TEST_F(PrintCommands, WithoutAPrinterTheSheetGoesIntoAPdfFileAndTheUserIsToldWhe
     const NoPrinter none;
     ASSERT_NO_FATAL_FAILURE(OpenDoorSign());
     AnswerPositionTwoWithCropLines();
-    editor->main().SendCommand(400);
+    editor->main().SendCommand(cmd::kPrint);
     const QString pdf = none.Document("Placardo Print.pdf");
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(
@@ -126,12 +127,12 @@ TEST_F(PrintCommands, WithoutAPrinterTheSheetGoesIntoAPdfFileAndTheUserIsToldWhe
     // A second print takes the next free name; Cancel in a dialog prints nothing.
     boxes.shown.clear();
     AnswerPositionTwoWithCropLines();
-    editor->main().SendCommand(400);
+    editor->main().SendCommand(cmd::kPrint);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_NE(boxes.shown[0].text.find("Placardo Print 2.pdf"), std::string::npos);
     boxes.shown.clear();
     dialogs.Then("#32", [](DialogDriver& d) { d.Click(kPaperCancel); });
-    editor->main().SendCommand(400);
+    editor->main().SendCommand(cmd::kPrint);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_FALSE(QFile::exists(none.Document("Placardo Print 3.pdf")));
 }
@@ -144,7 +145,7 @@ TEST_F(PrintCommands, PageAlignmentAsksInTheUnitOfTheView) {
         d.Type(kAlignY, "-2.54");
         d.Click(kAlignOk);
     });
-    editor->main().SendCommand(403);
+    editor->main().SendCommand(cmd::kPageAlignment);
     EXPECT_TRUE(dialogs.unexpected.empty());
     EXPECT_EQ(GetProfileString(SettingsFile(), "PageSetUp", "HeightBase", "", 20), "0.350000");
     EXPECT_EQ(GetProfileString(SettingsFile(), "PageSetUp", "WidthBase", "", 20), "0.250000");
@@ -163,7 +164,7 @@ protected:
     void PrintDesks() {
         dialogs.Then("#38", Name("desks.plb"));
         dialogs.Then("Text1Dialog", [](DialogDriver& d) { d.Click(kPaperOk); });
-        Send(606);
+        Send(cmd::kPrintBatch);
         ExpectAllDialogsScripted();
     }
     void ExpectFiveSignsOnTwoSheets(const std::string& pdf) {
@@ -201,7 +202,7 @@ TEST_F(PrintBatchCommand, WithoutAPrinterTheBatchGoesIntoAPdfFile) {
 
     // A cancelled file dialog prints nothing.
     dialogs.Then("#38", [](DialogDriver& d) { d.Click(dlg::kFileCancel); });
-    Send(606);
+    Send(cmd::kPrintBatch);
     EXPECT_TRUE(TakeShown().empty());
     EXPECT_FALSE(QFile::exists(none.Document("Placardo Print 2.pdf")));
 }

@@ -19,6 +19,7 @@
 #include "model/text_codec.h"
 #include "platform/font_families.h"
 #include "platform/frame_window.h"
+#include "resources/command_ids.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/small_disk.h"
 
@@ -128,10 +129,11 @@ TEST_F(EditorTest, FontMenuListsTheInstalledFamiliesInOrder) {
     ASSERT_EQ(fonts.Count(), static_cast<int>(ctx().fonts.Faces().size()));
     for (int n = 0; n < fonts.Count(); ++n) {
         EXPECT_EQ(fonts.At(n).text, ctx().fonts.Faces()[static_cast<std::size_t>(n)]);
-        EXPECT_EQ(fonts.At(n).id, 10000 + n);
+        EXPECT_EQ(fonts.At(n).id, cmd::kFirstFont + n);
     }
     EXPECT_EQ(fonts.At(0).text, families.front());
-    EXPECT_EQ(ctx().windows.ghMenu->Find(308), nullptr) << "the placeholder is gone";
+    EXPECT_EQ(ctx().windows.ghMenu->Find(cmd::kFontPlaceholder), nullptr)
+        << "the placeholder is gone";
 }
 
 TEST_F(EditorTest, SignMenuIsLabelledInTheStoredUnitWithPartZeroChecked) {
@@ -140,9 +142,9 @@ TEST_F(EditorTest, SignMenuIsLabelledInTheStoredUnitWithPartZeroChecked) {
         const char* const* labels;
         int unitItem;
     } cases[] = {
-        {QByteArray(), inchMenu, 529},
-        {"[View]\nIsInch=0\n", metricMenu, 530},
-        {"[View]\nIsInch=x\n", metricMenu, 530},  // not a number reads as 0
+        {QByteArray(), inchMenu, cmd::kInches},
+        {"[View]\nIsInch=0\n", metricMenu, cmd::kMetric},
+        {"[View]\nIsInch=x\n", metricMenu, cmd::kMetric},  // not a number reads as 0
     };
     for (const Case& c : cases) {
         editor.reset();
@@ -152,7 +154,7 @@ TEST_F(EditorTest, SignMenuIsLabelledInTheStoredUnitWithPartZeroChecked) {
         ctx().windows.hWndFirstScreen->Dismiss();
         const Menu& sign = SignMenu(ctx());
         ASSERT_EQ(sign.Count(), 16);
-        int id = 510;
+        int id = cmd::kFirstPart;
         for (int pos = 0; pos < 16; ++pos) {
             if (std::string_view(c.labels[pos]) == "SEPARATOR") {
                 EXPECT_TRUE(sign.At(pos).separator);
@@ -160,11 +162,14 @@ TEST_F(EditorTest, SignMenuIsLabelledInTheStoredUnitWithPartZeroChecked) {
             }
             EXPECT_EQ(sign.At(pos).text, c.labels[pos]);
             EXPECT_EQ(sign.At(pos).id, id);
-            EXPECT_EQ(sign.At(pos).checked, id == 510) << c.labels[pos];
+            EXPECT_EQ(sign.At(pos).checked, id == cmd::kFirstPart) << c.labels[pos];
             ++id;
         }
         EXPECT_TRUE(ctx().windows.ghMenu->Find(c.unitItem)->checked);
-        EXPECT_FALSE(ctx().windows.ghMenu->Find(c.unitItem == 529 ? 530 : 529)->checked);
+        EXPECT_FALSE(
+            ctx()
+                .windows.ghMenu->Find(c.unitItem == cmd::kInches ? cmd::kMetric : cmd::kInches)
+                ->checked);
         Settle();
     }
 }
@@ -236,7 +241,7 @@ TEST_F(EditorTest, PartCommandOpensTheAreaAtTheCurrentScaleInTheSignState) {
     ASSERT_NO_FATAL_FAILURE(Dismiss());
     ResizeClient(904, 600);
     const float g = ctx().shell.globalScale;
-    editor->main().SendCommand(511);
+    editor->main().SendCommand(cmd::kFirstPart + 1);
     ASSERT_NO_FATAL_FAILURE(ChooseFormat(9));  // the empty format
     EXPECT_EQ(ctx().sign.part, 1);
     EXPECT_EQ(ctx().shell.partSelect, 1);
@@ -247,23 +252,26 @@ TEST_F(EditorTest, PartCommandOpensTheAreaAtTheCurrentScaleInTheSignState) {
     EXPECT_FALSE(SignMenu(ctx()).At(0).checked);
     EXPECT_TRUE(SignMenu(ctx()).At(1).checked);
     for (int pos : {0, 1, 2, 3, 4, 5}) EXPECT_FALSE(menu.At(pos).grayed) << pos;
-    for (int id : {506, 528, 527, 507, 801}) EXPECT_TRUE(menu.Find(id)->grayed) << id;
+    for (int id : {cmd::kCut, cmd::kPaste, cmd::kUndo, cmd::kEditAll, cmd::kForeground})
+        EXPECT_TRUE(menu.Find(id)->grayed) << id;
     EXPECT_TRUE(menu.GetSubMenu(1)->At(4).grayed) << "&Copy";
-    for (int id : {400, 402, 405}) EXPECT_FALSE(menu.Find(id)->grayed) << id;
+    for (int id : {cmd::kPrint, cmd::kSave, cmd::kClose}) EXPECT_FALSE(menu.Find(id)->grayed) << id;
 
-    editor->main().SendCommand(405);
+    editor->main().SendCommand(cmd::kClose);
     Settle();
     EXPECT_EQ(ctx().windows.hWndDrawArea, nullptr);
     for (int pos : {1, 2, 4, 5}) EXPECT_TRUE(menu.At(pos).grayed) << pos;
-    for (int id : {604, 603, 605, 402, 400, 405}) EXPECT_TRUE(menu.Find(id)->grayed) << id;
-    EXPECT_FALSE(menu.Find(606)->grayed);
+    for (int id : {cmd::kCloseBatch, cmd::kSaveBatch, cmd::kSaveBatchAs, cmd::kSave, cmd::kPrint,
+                   cmd::kClose})
+        EXPECT_TRUE(menu.Find(id)->grayed) << id;
+    EXPECT_FALSE(menu.Find(cmd::kPrintBatch)->grayed);
 }
 
 TEST_F(EditorTest, LargerPartWithoutResizeKeepsTheScaleAndStartsAtTheEdge) {
     ASSERT_NO_FATAL_FAILURE(OpenPartSixAtScaleOne());
     ResizeClient(452, 150);
     ASSERT_EQ(ctx().shell.globalScale, 1.0f);
-    editor->main().SendCommand(511);  // 221 x 221 at scale 1
+    editor->main().SendCommand(cmd::kFirstPart + 1);  // 221 x 221 at scale 1
     ASSERT_NO_FATAL_FAILURE(ChooseFormat(9));
     EXPECT_EQ(ctx().shell.globalScale, 1.0f);
     EXPECT_EQ(ctx().windows.hWndDrawArea->geometry(), QRect((452 - 221) / 2, 0, 221, 221));
@@ -299,11 +307,11 @@ TEST_F(EditorTest, MenuBarItemsReachTheCommandTable) {
 TEST_F(EditorTest, UnitSwitchRelabelsChecksAndStoresTheUnit) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(Dismiss());
-    editor->main().SendCommand(530);
+    editor->main().SendCommand(cmd::kMetric);
     EXPECT_EQ(ctx().shell.IsInch, 0);
     EXPECT_EQ(SignMenu(ctx()).At(8).text, "PLMS18\t(25mm x 203mm)");
-    EXPECT_TRUE(ctx().windows.ghMenu->Find(530)->checked);
-    EXPECT_FALSE(ctx().windows.ghMenu->Find(529)->checked);
+    EXPECT_TRUE(ctx().windows.ghMenu->Find(cmd::kMetric)->checked);
+    EXPECT_FALSE(ctx().windows.ghMenu->Find(cmd::kInches)->checked);
     EXPECT_TRUE(SignMenu(ctx()).At(0).checked);
     editor.reset();
     ASSERT_NO_FATAL_FAILURE(Start());
@@ -338,7 +346,8 @@ TEST_F(EditorTest, ASettingsFileThatCannotBeWrittenIsSaidOnce) {
         editor.reset();
         ASSERT_NO_FATAL_FAILURE(Start());
         ASSERT_NO_FATAL_FAILURE(Dismiss());
-        for (const int id : {530, 529, 530}) editor->main().SendCommand(id);
+        for (const int id : {cmd::kMetric, cmd::kInches, cmd::kMetric})
+            editor->main().SendCommand(id);
         EXPECT_EQ(ctx().shell.IsInch, 0);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].caption, "Placardo.ini");
@@ -361,13 +370,13 @@ TEST_F(EditorTest, UnknownCommandIdsAreIgnored) {
 TEST_F(EditorTest, DeferredTimerSendsItsCommandOnce) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(Dismiss());
-    ctx().shell.timerAction = 1;
+    ctx().shell.timerCommand = cmd::kCustomLoaded;
     ctx().shell.isShowControl = 1;
     editor->main().SetTimer(kDeferredTimer, 10);
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 100) QApplication::processEvents(QEventLoop::AllEvents, 5);
-    EXPECT_EQ(ctx().shell.isShowControl, 0) << "2225 ran";
+    EXPECT_EQ(ctx().shell.isShowControl, 0) << "the loaded template's command ran";
     EXPECT_FALSE(editor->main().TimerRunning(kDeferredTimer));
 }
 
