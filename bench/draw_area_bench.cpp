@@ -20,10 +20,10 @@
 #include "editor/main_frame.h"
 #include "editor/selection.h"
 #include "editor/title_screen.h"
-#include "platform/dialogs.h"
 #include "platform/frame_window.h"
-#include "platform/message_box.h"
 #include "resources/command_ids.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_message_boxes.h"
 
 namespace {
 

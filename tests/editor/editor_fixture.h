@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "editor/editor.h"
-#include "platform/dialog_driver.h"
-#include "platform/dialogs.h"
-#include "platform/message_box.h"
 #include "resources/dialog_ids.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_message_boxes.h"
 
 class QWidget;
 

@@ -8,9 +8,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "platform/message_box.h"
 #include "platform/program_directory.h"
 #include "tests/small_disk.h"
+#include "tests/support/scripted_message_boxes.h"
 
 namespace placardo {
 namespace {
