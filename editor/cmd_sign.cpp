@@ -62,8 +62,7 @@ void RunClose(EditorContext& ctx, int id) {
 void RunFirstPart(EditorContext& ctx, int id) {
     (void)id;
     ctx.shell.isFirstScreen = 0;
-    if (TitleScreen* title = ctx.windows.hWndFirstScreen) title->Destroy();
-    ctx.windows.hWndFirstScreen = nullptr;
+    DestroyWindow(ctx.windows.hWndFirstScreen);
     RunEmptyState(ctx, cmd::kEmptyState);
     OfferLeftOverBatches(ctx);
     if (RunTextPartDialog(ctx, ctx.windows.hWndMainFrame))

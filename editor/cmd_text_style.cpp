@@ -4,6 +4,7 @@
 #include "editor/draw_area.h"
 #include "editor/editor_context.h"
 #include "editor/selection.h"
+#include "model/line_style.h"
 #include "model/text_codec.h"
 #include "resources/command_ids.h"
 
@@ -21,10 +22,7 @@ void RunStyle(EditorContext& ctx, int id) {
     const int line = GetCurButton(ctx);
     if (line < 0) return;
     ctx.shell.curEditLine = static_cast<int16_t>(line);
-    const bool bold = id == cmd::kStyleBold || id == cmd::kStyleBoldItalic;
-    const bool italic = id == cmd::kStyleItalic || id == cmd::kStyleBoldItalic;
-    ctx.sign.lineWeight[line] = bold ? 900 : 400;
-    ctx.sign.lineItalic[line] = italic ? 1 : 0;
+    SetLineStyle(ctx.sign, line, id - cmd::kStylePlain);
     RepaintLine(ctx);
 }
 

@@ -74,6 +74,11 @@ struct ShellState {
     const char* szPartSize = nullptr;
 };
 
+// The element curFocus grips: a line by its index, a symbol or a rule by its index past these;
+// -1 for none.
+inline constexpr int kSymbolFocus = 30;
+inline constexpr int kRuleFocus = 40;
+
 struct DrawAreaState {
     int16_t curFocus = -1;
     int16_t xInc = 0;

@@ -4,6 +4,7 @@
 #include "editor/readout.h"
 #include "model/catalogue.h"
 #include "model/device_units.h"
+#include "model/line_style.h"
 #include "model/measure.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
@@ -95,7 +96,7 @@ void ShowLineInTextMenu(EditorContext& ctx, int line) {
         for (int n = 0; n < fonts->Count(); ++n) fonts->Check(n, MenuBy::Position, n == checked);
     }
     if (Menu* styles = text->GetSubMenu(kStyleMenu)) {
-        const int style = 2 * (ctx.sign.lineItalic[line] == 1) + (ctx.sign.lineWeight[line] == 900);
+        const int style = LineStyle(ctx.sign, line);
         for (int n = 0; n < 4; ++n) styles->Check(n, MenuBy::Position, n == style);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "editor/editor_context.h"
 #include "editor/menu_states.h"
+#include "platform/surface.h"
 #include "resources/command_ids.h"
 
 namespace placardo {
@@ -20,7 +21,7 @@ constexpr ColorRef kGrey = MakeColor(120, 120, 120);
 
 void PaintTitleScreen(Surface& dc, std::string_view curFont) {
     const std::string face = curFont.empty() ? std::string("Arial") : std::string(curFont);
-    auto font = [&](int height) { return LogicalFont{height, 900, false, face}; };
+    auto font = [&](int height) { return LogicalFont{height, kWeightBold, false, face}; };
     const Pen oldPen = dc.SelectPen(Pen{2, kBlack});
     const Brush oldBrush = dc.SelectBrush(Brush{kWhite});
     const LogicalFont oldFont = dc.SelectFont(font(30));

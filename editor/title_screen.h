@@ -14,7 +14,7 @@ struct EditorContext;
 inline constexpr int kTitleTimer = 275;
 inline constexpr int kTitleDelayMs = 5000;
 
-// The picture, in the window's pixels; fonts are curFont (Arial when empty) at weight 900.
+// The picture, in the window's pixels; fonts are curFont (Arial when empty) in bold.
 void PaintTitleScreen(Surface& dc, std::string_view curFont);
 
 class TitleScreen final : public Window {

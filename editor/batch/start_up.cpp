@@ -57,10 +57,9 @@ void OfferLeftOverBatches(EditorContext& ctx) {
 }
 
 void OpenFileAtStart(EditorContext& ctx, const std::string& path) {
-    if (TitleScreen* title = ctx.windows.hWndFirstScreen) {
+    if (ctx.windows.hWndFirstScreen) {
         LoadMainMenu(ctx);
-        title->Destroy();
-        ctx.windows.hWndFirstScreen = nullptr;
+        DestroyWindow(ctx.windows.hWndFirstScreen);
     }
     ctx.shell.isFirstScreen = 0;
     RunEmptyState(ctx, cmd::kEmptyState);

@@ -62,10 +62,7 @@ void FocusPreview(EditorContext& ctx, const Window* from, int step) {
 }
 
 void KillControl(EditorContext& ctx) {
-    for (ControlWindow*& window : ctx.windows.hWndControl) {
-        if (window) window->Destroy();
-        window = nullptr;
-    }
+    for (ControlWindow*& window : ctx.windows.hWndControl) DestroyWindow(window);
     ctx.shell.isShowControl = 0;
 }
 
