@@ -1,8 +1,8 @@
 // Print, Page Alignment and Print Batch: the print jobs and the margins'
 // correction.
 
-#include "batch/batch_dialogs.h"
 #include "batch/batch_store.h"
+#include "batch/dialogs/batch_dialogs.h"
 #include "batch/record_store.h"
 #include "editor/batch/batch_commands.h"
 #include "editor/commands.h"

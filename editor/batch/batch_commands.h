@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "batch/file_dialog.h"
+#include "batch/dialogs/file_dialog.h"
 
 namespace placardo {
 

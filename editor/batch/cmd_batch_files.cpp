@@ -1,8 +1,8 @@
 // The commands that choose files: a new batch, opening one, saving it under a new name, and
 // saving the working sign as a template.
 
-#include "batch/batch_dialogs.h"
 #include "batch/batch_store.h"
+#include "batch/dialogs/batch_dialogs.h"
 #include "editor/batch/batch_commands.h"
 #include "editor/commands.h"
 #include "editor/dialogs/editor_dialogs.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "batch/batch_dialogs.h"
+#include "batch/dialogs/batch_dialogs.h"
 #include "editor/batch/batch_commands.h"
 #include "editor/commands.h"
 #include "editor/editor_context.h"

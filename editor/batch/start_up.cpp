@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "batch/batch_dialogs.h"
 #include "batch/copy_records.h"
+#include "batch/dialogs/batch_dialogs.h"
 #include "batch/record_file.h"
 #include "batch/working_file.h"
 #include "editor/batch/batch_commands.h"
