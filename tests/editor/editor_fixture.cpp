@@ -80,11 +80,15 @@ void EditorTest::ChooseFormat(int index) {
     ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
 }
 
-void EditorTest::ExpireDeferredTimer() {
-    ASSERT_TRUE(editor->main().TimerRunning(kDeferredTimer));
-    editor->main().SetTimer(kDeferredTimer, 0);
-    while (editor->main().TimerRunning(kDeferredTimer)) QApplication::processEvents();
+void EditorTest::ExpireTimer(Window& window, int id) {
+    ASSERT_TRUE(window.TimerRunning(id));
+    window.SetTimer(id, 0);
+    while (window.TimerRunning(id)) QApplication::processEvents();
     Settle();
+}
+
+void EditorTest::ExpireDeferredTimer() {
+    ASSERT_NO_FATAL_FAILURE(ExpireTimer(editor->main(), kDeferredTimer));
 }
 
 void Press(QWidget& w, int x, int y, Qt::KeyboardModifiers mods) {

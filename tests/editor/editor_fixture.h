@@ -16,6 +16,10 @@
 
 class QWidget;
 
+namespace placardo {
+class Window;
+}
+
 namespace placardo::test {
 
 class EditorTest : public ::testing::Test {
@@ -33,7 +37,9 @@ protected:
     // Clicks preview `index` of the gallery shown and lets the deferred command that paints the
     // chosen format run at once.
     void ChooseFormat(int index);
-    // Runs the deferred-command timer now, as if its 500 ms had passed.
+    // Runs the window's timer now, as if its time had passed.
+    void ExpireTimer(Window& window, int id);
+    // The same for the main window's deferred-command timer and its 500 ms.
     void ExpireDeferredTimer();
 
     EditorContext& ctx() { return editor->ctx(); }

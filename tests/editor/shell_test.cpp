@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWindow>
 
 #include "editor/draw_area.h"
@@ -97,26 +98,36 @@ TEST_F(EditorTest, KeyAfterAClickBesideTheTitleScreenStillDismissesIt) {
     EXPECT_EQ(ctx().windows.hWndFirstScreen, nullptr);
 }
 
+// What is left of the title screen's five seconds, in milliseconds (a coarse timer may add up
+// to 5 %); -1 when they do not run.
+int TitleTimeLeft(const TitleScreen& title) {
+    const QTimer* timer = title.findChild<QTimer*>();
+    if (!timer || !timer->isActive()) return -1;
+    EXPECT_EQ(timer->interval(), 5000);
+    return timer->remainingTime();
+}
+
 TEST_F(EditorTest, TitleScreenGoesByItselfFiveSecondsAfterItsPaint) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    QElapsedTimer clock;
-    clock.start();
-    while (ctx().windows.hWndFirstScreen && clock.elapsed() < 7000)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    TitleScreen& title = *ctx().windows.hWndFirstScreen;
+    EXPECT_GT(TitleTimeLeft(title), 4500);
+    ASSERT_NO_FATAL_FAILURE(ExpireTimer(title, kTitleTimer));
     EXPECT_EQ(ctx().windows.hWndFirstScreen, nullptr);
-    EXPECT_GE(clock.elapsed(), 4500);
+    EXPECT_NE(ctx().windows.ghMenu, nullptr) << "dismissed as by a click";
 }
 
 TEST_F(EditorTest, UncoveringTheTitleScreenRestartsItsFiveSeconds) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    TitleScreen& title = *ctx().windows.hWndFirstScreen;
+    title.SetTimer(kTitleTimer, 50);  // as if nearly five seconds had passed
     // Uncovered: the toolkit shows the kept picture again without a paint.
     QExposeEvent uncovered(QRegion(editor->frame().rect()));
     QApplication::sendEvent(editor->frame().windowHandle(), &uncovered);
-    ASSERT_FALSE(ctx().windows.hWndFirstScreen->HasPendingPaint());
-    while (clock.elapsed() < 5800) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_FALSE(title.HasPendingPaint());
+    EXPECT_GT(TitleTimeLeft(title), 4500);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 100) QApplication::processEvents(QEventLoop::AllEvents, 5);
     EXPECT_NE(ctx().windows.hWndFirstScreen, nullptr);
 }
 
