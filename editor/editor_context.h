@@ -119,24 +119,8 @@ struct UndoBlock {
     int16_t operation = kUndoCut;
     int16_t kind = kHeldLine;
     int16_t undoable = 0;  // 1 while UnDo may act
-    Rule rule = {};        // its selected word is not used
-    float lineMargin = 0.0f;
-    float lineBaseline = 0.0f;
-    float lineSize = 0.0f;
-    int16_t lineJustify = 0;
-    float symbolMargin = 0.0f;
-    float symbolBaseline = 0.0f;
-    float symbolSize = 0.0f;
-    int16_t symbolCategory = 0;
-    int16_t symbolJustify = 0;
-    char lineText[kTextWidth] = {};
-    char lineFont[kFontWidth] = {};
-    char lineColor[kColorWidth] = {};
-    char symbolColor[kColorWidth] = {};
-    char ruleColor[kColorWidth] = {};
-    int16_t lineWeight = 0;
-    int16_t lineItalic = 0;
-    int16_t symbolIndex = 0;
+    // Each kind's element at index 0 of its fields; a held rule's selected word is 0.
+    Sign held = EmptySign();
 };
 
 // The colour dialog's caller protocol: the name going in and the name it leaves.
