@@ -30,7 +30,7 @@ DrawArea::DrawArea(EditorContext& ctx, Window* mainFrame)
 void DrawArea::OnPaint(Surface& surface) {
     ShellState& shell = ctx_.shell;
     PaintSign(surface, ctx_.View(), shell.areaWidth, shell.areaHeight, ctx_.area.isLButtonDown != 0,
-              shell.TextColor);
+              shell.TextColor, ctx_.symbols);
     ctx_.area.symbolsLeftOut |= ctx_.area.isLButtonDown != 0;
     {
         WindowDC main(main_);

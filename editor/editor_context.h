@@ -20,6 +20,7 @@
 #include "platform/message_box.h"
 #include "platform/surface.h"
 #include "resources/command_ids.h"
+#include "symbols/symbol_context.h"
 
 class QWidget;
 
@@ -150,7 +151,8 @@ struct EditorContext {
     DrawAreaState area;
     SelectionState selection;
     GalleryState gallery;
-    UndoBlock undo;  // lpUndo
+    UndoBlock undo;         // lpUndo
+    SymbolContext symbols;  // the symbol engine, the catalogue's last results, the cut programs
     ColorChoice color;
     EditorWindows windows;
     BatchFiles batch;

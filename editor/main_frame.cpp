@@ -16,7 +16,6 @@
 #include "platform/font_families.h"
 #include "platform/profile.h"
 #include "resources/command_ids.h"
-#include "symbols/symbol_state.h"
 
 namespace placardo {
 namespace {
@@ -39,7 +38,6 @@ void MainFrame::Create() {
     ctx_.fonts = BuildFontList(InstalledFontFamilies());
     InitSign(ctx_.sign, ctx_.fonts.curFont);
     ApplyStartupColors(ctx_.sign);
-    SymState().BackColor = kWhite;
     // A two-byte buffer: one character of the value is read.
     ctx_.shell.IsInch = Atoi(GetProfileString(ctx_.settingsFile, "View", "IsInch", "1", 2));
     auto* title = new TitleScreen(ctx_, this);

@@ -151,7 +151,7 @@ void CreateSymbolButtons(EditorContext& ctx) {
     const int i = ctx.shell.curEditSymbol;
     if (i < 0 || i >= kMaxSymbols) return;
     Sign& s = ctx.sign;
-    Catalogue().symbolWidth = GetSymbolWidth(s.symbolCategory[i]);
+    ctx.symbols.catalogue.symbolWidth = GetSymbolWidth(s.symbolCategory[i]);
     const float r = SymbolWidthFactor(s.symbolCategory[i], s.symbolIndex[i]);
     const int h = TruncToDevice(ctx.ToPixelsF(s.symbolSize[i]));
     const int w = TruncToDevice(ctx.ToPixelsF(s.symbolSize[i] * r));

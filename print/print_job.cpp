@@ -5,7 +5,7 @@
 #include "model/text_codec.h"
 #include "paint/sign_painter.h"
 #include "print/print_render.h"
-#include "symbols/symbol_state.h"
+#include "symbols/symbol_context.h"
 
 namespace placardo {
 namespace {
@@ -28,7 +28,7 @@ public:
         if (dpiX == 0) dpiX = dpiY = kFallbackDpi;
         fprintresX_ = static_cast<float>(dpiX);
         fprintresY_ = static_cast<float>(dpiY);
-        SymbolState& engine = SymState();
+        SymbolState& engine = symbols_.engine;
         engine.printresX = static_cast<int16_t>(dpiX);
         engine.printresY = static_cast<int16_t>(dpiY);
         return true;
@@ -43,13 +43,13 @@ public:
             {part_, slot.x - margins_.xGap, slot.y - margins_.yGap, fprintresX_, fprintresY_}};
         Surface& dc = device_.surface();
         const ColorRef background = ColorOfName(palette_, FieldText(sign.background));
-        SymState().BackColor = background;
+        symbols_.engine.BackColor = background;
         PrintBackground(dc, view, background);
         if (options_.cropLines)
             CropLines(dc, view, view.at.ox * fprintresX_, view.at.oy * fprintresY_);
         RulePrint(dc, view);
         LinePrint(dc, view);
-        SymPrint(dc, view, programs_);
+        SymPrint(dc, view, symbols_);
         ++outcome_.signs;
         if (monitor_.keepGoing && !monitor_.keepGoing()) {
             device_.Abort();
@@ -88,7 +88,7 @@ private:
     float fprintresX_ = kFallbackDpi;
     float fprintresY_ = kFallbackDpi;
     PrintOutcome outcome_;
-    SymbolPrograms programs_;  // the batch's few pictograms are cut into words once
+    SymbolContext symbols_;  // the job's own; the batch's few pictograms are cut once
 };
 
 }  // namespace

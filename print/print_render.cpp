@@ -68,9 +68,9 @@ void LinePrint(Surface& dc, const PrintView& view) {
     }
 }
 
-void SymPrint(Surface& dc, const PrintView& view, SymbolPrograms& programs) {
+void SymPrint(Surface& dc, const PrintView& view, SymbolContext& symbols) {
     const Sign& s = view.sign;
-    CatalogueState& catalogue = Catalogue();
+    CatalogueState& catalogue = symbols.catalogue;
     for (int i = 0; i < SymbolCount(s); ++i) {
         const int16_t category = s.symbolCategory[i];
         const int16_t index = s.symbolIndex[i];
@@ -78,10 +78,11 @@ void SymPrint(Surface& dc, const PrintView& view, SymbolPrograms& programs) {
         catalogue.symbolWidth = GetSymbolWidth(category);
         const float w = s.symbolSize[i] * SymbolWidthFactor(category, index);
         const float x = SymbolLeft(view.at.ox + s.symbolMargin[i], w, s.symbolJustify[i]);
-        GetSymbol(index, category);
+        GetSymbol(catalogue, index, category);
         if (catalogue.CurSymbol)
-            PrintSym(dc, x, view.at.oy + s.symbolBaseline[i], programs.Of(catalogue.CurSymbol),
-                     s.symbolSize[i], color, kTargetPrinter);
+            PrintSym(symbols.engine, dc, x, view.at.oy + s.symbolBaseline[i],
+                     symbols.programs.Of(catalogue.CurSymbol), s.symbolSize[i], color,
+                     kTargetPrinter);
     }
 }
 

@@ -15,7 +15,6 @@
 #include "model/text_codec.h"
 #include "paint/sign_painter.h"
 #include "resources/command_ids.h"
-#include "symbols/symbol_state.h"
 
 namespace placardo {
 namespace {
@@ -99,10 +98,10 @@ void PaintControls(EditorContext& ctx, const Window* window, Surface* dc, bool f
         return;
     if (fullSize || !dc) return;
     // The white parts of a pictogram take the preview's own background, as on the sign.
-    SymState().BackColor = ColorOfName(ctx.colors, FieldText(target.background));
+    ctx.symbols.engine.BackColor = ColorOfName(ctx.colors, FieldText(target.background));
     const SignView view{target, ctx.colors, ctx.shell.globalScale};
     DrawText(*dc, view, ctx.shell.TextColor);
-    DrawSymbol(*dc, view);
+    DrawSymbol(*dc, view, ctx.symbols);
 }
 
 void PaintDefaultSign(EditorContext& ctx) {

@@ -11,7 +11,6 @@
 #include "model/text_codec.h"
 #include "platform/qt_color.h"
 #include "resources/command_ids.h"
-#include "symbols/symbol_state.h"
 #include "tests/editor/dialogs/element_fixture.h"
 
 namespace placardo::test {
@@ -66,7 +65,7 @@ TEST_F(SymbolDialogTest, EmptyCategoriesCannotBeChosenAndASwitchStoresItsFirstSy
     ASSERT_EQ(sign().numSymbols, 1);
     EXPECT_EQ(sign().symbolCategory[0], kEcSymbols);
     EXPECT_EQ(sign().symbolIndex[0], 0);
-    EXPECT_EQ(Catalogue().symbolBase, kEcSymbols) << "stays set after the dialog";
+    EXPECT_EQ(ctx().symbols.catalogue.symbolBase, kEcSymbols) << "stays set after the dialog";
 }
 
 TEST_F(SymbolDialogTest, CategoryListGreysTheEmptyCategoriesButGeneral) {
