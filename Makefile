@@ -20,7 +20,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build build-sanitize build-fuzz test test-sanitize fuzz run bench install dist package clean
+.PHONY: deps build build-sanitize build-fuzz test test-sanitize format-check fuzz run bench install dist package clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -52,13 +52,28 @@ $(BUILD_SAN)/build.ninja: Makefile
 build-sanitize: deps $(BUILD_SAN)/build.ninja
 	cmake --build $(BUILD_SAN) -j $(JOBS)
 
-# The normal suite, then the same suite once more under ASan and UBSan (any report fails it).
-test: build
+# The format check, the normal suite, then the same suite once more under ASan and UBSan (any
+# report fails it).
+test: build format-check
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-sanitize
 
 test-sanitize: build-sanitize
 	ctest --test-dir $(BUILD_SAN) --output-on-failure -j $(JOBS)
+
+# Every C++ file of the project's folders formatted as .clang-format says, or the files that are
+# not are listed and the check fails; `clang-format -i FILE` formats one.
+FORMATTED_DIRS := platform artwork resources model symbols paint batch print editor cli fuzz \
+                  install tools tests bench
+
+format-check: deps
+	@unformatted=$$(find $(FORMATTED_DIRS) -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | \
+	  xargs -0 -r -n 20 -P $(JOBS) sh -c \
+	    'for f; do clang-format --style=file "$$f" | cmp -s - "$$f" || echo "$$f"; done' sh | sort); \
+	if [ -n "$$unformatted" ]; then \
+	  echo "Not formatted as .clang-format says (clang-format -i FILE):"; \
+	  echo "$$unformatted" | sed 's/^/  /'; exit 1; \
+	fi
 
 # libFuzzer needs clang; this tree builds only the fuzz targets.
 $(BUILD_FUZZ)/build.ninja: Makefile

@@ -14,25 +14,28 @@
 #include "model/catalogue.h"
 #include "platform/painter_surface.h"
 #include "symbols/interpreter.h"
-#include "symbols/symbol_state.h"
+#include "symbols/symbol_context.h"
 
 namespace placardo {
 namespace {
 
 // Every program once, `size` inches high, at `dpi`.
-void DrawCatalogue(Surface& surface, int dpi, float size, int16_t target) {
+void DrawCatalogue(SymbolContext& symbols, Surface& surface, int dpi, float size, int16_t target) {
     const float units = target == kTargetScreen ? 72.0f : static_cast<float>(dpi);
     const float s = size * static_cast<float>(dpi) / units;
     for (int16_t c = 0; c < kNumCategories; ++c)
         for (int16_t i = 0; i < NumSymbol[c]; ++i) {
-            GetSymbol(i, c);
-            PrintSym(surface, 0.0f, s, Catalogue().CurSymbol, s, kBlack, target);
+            GetSymbol(symbols.catalogue, i, c);
+            PrintSym(symbols.engine, surface, 0.0f, s, symbols.catalogue.CurSymbol, s, kBlack,
+                     target);
         }
 }
 
-void Prepare(int dpi) {
-    ResetSymState();
-    SymState().printresX = SymState().printresY = static_cast<int16_t>(dpi);
+// A fresh engine at the resolution.
+SymbolContext Prepare(int dpi) {
+    SymbolContext symbols;
+    symbols.engine.printresX = symbols.engine.printresY = static_cast<int16_t>(dpi);
+    return symbols;
 }
 
 void Report(benchmark::State& state, const bench::PeakMemory& peak) {
@@ -46,8 +49,8 @@ void OnImage(benchmark::State& state, int dpi, float size, int16_t target) {
     QImage image(side, static_cast<int>(static_cast<float>(dpi) * size) + 4, QImage::Format_RGB32);
     QPainter painter(&image);
     PainterSurface surface(painter);
-    Prepare(dpi);
-    for (auto _ : state) DrawCatalogue(surface, dpi, size, target);
+    SymbolContext symbols = Prepare(dpi);
+    for (auto _ : state) DrawCatalogue(symbols, surface, dpi, size, target);
     Report(state, peak);
 }
 
@@ -64,9 +67,9 @@ void BM_CatalogueInPdf(benchmark::State& state) {
     pdf.setResolution(600);
     QPainter painter(&pdf);
     PainterSurface surface(painter);
-    Prepare(600);
+    SymbolContext symbols = Prepare(600);
     for (auto _ : state) {
-        DrawCatalogue(surface, 600, 2.0f, kTargetPrinter);
+        DrawCatalogue(symbols, surface, 600, 2.0f, kTargetPrinter);
         pdf.newPage();
     }
     Report(state, peak);

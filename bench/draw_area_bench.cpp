@@ -20,9 +20,10 @@
 #include "editor/main_frame.h"
 #include "editor/selection.h"
 #include "editor/title_screen.h"
-#include "platform/dialogs.h"
 #include "platform/frame_window.h"
-#include "platform/message_box.h"
+#include "resources/command_ids.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_message_boxes.h"
 
 namespace {
 
@@ -48,11 +49,12 @@ public:
             if (ctx.shell.clientWidth != clientWidth) std::abort();
         }
         const Sign sign = bench::FullSign();
-        editor_.main().SendCommand(510 + sign.part);
+        editor_.main().SendCommand(cmd::kFirstPart + sign.part);
         // The gallery's first format, the empty one, makes the draw area.
-        editor_.main().SendCommand(2223, reinterpret_cast<intptr_t>(ctx.windows.hWndControl[0]));
+        editor_.main().SendCommand(cmd::kFormatChosen,
+                                   reinterpret_cast<intptr_t>(ctx.windows.hWndControl[0]));
         editor_.main().KillTimer(kDeferredTimer);
-        editor_.main().SendCommand(2226);
+        editor_.main().SendCommand(cmd::kPaintFormat);
         QApplication::processEvents();
         if (!ctx.windows.hWndDrawArea) std::abort();
         ctx.sign = sign;

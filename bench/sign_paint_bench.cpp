@@ -26,11 +26,12 @@ void PaintLoop(benchmark::State& state, bool isLButtonDown) {
     const int height = InchesToPixels(PartHeight(part), part, globalScale);
     QImage image(width, height, QImage::Format_RGB32);
     ColorRef textColor = kBlack;
+    SymbolContext symbols;
     for (auto _ : state) {
         QPainter painter(&image);
         PainterSurface dc(painter);
         PaintSign(dc, {sign, FactoryPalette(), globalScale}, width, height, isLButtonDown,
-                  textColor);
+                  textColor, symbols);
     }
     benchmark::DoNotOptimize(image.constBits());
     state.counters["area_width"] = width;

@@ -36,17 +36,18 @@ Placement PlacementOf(const benchmark::State& state) {
     return state.range(0) == 0 ? Placement{kTargetScreen, 72} : Placement{kTargetPrinter, 600};
 }
 
-void Draw(Surface& surface, const QByteArray& program, const Placement& p) {
-    SymState().printresX = static_cast<int16_t>(p.dpi);
-    SymState().printresY = static_cast<int16_t>(p.dpi);
-    PrintSym(surface, 0.0f, 1.0f, program.constData(), 1.0f, kBlack, p.target);
+void Draw(SymbolState& engine, Surface& surface, const QByteArray& program, const Placement& p) {
+    engine.printresX = static_cast<int16_t>(p.dpi);
+    engine.printresY = static_cast<int16_t>(p.dpi);
+    PrintSym(engine, surface, 0.0f, 1.0f, program.constData(), 1.0f, kBlack, p.target);
 }
 
 // Curve pieces per symbol: the polygon points and stroke lines that are not the program's own
 // moveto and lineto points (all of which are filled, except the one moveto of the stroked arc).
 int64_t PiecesPerSymbol(const QByteArray& program, const Placement& p) {
     RecordingSurface surface;
-    Draw(surface, program, p);
+    SymbolState engine;
+    Draw(engine, surface, program, p);
     int64_t points = 0;
     for (const auto& region : surface.All<RecordedPolygonRegion>())
         points += static_cast<int64_t>(region.points.size());
@@ -64,12 +65,12 @@ void BM_PrintSymOnImage(benchmark::State& state) {
     const bench::PeakMemory peak;
     const QByteArray program = Program();
     const Placement p = PlacementOf(state);
-    ResetSymState();
+    SymbolState engine;
     QImage image(p.dpi, p.dpi, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     PainterSurface surface(painter);
-    for (auto _ : state) Draw(surface, program, p);
+    for (auto _ : state) Draw(engine, surface, program, p);
     Report(state, PiecesPerSymbol(program, p), peak);
 }
 BENCHMARK(BM_PrintSymOnImage)->ArgName("printer")->Arg(0)->Arg(1);
@@ -78,11 +79,11 @@ void BM_PrintSymRecorded(benchmark::State& state) {
     const bench::PeakMemory peak;
     const QByteArray program = Program();
     const Placement p = PlacementOf(state);
-    ResetSymState();
+    SymbolState engine;
     RecordingSurface surface;
     for (auto _ : state) {
         surface.Clear();
-        Draw(surface, program, p);
+        Draw(engine, surface, program, p);
     }
     Report(state, PiecesPerSymbol(program, p), peak);
 }
@@ -91,15 +92,15 @@ BENCHMARK(BM_PrintSymRecorded)->ArgName("printer")->Arg(0)->Arg(1);
 // The flattening alone: a quarter circle of radius 300 device units, 16 pieces.
 void BM_BezierQuarterCircle(benchmark::State& state) {
     const bench::PeakMemory peak;
-    ResetSymState();
+    SymbolState engine;
     RecordingSurface unused;
     const float r = 300.0f, k = 0.5523f * r;
     for (auto _ : state) {
-        SymState().Pts = 0;
-        Bezier(unused, r, 0, r, k, k, r, 0, r, kCollectPoints);
-        benchmark::DoNotOptimize(SymState().PSpts.data());
+        engine.Pts = 0;
+        Bezier(engine, unused, r, 0, r, k, k, r, 0, r, kCollectPoints);
+        benchmark::DoNotOptimize(engine.PSpts.data());
     }
-    Report(state, SymState().Pts, peak);
+    Report(state, engine.Pts, peak);
 }
 BENCHMARK(BM_BezierQuarterCircle);
 

@@ -105,13 +105,13 @@ int RunDraw(const Args& args) {
     image.setDotsPerMeterY(dotsPerMeter);
     image.fill(QtColor(*colors[1]));
     {
-        SymbolState& state = SymState();
+        SymbolState state;
         state.BackColor = *colors[1];
         state.printresX = static_cast<int16_t>(unitsPerInch);
         state.printresY = static_cast<int16_t>(unitsPerInch);
         QPainter painter(&image);
         PainterSurface surface(painter);
-        PrintSym(surface, at->x, at->y, program->c_str(), *size, *colors[0], target);
+        PrintSym(state, surface, at->x, at->y, program->c_str(), *size, *colors[0], target);
     }
 
     if (!SavePng(image, *out, error)) return Fail("draw", error);

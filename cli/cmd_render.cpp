@@ -13,6 +13,7 @@
 #include "paint/sign_painter.h"
 #include "platform/painter_surface.h"
 #include "platform/quoted.h"
+#include "symbols/symbol_context.h"
 
 namespace placardo::cli {
 namespace {
@@ -32,7 +33,9 @@ QImage Render(const Sign& sign, float globalScale, int areaWidth, int areaHeight
     QPainter painter(&image);
     PainterSurface dc(painter);
     ColorRef textColor = kBlack;
-    PaintSign(dc, {sign, FactoryPalette(), globalScale}, areaWidth, areaHeight, false, textColor);
+    SymbolContext symbols;
+    PaintSign(dc, {sign, FactoryPalette(), globalScale}, areaWidth, areaHeight, false, textColor,
+              symbols);
     return image;
 }
 

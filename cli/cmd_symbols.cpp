@@ -13,7 +13,7 @@
 #include "platform/painter_surface.h"
 #include "platform/qt_color.h"
 #include "symbols/interpreter.h"
-#include "symbols/symbol_state.h"
+#include "symbols/symbol_context.h"
 
 namespace placardo::cli {
 namespace {
@@ -71,18 +71,18 @@ std::vector<std::pair<double, double>> Layout(const std::vector<Entry>& entries,
     return at;
 }
 
-void DrawCell(QPainter& painter, Surface& surface, const Entry& e, double left, double top,
-              double dpi) {
+void DrawCell(QPainter& painter, Surface& surface, SymbolContext& symbols, const Entry& e,
+              double left, double top, double dpi) {
     const auto px = [dpi](double inches) { return static_cast<int>(inches * dpi); };
     for (int s = 0; s < 2; ++s) {
         const double panelLeft = left + s * PanelWidth(e);
         painter.fillRect(px(panelLeft), px(top), px(PanelWidth(e)), px(kSymbolSize + 2 * kPad),
                          QtColor(kSchemes[s].background));
-        SymState().BackColor = kSchemes[s].background;
-        GetSymbol(e.index, e.category);
+        symbols.engine.BackColor = kSchemes[s].background;
+        GetSymbol(symbols.catalogue, e.index, e.category);
         const double symbolLeft = panelLeft + (PanelWidth(e) - e.width) / 2;
-        PrintSym(surface, static_cast<float>(symbolLeft),
-                 static_cast<float>(top + kPad + kSymbolSize), Catalogue().CurSymbol,
+        PrintSym(symbols.engine, surface, static_cast<float>(symbolLeft),
+                 static_cast<float>(top + kPad + kSymbolSize), symbols.catalogue.CurSymbol,
                  static_cast<float>(kSymbolSize), kSchemes[s].symbol, kTargetPrinter);
     }
     painter.setPen(Qt::black);
@@ -126,9 +126,10 @@ int RunSymbols(const Args& args) {
         font.setPixelSize(std::max(8, static_cast<int>(0.13 * d)));
         painter.setFont(font);
         PainterSurface surface(painter);
-        SymState().printresX = SymState().printresY = static_cast<int16_t>(dpi);
+        SymbolContext symbols;
+        symbols.engine.printresX = symbols.engine.printresY = static_cast<int16_t>(dpi);
         for (size_t i = 0; i < entries.size(); ++i)
-            DrawCell(painter, surface, entries[i], at[i].first, at[i].second, d);
+            DrawCell(painter, surface, symbols, entries[i], at[i].first, at[i].second, d);
     }
     std::string error;
     if (!SavePng(sheet, *out, error)) return Fail("symbols", error);

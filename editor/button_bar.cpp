@@ -3,6 +3,8 @@
 #include <QKeySequence>
 #include <QPushButton>
 
+#include "resources/command_ids.h"
+
 namespace placardo {
 namespace {
 
@@ -19,10 +21,13 @@ constexpr int kOtherModes = (1 << 0) | (1 << 1) | (1 << 3);
 constexpr int kOpenBatch = 1 << 3;
 
 constexpr BarButton kButtons[] = {
-    {"&Create Batch", 5, 90, 410, kTextFileBatch}, {"&Close", 5, 60, 604, kOtherModes},
-    {"&Save", 70, 60, 603, kOtherModes},           {"&Next", 135, 60, 406, kOtherModes},
-    {"&Previous", 200, 60, 407, kOpenBatch},       {"&New", 265, 60, 408, kOpenBatch},
-    {"&Delete", 330, 60, 409, kOpenBatch},
+    {"&Create Batch", 5, 90, cmd::kCreateBatch, kTextFileBatch},
+    {"&Close", 5, 60, cmd::kCloseBatch, kOtherModes},
+    {"&Save", 70, 60, cmd::kSaveBatch, kOtherModes},
+    {"&Next", 135, 60, cmd::kNext, kOtherModes},
+    {"&Previous", 200, 60, cmd::kPrevious, kOpenBatch},
+    {"&New", 265, 60, cmd::kNewSign, kOpenBatch},
+    {"&Delete", 330, 60, cmd::kDelete, kOpenBatch},
 };
 
 constexpr int kButtonTop = 1;

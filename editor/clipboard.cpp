@@ -1,90 +1,47 @@
 #include "editor/clipboard.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "editor/editor_context.h"
 #include "editor/element_limits.h"
 #include "editor/selection.h"
 #include "model/sign_check.h"
+#include "model/sign_elements.h"
+#include "resources/command_ids.h"
 
 namespace placardo {
 namespace {
 
-template <std::size_t N>
-void CopyField(char (&to)[N], const char (&from)[N]) {
-    std::memcpy(to, from, N);
-}
-
 void StoreLine(EditorContext& ctx, int i) {
-    UndoBlock& b = ctx.undo;
-    const Sign& s = ctx.sign;
-    b.kind = kHeldLine;
-    b.lineSize = s.lineSize[i];
-    b.lineWeight = s.lineWeight[i];
-    b.lineItalic = s.lineItalic[i];
-    b.lineMargin = s.lineMargin[i];
-    b.lineBaseline = s.lineBaseline[i];
-    b.lineJustify = s.lineJustify[i];
-    CopyField(b.lineColor, s.lineColor[i]);
-    CopyField(b.lineText, s.lineText[i]);
-    CopyField(b.lineFont, s.lineFont[i]);
-    ctx.area.gAlign = s.lineJustify[i];
+    ctx.undo.kind = kHeldLine;
+    CopyElement(ElementKind::Line, ctx.undo.held, 0, ctx.sign, i);
+    ctx.area.gAlign = ctx.sign.lineJustify[i];
 }
 
 void StoreSymbol(EditorContext& ctx, int i) {
-    UndoBlock& b = ctx.undo;
-    const Sign& s = ctx.sign;
-    b.kind = kHeldSymbol;
-    b.symbolSize = s.symbolSize[i];
-    b.symbolMargin = s.symbolMargin[i];
-    b.symbolBaseline = s.symbolBaseline[i];
-    b.symbolJustify = s.symbolJustify[i];
-    b.symbolIndex = s.symbolIndex[i];
-    b.symbolCategory = s.symbolCategory[i];
-    CopyField(b.symbolColor, s.symbolColor[i]);
-    ctx.area.gAlign = s.symbolJustify[i];
+    ctx.undo.kind = kHeldSymbol;
+    CopyElement(ElementKind::Symbol, ctx.undo.held, 0, ctx.sign, i);
+    ctx.area.gAlign = ctx.sign.symbolJustify[i];
 }
 
 void StoreRule(EditorContext& ctx, int i) {
-    UndoBlock& b = ctx.undo;
-    b.kind = kHeldRule;
-    b.rule = ctx.sign.rules[i];
-    b.rule.selected = 0;
-    CopyField(b.ruleColor, ctx.sign.ruleColor[i]);
+    ctx.undo.kind = kHeldRule;
+    CopyElement(ElementKind::Rule, ctx.undo.held, 0, ctx.sign, i);
+    ctx.undo.held.rules[0].selected = 0;
 }
 
 // Line `to` takes every field of line `from`, and its frame.
 void MoveLine(EditorContext& ctx, int to, int from) {
-    Sign& s = ctx.sign;
-    s.lineMargin[to] = s.lineMargin[from];
-    s.lineBaseline[to] = s.lineBaseline[from];
-    s.lineSize[to] = s.lineSize[from];
-    s.lineJustify[to] = s.lineJustify[from];
-    s.lineWeight[to] = s.lineWeight[from];
-    s.lineItalic[to] = s.lineItalic[from];
-    CopyField(s.lineText[to], s.lineText[from]);
-    CopyField(s.lineFont[to], s.lineFont[from]);
-    CopyField(s.lineColor[to], s.lineColor[from]);
+    CopyElement(ElementKind::Line, ctx.sign, to, ctx.sign, from);
     ctx.selection.ButtonRect[to] = ctx.selection.ButtonRect[from];
 }
 
 void MoveSymbol(EditorContext& ctx, int to, int from) {
-    Sign& s = ctx.sign;
-    s.symbolMargin[to] = s.symbolMargin[from];
-    s.symbolBaseline[to] = s.symbolBaseline[from];
-    s.symbolSize[to] = s.symbolSize[from];
-    s.symbolJustify[to] = s.symbolJustify[from];
-    s.symbolCategory[to] = s.symbolCategory[from];
-    s.symbolIndex[to] = s.symbolIndex[from];
-    CopyField(s.symbolColor[to], s.symbolColor[from]);
+    CopyElement(ElementKind::Symbol, ctx.sign, to, ctx.sign, from);
     ctx.selection.SymbolRect[to] = ctx.selection.SymbolRect[from];
 }
 
-void MoveRule(Sign& s, int to, int from) {
-    s.rules[to] = s.rules[from];
-    CopyField(s.ruleColor[to], s.ruleColor[from]);
-}
+void MoveRule(Sign& s, int to, int from) { CopyElement(ElementKind::Rule, s, to, s, from); }
 
 void CutLine(EditorContext& ctx, int i) {
     StoreLine(ctx, i);
@@ -134,16 +91,9 @@ DeviceRect RuleArea(const EditorContext& ctx, const Rule& r) {
 // Appends the line held with its anchor at (margin, baseline) and makes it the only selected
 // line.
 DeviceRect AppendLine(EditorContext& ctx, float margin, float baseline) {
-    const UndoBlock& b = ctx.undo;
     Sign& s = ctx.sign;
     const int n = LineCount(s);
-    s.lineSize[n] = b.lineSize;
-    s.lineWeight[n] = b.lineWeight;
-    s.lineItalic[n] = b.lineItalic;
-    s.lineJustify[n] = b.lineJustify;
-    CopyField(s.lineColor[n], b.lineColor);
-    CopyField(s.lineText[n], b.lineText);
-    CopyField(s.lineFont[n], b.lineFont);
+    CopyElement(ElementKind::Line, s, n, ctx.undo.held, 0);
     s.lineMargin[n] = margin;
     s.lineBaseline[n] = baseline;
     ctx.shell.curEditLine = static_cast<int16_t>(n);
@@ -155,14 +105,9 @@ DeviceRect AppendLine(EditorContext& ctx, float margin, float baseline) {
 }
 
 DeviceRect AppendSymbol(EditorContext& ctx, float margin, float baseline) {
-    const UndoBlock& b = ctx.undo;
     Sign& s = ctx.sign;
     const int n = SymbolCount(s);
-    s.symbolSize[n] = b.symbolSize;
-    s.symbolIndex[n] = b.symbolIndex;
-    s.symbolJustify[n] = b.symbolJustify;
-    s.symbolCategory[n] = b.symbolCategory;
-    CopyField(s.symbolColor[n], b.symbolColor);
+    CopyElement(ElementKind::Symbol, s, n, ctx.undo.held, 0);
     s.symbolMargin[n] = margin;
     s.symbolBaseline[n] = baseline;
     ctx.shell.curEditSymbol = static_cast<int16_t>(n);
@@ -177,8 +122,8 @@ DeviceRect AppendSymbol(EditorContext& ctx, float margin, float baseline) {
 DeviceRect AppendRule(EditorContext& ctx, const Rule& placed) {
     Sign& s = ctx.sign;
     const int n = RuleCount(s);
+    CopyElement(ElementKind::Rule, s, n, ctx.undo.held, 0);
     s.rules[n] = placed;
-    CopyField(s.ruleColor[n], ctx.undo.ruleColor);
     ctx.shell.curEditRule = static_cast<int16_t>(n);
     s.numRules = static_cast<int16_t>(n + 1);
     for (Rule& r : s.rules) r.selected = 0;
@@ -195,7 +140,7 @@ void CutText(EditorContext& ctx) {
     if (const int i = GetCurRule(ctx); i >= 0) CutRule(ctx, i);
     const Sign& s = ctx.sign;
     if (LineCount(s) + SymbolCount(s) + RuleCount(s) == 0 && ctx.windows.ghMenu)
-        ctx.windows.ghMenu->Enable(507, MenuBy::Command, false);
+        ctx.windows.ghMenu->Enable(cmd::kEditAll, MenuBy::Command, false);
 }
 
 void CopyElement(EditorContext& ctx) {
@@ -225,7 +170,7 @@ DeviceRect PasteElement(EditorContext& ctx, int x, int y) {
             break;
         default: {
             // Its top-left corner at the point, its size kept.
-            const Rule& held = ctx.undo.rule;
+            const Rule& held = ctx.undo.held.rules[0];
             area = AppendRule(
                 ctx, {yIn, yIn + (held.bottom - held.top), xIn, xIn + (held.right - held.left), 0});
             break;
@@ -242,11 +187,11 @@ DeviceRect UndoCut(EditorContext& ctx) {
     if (!RoomForOneMore(ctx, ctx.undo.kind)) return {0, 0, 0, 0};
     switch (b.kind) {
         case kHeldLine:
-            return AppendLine(ctx, b.lineMargin, b.lineBaseline);
+            return AppendLine(ctx, b.held.lineMargin[0], b.held.lineBaseline[0]);
         case kHeldSymbol:
-            return AppendSymbol(ctx, b.symbolMargin, b.symbolBaseline);
+            return AppendSymbol(ctx, b.held.symbolMargin[0], b.held.symbolBaseline[0]);
         default:
-            return AppendRule(ctx, b.rule);
+            return AppendRule(ctx, b.held.rules[0]);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "editor/main_frame.h"
 #include "editor/selection.h"
 #include "model/sign_check.h"
+#include "resources/command_ids.h"
 
 namespace placardo {
 namespace {
@@ -32,14 +33,14 @@ void RepaintArea(EditorContext& ctx) {
 }  // namespace
 
 void RunAdd(EditorContext& ctx, int id) {
-    if (!RoomForOneMore(ctx, id - 701)) return;
-    const ElementKind& kind = kKinds[id - 701];
+    if (!RoomForOneMore(ctx, id - cmd::kAddText)) return;
+    const ElementKind& kind = kKinds[id - cmd::kAddText];
     int16_t& count = ctx.sign.*kind.count;
     ctx.shell.*kind.current = count;
     ++count;
     if (kind.run(ctx, ctx.windows.hWndMainFrame)) {
         kind.select(ctx);
-        if (ctx.windows.ghMenu) ctx.windows.ghMenu->Enable(507, MenuBy::Command, true);
+        if (ctx.windows.ghMenu) ctx.windows.ghMenu->Enable(cmd::kEditAll, MenuBy::Command, true);
     } else {
         --count;
     }

@@ -5,6 +5,7 @@
 #include "editor/editor_context.h"
 #include "editor/gallery/gallery.h"
 #include "editor/main_frame.h"
+#include "resources/command_ids.h"
 
 namespace placardo {
 
@@ -20,7 +21,7 @@ void RunFormatChosen(EditorContext& ctx, intptr_t window) {
     if (index < 0) return;
     ctx.gallery.symbolSelect = static_cast<int16_t>(index);
     KillControl(ctx);
-    ctx.shell.timerAction = 2;
+    ctx.shell.timerCommand = cmd::kPaintFormat;
     ctx.windows.hWndMainFrame->SetTimer(kDeferredTimer, kDeferredDelayMs);
 }
 

@@ -1,8 +1,8 @@
-// Print (400), Print Preview (901), Page Alignment (403) and Print Batch (606): the print jobs,
-// the sheet before it is printed, and the margins' correction.
+// Print, Print Preview, Page Alignment and Print Batch: the print jobs, the sheet before it is
+// printed, and the margins' correction.
 
-#include "batch/batch_dialogs.h"
 #include "batch/batch_store.h"
+#include "batch/dialogs/batch_dialogs.h"
 #include "batch/record_store.h"
 #include "editor/batch/batch_commands.h"
 #include "editor/commands.h"

@@ -15,11 +15,12 @@
 #include "editor/sign_windows.h"
 #include "editor/title_screen.h"
 #include "model/parts.h"
+#include "resources/command_ids.h"
 
 namespace placardo {
 
 void RunPart(EditorContext& ctx, int id) {
-    const int p = id - 510;
+    const int p = id - cmd::kFirstPart;
     ShellState& shell = ctx.shell;
     MainFrame* main = ctx.windows.hWndMainFrame;
     CheckItem(ctx, id);
@@ -34,7 +35,7 @@ void RunPart(EditorContext& ctx, int id) {
     const int x = CentreOffset(shell.clientWidth, shell.areaWidth);
     const int y = CentreOffset(shell.clientHeight, shell.areaHeight);
     DestroySignWindows(ctx);
-    RunEmptyState(ctx, 7000);
+    RunEmptyState(ctx, cmd::kEmptyState);
     if (shell.batchMode != 0)
         ctx.windows.hButtonBar = new ButtonBar(
             main, shell.clientWidth, shell.clientHeight - kButtonBarHeight, shell.batchMode);
@@ -54,18 +55,18 @@ void RunPart(EditorContext& ctx, int id) {
 void RunClose(EditorContext& ctx, int id) {
     (void)id;
     DestroySignWindows(ctx);
-    RunEmptyState(ctx, 7000);
+    RunEmptyState(ctx, cmd::kEmptyState);
     if (MainFrame* main = ctx.windows.hWndMainFrame) main->Invalidate();
 }
 
 void RunFirstPart(EditorContext& ctx, int id) {
     (void)id;
     ctx.shell.isFirstScreen = 0;
-    if (TitleScreen* title = ctx.windows.hWndFirstScreen) title->Destroy();
-    ctx.windows.hWndFirstScreen = nullptr;
-    RunEmptyState(ctx, 7000);
+    DestroyWindow(ctx.windows.hWndFirstScreen);
+    RunEmptyState(ctx, cmd::kEmptyState);
     OfferLeftOverBatches(ctx);
-    if (RunTextPartDialog(ctx, ctx.windows.hWndMainFrame)) RunPart(ctx, 510 + ctx.shell.partSelect);
+    if (RunTextPartDialog(ctx, ctx.windows.hWndMainFrame))
+        RunPart(ctx, cmd::kFirstPart + ctx.shell.partSelect);
 }
 
 void RunEmptyState(EditorContext& ctx, int id) {

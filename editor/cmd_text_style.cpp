@@ -4,8 +4,10 @@
 #include "editor/draw_area.h"
 #include "editor/editor_context.h"
 #include "editor/selection.h"
+#include "model/line_style.h"
 #include "model/text_codec.h"
 #include "print/line_fit.h"
+#include "resources/command_ids.h"
 
 namespace placardo {
 namespace {
@@ -21,10 +23,7 @@ void RunStyle(EditorContext& ctx, int id) {
     const int line = GetCurButton(ctx);
     if (line < 0) return;
     ctx.shell.curEditLine = static_cast<int16_t>(line);
-    const bool bold = id == 302 || id == 304;
-    const bool italic = id == 303 || id == 304;
-    ctx.sign.lineWeight[line] = bold ? 900 : 400;
-    ctx.sign.lineItalic[line] = italic ? 1 : 0;
+    SetLineStyle(ctx.sign, line, id - cmd::kStylePlain);
     RepaintLine(ctx);
 }
 

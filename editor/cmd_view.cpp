@@ -1,7 +1,5 @@
 // The unit of display and leaving the program.
 
-#include <QCoreApplication>
-
 #include "editor/batch/batch_commands.h"
 #include "editor/commands.h"
 #include "editor/draw_area.h"
@@ -10,15 +8,16 @@
 #include "editor/menu_states.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
+#include "resources/command_ids.h"
 
 namespace placardo {
 
 void RunUnits(EditorContext& ctx, int id) {
-    const bool inches = id == 529;
+    const bool inches = id == cmd::kInches;
     ctx.shell.IsInch = inches ? 1 : 0;
     if (Menu* menu = ctx.windows.ghMenu.get()) {
-        menu->Check(529, MenuBy::Command, inches);
-        menu->Check(530, MenuBy::Command, !inches);
+        menu->Check(cmd::kInches, MenuBy::Command, inches);
+        menu->Check(cmd::kMetric, MenuBy::Command, !inches);
     }
     LoadSignMenu(ctx, inches ? inchMenu : metricMenu);
     std::string error;
@@ -38,7 +37,7 @@ void RunExit(EditorContext& ctx, int id) {
     (void)id;
     if (!StoreSignBeforeExit(ctx)) return;
     // Like posting the quit message: the loop ends once this command returns.
-    QCoreApplication::exit(0);
+    ctx.quit();
 }
 
 }  // namespace placardo

@@ -51,18 +51,18 @@ std::vector<DeviceRect> DragTo(EditorContext& ctx, int x, int y) {
         s.lineBaseline[focus] = yIn;
         MoveFrame(ctx, ctx.selection.ButtonRect[focus], x, y);
         areas.push_back(LineArea(ctx, focus));
-    } else if (focus >= 30 && focus < 30 + kMaxSymbols) {
-        ElementFrame& f = ctx.selection.SymbolRect[focus - 30];
+    } else if (focus >= kSymbolFocus && focus < kSymbolFocus + kMaxSymbols) {
+        ElementFrame& f = ctx.selection.SymbolRect[focus - kSymbolFocus];
         std::vector<DeviceRect> old;
         SymbolCorners(f, old);
-        s.symbolMargin[focus - 30] = xIn;
-        s.symbolBaseline[focus - 30] = yIn;
+        s.symbolMargin[focus - kSymbolFocus] = xIn;
+        s.symbolBaseline[focus - kSymbolFocus] = yIn;
         MoveFrame(ctx, f, x, y);
         // The picture stays where it was; only its corner marks follow.
         SymbolCorners(f, areas);
         areas.insert(areas.end(), old.begin(), old.end());
-    } else if (focus >= 40 && focus < 40 + kMaxRules) {
-        Rule& r = s.rules[focus - 40];
+    } else if (focus >= kRuleFocus && focus < kRuleFocus + kMaxRules) {
+        Rule& r = s.rules[focus - kRuleFocus];
         areas.push_back(RuleArea(ctx, r));
         const float width = r.right - r.left;
         const float height = r.bottom - r.top;

@@ -15,6 +15,7 @@
 #include "model/sign_check.h"
 #include "paint/sign_painter.h"
 #include "platform/cursor.h"
+#include "platform/surface.h"
 
 namespace placardo {
 namespace {
@@ -29,7 +30,7 @@ DrawArea::DrawArea(EditorContext& ctx, Window* mainFrame)
 void DrawArea::OnPaint(Surface& surface) {
     ShellState& shell = ctx_.shell;
     PaintSign(surface, ctx_.View(), shell.areaWidth, shell.areaHeight, ctx_.area.isLButtonDown != 0,
-              shell.TextColor);
+              shell.TextColor, ctx_.symbols);
     ctx_.area.symbolsLeftOut |= ctx_.area.isLButtonDown != 0;
     {
         WindowDC main(main_);
@@ -48,7 +49,7 @@ void DrawArea::PaintHeader() {
         main.TextOut((shell.clientWidth - main.GetTextExtent(number).width) / 2, 3, number);
     }
     const LogicalFont previous =
-        main.SelectFont({TruncToDevice(shell.globalScale * 15.0), 900, false, "Arial"});
+        main.SelectFont({TruncToDevice(shell.globalScale * 15.0), kWeightBold, false, "Arial"});
     const int part = shell.partSelect >= 0 && shell.partSelect < kNumParts ? shell.partSelect : 0;
     shell.szPartSize = shell.IsInch ? partSize[part] : partSizeM[part];
     // The old label in white first: a shorter new one must not leave its tail.

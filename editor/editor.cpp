@@ -5,10 +5,8 @@
 
 #include "editor/batch/batch_commands.h"
 #include "editor/main_frame.h"
-#include "model/catalogue.h"
 #include "platform/frame_window.h"
 #include "resources/icons.h"
-#include "symbols/symbol_state.h"
 
 namespace placardo {
 
@@ -16,10 +14,6 @@ Editor::Editor(MessageBoxes& boxes, Dialogs& dialogs, const QString& settingsFil
     : ctx_(boxes, dialogs, settingsFile),
       frame_(std::make_unique<FrameWindow>(QString::fromLatin1(kCaption))),
       main_(new MainFrame(ctx_, frame_.get())) {
-    // The symbol engine and the catalogue keep their last results between calls: a new editor
-    // starts from none.
-    ResetSymState();
-    ResetCatalogue();
     if (const char* const* icon = FindIcon("Placardo")) frame_->setWindowIcon(QIcon(QPixmap(icon)));
     ctx_.windows.frame = frame_.get();
     frame_->SetClient(main_);

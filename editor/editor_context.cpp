@@ -1,10 +1,13 @@
 #include "editor/editor_context.h"
 
+#include <QCoreApplication>
+
 #include "editor/main_frame.h"
 #include "model/device_units.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "platform/message_box.h"
+#include "resources/command_ids.h"
 
 namespace placardo {
 
@@ -14,8 +17,10 @@ EditorContext::EditorContext(MessageBoxes& messageBoxes, Dialogs& modalDialogs, 
       colors(FactoryPalette()),
       boxes(messageBoxes),
       dialogs(modalDialogs),
-      settingsFile(std::move(settings)) {
-    for (int i = 0; i < kNumPartMenuIds; ++i) shell.partMenuId[i] = static_cast<int16_t>(510 + i);
+      settingsFile(std::move(settings)),
+      quit([] { QCoreApplication::exit(0); }) {
+    for (int i = 0; i < kNumPartMenuIds; ++i)
+        shell.partMenuId[i] = static_cast<int16_t>(cmd::kFirstPart + i);
 }
 
 float EditorContext::ToPixelsF(float inches) const {

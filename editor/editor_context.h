@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,8 @@
 #include "platform/menu.h"
 #include "platform/message_box.h"
 #include "platform/surface.h"
+#include "resources/command_ids.h"
+#include "symbols/symbol_context.h"
 
 class QWidget;
 
@@ -59,7 +62,7 @@ struct ShellState {
     int16_t baseWSize = kBaseWSize;
     int16_t baseHSize = kBaseHSize;
     int16_t batchMode = 0;
-    int16_t timerAction = 0;
+    int timerCommand = cmd::kOpenBatchDeferred;  // what the deferred-command timer sends
     int clientWidth = 0;
     int clientHeight = 0;
     int areaWidth = 0;
@@ -72,6 +75,11 @@ struct ShellState {
     int16_t isCopying = 0;
     const char* szPartSize = nullptr;
 };
+
+// The element curFocus grips: a line by its index, a symbol or a rule by its index past these;
+// -1 for none.
+inline constexpr int kSymbolFocus = 30;
+inline constexpr int kRuleFocus = 40;
 
 struct DrawAreaState {
     int16_t curFocus = -1;
@@ -113,24 +121,8 @@ struct UndoBlock {
     int16_t operation = kUndoCut;
     int16_t kind = kHeldLine;
     int16_t undoable = 0;  // 1 while UnDo may act
-    Rule rule = {};        // its selected word is not used
-    float lineMargin = 0.0f;
-    float lineBaseline = 0.0f;
-    float lineSize = 0.0f;
-    int16_t lineJustify = 0;
-    float symbolMargin = 0.0f;
-    float symbolBaseline = 0.0f;
-    float symbolSize = 0.0f;
-    int16_t symbolCategory = 0;
-    int16_t symbolJustify = 0;
-    char lineText[kTextWidth] = {};
-    char lineFont[kFontWidth] = {};
-    char lineColor[kColorWidth] = {};
-    char symbolColor[kColorWidth] = {};
-    char ruleColor[kColorWidth] = {};
-    int16_t lineWeight = 0;
-    int16_t lineItalic = 0;
-    int16_t symbolIndex = 0;
+    // Each kind's element at index 0 of its fields; a held rule's selected word is 0.
+    Sign held = EmptySign();
 };
 
 // The colour dialog's caller protocol: the name going in and the name it leaves.
@@ -160,7 +152,8 @@ struct EditorContext {
     DrawAreaState area;
     SelectionState selection;
     GalleryState gallery;
-    UndoBlock undo;  // lpUndo
+    UndoBlock undo;         // lpUndo
+    SymbolContext symbols;  // the symbol engine, the catalogue's last results, the cut programs
     ColorChoice color;
     EditorWindows windows;
     BatchFiles batch;
@@ -170,6 +163,9 @@ struct EditorContext {
     QString settingsFile;                    // "Placardo.ini"
     bool settingsUnwritableShown = false;    // said once a session, not at every unit switch
     int progressDelayMs = kProgressDelayMs;  // long work shows its progress after this
+    // How Exit ends the program: the application's loop, or what a test puts in its place, since
+    // an exit told to no running loop would end every modal loop opened after it.
+    std::function<void()> quit;
 
     SignView View() const { return {sign, colors, shell.globalScale}; }
     // v x 72 x scale[part] x globalScale, not yet truncated.

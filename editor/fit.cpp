@@ -6,6 +6,7 @@
 #include "model/device_units.h"
 #include "model/parts.h"
 #include "platform/qt_font.h"
+#include "platform/surface.h"
 
 namespace placardo {
 namespace {
@@ -21,7 +22,7 @@ bool Fits(float length, int room) {
 }  // namespace
 
 int ReadoutTextHeight(float globalScale) {
-    const LogicalFont font{TruncToDevice(globalScale * 12.0), 400, false, "Arial"};
+    const LogicalFont font{TruncToDevice(globalScale * 12.0), kWeightPlain, false, "Arial"};
     return ExtentOf(QtFontFor(font), "888").height;
 }
 

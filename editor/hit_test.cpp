@@ -42,8 +42,8 @@ int GetButtonRect(EditorContext& ctx, int x, int y) {
 }
 
 int GetSymbolRect(EditorContext& ctx, int x, int y) {
-    return HitFrames(ctx, ctx.selection.SymbolRect, kMaxSymbols, 30, ctx.sign.symbolMargin,
-                     ctx.sign.symbolBaseline, x, y);
+    return HitFrames(ctx, ctx.selection.SymbolRect, kMaxSymbols, kSymbolFocus,
+                     ctx.sign.symbolMargin, ctx.sign.symbolBaseline, x, y);
 }
 
 int GetRuleRect(EditorContext& ctx, int x, int y) {
@@ -54,7 +54,7 @@ int GetRuleRect(EditorContext& ctx, int x, int y) {
         const int top = ctx.ToPixels(r.top);
         if (!Inside(x, y, left, top, ctx.ToPixels(r.right), ctx.ToPixels(r.bottom))) continue;
         r.selected = 1;
-        Grip(ctx, 40 + i, x, y, left, top, r.left, r.top);
+        Grip(ctx, kRuleFocus + i, x, y, left, top, r.left, r.top);
         return i;
     }
     return kMaxRules;

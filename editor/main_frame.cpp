@@ -15,7 +15,7 @@
 #include "model/sign_check.h"
 #include "platform/font_families.h"
 #include "platform/profile.h"
-#include "symbols/symbol_state.h"
+#include "resources/command_ids.h"
 
 namespace placardo {
 namespace {
@@ -38,7 +38,6 @@ void MainFrame::Create() {
     ctx_.fonts = BuildFontList(InstalledFontFamilies());
     InitSign(ctx_.sign, ctx_.fonts.curFont);
     ApplyStartupColors(ctx_.sign);
-    SymState().BackColor = kWhite;
     // A two-byte buffer: one character of the value is read.
     ctx_.shell.IsInch = Atoi(Profile::Read(ctx_.settingsFile).Get("View", "IsInch", "1", 2));
     auto* title = new TitleScreen(ctx_, this);
@@ -87,8 +86,8 @@ void MainFrame::Layout() {
 }
 
 void MainFrame::OnCommand(int id, intptr_t param) {
-    if (id >= kFirstFontCommand) {
-        RunFontCommand(ctx_, id - kFirstFontCommand);
+    if (id >= cmd::kFirstFont) {
+        RunFontCommand(ctx_, id - cmd::kFirstFont);
         return;
     }
     RunCommand(ctx_, id, param);
@@ -99,7 +98,7 @@ bool MainFrame::OnClose() { return StoreSignBeforeExit(ctx_); }
 void MainFrame::OnTimer(int id) {
     if (id != kDeferredTimer) return;
     KillTimer(kDeferredTimer);
-    SendCommand(2224 + ctx_.shell.timerAction);
+    SendCommand(ctx_.shell.timerCommand);
 }
 
 }  // namespace placardo

@@ -14,7 +14,6 @@ struct EditorContext;
 
 inline constexpr int kDeferredTimer = 275;
 inline constexpr int kDeferredDelayMs = 500;
-inline constexpr int kFirstFontCommand = 10000;
 
 class MainFrame final : public Window {
 public:

@@ -7,6 +7,7 @@
 #include "editor/main_frame.h"
 #include "platform/frame_window.h"
 #include "platform/menu.h"
+#include "resources/command_ids.h"
 #include "resources/menus.h"
 
 namespace placardo {
@@ -28,42 +29,79 @@ constexpr MenuBy C = MenuBy::Command;
 constexpr MenuBy P = MenuBy::Position;
 
 constexpr MenuChange kEmpty[] = {
-    {kBar, 1, P, false},   {kBar, 2, P, false},   {kBar, 4, P, false},   {kBar, 5, P, false},
-    {kBar, 3, P, true},    {kBar, 604, C, false}, {kBar, 603, C, false}, {kBar, 605, C, false},
-    {kBar, 402, C, false}, {kBar, 400, C, false}, {kBar, 911, C, false}, {kBar, 901, C, false}, {kBar, 405, C, false},
-    {kBar, 606, C, true},
+    {kBar, 1, P, false},
+    {kBar, 2, P, false},
+    {kBar, 4, P, false},
+    {kBar, 5, P, false},
+    {kBar, 3, P, true},
+    {kBar, cmd::kCloseBatch, C, false},
+    {kBar, cmd::kSaveBatch, C, false},
+    {kBar, cmd::kSaveBatchAs, C, false},
+    {kBar, cmd::kSave, C, false},
+    {kBar, cmd::kPrint, C, false},
+    {kBar, cmd::kExport, C, false},
+    {kBar, cmd::kPrintPreview, C, false},
+    {kBar, cmd::kClose, C, false},
+    {kBar, cmd::kPrintBatch, C, true},
 };
 
 constexpr MenuChange kSign[] = {
-    {kBar, 0, P, true}, {kBar, 1, P, true},    {kBar, 2, P, true},    {kBar, 4, P, true},
-    {kBar, 5, P, true}, {kBar, 506, C, false}, {kBar, 528, C, false}, {kBar, 527, C, false},
-    {1, 4, P, false},   {kBar, 507, C, false}, {kBar, 801, C, false}, {2, 0, P, false},
-    {2, 1, P, false},   {kBar, 400, C, true},  {kBar, 911, C, true}, {kBar, 901, C, true},
+    {kBar, 0, P, true},
+    {kBar, 1, P, true},
+    {kBar, 2, P, true},
+    {kBar, 4, P, true},
+    {kBar, 5, P, true},
+    {kBar, cmd::kCut, C, false},
+    {kBar, cmd::kPaste, C, false},
+    {kBar, cmd::kUndo, C, false},
+    {1, 4, P, false},
+    {kBar, cmd::kEditAll, C, false},
+    {kBar, cmd::kForeground, C, false},
+    {2, 0, P, false},
+    {2, 1, P, false},
+    {kBar, cmd::kPrint, C, true},
+    {kBar, cmd::kExport, C, true},
+    {kBar, cmd::kPrintPreview, C, true},
 };
 
 constexpr MenuChange kSignInBatch[] = {
-    {kBar, 3, P, false},   {kBar, 604, C, true}, {kBar, 606, C, false}, {kBar, 602, C, false},
-    {kBar, 601, C, false}, {kBar, 603, C, true}, {kBar, 605, C, true},
+    {kBar, 3, P, false},
+    {kBar, cmd::kCloseBatch, C, true},
+    {kBar, cmd::kPrintBatch, C, false},
+    {kBar, cmd::kOpenBatch, C, false},
+    {kBar, cmd::kNewBatch, C, false},
+    {kBar, cmd::kSaveBatch, C, true},
+    {kBar, cmd::kSaveBatchAs, C, true},
 };
 
 constexpr MenuChange kSignSingle[] = {
-    {kBar, 402, C, true},
-    {kBar, 405, C, true},
+    {kBar, cmd::kSave, C, true},
+    {kBar, cmd::kClose, C, true},
 };
 
 constexpr MenuChange kBatchOpened[] = {
-    {kBar, 602, C, false}, {kBar, 601, C, false}, {kBar, 603, C, true}, {kBar, 605, C, true},
-    {kBar, 606, C, false}, {kBar, 400, C, true},  {kBar, 911, C, true}, {kBar, 901, C, true}, {kBar, 4, P, false},
+    {kBar, cmd::kOpenBatch, C, false},
+    {kBar, cmd::kNewBatch, C, false},
+    {kBar, cmd::kSaveBatch, C, true},
+    {kBar, cmd::kSaveBatchAs, C, true},
+    {kBar, cmd::kPrintBatch, C, false},
+    {kBar, cmd::kPrint, C, true},
+    {kBar, cmd::kExport, C, true},
+    {kBar, cmd::kPrintPreview, C, true},
+    {kBar, 4, P, false},
 };
 
 constexpr MenuChange kNewBatch[] = {
-    {kBar, 602, C, false}, {kBar, 601, C, false}, {kBar, 603, C, false}, {kBar, 605, C, false},
-    {kBar, 606, C, false}, {kBar, 400, C, false}, {kBar, 911, C, false}, {kBar, 901, C, false},
+    {kBar, cmd::kOpenBatch, C, false},  {kBar, cmd::kNewBatch, C, false},
+    {kBar, cmd::kSaveBatch, C, false},  {kBar, cmd::kSaveBatchAs, C, false},
+    {kBar, cmd::kPrintBatch, C, false}, {kBar, cmd::kPrint, C, false},
+    {kBar, cmd::kExport, C, false},         {kBar, cmd::kPrintPreview, C, false},
 };
 
 constexpr MenuChange kBatchClosed[] = {
-    {kBar, 602, C, true},  {kBar, 601, C, true},  {kBar, 606, C, true},
-    {kBar, 603, C, false}, {kBar, 605, C, false},
+    {kBar, cmd::kOpenBatch, C, true},    {kBar, cmd::kNewBatch, C, true},
+    {kBar, cmd::kPrintBatch, C, true},   {kBar, cmd::kSaveBatch, C, false},
+    {kBar, cmd::kSaveBatchAs, C, false},
 };
 
 constexpr MenuChange kFormatOff[] = {
@@ -89,18 +127,18 @@ constexpr MenuChange kFormatChosenInBatch[] = {
 };
 
 constexpr MenuChange kCut[] = {
-    {kBar, 527, C, true},
+    {kBar, cmd::kUndo, C, true},
 };
 
 constexpr MenuChange kCopied[] = {
-    {kBar, 506, C, false},
-    {kBar, 528, C, true},
-    {kBar, 527, C, true},
+    {kBar, cmd::kCut, C, false},
+    {kBar, cmd::kPaste, C, true},
+    {kBar, cmd::kUndo, C, true},
     {1, 4, P, false},
 };
 
 constexpr MenuChange kUndone[] = {
-    {kBar, 527, C, false},
+    {kBar, cmd::kUndo, C, false},
 };
 
 template <std::size_t N>
@@ -175,19 +213,19 @@ void LoadMainMenu(EditorContext& ctx) {
     if (!source) throw std::logic_error("the menu template \"SignMainMenu\" is missing");
     ctx.windows.ghMenu = Menu::FromTemplate(*source);
     Menu& menu = *ctx.windows.ghMenu;
-    menu.Delete(308, MenuBy::Command);
+    menu.Delete(cmd::kFontPlaceholder, MenuBy::Command);
     if (Menu* text = menu.GetSubMenu(2))
         if (Menu* fonts = text->GetSubMenu(0)) {
             const std::vector<std::string_view> faces = ctx.fonts.Faces();
             for (std::size_t n = 0; n < faces.size(); ++n)
-                fonts->Append(10000 + static_cast<int>(n), std::string(faces[n]));
+                fonts->Append(cmd::kFirstFont + static_cast<int>(n), std::string(faces[n]));
         }
     if (ctx.shell.IsInch == 1) {
         LoadSignMenu(ctx, inchMenu);
-        menu.Check(529, MenuBy::Command, true);
+        menu.Check(cmd::kInches, MenuBy::Command, true);
     } else {
         LoadSignMenu(ctx, metricMenu);
-        menu.Check(530, MenuBy::Command, true);
+        menu.Check(cmd::kMetric, MenuBy::Command, true);
     }
 }
 
@@ -200,7 +238,7 @@ void LoadSignMenu(EditorContext& ctx, const char* const* labels) {
         signMenu->Delete(position, MenuBy::Position);
         signMenu->Insert(position, ctx.shell.partMenuId[next++], labels[position]);
     }
-    CheckItem(ctx, ctx.sign.part + 510);
+    CheckItem(ctx, ctx.sign.part + cmd::kFirstPart);
     RedrawMenuBar(ctx);
 }
 
@@ -210,7 +248,7 @@ void CheckItem(EditorContext& ctx, int id) {
     int part = 0;
     for (int position = 0; std::string_view(inchMenu[position]) != "END"; ++position) {
         if (std::string_view(inchMenu[position]) == "SEPARATOR") continue;
-        signMenu->Check(position, MenuBy::Position, part == id - 510);
+        signMenu->Check(position, MenuBy::Position, part == id - cmd::kFirstPart);
         ++part;
     }
 }

@@ -31,14 +31,14 @@ enum class MenuState {
 // redraw the menu bar.
 void ApplyMenuState(EditorContext& ctx, MenuState state);
 
-// Loads "SignMainMenu", puts the font list into the Font menu (ids 10000 + n), labels the Sign
-// menu in the current unit and checks the unit. The menu is not attached yet.
+// Loads "SignMainMenu", puts the font list into the Font menu (ids cmd::kFirstFont + n), labels the
+// Sign menu in the current unit and checks the unit. The menu is not attached yet.
 void LoadMainMenu(EditorContext& ctx);
 
 // Relabels the part items from inchMenu or metricMenu, checks the working sign's part and
 // redraws the menu bar.
 void LoadSignMenu(EditorContext& ctx, const char* const* labels);
-// The check mark on the Sign menu item of part id - 510 only.
+// The check mark on the Sign menu item of part id - cmd::kFirstPart only.
 void CheckItem(EditorContext& ctx, int id);
 
 }  // namespace placardo

@@ -5,6 +5,7 @@
 
 #include "model/device_units.h"
 #include "model/measure.h"
+#include "platform/surface.h"
 
 namespace placardo {
 
@@ -28,7 +29,7 @@ std::string BaselineLine(float inches, bool isInch) {
 }
 
 LogicalFont ReadoutFont(float globalScale) {
-    return {TruncToDevice(globalScale * 12.0), 400, false, "Arial"};
+    return {TruncToDevice(globalScale * 12.0), kWeightPlain, false, "Arial"};
 }
 
 void DrawReadoutLines(Surface& main, int clientWidth, const std::string& first,

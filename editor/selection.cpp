@@ -4,6 +4,7 @@
 #include "editor/readout.h"
 #include "model/catalogue.h"
 #include "model/device_units.h"
+#include "model/line_style.h"
 #include "model/measure.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
@@ -11,6 +12,7 @@
 #include "paint/sign_painter.h"
 #include "platform/qt_font.h"
 #include "print/line_fit.h"
+#include "resources/command_ids.h"
 
 namespace placardo {
 namespace {
@@ -110,21 +112,21 @@ void ShowLineInTextMenu(EditorContext& ctx, int line) {
         for (int n = 0; n < fonts->Count(); ++n) fonts->Check(n, MenuBy::Position, n == checked);
     }
     if (Menu* styles = text->GetSubMenu(kStyleMenu)) {
-        const int style = 2 * (ctx.sign.lineItalic[line] == 1) + (ctx.sign.lineWeight[line] == 900);
+        const int style = LineStyle(ctx.sign, line);
         for (int n = 0; n < 4; ++n) styles->Check(n, MenuBy::Position, n == style);
     }
 }
 
 void EnableCutCopy(Menu* menu, bool enabled) {
     if (!menu) return;
-    menu->Enable(506, MenuBy::Command, enabled);
+    menu->Enable(cmd::kCut, MenuBy::Command, enabled);
     menu->GetSubMenu(kEditMenu)->Enable(kCopyPosition, MenuBy::Position, enabled);
 }
 
 void EnablePasteUndo(Menu* menu, bool enabled) {
     if (!menu) return;
-    menu->Enable(528, MenuBy::Command, enabled);
-    menu->Enable(527, MenuBy::Command, enabled);
+    menu->Enable(cmd::kPaste, MenuBy::Command, enabled);
+    menu->Enable(cmd::kUndo, MenuBy::Command, enabled);
 }
 
 // A selection ends the chance to undo the last cut or paste; a paste just made offers it.
@@ -165,7 +167,7 @@ void CreateSymbolButtons(EditorContext& ctx) {
     const int i = ctx.shell.curEditSymbol;
     if (i < 0 || i >= kMaxSymbols) return;
     Sign& s = ctx.sign;
-    Catalogue().symbolWidth = GetSymbolWidth(s.symbolCategory[i]);
+    ctx.symbols.catalogue.symbolWidth = GetSymbolWidth(s.symbolCategory[i]);
     const float r = SymbolWidthFactor(s.symbolCategory[i], s.symbolIndex[i]);
     const int h = TruncToDevice(ctx.ToPixelsF(s.symbolSize[i]));
     const int w = TruncToDevice(ctx.ToPixelsF(s.symbolSize[i] * r));
@@ -190,7 +192,7 @@ void CreateRuleButtons(EditorContext& ctx) {
 void ReCreateButtons(EditorContext& ctx) {
     const Sign& s = ctx.sign;
     if (ctx.windows.ghMenu)
-        ctx.windows.ghMenu->Enable(507, MenuBy::Command,
+        ctx.windows.ghMenu->Enable(cmd::kEditAll, MenuBy::Command,
                                    LineCount(s) + SymbolCount(s) + RuleCount(s) != 0);
     ShellState& shell = ctx.shell;
     for (shell.curEditLine = 0; shell.curEditLine < LineCount(s); ++shell.curEditLine)
@@ -303,7 +305,7 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main, OldMarks o
     }
 
     ShowSelectionInEditMenu(ctx, selected);
-    if (ctx.windows.ghMenu) ctx.windows.ghMenu->Enable(801, MenuBy::Command, selected);
+    if (ctx.windows.ghMenu) ctx.windows.ghMenu->Enable(cmd::kForeground, MenuBy::Command, selected);
     if (!selected) ClearReadoutArea(main, clientWidth, ctx.area.readoutWidth);
     main.SelectFont(previousFont);
 }

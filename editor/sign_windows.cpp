@@ -7,10 +7,8 @@
 namespace placardo {
 
 void DestroySignWindows(EditorContext& ctx) {
-    if (DrawArea* area = ctx.windows.hWndDrawArea) area->Destroy();
-    if (ButtonBar* bar = ctx.windows.hButtonBar) bar->Destroy();
-    ctx.windows.hWndDrawArea = nullptr;
-    ctx.windows.hButtonBar = nullptr;
+    DestroyWindow(ctx.windows.hWndDrawArea);
+    DestroyWindow(ctx.windows.hButtonBar);
 }
 
 }  // namespace placardo

@@ -5,6 +5,8 @@
 
 #include "editor/editor_context.h"
 #include "editor/menu_states.h"
+#include "platform/surface.h"
+#include "resources/command_ids.h"
 
 namespace placardo {
 namespace {
@@ -19,7 +21,7 @@ constexpr ColorRef kGrey = MakeColor(120, 120, 120);
 
 void PaintTitleScreen(Surface& dc, std::string_view curFont) {
     const std::string face = curFont.empty() ? std::string("Arial") : std::string(curFont);
-    auto font = [&](int height) { return LogicalFont{height, 900, false, face}; };
+    auto font = [&](int height) { return LogicalFont{height, kWeightBold, false, face}; };
     const Pen oldPen = dc.SelectPen(Pen{2, kBlack});
     const Brush oldBrush = dc.SelectBrush(Brush{kWhite});
     const LogicalFont oldFont = dc.SelectFont(font(30));
@@ -88,7 +90,7 @@ void TitleScreen::OnActivate() { setFocus(); }
 void TitleScreen::Dismiss() {
     if (Destroyed()) return;
     LoadMainMenu(ctx_);
-    parent_->PostCommand(kFirstPartCommand);
+    parent_->PostCommand(cmd::kFirstPartPrompt);
     if (ctx_.windows.hWndFirstScreen == this) ctx_.windows.hWndFirstScreen = nullptr;
     Destroy();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The title screen ("Placardo:FirstScreen"): a fixed picture with the product name. A click, a
 // key or five seconds after its last repaint dismiss it; dismissing completes the main menu and
-// asks the main window for the first insert part (command 2222).
+// asks the main window for the first insert part (cmd::kFirstPartPrompt).
 
 #include <string_view>
 
@@ -13,9 +13,8 @@ struct EditorContext;
 
 inline constexpr int kTitleTimer = 275;
 inline constexpr int kTitleDelayMs = 5000;
-inline constexpr int kFirstPartCommand = 2222;
 
-// The picture, in the window's pixels; fonts are curFont (Arial when empty) at weight 900.
+// The picture, in the window's pixels; fonts are curFont (Arial when empty) in bold.
 void PaintTitleScreen(Surface& dc, std::string_view curFont);
 
 class TitleScreen final : public Window {

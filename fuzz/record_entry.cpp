@@ -14,7 +14,7 @@
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "paint/sign_painter.h"
-#include "symbols/symbol_state.h"
+#include "symbols/symbol_context.h"
 
 namespace placardo::fuzz {
 
@@ -50,7 +50,7 @@ std::string RunRecord(std::span<const uint8_t> bytes) {
 
     // The draw area's paint at the start scale and at the largest render scale, each input from
     // a fresh symbol engine so that a finding replays alone.
-    ResetSymState();
+    SymbolContext symbols;
     for (const Sign& sign : file->records) {
         for (const float globalScale : {1.0f, 16.0f}) {
             const int part = PartOf(sign);
@@ -58,7 +58,8 @@ std::string RunRecord(std::span<const uint8_t> bytes) {
             ColorRef textColor = kBlack;
             PaintSign(surface, {sign, FactoryPalette(), globalScale},
                       InchesToPixels(PartWidth(part), part, globalScale),
-                      InchesToPixels(PartHeight(part), part, globalScale), false, textColor);
+                      InchesToPixels(PartHeight(part), part, globalScale), false, textColor,
+                      symbols);
             const std::string fault = DeviceFault(surface);
             if (!fault.empty()) return "the painter asked for " + fault;
         }

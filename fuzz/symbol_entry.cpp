@@ -13,8 +13,7 @@
 namespace placardo::fuzz {
 namespace {
 
-std::string CheckState() {
-    const SymbolState& s = SymState();
+std::string CheckState(const SymbolState& s) {
     if (s.Level != 0) return "the flattening depth did not return to 0";
     if (s.gsave < 0 || s.gsave >= kMatrixDepth) return "the matrix stack index left its 10 entries";
     if (s.Path < 0 || s.Path > kPathElements) return "the path count left its 98 elements";
@@ -36,21 +35,19 @@ std::string RunSymbol(std::span<const uint8_t> bytes) {
         {kTargetScreen, 72}, {kTargetPrinter, 300}, {kTargetPrinter, 600}};
 
     const SymbolProgram cut(text.c_str());
-    ResetSymState();
+    SymbolState state;
     for (const Placement& p : placements) {
-        SymState().printresX = SymState().printresY = p.dpi;
-        const SymbolState before = SymState();
+        state.printresX = state.printresY = p.dpi;
+        SymbolState copy = state;
         RecordingSurface surface;
-        PrintSym(surface, 2.56f, 2.45f, text.c_str(), 1.0f, MakeColor(200, 30, 40), p.target);
+        PrintSym(state, surface, 2.56f, 2.45f, text.c_str(), 1.0f, MakeColor(200, 30, 40),
+                 p.target);
         std::string broken = DeviceFault(surface);
-        if (broken.empty()) broken = CheckState();
-        const SymbolState after = SymState();
-        SymState() = before;
+        if (broken.empty()) broken = CheckState(state);
         RecordingSurface again;
-        PrintSym(again, 2.56f, 2.45f, cut, 1.0f, MakeColor(200, 30, 40), p.target);
+        PrintSym(copy, again, 2.56f, 2.45f, cut, 1.0f, MakeColor(200, 30, 40), p.target);
         if (broken.empty() && again.Calls() != surface.Calls())
             broken = "the program cut into words drew other calls";
-        SymState() = after;
         if (!broken.empty()) return broken + " at " + std::to_string(p.dpi) + " dpi";
     }
     return "";

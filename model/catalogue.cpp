@@ -143,23 +143,16 @@ int CategoryOrGeneral(int16_t category) {
 
 }  // namespace
 
-CatalogueState& Catalogue() {
-    static CatalogueState state;
-    return state;
-}
-
-void ResetCatalogue() { Catalogue() = CatalogueState{}; }
-
 int16_t DefaultSymbolCategory() {
     for (int16_t c = 0; c < kNumCategories; ++c)
         if (NumSymbol[c] != 0) return c;
     return kNumCategories;
 }
 
-void GetSymbol(int16_t index, int16_t category) {
+void GetSymbol(CatalogueState& state, int16_t index, int16_t category) {
     int k = index;
     for (int c = 0; c < category && c < kNumCategories; ++c) k += NumSymbol[c];
-    if (k >= 0 && k < kNumSymbolPrograms) Catalogue().CurSymbol = kSymbolPrograms[k];
+    if (k >= 0 && k < kNumSymbolPrograms) state.CurSymbol = kSymbolPrograms[k];
 }
 
 const char* const* GetSymbolType(int16_t category) {

@@ -33,22 +33,20 @@ extern const float UKWidth[];
 extern const float LOGOWidth[];
 extern const float MiscellaneousWidth[];
 
+// What the catalogue's users leave for each other: each drawer and each editor keeps its own.
 struct CatalogueState {
     const char* CurSymbol = nullptr;     // program chosen by the last GetSymbol that found one
     const float* symbolWidth = nullptr;  // width list of the category last asked for
     int16_t symbolBase = 0;              // category shown in the symbol dialog
 };
 
-CatalogueState& Catalogue();
-void ResetCatalogue();
-
 // The first category with symbols, or 8 when none has any; new symbol entries start there.
 int16_t DefaultSymbolCategory();
 
-// Points CurSymbol at the program of index within category. The index is not checked against
-// the category's count: it is offset by the counts of the categories before, and only a result
-// outside the 22 programs leaves CurSymbol as it was.
-void GetSymbol(int16_t index, int16_t category);
+// Points the state's CurSymbol at the program of index within category. The index is not checked
+// against the category's count: it is offset by the counts of the categories before, and only a
+// result outside the 22 programs leaves CurSymbol as it was.
+void GetSymbol(CatalogueState& state, int16_t index, int16_t category);
 
 // The category's display strings and width factors; a category outside 1..7 gives General's.
 const char* const* GetSymbolType(int16_t category);

@@ -6,6 +6,7 @@
 #include "model/catalogue.h"
 #include "model/sign_fields.h"
 #include "model/text_codec.h"
+#include "platform/surface.h"
 
 namespace placardo {
 namespace {
@@ -101,7 +102,7 @@ void ResetLineSlot(Sign& sign, int i) {
     sign.lineJustify[i] = 0;
     CopyText(sign.lineText[i], "Copy");
     CopyText(sign.lineColor[i], "02 Black");
-    sign.lineWeight[i] = 900;
+    sign.lineWeight[i] = kWeightBold;
     sign.lineItalic[i] = 0;
 }
 

@@ -8,6 +8,7 @@
 #include "model/parts.h"
 #include "model/text_codec.h"
 #include "platform/quoted.h"
+#include "platform/surface.h"
 
 namespace placardo {
 namespace {
@@ -84,7 +85,7 @@ std::vector<std::string> SignWarnings(const Sign& sign, const Palette& palette) 
         c.Finite(Indexed("lineBaseline", i), sign.lineBaseline[i]);
         c.Finite(Indexed("lineSize", i), sign.lineSize[i]);
         c.OneOf(Indexed("lineJustify", i), sign.lineJustify[i], {0, 1, 2});
-        c.OneOf(Indexed("lineWeight", i), sign.lineWeight[i], {400, 900});
+        c.OneOf(Indexed("lineWeight", i), sign.lineWeight[i], {kWeightPlain, kWeightBold});
         c.OneOf(Indexed("lineItalic", i), sign.lineItalic[i], {0, 1});
         c.Text(Indexed("lineText", i), sign.lineText[i]);
         c.Text(Indexed("lineFont", i), sign.lineFont[i]);

@@ -76,13 +76,11 @@ void DrawText(Surface& dc, const SignView& view, ColorRef& TextColor) {
     dc.SetBackgroundMode(BackgroundMode::Opaque);
 }
 
-void DrawSymbol(Surface& dc, const SignView& view) {
+void DrawSymbol(Surface& dc, const SignView& view, SymbolContext& symbols) {
     const Sign& s = view.sign;
     // The interpreter maps one unit to 72 pixels itself.
     const float f = scale[PartOf(s)] * view.globalScale;
-    CatalogueState& catalogue = Catalogue();
-    // The catalogue's programs live as long as the program does: each is cut into words once.
-    static SymbolPrograms programs;
+    CatalogueState& catalogue = symbols.catalogue;
     for (int i = 0; i < SymbolCount(s); ++i) {
         const int16_t category = s.symbolCategory[i];
         const int16_t index = s.symbolIndex[i];
@@ -92,9 +90,10 @@ void DrawSymbol(Surface& dc, const SignView& view) {
         const float w = s.symbolSize[i] * SymbolWidthFactor(category, index) * f;
         const float x = SymbolLeft(s.symbolMargin[i] * f, w, s.symbolJustify[i]);
         const ColorRef color = ColorOfName(view.palette, FieldText(s.symbolColor[i]));
-        GetSymbol(index, category);
+        GetSymbol(catalogue, index, category);
         if (catalogue.CurSymbol)
-            PrintSym(dc, x, y, programs.Of(catalogue.CurSymbol), size, color, kTargetScreen);
+            PrintSym(symbols.engine, dc, x, y, symbols.programs.Of(catalogue.CurSymbol), size,
+                     color, kTargetScreen);
     }
 }
 
@@ -110,15 +109,15 @@ void DrawRule(Surface& dc, const SignView& view) {
 }
 
 void PaintSign(Surface& dc, const SignView& view, int areaWidth, int areaHeight, bool isLButtonDown,
-               ColorRef& TextColor) {
-    ColorRef& BackColor = SymState().BackColor;
+               ColorRef& TextColor, SymbolContext& symbols) {
+    ColorRef& BackColor = symbols.engine.BackColor;
     BackColor = ColorOfName(view.palette, FieldText(view.sign.background));
     const Brush brush = dc.SelectBrush(Brush{BackColor});
     const Pen pen = dc.SelectPen(Pen{1, kBlack});
     dc.Rectangle(0, 0, areaWidth, areaHeight);
     dc.SelectBrush(brush);
     dc.SelectPen(pen);
-    if (!isLButtonDown) DrawSymbol(dc, view);
+    if (!isLButtonDown) DrawSymbol(dc, view, symbols);
     DrawRule(dc, view);
     DrawText(dc, view, TextColor);
 }

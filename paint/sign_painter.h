@@ -13,6 +13,7 @@
 #include "model/palette.h"
 #include "model/sign.h"
 #include "platform/surface.h"
+#include "symbols/symbol_context.h"
 
 namespace placardo {
 
@@ -46,7 +47,7 @@ void DrawText(Surface& dc, const SignView& view, ColorRef& TextColor);
 // Symbols 0..numSymbols - 1, each through the catalogue and the symbol interpreter in the
 // symbol's colour; white parts of the artwork take the symbol engine's BackColor, which the
 // caller sets first. Leaves the catalogue's symbolWidth and CurSymbol at the last symbol's.
-void DrawSymbol(Surface& dc, const SignView& view);
+void DrawSymbol(Surface& dc, const SignView& view, SymbolContext& symbols);
 
 // Rules 0..numRules - 1: filled rectangles, no outline.
 void DrawRule(Surface& dc, const SignView& view);
@@ -58,7 +59,7 @@ void DrawRule(Surface& dc, const SignView& view);
 // DrawText leaves it). The selection marks are the caller's next step. Pen and brush are left
 // as they were.
 void PaintSign(Surface& dc, const SignView& view, int areaWidth, int areaHeight, bool isLButtonDown,
-               ColorRef& TextColor);
+               ColorRef& TextColor, SymbolContext& symbols);
 
 // The text's extent in the surface's current font.
 void GetStringWidthAndHeight(Surface& dc, std::string_view text, int16_t& width, int16_t& height);

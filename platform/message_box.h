@@ -1,9 +1,8 @@
 #pragma once
-// Message boxes behind one interface: the Qt one for the user, a scripted one for tests.
+// Message boxes behind one interface: the Qt one for the user; the tests put a scripted one in its
+// place.
 
-#include <deque>
 #include <string>
-#include <vector>
 
 class QWidget;
 
@@ -31,16 +30,6 @@ public:
 class QtMessageBoxes final : public MessageBoxes {
 public:
     BoxAnswer Show(QWidget* owner, const BoxRequest& request) override;
-};
-
-// Keeps every box shown; answers from the queue, else with the default button.
-class ScriptedMessageBoxes final : public MessageBoxes {
-public:
-    BoxAnswer Show(QWidget* owner, const BoxRequest& request) override;
-
-    std::vector<BoxRequest> shown;
-    std::vector<QWidget*> owners;  // each shown box's owner
-    std::deque<BoxAnswer> answers;
 };
 
 }  // namespace placardo

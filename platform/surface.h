@@ -60,9 +60,14 @@ struct Brush {
     friend bool operator==(const Brush&, const Brush&) = default;
 };
 
+// Font weights on the scale of LogicalFont and of the record's lineWeight: the two the program
+// draws text with.
+inline constexpr int16_t kWeightPlain = 400;
+inline constexpr int16_t kWeightBold = 900;
+
 struct LogicalFont {
     int height = 0;  // character cell height in device units; 0 asks for a default size
-    int weight = 400;
+    int weight = kWeightPlain;
     bool italic = false;
     std::string face;
     friend bool operator==(const LogicalFont&, const LogicalFont&) = default;

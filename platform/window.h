@@ -138,4 +138,12 @@ private:
     bool destroyed_ = false;
 };
 
+// Destroys the window a pointer holds, if any, and clears the pointer at once: the window is
+// deleted later, and nothing may reach it in between.
+template <class W>
+void DestroyWindow(W*& window) {
+    if (window) window->Destroy();
+    window = nullptr;
+}
+
 }  // namespace placardo

@@ -7,7 +7,7 @@
 #include "model/sign_check.h"
 #include "print/print_render.h"
 #include "print/sheet_plan.h"
-#include "symbols/symbol_state.h"
+#include "symbols/symbol_context.h"
 
 namespace placardo {
 namespace {
@@ -43,7 +43,7 @@ public:
         Surface& dc = device_.surface();
         if (OffThePage(dc, view.at) && outcome_.offPage++ == 0)
             outcome_.firstOffPage = outcome_.signs;
-        PrintInsert(dc, view, options_.cropLines, programs_);
+        PrintInsert(dc, view, options_.cropLines, symbols_);
         ++outcome_.signs;
         if (monitor_.keepGoing && !monitor_.keepGoing()) {
             device_.Abort();
@@ -90,7 +90,7 @@ private:
     float fprintresX_ = kFallbackDpi;
     float fprintresY_ = kFallbackDpi;
     PrintOutcome outcome_;
-    SymbolPrograms programs_;  // the batch's few pictograms are cut into words once
+    SymbolContext symbols_;  // the job's own; the batch's few pictograms are cut once
 };
 
 // Signs are counted from 1, as the editor shows them.

@@ -70,9 +70,9 @@ void LinePrint(Surface& dc, const PrintView& view) {
     }
 }
 
-void SymPrint(Surface& dc, const PrintView& view, SymbolPrograms& programs) {
+void SymPrint(Surface& dc, const PrintView& view, SymbolContext& symbols) {
     const Sign& s = view.sign;
-    CatalogueState& catalogue = Catalogue();
+    CatalogueState& catalogue = symbols.catalogue;
     for (int i = 0; i < SymbolCount(s); ++i) {
         const int16_t category = s.symbolCategory[i];
         const int16_t index = s.symbolIndex[i];
@@ -80,10 +80,11 @@ void SymPrint(Surface& dc, const PrintView& view, SymbolPrograms& programs) {
         catalogue.symbolWidth = GetSymbolWidth(category);
         const float w = s.symbolSize[i] * SymbolWidthFactor(category, index);
         const float x = SymbolLeft(view.at.ox + s.symbolMargin[i], w, s.symbolJustify[i]);
-        GetSymbol(index, category);
+        GetSymbol(catalogue, index, category);
         if (catalogue.CurSymbol)
-            PrintSym(dc, x, view.at.oy + s.symbolBaseline[i], programs.Of(catalogue.CurSymbol),
-                     s.symbolSize[i], color, kTargetPrinter);
+            PrintSym(symbols.engine, dc, x, view.at.oy + s.symbolBaseline[i],
+                     symbols.programs.Of(catalogue.CurSymbol), s.symbolSize[i], color,
+                     kTargetPrinter);
     }
 }
 
@@ -107,10 +108,10 @@ void CropLines(Surface& dc, const PrintView& view, float x0, float y0) {
     stroke(xr + kCropFar, yb, xr + kCropNear, yb);
 }
 
-void PrintInsert(Surface& dc, const PrintView& view, bool cropLines, SymbolPrograms& programs,
+void PrintInsert(Surface& dc, const PrintView& view, bool cropLines, SymbolContext& symbols,
                  int bleed) {
     const ColorRef background = ColorOfName(view.palette, FieldText(view.sign.background));
-    SymbolState& engine = SymState();
+    SymbolState& engine = symbols.engine;
     engine.printresX = static_cast<int16_t>(view.at.fprintresX);
     engine.printresY = static_cast<int16_t>(view.at.fprintresY);
     engine.BackColor = background;
@@ -119,7 +120,7 @@ void PrintInsert(Surface& dc, const PrintView& view, bool cropLines, SymbolProgr
         CropLines(dc, view, view.at.ox * view.at.fprintresX, view.at.oy * view.at.fprintresY);
     RulePrint(dc, view);
     LinePrint(dc, view);
-    SymPrint(dc, view, programs);
+    SymPrint(dc, view, symbols);
 }
 
 }  // namespace placardo

@@ -7,7 +7,7 @@
 #include "model/palette.h"
 #include "model/sign.h"
 #include "platform/surface.h"
-#include "symbols/symbol_program.h"
+#include "symbols/symbol_context.h"
 
 namespace placardo {
 
@@ -43,8 +43,8 @@ void RulePrint(Surface& dc, const PrintView& view);
 void LinePrint(Surface& dc, const PrintView& view);
 
 // Symbols through the symbol engine in printer mode; the caller sets its resolution and
-// BackColor first. Each catalogue program is cut into words once for as long as `programs` lives.
-void SymPrint(Surface& dc, const PrintView& view, SymbolPrograms& programs);
+// BackColor first. Each catalogue program is cut into words once for as long as `symbols` lives.
+void SymPrint(Surface& dc, const PrintView& view, SymbolContext& symbols);
 
 // Eight strokes at the insert's corners, (x0, y0) its top-left corner in device units. Selects
 // the black pen, which stays selected.
@@ -53,7 +53,7 @@ void CropLines(Surface& dc, const PrintView& view, float x0, float y0);
 // The whole insert as a print job draws it: the background in the sign's colour with its bleed,
 // the crop marks when asked, then rules under the text and symbols on top. Sets the symbol
 // engine's printer resolution and BackColor first.
-void PrintInsert(Surface& dc, const PrintView& view, bool cropLines, SymbolPrograms& programs,
+void PrintInsert(Surface& dc, const PrintView& view, bool cropLines, SymbolContext& symbols,
                  int bleed = kBleed);
 
 }  // namespace placardo

@@ -42,12 +42,12 @@ QSize PageUnits(const QSizeF& inches, int dpi) {
 // The sign with its corner at the bleed. The background reaches one unit past the bleed, so
 // truncating the insert's corners never leaves the page's last unit bare.
 void DrawInsert(QPainter& painter, const QSize& units, const Sign& sign, const Palette& palette,
-                const ExportOptions& options, SymbolPrograms& programs) {
+                const ExportOptions& options, SymbolContext& symbols) {
     const float dpi = static_cast<float>(options.dpi);
     const float corner = options.bleed ? static_cast<float>(kExportBleedInches) : 0.0f;
     const int bleed = static_cast<int>(std::ceil(kExportBleedInches * options.dpi)) + 1;
     PainterSurface dc(painter, {options.dpi, options.dpi, units.width(), units.height()});
-    PrintInsert(dc, {sign, palette, {PartOf(sign), corner, corner, dpi, dpi}}, false, programs,
+    PrintInsert(dc, {sign, palette, {PartOf(sign), corner, corner, dpi, dpi}}, false, symbols,
                 bleed);
 }
 
@@ -89,8 +89,8 @@ bool ExportSvg(const Sign& sign, const Palette& palette, const ExportOptions& op
             error = "Qt cannot draw an SVG";
             return false;
         }
-        SymbolPrograms programs;
-        DrawInsert(painter, units, sign, palette, options, programs);
+        SymbolContext symbols;
+        DrawInsert(painter, units, sign, palette, options, symbols);
         painter.end();
     }
     // The generator gives the drawing no size of its own when it is given none; the root then
@@ -124,8 +124,8 @@ bool ExportPng(const Sign& sign, const Palette& palette, const ExportOptions& op
     image.setDotsPerMeterY(dotsPerMetre);
     {
         QPainter painter(&image);
-        SymbolPrograms programs;
-        DrawInsert(painter, units, sign, palette, options, programs);
+        SymbolContext symbols;
+        DrawInsert(painter, units, sign, palette, options, symbols);
     }
     if (image.save(&out, "PNG")) return true;
     error = "the image could not be encoded as PNG";
@@ -167,7 +167,7 @@ bool ExportPdfPages(const ReadRecordFn& read, const Palette& palette, const Expo
     writer.setResolution(options.dpi);
     writer.setCreator(QStringLiteral("Placardo"));
     QPainter painter;
-    SymbolPrograms programs;  // the batch's few pictograms are cut into words once
+    SymbolContext symbols;  // the batch's few pictograms are cut into words once
     do {
         const QSizeF inches = ExportPageInches(PartOf(sign), options.bleed);
         writer.setPageLayout(PageLayoutOf(inches));
@@ -175,7 +175,7 @@ bool ExportPdfPages(const ReadRecordFn& read, const Palette& palette, const Expo
             error = "Qt cannot start a PDF page";
             return false;
         }
-        DrawInsert(painter, PageUnits(inches, options.dpi), sign, palette, options, programs);
+        DrawInsert(painter, PageUnits(inches, options.dpi), sign, palette, options, symbols);
         ++pages;
     } while (read(pages, sign, readError));
     const bool ended = painter.end();

@@ -70,7 +70,7 @@ inline constexpr int kFitToInsert = 921;
 inline constexpr int kForeground = 801;
 inline constexpr int kBackground = 802;
 
-// Posted by the title screen, the gallery and the start-up timer.
+// Posted by the title screen and the gallery, and sent by the deferred-command timer.
 inline constexpr int kFirstPartPrompt = 2222;
 inline constexpr int kFormatChosen = 2223;
 inline constexpr int kOpenBatchDeferred = 2224;

@@ -20,8 +20,7 @@ float distance(float xa, float ya, float xb, float yb) {
         std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
 }
 
-void AddPolygonPoint(float x, float y) {
-    SymbolState& s = SymState();
+void AddPolygonPoint(SymbolState& s, float x, float y) {
     if (s.Pts == static_cast<int>(s.PSpts.size())) {
         if (s.Pts >= kMaxPolygonPoints) return;
         s.PSpts.resize(std::min(s.PSpts.size() * 2, static_cast<std::size_t>(kMaxPolygonPoints)));
@@ -29,15 +28,16 @@ void AddPolygonPoint(float x, float y) {
     s.PSpts[static_cast<std::size_t>(s.Pts++)] = {TruncToDevice(x), TruncToDevice(y)};
 }
 
-void docurve(Surface& hdc, float, float, float, float, float, float, float x3, float y3, int mode) {
+void docurve(SymbolState& s, Surface& hdc, float, float, float, float, float, float, float x3,
+             float y3, int mode) {
     if (mode == kCollectPoints)
-        AddPolygonPoint(x3, y3);
+        AddPolygonPoint(s, x3, y3);
     else
         hdc.LineTo(TruncToDevice(x3), TruncToDevice(y3));
 }
 
-void BezierDraw(Surface& hdc, float x0, float y0, float x1, float y1, float x2, float y2, float x3,
-                float y3, int mode) {
+void BezierDraw(SymbolState& s, Surface& hdc, float x0, float y0, float x1, float y1, float x2,
+                float y2, float x3, float y3, int mode) {
     const float x01 = Mid(x0, x1), y01 = Mid(y0, y1);
     const float x12 = Mid(x1, x2), y12 = Mid(y1, y2);
     const float x23 = Mid(x2, x3), y23 = Mid(y2, y3);
@@ -46,21 +46,21 @@ void BezierDraw(Surface& hdc, float x0, float y0, float x1, float y1, float x2, 
     const float xm = Mid(x012, x123), ym = Mid(y012, y123);
     const float d = distance(Mid(x0, x3), Mid(y0, y3), xm, ym);
 
-    int16_t& level = SymState().Level;
+    int16_t& level = s.Level;
     if ((d > 0.5f && level < kMaxBezierLevel) || level == 0 || level == 1) {
         ++level;
-        BezierDraw(hdc, x0, y0, x01, y01, x012, y012, xm, ym, mode);
-        BezierDraw(hdc, xm, ym, x123, y123, x23, y23, x3, y3, mode);
+        BezierDraw(s, hdc, x0, y0, x01, y01, x012, y012, xm, ym, mode);
+        BezierDraw(s, hdc, xm, ym, x123, y123, x23, y23, x3, y3, mode);
         --level;
     } else {
-        docurve(hdc, x0, y0, x1, y1, x2, y2, x3, y3, mode);
+        docurve(s, hdc, x0, y0, x1, y1, x2, y2, x3, y3, mode);
     }
 }
 
-void Bezier(Surface& hdc, float x0, float y0, float x1, float y1, float x2, float y2, float x3,
-            float y3, int mode) {
-    SymState().Level = 0;
-    BezierDraw(hdc, x0, y0, x1, y1, x2, y2, x3, y3, mode);
+void Bezier(SymbolState& s, Surface& hdc, float x0, float y0, float x1, float y1, float x2,
+            float y2, float x3, float y3, int mode) {
+    s.Level = 0;
+    BezierDraw(s, hdc, x0, y0, x1, y1, x2, y2, x3, y3, mode);
 }
 
 }  // namespace placardo

@@ -5,10 +5,11 @@
 // them). The start point is never emitted; the caller already has it.
 
 #include "platform/surface.h"
+#include "symbols/symbol_state.h"
 
 namespace placardo {
 
-// mode 0 collects each piece's end point into SymState().PSpts; any other mode draws each piece
+// mode 0 collects each piece's end point into the state's PSpts; any other mode draws each piece
 // with LineTo on hdc.
 inline constexpr int kCollectPoints = 0;
 inline constexpr int kDrawLines = 2;
@@ -17,16 +18,16 @@ inline constexpr int kDrawLines = 2;
 // tolerance, so only absurd sizes (a damaged record) reach it; they stop here instead of hanging.
 inline constexpr int kMaxBezierLevel = 12;
 
-void Bezier(Surface& hdc, float x0, float y0, float x1, float y1, float x2, float y2, float x3,
-            float y3, int mode);
-void BezierDraw(Surface& hdc, float x0, float y0, float x1, float y1, float x2, float y2, float x3,
-                float y3, int mode);
+void Bezier(SymbolState& s, Surface& hdc, float x0, float y0, float x1, float y1, float x2,
+            float y2, float x3, float y3, int mode);
+void BezierDraw(SymbolState& s, Surface& hdc, float x0, float y0, float x1, float y1, float x2,
+                float y2, float x3, float y3, int mode);
 // Emits the piece ending at (x3, y3), truncated toward zero.
-void docurve(Surface& hdc, float x0, float y0, float x1, float y1, float x2, float y2, float x3,
-             float y3, int mode);
+void docurve(SymbolState& s, Surface& hdc, float x0, float y0, float x1, float y1, float x2,
+             float y2, float x3, float y3, int mode);
 float distance(float xa, float ya, float xb, float yb);
 
 // Appends a truncated point to the fill in progress.
-void AddPolygonPoint(float x, float y);
+void AddPolygonPoint(SymbolState& s, float x, float y);
 
 }  // namespace placardo

@@ -20,8 +20,7 @@ struct Resolution {
 
 // On a high-density screen the artwork is drawn in the screen's own pixels, so its points are
 // truncated and its curves flattened at them.
-Resolution ResolutionOf(const Surface& hdc, int16_t target) {
-    const SymbolState& s = SymState();
+Resolution ResolutionOf(const SymbolState& s, const Surface& hdc, int16_t target) {
     if (target == kTargetScreen) {
         const float perInch = 72.0f * static_cast<float>(hdc.PixelRatio());
         return {perInch, perInch};
@@ -29,25 +28,19 @@ Resolution ResolutionOf(const Surface& hdc, int16_t target) {
     return {static_cast<float>(s.printresX), static_cast<float>(s.printresY)};
 }
 
-const Matrix& CurrentMatrix() {
-    const SymbolState& s = SymState();
-    return s.Mat[s.gsave];
-}
+const Matrix& CurrentMatrix(const SymbolState& s) { return s.Mat[s.gsave]; }
 
-float DeviceX(float x, Resolution res) {
-    const SymbolState& s = SymState();
-    const Matrix& m = CurrentMatrix();
+float DeviceX(const SymbolState& s, float x, Resolution res) {
+    const Matrix& m = CurrentMatrix(s);
     return res.x * ((m.a * x + m.tx) / 72.0f * s.SymSize) + res.x * s.BaseX;
 }
 
-float DeviceY(float y, Resolution res) {
-    const SymbolState& s = SymState();
-    const Matrix& m = CurrentMatrix();
+float DeviceY(const SymbolState& s, float y, Resolution res) {
+    const Matrix& m = CurrentMatrix(s);
     return res.y * s.BaseY - res.y * ((m.d * y + m.ty) / 72.0f * s.SymSize);
 }
 
-void Append(PathKind kind, int operands) {
-    SymbolState& s = SymState();
+void Append(SymbolState& s, PathKind kind, int operands) {
     if (s.Path >= kPathElements) return;
     PathElement& e = s.Paths[s.Path++];
     e.kind = kind;
@@ -77,8 +70,7 @@ int PenWidth(const Surface& hdc, float linewidth) {
 // The pen and brush of one FILL or STROKE, in the current colour, selected back afterwards.
 class SolidPenAndBrush {
 public:
-    explicit SolidPenAndBrush(Surface& hdc) : hdc_(hdc) {
-        const SymbolState& s = SymState();
+    SolidPenAndBrush(const SymbolState& s, Surface& hdc) : hdc_(hdc) {
         oldPen_ = hdc_.SelectPen({PenWidth(hdc, s.Linewidth), s.CurColor});
         oldBrush_ = hdc_.SelectBrush({s.CurColor});
     }
@@ -98,18 +90,17 @@ private:
 // The two walks of the path. Collecting (FILL) truncates MOVETO and LINETO points into the
 // polygon, so a following curve starts from the truncated point; drawing (STROKE) keeps them
 // exact and moves or draws to them. Neither draws anything for CLOSEPATH.
-void WalkPath(Surface& hdc, Resolution res, int mode) {
-    SymbolState& s = SymState();
+void WalkPath(SymbolState& s, Surface& hdc, Resolution res, int mode) {
     for (int i = 0; i < s.Path; ++i) {
         const PathElement& e = s.Paths[i];
         switch (e.kind) {
             case PathKind::Moveto:
             case PathKind::Lineto: {
-                const float x = DeviceX(e.v[0], res), y = DeviceY(e.v[1], res);
+                const float x = DeviceX(s, e.v[0], res), y = DeviceY(s, e.v[1], res);
                 if (mode == kCollectPoints) {
                     s.LastX = static_cast<float>(TruncToDevice(x));
                     s.LastY = static_cast<float>(TruncToDevice(y));
-                    AddPolygonPoint(s.LastX, s.LastY);
+                    AddPolygonPoint(s, s.LastX, s.LastY);
                 } else {
                     s.LastX = x;
                     s.LastY = y;
@@ -121,9 +112,9 @@ void WalkPath(Surface& hdc, Resolution res, int mode) {
                 break;
             }
             case PathKind::Curveto: {
-                const float x3 = DeviceX(e.v[4], res), y3 = DeviceY(e.v[5], res);
-                Bezier(hdc, s.LastX, s.LastY, DeviceX(e.v[0], res), DeviceY(e.v[1], res),
-                       DeviceX(e.v[2], res), DeviceY(e.v[3], res), x3, y3, mode);
+                const float x3 = DeviceX(s, e.v[4], res), y3 = DeviceY(s, e.v[5], res);
+                Bezier(s, hdc, s.LastX, s.LastY, DeviceX(s, e.v[0], res), DeviceY(s, e.v[1], res),
+                       DeviceX(s, e.v[2], res), DeviceY(s, e.v[3], res), x3, y3, mode);
                 s.LastX = x3;
                 s.LastY = y3;
                 break;
@@ -135,24 +126,22 @@ void WalkPath(Surface& hdc, Resolution res, int mode) {
 }
 
 // Every sub-path goes into one point list filled even-odd, so inner contours are holes.
-void Fill(Surface& hdc, Resolution res) {
-    SymbolState& s = SymState();
+void Fill(SymbolState& s, Surface& hdc, Resolution res) {
     const float red = s.LastRGB[0];
     if (red > 0.0f && red < 1.0f) s.CurColor = Tinted(s.CurColor, s.LastRGB);
-    const SolidPenAndBrush selected(hdc);
+    const SolidPenAndBrush selected(s, hdc);
     s.Pts = 0;
-    WalkPath(hdc, res, kCollectPoints);
+    WalkPath(s, hdc, res, kCollectPoints);
     if (s.Pts >= 3) hdc.PaintPolygonRegion({s.PSpts.data(), static_cast<std::size_t>(s.Pts)});
 }
 
-void Stroke(Surface& hdc, Resolution res) {
-    const SolidPenAndBrush selected(hdc);
-    WalkPath(hdc, res, kDrawLines);
+void Stroke(SymbolState& s, Surface& hdc, Resolution res) {
+    const SolidPenAndBrush selected(s, hdc);
+    WalkPath(s, hdc, res, kDrawLines);
 }
 
-void Exec(Surface& hdc, Op op, ColorRef color, int16_t target) {
-    SymbolState& s = SymState();
-    const Resolution res = ResolutionOf(hdc, target);
+void Exec(SymbolState& s, Surface& hdc, Op op, ColorRef color, int16_t target) {
+    const Resolution res = ResolutionOf(s, hdc, target);
     const float* n = s.PSNums;
     switch (op) {
         case Op::Newpath:
@@ -160,19 +149,19 @@ void Exec(Surface& hdc, Op op, ColorRef color, int16_t target) {
             s.Linewidth = 1.0f;
             break;
         case Op::Moveto:
-            Append(PathKind::Moveto, 2);
+            Append(s, PathKind::Moveto, 2);
             break;
         case Op::Lineto:
-            Append(PathKind::Lineto, 2);
+            Append(s, PathKind::Lineto, 2);
             break;
         case Op::Curveto:
-            Append(PathKind::Curveto, 6);
+            Append(s, PathKind::Curveto, 6);
             break;
         case Op::Closepath:
-            Append(PathKind::Closepath, 2);
+            Append(s, PathKind::Closepath, 2);
             break;
         case Op::Setlinewidth:
-            s.Linewidth = res.x * (n[0] / 72.0f) * s.SymSize * CurrentMatrix().a;
+            s.Linewidth = res.x * (n[0] / 72.0f) * s.SymSize * CurrentMatrix(s).a;
             break;
         case Op::Setrgbcolor: {
             std::copy_n(n, 3, s.LastRGB);
@@ -184,7 +173,7 @@ void Exec(Surface& hdc, Op op, ColorRef color, int16_t target) {
         case Op::Stroke: {
             const bool pixels = target == kTargetScreen;
             if (pixels) hdc.SetPixelUnits(true);
-            op == Op::Fill ? Fill(hdc, res) : Stroke(hdc, res);
+            op == Op::Fill ? Fill(s, hdc, res) : Stroke(s, hdc, res);
             if (pixels) hdc.SetPixelUnits(false);
             break;
         }
@@ -206,8 +195,7 @@ void Exec(Surface& hdc, Op op, ColorRef color, int16_t target) {
 }
 
 // Everything one symbol starts from; the rest of the state carries over from the last one.
-void Start(float baseX, float baseY, float size, ColorRef color) {
-    SymbolState& s = SymState();
+void Start(SymbolState& s, float baseX, float baseY, float size, ColorRef color) {
     s.BaseX = baseX;
     s.BaseY = baseY;
     s.SymSize = size;
@@ -219,16 +207,17 @@ void Start(float baseX, float baseY, float size, ColorRef color) {
 
 // Numbers fill the operand slots from the first; only six exist, so further numbers of a run
 // are dropped. An operator runs on the slots, and it or any other word starts the next run.
-void Take(Surface& hdc, const SymbolWord& word, int& n, ColorRef color, int16_t target) {
+void Take(SymbolState& s, Surface& hdc, const SymbolWord& word, int& n, ColorRef color,
+          int16_t target) {
     switch (word.kind) {
         case SymbolWord::Kind::Number:
             if (n < kOperandSlots) {
-                if (word.hasValue) SymState().PSNums[n] = word.value;
+                if (word.hasValue) s.PSNums[n] = word.value;
                 ++n;
             }
             break;
         case SymbolWord::Kind::Operator:
-            Exec(hdc, word.op, color, target);
+            Exec(s, hdc, word.op, color, target);
             n = 0;
             break;
         case SymbolWord::Kind::Other:
@@ -239,24 +228,23 @@ void Take(Surface& hdc, const SymbolWord& word, int& n, ColorRef color, int16_t 
 
 }  // namespace
 
-void ExecLine(Surface& hdc, const char* op, ColorRef color, int16_t target) {
-    if (const std::optional<Op> found = FindOperator(op)) Exec(hdc, *found, color, target);
+void ExecLine(SymbolState& s, Surface& hdc, const char* op, ColorRef color, int16_t target) {
+    if (const std::optional<Op> found = FindOperator(op)) Exec(s, hdc, *found, color, target);
 }
 
-void PrintSym(Surface& hdc, float baseX, float baseY, const char* text, float size, ColorRef color,
-              int16_t target) {
-    Start(baseX, baseY, size, color);
-    if (!text) return;
-    SymState().Input = text;
-    int n = 0;
-    for (bool more = true; more;) Take(hdc, NextWord(more), n, color, target);
-}
-
-void PrintSym(Surface& hdc, float baseX, float baseY, const SymbolProgram& program, float size,
+void PrintSym(SymbolState& s, Surface& hdc, float baseX, float baseY, const char* text, float size,
               ColorRef color, int16_t target) {
-    Start(baseX, baseY, size, color);
+    Start(s, baseX, baseY, size, color);
+    if (!text) return;
     int n = 0;
-    for (const SymbolWord& word : program.words()) Take(hdc, word, n, color, target);
+    for (bool more = true; more;) Take(s, hdc, NextWord(text, more), n, color, target);
+}
+
+void PrintSym(SymbolState& s, Surface& hdc, float baseX, float baseY, const SymbolProgram& program,
+              float size, ColorRef color, int16_t target) {
+    Start(s, baseX, baseY, size, color);
+    int n = 0;
+    for (const SymbolWord& word : program.words()) Take(s, hdc, word, n, color, target);
 }
 
 }  // namespace placardo

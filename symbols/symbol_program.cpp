@@ -1,17 +1,14 @@
 #include "symbols/symbol_program.h"
 
-#include <utility>
-
-#include "symbols/symbol_state.h"
 #include "symbols/tokenizer.h"
 
 namespace placardo {
 
-SymbolWord NextWord(bool& more) {
+SymbolWord NextWord(const char*& input, bool& more) {
     char word[kWordSize];
     int isNumber = 0;
     int isOperator = 0;
-    more = Next(word, isNumber, isOperator) != 0;
+    more = Next(input, word, isNumber, isOperator) != 0;
     SymbolWord w;
     if (isOperator) {
         w.kind = SymbolWord::Kind::Operator;
@@ -26,12 +23,9 @@ SymbolWord NextWord(bool& more) {
     return w;
 }
 
-// The tokenizer reads from the engine's input, which is put back as it was.
 SymbolProgram::SymbolProgram(const char* text) {
     if (!text) return;
-    const char* const input = std::exchange(SymState().Input, text);
-    for (bool more = true; more;) words_.push_back(NextWord(more));
-    SymState().Input = input;
+    for (bool more = true; more;) words_.push_back(NextWord(text, more));
 }
 
 const SymbolProgram& SymbolPrograms::Of(const char* text) {

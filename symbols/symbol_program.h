@@ -20,8 +20,8 @@ struct SymbolWord {
     float value = 0.0f;
 };
 
-// The next word of SymState().Input, as Next cuts it; more is false when the text ends there.
-SymbolWord NextWord(bool& more);
+// The next word of input, as Next cuts it; more is false when the text ends there.
+SymbolWord NextWord(const char*& input, bool& more);
 
 class SymbolProgram {
 public:

@@ -1,7 +1,7 @@
 #pragma once
-// The one instance of the symbol engine's state. What persists from one symbol to the next
-// (line width, current point, operand slots, point count, tint) is part of how symbols look,
-// so it lives here rather than per call; tests start from ResetSymState().
+// The symbol engine's state. What persists from one symbol to the next (line width, current
+// point, operand slots, point count, tint) is part of how symbols look, so it lives here rather
+// than per call; each drawer (an editor, a print job, a run of the tool) keeps one of its own.
 
 #include <cstdint>
 #include <vector>
@@ -31,7 +31,6 @@ struct Matrix {
 };
 
 struct SymbolState {
-    const char* Input = nullptr;
     float PSNums[kOperandSlots] = {};
     float BaseX = 0.0f;
     float BaseY = 0.0f;
@@ -54,8 +53,5 @@ struct SymbolState {
     int16_t printresX = 300;
     int16_t printresY = 300;
 };
-
-SymbolState& SymState();
-void ResetSymState();
 
 }  // namespace placardo

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "symbols/operators.h"
-#include "symbols/symbol_state.h"
 
 namespace placardo {
 namespace {
@@ -17,8 +16,7 @@ char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + '
 
 }  // namespace
 
-int Next(char (&word)[kWordSize], int& isNumber, int& isOperator) {
-    const char*& in = SymState().Input;
+int Next(const char*& in, char (&word)[kWordSize], int& isNumber, int& isOperator) {
     while (IsSeparator(*in)) ++in;
     int length = 0;
     for (; *in != '\0' && !IsSeparator(*in); ++in)

@@ -4,26 +4,26 @@
 
 #include <string>
 
-#include "batch/file_dialog.h"
+#include "batch/dialogs/file_dialog.h"
 
 namespace placardo {
 
 struct EditorContext;
 
-void RunNext(EditorContext& ctx, int id);               // 406
-void RunPrevious(EditorContext& ctx, int id);           // 407
-void RunNewSign(EditorContext& ctx, int id);            // 408
-void RunDelete(EditorContext& ctx, int id);             // 409
-void RunCreateBatch(EditorContext& ctx, int id);        // 410
-void RunSaveBatch(EditorContext& ctx, int id);          // 603
-void RunCloseBatch(EditorContext& ctx, int id);         // 604
-void RunOpenBatchDeferred(EditorContext& ctx, int id);  // 2224, from the timer
-void RunSaveTemplate(EditorContext& ctx, int id);       // 402
-void RunCustom(EditorContext& ctx, int id);             // 525
-void RunCustomLoaded(EditorContext& ctx, int id);       // 2225, from the timer
-void RunNewBatch(EditorContext& ctx, int id);           // 601
-void RunOpenBatch(EditorContext& ctx, int id);          // 602
-void RunSaveBatchAs(EditorContext& ctx, int id);        // 605
+void RunNext(EditorContext& ctx, int id);               // kNext
+void RunPrevious(EditorContext& ctx, int id);           // kPrevious
+void RunNewSign(EditorContext& ctx, int id);            // kNewSign
+void RunDelete(EditorContext& ctx, int id);             // kDelete
+void RunCreateBatch(EditorContext& ctx, int id);        // kCreateBatch
+void RunSaveBatch(EditorContext& ctx, int id);          // kSaveBatch
+void RunCloseBatch(EditorContext& ctx, int id);         // kCloseBatch
+void RunOpenBatchDeferred(EditorContext& ctx, int id);  // kOpenBatchDeferred, from the timer
+void RunSaveTemplate(EditorContext& ctx, int id);       // kSave
+void RunCustom(EditorContext& ctx, int id);             // kCustom
+void RunCustomLoaded(EditorContext& ctx, int id);       // kCustomLoaded, from the timer
+void RunNewBatch(EditorContext& ctx, int id);           // kNewBatch
+void RunOpenBatch(EditorContext& ctx, int id);          // kOpenBatch
+void RunSaveBatchAs(EditorContext& ctx, int id);        // kSaveBatchAs
 
 // The file dialogs of the batch commands, owned by the main window.
 FileDialogHost BatchDialogHost(EditorContext& ctx);

@@ -1,8 +1,8 @@
 // The commands that choose files: a new batch, opening one, saving it under a new name, and
 // saving the working sign as a template.
 
-#include "batch/batch_dialogs.h"
 #include "batch/batch_store.h"
+#include "batch/dialogs/batch_dialogs.h"
 #include "editor/batch/batch_commands.h"
 #include "editor/commands.h"
 #include "editor/dialogs/editor_dialogs.h"
@@ -11,6 +11,7 @@
 #include "editor/menu_states.h"
 #include "editor/selection.h"
 #include "editor/sign_windows.h"
+#include "resources/command_ids.h"
 
 namespace placardo {
 
@@ -23,7 +24,7 @@ void RunNewBatch(EditorContext& ctx, int id) {
     ShellState& shell = ctx.shell;
     ClearButtonRect(ctx);
     DestroySignWindows(ctx);
-    RunEmptyState(ctx, 7000);
+    RunEmptyState(ctx, cmd::kEmptyState);
     shell.curSign = 0;
     shell.batchMode = 1;
     ApplyMenuState(ctx, MenuState::FormatOff);
@@ -35,13 +36,13 @@ void RunNewBatch(EditorContext& ctx, int id) {
     if (RunTextPartDialog(ctx, ctx.windows.hWndMainFrame)) {
         shell.curPart = -1;  // a new batch starts from the gallery, whatever the part
         ApplyMenuState(ctx, MenuState::FormatOn);
-        RunPart(ctx, 510 + shell.partSelect);
+        RunPart(ctx, cmd::kFirstPart + shell.partSelect);
         ApplyMenuState(ctx, MenuState::NewBatch);
     } else {
         std::string error;
         if (!CloseText(ctx.batch, error)) ShowFileError(ctx, error);
         shell.batchMode = 0;
-        RunEmptyState(ctx, 7000);
+        RunEmptyState(ctx, cmd::kEmptyState);
     }
 }
 
@@ -50,7 +51,7 @@ void StartOpenBatch(EditorContext& ctx, bool chosen) {
     ClearButtonRect(ctx);
     shell.curSign = 0;
     shell.batchMode = 0;
-    shell.timerAction = 0;
+    shell.timerCommand = cmd::kOpenBatchDeferred;
     shell.isOpen = 1;
     FileDialogHost host = BatchDialogHost(ctx);
     if (!HaveWorkingFile(ctx)) return;
@@ -72,7 +73,7 @@ void RunSaveTemplate(EditorContext& ctx, int id) {
 void RunSaveBatchAs(EditorContext& ctx, int id) {
     (void)id;
     FileDialogHost host = BatchDialogHost(ctx);
-    if (SaveBatchAsName(host)) ctx.windows.hWndMainFrame->SendCommand(603);
+    if (SaveBatchAsName(host)) ctx.windows.hWndMainFrame->SendCommand(cmd::kSaveBatch);
 }
 
 }  // namespace placardo

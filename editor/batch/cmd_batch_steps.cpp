@@ -14,8 +14,9 @@
 #include "editor/selection.h"
 #include "editor/sign_windows.h"
 #include "model/sign_check.h"
-#include "print/line_fit.h"
 #include "platform/quoted.h"
+#include "print/line_fit.h"
+#include "resources/command_ids.h"
 
 namespace placardo {
 namespace {
@@ -197,7 +198,7 @@ void RunCloseBatch(EditorContext& ctx, int id) {
     shell.curSign = 0;
     shell.batchMode = 0;
     DestroySignWindows(ctx);
-    RunEmptyState(ctx, 7000);
+    RunEmptyState(ctx, cmd::kEmptyState);
     InitSign(ctx.sign, ctx.fonts.curFont);
     ClearButtonRect(ctx);
     ApplyMenuState(ctx, MenuState::BatchClosed);
@@ -246,7 +247,7 @@ void RunCreateBatch(EditorContext& ctx, int id) {
     ctx.shell.batchMode = 3;
     DestroySignWindows(ctx);
     Read(ctx, ctx.tempSign, 0);
-    RunPart(ctx, 510 + ctx.shell.partSelect);
+    RunPart(ctx, cmd::kFirstPart + ctx.shell.partSelect);
     ctx.sign = ctx.tempSign;
     ReCreateButtons(ctx);
     ApplyMenuState(ctx, MenuState::FormatOff);

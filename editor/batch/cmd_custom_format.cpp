@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "batch/batch_dialogs.h"
+#include "batch/dialogs/batch_dialogs.h"
 #include "editor/batch/batch_commands.h"
 #include "editor/commands.h"
 #include "editor/editor_context.h"
@@ -12,6 +12,7 @@
 #include "editor/menu_states.h"
 #include "editor/selection.h"
 #include "model/parts.h"
+#include "resources/command_ids.h"
 
 namespace placardo {
 namespace {
@@ -29,9 +30,9 @@ void RunCustom(EditorContext& ctx, int id) {
     FileDialogHost host = BatchDialogHost(ctx);
     const int read = AccessTemplete(host, ctx.tempSign, 1);
     if (read && ctx.tempSign.part == ctx.shell.partSelect) {
-        RunPart(ctx, 510 + ctx.sign.part);
+        RunPart(ctx, cmd::kFirstPart + ctx.sign.part);
         ctx.sign = ctx.tempSign;
-        ctx.shell.timerAction = 1;
+        ctx.shell.timerCommand = cmd::kCustomLoaded;
         ctx.windows.hWndMainFrame->SetTimer(kDeferredTimer, kDeferredDelayMs);
         return;
     }
@@ -43,7 +44,7 @@ void RunCustom(EditorContext& ctx, int id) {
     // The sign as it was, on a fresh draw area.
     ApplyMenuState(ctx, MenuState::FormatChosen);
     ctx.tempSign = ctx.sign;
-    RunPart(ctx, 510 + ctx.sign.part);
+    RunPart(ctx, cmd::kFirstPart + ctx.sign.part);
     ctx.sign = ctx.tempSign;
     ctx.windows.hWndMainFrame->Invalidate();
     ReCreateButtons(ctx);

@@ -9,6 +9,7 @@
 #include "editor/selection.h"
 #include "model/sign_check.h"
 #include "platform/quoted.h"
+#include "resources/command_ids.h"
 
 namespace placardo {
 
@@ -26,9 +27,9 @@ void RunOpenBatchDeferred(EditorContext& ctx, int id) {
             ShowBox(ctx,
                     {Quoted(ctx.batch.batchFileInfo) + " holds no signs; it opens with a new sign.",
                      "Message", BoxIcon::Information, BoxButtons::Ok});
-        RunPart(ctx, 510 + shell.partSelect);
+        RunPart(ctx, cmd::kFirstPart + shell.partSelect);
     } else {
-        RunPart(ctx, 510 + PartOf(ctx.tempSign));
+        RunPart(ctx, cmd::kFirstPart + PartOf(ctx.tempSign));
         ctx.sign = ctx.tempSign;
     }
     ReCreateButtons(ctx);

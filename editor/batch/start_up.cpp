@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "batch/batch_dialogs.h"
 #include "batch/copy_records.h"
+#include "batch/dialogs/batch_dialogs.h"
 #include "batch/record_file.h"
 #include "batch/working_file.h"
 #include "editor/batch/batch_commands.h"
@@ -18,6 +18,7 @@
 #include "editor/title_screen.h"
 #include "model/sign_check.h"
 #include "platform/quoted.h"
+#include "resources/command_ids.h"
 
 namespace placardo {
 namespace {
@@ -56,13 +57,12 @@ void OfferLeftOverBatches(EditorContext& ctx) {
 }
 
 void OpenFileAtStart(EditorContext& ctx, const std::string& path) {
-    if (TitleScreen* title = ctx.windows.hWndFirstScreen) {
+    if (ctx.windows.hWndFirstScreen) {
         LoadMainMenu(ctx);
-        title->Destroy();
-        ctx.windows.hWndFirstScreen = nullptr;
+        DestroyWindow(ctx.windows.hWndFirstScreen);
     }
     ctx.shell.isFirstScreen = 0;
-    RunEmptyState(ctx, 7000);
+    RunEmptyState(ctx, cmd::kEmptyState);
     OfferLeftOverBatches(ctx);
     if (!IsTemplateName(path)) {
         ctx.batch.batchFileInfo = path;
@@ -75,7 +75,7 @@ void OpenFileAtStart(EditorContext& ctx, const std::string& path) {
             // The template's own part, without the gallery: the sign is already designed.
             ctx.shell.isOpen = 1;
             ctx.shell.partSelect = static_cast<int16_t>(PartOf(ctx.tempSign));
-            RunPart(ctx, 510 + ctx.shell.partSelect);
+            RunPart(ctx, cmd::kFirstPart + ctx.shell.partSelect);
             ctx.sign = ctx.tempSign;
             ReCreateButtons(ctx);
             return;
@@ -83,7 +83,8 @@ void OpenFileAtStart(EditorContext& ctx, const std::string& path) {
     }
     // What could not be opened has been reported: the editor goes on as after its title screen.
     ctx.shell.isOpen = 0;
-    if (RunTextPartDialog(ctx, ctx.windows.hWndMainFrame)) RunPart(ctx, 510 + ctx.shell.partSelect);
+    if (RunTextPartDialog(ctx, ctx.windows.hWndMainFrame))
+        RunPart(ctx, cmd::kFirstPart + ctx.shell.partSelect);
 }
 
 }  // namespace placardo

@@ -48,11 +48,12 @@ public:
         ShowJustify(dlg, kJustify, sign_.symbolJustify[symbol_]);
         // A damaged record's category shows as General, whose list every symbol can fall back on.
         const int16_t category = sign_.symbolCategory[symbol_];
-        Catalogue().symbolBase = category >= 0 && category < kNumCategories ? category : 0;
+        ctx_.symbols.catalogue.symbolBase =
+            category >= 0 && category < kNumCategories ? category : 0;
         FillSymbols(dlg);
         dlg.SetCurSel(kSymbolList, sign_.symbolIndex[symbol_]);
         for (const char* name : symbolType) dlg.InsertString(kSymbolType, -1, name);
-        dlg.SetCurSel(kSymbolType, Catalogue().symbolBase);
+        dlg.SetCurSel(kSymbolType, ctx_.symbols.catalogue.symbolBase);
     }
 
     void OnDrawItem(Dialog&, int id, const DrawItem& item, Surface& surface) override {
@@ -79,13 +80,13 @@ public:
         surface.SelectBrush(brush);
         const int index = dlg.GetCurSel(kSymbolList);
         if (index < 0) return;
-        CatalogueState& catalogue = Catalogue();
-        GetSymbol(static_cast<int16_t>(index), catalogue.symbolBase);
+        CatalogueState& catalogue = ctx_.symbols.catalogue;
+        GetSymbol(catalogue, static_cast<int16_t>(index), catalogue.symbolBase);
         catalogue.symbolWidth = GetSymbolWidth(catalogue.symbolBase);
         const float factor = SymbolWidthFactor(catalogue.symbolBase, static_cast<int16_t>(index));
         const float size = factor <= 1.0f ? 1.0f : 1.0f / factor;
         if (catalogue.CurSymbol)
-            PrintSym(surface, kPreviewX, kPreviewY, catalogue.CurSymbol, size,
+            PrintSym(ctx_.symbols.engine, surface, kPreviewX, kPreviewY, catalogue.CurSymbol, size,
                      ColorOfName(ctx_.colors, FieldText(sign_.symbolColor[symbol_])),
                      kTargetScreen);
     }
@@ -94,12 +95,12 @@ public:
         if (id == kSymbolType && code == Notification::SelChange) {
             const int c = dlg.GetCurSel(kSymbolType);
             if (Choosable(c)) {
-                Catalogue().symbolBase = static_cast<int16_t>(c);
+                ctx_.symbols.catalogue.symbolBase = static_cast<int16_t>(c);
                 FillSymbols(dlg);
                 dlg.SetCurSel(kSymbolList, 0);
                 dlg.InvalidateItem(kSymbolPreview);
             } else {
-                dlg.SetCurSel(kSymbolType, Catalogue().symbolBase);
+                dlg.SetCurSel(kSymbolType, ctx_.symbols.catalogue.symbolBase);
             }
         } else if (id == kSymbolList && code == Notification::SelChange) {
             dlg.InvalidateItem(kSymbolPreview);
@@ -112,7 +113,7 @@ private:
     // The display strings of the category in symbolBase.
     void FillSymbols(Dialog& dlg) {
         dlg.ResetContent(kSymbolList);
-        const int16_t base = Catalogue().symbolBase;
+        const int16_t base = ctx_.symbols.catalogue.symbolBase;
         const char* const* names = GetSymbolType(base);
         for (int i = 0; i < NumSymbol[base]; ++i) dlg.InsertString(kSymbolList, -1, names[i]);
     }
@@ -130,7 +131,7 @@ private:
         if (index >= 0) sign_.symbolIndex[symbol_] = static_cast<int16_t>(index);
         const int16_t justifyBefore = sign_.symbolJustify[symbol_];
         ReadJustify(dlg, kJustify, sign_.symbolJustify[symbol_]);
-        sign_.symbolCategory[symbol_] = Catalogue().symbolBase;
+        sign_.symbolCategory[symbol_] = ctx_.symbols.catalogue.symbolBase;
         StoreColor();
         StorePlacement(ctx_, shown, justifyBefore, sign_.symbolJustify[symbol_],
                        sign_.symbolSize[symbol_], sign_.symbolMargin[symbol_],

@@ -5,6 +5,7 @@
 #include "editor/dialogs/editor_dialogs.h"
 #include "editor/dialogs/measure_fields.h"
 #include "editor/editor_context.h"
+#include "model/line_style.h"
 #include "model/measure.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
@@ -21,8 +22,6 @@ using namespace dlg;
 
 constexpr JustifyButtons kJustify{kTextLeft, kTextCenter, kTextRight};
 constexpr const char* kStyles[] = {"Plain", "Bold", "Italic", "Bold Italic"};
-constexpr int16_t kBold = 900;
-constexpr int16_t kPlain = 400;
 
 class TextEditProcedure final : public ElementProcedure {
 public:
@@ -36,8 +35,7 @@ public:
         FillSizeList(dlg, kTextSize, sign_.lineSize[line_]);
         dlg.SetItemText(kTextText, Utf8FromWindows1252(FieldText(sign_.lineText[line_])));
         for (const char* style : kStyles) dlg.InsertString(kTextStyle, -1, style);
-        dlg.SetCurSel(kTextStyle,
-                      2 * (sign_.lineItalic[line_] == 1) + (sign_.lineWeight[line_] == kBold));
+        dlg.SetCurSel(kTextStyle, LineStyle(sign_, line_));
         const std::string face = Utf8FromWindows1252(FieldText(sign_.lineFont[line_]));
         for (std::string_view f : ctx_.fonts.Faces()) {
             const int at = dlg.InsertString(kTextFont, -1, f);
@@ -71,10 +69,7 @@ private:
         const std::string text = dlg.GetItemText(kTextText, static_cast<int>(kTextWidth));
         CopyText(sign_.lineText[line_], Windows1252FromUtf8(text));
         const int style = dlg.GetCurSel(kTextStyle);
-        if (style >= 0) {
-            sign_.lineWeight[line_] = (style & 1) ? kBold : kPlain;
-            sign_.lineItalic[line_] = (style & 2) ? 1 : 0;
-        }
+        if (style >= 0) SetLineStyle(sign_, line_, style);
         const int font = dlg.GetCurSel(kTextFont);
         if (font >= 0)
             CopyText(sign_.lineFont[line_],

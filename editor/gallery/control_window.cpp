@@ -4,6 +4,7 @@
 #include "editor/gallery/gallery.h"
 #include "editor/menu_states.h"
 #include "model/sign_check.h"
+#include "resources/command_ids.h"
 
 namespace placardo {
 namespace {
@@ -55,7 +56,7 @@ void ControlWindow::OnKeyDown(int key) {
 void ControlWindow::OnLButtonDown(int x, int y, int keys) {
     (void)x, (void)y, (void)keys;
     ApplyMenuState(ctx_, MenuState::FormatChosen);
-    main_.PostCommand(kFormatChosenCommand, reinterpret_cast<intptr_t>(this));
+    main_.PostCommand(cmd::kFormatChosen, reinterpret_cast<intptr_t>(this));
 }
 
 // The mark comes and goes with the focus: the whole preview is painted again.

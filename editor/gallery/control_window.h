@@ -1,7 +1,7 @@
 #pragma once
 // One preview of the formats gallery ("Placardo:Control"): the standard format of its place in
 // the grid, reduced, on a light grey ground (black for the name parts). A click, or Enter or
-// Space while it has the focus, chooses it: the main window receives command 2223 with this
+// Space while it has the focus, chooses it: the main window receives cmd::kFormatChosen with this
 // window. Tab and Shift+Tab move the focus to the next and the previous preview; the one that
 // has it shows a frame inside its border.
 
@@ -10,8 +10,6 @@
 namespace placardo {
 
 struct EditorContext;
-
-inline constexpr int kFormatChosenCommand = 2223;
 
 class ControlWindow final : public Window {
 public:

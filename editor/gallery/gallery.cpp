@@ -14,7 +14,7 @@
 #include "model/formats.h"
 #include "model/text_codec.h"
 #include "paint/sign_painter.h"
-#include "symbols/symbol_state.h"
+#include "resources/command_ids.h"
 
 namespace placardo {
 namespace {
@@ -36,7 +36,7 @@ void CreateControlButtons(EditorContext& ctx) {
     MainFrame* main = ctx.windows.hWndMainFrame;
     KillControl(ctx);
     // A new gallery supersedes a format chosen from the last one and not painted yet.
-    if (ctx.shell.timerAction == 2) main->KillTimer(kDeferredTimer);
+    if (ctx.shell.timerCommand == cmd::kPaintFormat) main->KillTimer(kDeferredTimer);
     ctx.shell.isShowControl = 1;
     DestroySignWindows(ctx);
     {
@@ -61,10 +61,7 @@ void FocusPreview(EditorContext& ctx, const Window* from, int step) {
 }
 
 void KillControl(EditorContext& ctx) {
-    for (ControlWindow*& window : ctx.windows.hWndControl) {
-        if (window) window->Destroy();
-        window = nullptr;
-    }
+    for (ControlWindow*& window : ctx.windows.hWndControl) DestroyWindow(window);
     ctx.shell.isShowControl = 0;
 }
 
@@ -101,14 +98,14 @@ void PaintControls(EditorContext& ctx, const Window* window, Surface* dc, bool f
         return;
     if (fullSize || !dc) return;
     // The white parts of a pictogram take the preview's own background, as on the sign.
-    SymState().BackColor = ColorOfName(ctx.colors, FieldText(target.background));
+    ctx.symbols.engine.BackColor = ColorOfName(ctx.colors, FieldText(target.background));
     const SignView view{target, ctx.colors, ctx.shell.globalScale};
     DrawText(*dc, view, ctx.shell.TextColor);
-    DrawSymbol(*dc, view);
+    DrawSymbol(*dc, view, ctx.symbols);
 }
 
 void PaintDefaultSign(EditorContext& ctx) {
-    RunPart(ctx, 510 + GalleryPart(ctx));
+    RunPart(ctx, cmd::kFirstPart + GalleryPart(ctx));
     PaintControls(ctx, ctx.windows.hWndDrawArea, nullptr, true);
     ReCreateButtons(ctx);
 }

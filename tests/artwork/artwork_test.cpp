@@ -75,13 +75,13 @@ struct TextFacts {
 
 TextFacts ReadFacts(const char* text) {
     TextFacts facts;
-    SymState().Input = text;
+    const char* input = text;
     char word[kWordSize];
     int isNumber = 0, isOperator = 0, run = 0, path = 0, depth = 0;
     float first = 0;
     int more = 1;
     while (more) {
-        more = Next(word, isNumber, isOperator);
+        more = Next(input, word, isNumber, isOperator);
         if (isNumber) {
             if (run == 0) first = NumberValue(word).value_or(first);
             if (word[0] != '\0') ++run;
@@ -123,10 +123,10 @@ struct Extent {
 class Artwork : public ::testing::TestWithParam<Program> {
 protected:
     void SetUp() override {
-        ResetSymState();
-        SymState().BackColor = kBackColor;
-        SymState().printresX = SymState().printresY = kDpi;
-        PrintSym(surface_, 1.0f, 2.0f, GetParam().text, 1.0f, kSymbolColor, kTargetPrinter);
+        SymbolState state;
+        state.BackColor = kBackColor;
+        state.printresX = state.printresY = kDpi;
+        PrintSym(state, surface_, 1.0f, 2.0f, GetParam().text, 1.0f, kSymbolColor, kTargetPrinter);
     }
     RecordingSurface surface_;
 };
@@ -176,9 +176,9 @@ TEST_P(Artwork, FillsItsBoxAndStaysInside) {
 }
 
 TEST_P(Artwork, IsWhatTheCatalogueDraws) {
-    ResetCatalogue();
-    GetSymbol(GetParam().index, GetParam().category);
-    EXPECT_EQ(Catalogue().CurSymbol, GetParam().text);
+    CatalogueState catalogue;
+    GetSymbol(catalogue, GetParam().index, GetParam().category);
+    EXPECT_EQ(catalogue.CurSymbol, GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllPrograms, Artwork, ::testing::ValuesIn(kPrograms),
@@ -197,13 +197,14 @@ protected:
         image_.fill(QColor(0, 255, 0));
         QPainter painter(&image_);
         PainterSurface surface(painter);
-        ResetSymState();
-        SymState().BackColor = back;
-        SymState().printresX = SymState().printresY = static_cast<int16_t>(dpi);
+        SymbolState state;
+        state.BackColor = back;
+        state.printresX = state.printresY = static_cast<int16_t>(dpi);
         const auto inches = [dpi](int dots) {
             return static_cast<float>(dots) / static_cast<float>(dpi);
         };
-        PrintSym(surface, inches(10), inches(height + 10), text, size, symbol, kTargetPrinter);
+        PrintSym(state, surface, inches(10), inches(height + 10), text, size, symbol,
+                 kTargetPrinter);
         bottom_ = height + 10;
     }
     ColorRef At(float x, float y) const {
@@ -300,10 +301,10 @@ bool Crosses(DevicePoint a, DevicePoint b, DevicePoint c, DevicePoint d) {
 // its outline never crosses itself (a crossing fills as a sliver of background).
 TEST(FireExit, HeadStandsClearOfASimpleBodyOutline) {
     RecordingSurface surface;
-    ResetSymState();
-    SymState().BackColor = kBackColor;
-    SymState().printresX = SymState().printresY = kDpi;
-    PrintSym(surface, 1.0f, 2.0f, artwork::fire_exit, 1.0f, kSymbolColor, kTargetPrinter);
+    SymbolState state;
+    state.BackColor = kBackColor;
+    state.printresX = state.printresY = kDpi;
+    PrintSym(state, surface, 1.0f, 2.0f, artwork::fire_exit, 1.0f, kSymbolColor, kTargetPrinter);
     const auto regions = surface.All<RecordedPolygonRegion>();
     ASSERT_EQ(regions.size(), 5u);
     const std::vector<DevicePoint>& head = regions[3].points;

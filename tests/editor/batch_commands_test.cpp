@@ -1,8 +1,6 @@
 // The batch commands through the main window: stepping through the working file, new signs,
 // delete, save and close, and the batch made from a text or CSV file.
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -16,8 +14,9 @@
 #include "model/text_codec.h"
 #include "platform/dialog_driver.h"
 #include "platform/frame_window.h"
-#include "resources/dialog_ids.h"
 #include "platform/quoted.h"
+#include "resources/command_ids.h"
+#include "resources/dialog_ids.h"
 #include "tests/batch/batch_fixture.h"
 #include "tests/editor/batch_editor_fixture.h"
 #include "tests/small_disk.h"
@@ -31,11 +30,10 @@ protected:
     void OpenBatch(const std::vector<int>& numbers) {
         batchFile = Path("office.plb");
         PutRecords(batchFile, numbers);
-        BatchEditorTest::OpenBatch("office");
+        ASSERT_NO_FATAL_FAILURE(BatchEditorTest::OpenBatch("office"));
     }
 
-    // Exit, or closing the window; true when the editor ended. Exit runs in a loop inside the
-    // program's own, both of which it ends; the program's loop clears the end it was told of.
+    // Exit, or closing the window; true when the editor ended.
     bool Leave(bool closing) {
         if (closing) {
             const bool closed = editor->frame().close();
@@ -43,45 +41,34 @@ protected:
             Settle();
             return closed;
         }
-        bool ended = false;
-        QTimer::singleShot(0, &editor->main(), [&] {
-            QEventLoop loop;
-            QTimer::singleShot(0, &loop, [&] {
-                editor->main().SendCommand(401);
-                ended = !loop.isRunning();
-                loop.exit();
-            });
-            loop.exec();
-            QCoreApplication::exit(0);
-        });
-        QCoreApplication::exec();
-        Settle();
-        return ended;
+        const int before = quits;
+        Send(cmd::kExit);
+        return quits > before;
     }
 
     std::string batchFile;
 };
 
 TEST_F(BatchCommandsTest, SteppingWritesEachSignBackAndStopsAtTheEnds) {
-    OpenBatch({1, 2, 3});
+    ASSERT_NO_FATAL_FAILURE(OpenBatch({1, 2, 3}));
     EXPECT_EQ(ctx().shell.batchMode, 3);
     EXPECT_EQ(Current(), "sign 1");
     ASSERT_NE(ctx().windows.hButtonBar, nullptr) << "the full bar of an opened batch";
 
     CopyText(ctx().sign.lineText[0], "edited 1");
-    Send(406);
+    Send(cmd::kNext);
     EXPECT_EQ(Current(), "sign 2");
     EXPECT_EQ(ctx().shell.curSign, 1);
-    Send(406);
-    Send(406);
+    Send(cmd::kNext);
+    Send(cmd::kNext);
     EXPECT_EQ(TakeShown(), (std::vector<std::string>{"No more signs!"}));
     EXPECT_EQ(ctx().shell.curSign, 2);
     EXPECT_EQ(Current(), "sign 3");
 
-    Send(407);
-    Send(407);
+    Send(cmd::kPrevious);
+    Send(cmd::kPrevious);
     EXPECT_EQ(Current(), "edited 1");
-    Send(407);
+    Send(cmd::kPrevious);
     EXPECT_EQ(TakeShown(), (std::vector<std::string>{"No more signs!"}));
     EXPECT_EQ(ctx().shell.curSign, 0);
     EXPECT_EQ(Numbers(batchFile), (std::vector<int>{1, 2, 3}))
@@ -89,9 +76,9 @@ TEST_F(BatchCommandsTest, SteppingWritesEachSignBackAndStopsAtTheEnds) {
 }
 
 TEST_F(BatchCommandsTest, TheSignNumberIsRedrawnWhole) {
-    OpenBatch(std::vector<int>(12, 1));
-    for (int i = 0; i < 9; ++i) Send(406);
-    Send(407);
+    ASSERT_NO_FATAL_FAILURE(OpenBatch(std::vector<int>(12, 1)));
+    for (int i = 0; i < 9; ++i) Send(cmd::kNext);
+    Send(cmd::kPrevious);
     ASSERT_EQ(ctx().shell.curSign, 8);
     const QImage shown = editor->main().Backing().copy();
     editor->main().Invalidate();
@@ -102,14 +89,14 @@ TEST_F(BatchCommandsTest, TheSignNumberIsRedrawnWhole) {
 }
 
 TEST_F(BatchCommandsTest, NewAtSignOneDuplicatesItAndDeleteOfTheOnlySignEmptiesTheBatch) {
-    OpenBatch({1, 2, 3});
-    Send(406);
-    Send(408);
+    ASSERT_NO_FATAL_FAILURE(OpenBatch({1, 2, 3}));
+    Send(cmd::kNext);
+    Send(cmd::kNewSign);
     EXPECT_EQ(Working(), (std::vector<int>{1, 2, 2, 3}));
     EXPECT_EQ(ctx().shell.curSign, 1);
 
-    OpenBatch({5});
-    Send(409);
+    ASSERT_NO_FATAL_FAILURE(OpenBatch({5}));
+    Send(cmd::kDelete);
     EXPECT_EQ(Working(), std::vector<int>{});
     EXPECT_EQ(QFile(QString::fromStdString(ctx().batch.workFilePath)).size(), 0);
     EXPECT_EQ(ctx().shell.curSign, 0);
@@ -122,15 +109,15 @@ TEST_F(BatchCommandsTest, ATypedBatchAppendsOnNextAndSave) {
     ctx().batch.batchFileInfo = dir.filePath("typed.plb").toStdString();
     std::string error;
     ASSERT_TRUE(CreateEmptyRecordFile(ctx().batch.workFilePath, error)) << error;
-    Send(516);
-    ChooseFormat(0);
+    Send(cmd::kFirstPart + 6);
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(0));
     CopyText(ctx().sign.lineText[0], "sign 1");
-    Send(406);
+    Send(cmd::kNext);
     EXPECT_EQ(Current(), "sign 1") << "the sign stays as the start of the next";
     EXPECT_EQ(ctx().shell.curSign, 1);
     CopyText(ctx().sign.lineText[0], "sign 2");
-    Send(603);
-    Send(406);
+    Send(cmd::kSaveBatch);
+    Send(cmd::kNext);
     EXPECT_EQ(Numbers(ctx().batch.batchFileInfo), (std::vector<int>{1, 2}));
     EXPECT_EQ(Working(), (std::vector<int>{1, 2, 2})) << "Save then Next appends the sign twice";
     EXPECT_TRUE(boxes.shown.empty());
@@ -148,10 +135,10 @@ TEST_F(BatchCommandsTest, CloseAsksToSave) {
         {BoxAnswer::Yes, 0, {7, 2}, false},
     };
     for (const auto& c : cases) {
-        OpenBatch({1, 2});
+        ASSERT_NO_FATAL_FAILURE(OpenBatch({1, 2}));
         CopyText(ctx().sign.lineText[0], "sign 7");
         boxes.answers = {c.answer};
-        Send(604);
+        Send(cmd::kCloseBatch);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, "Save Batch before closing?");
         EXPECT_EQ(boxes.shown[0].caption, "Message");
@@ -168,12 +155,12 @@ TEST_F(BatchCommandsTest, CloseAsksToSave) {
 TEST_F(BatchCommandsTest, AFailedSaveSaysWhereAndWhyAndKeepsTheBatchOpen) {
     SmallDisk disk(64);
     PLACARDO_NEED_DISK(disk);
-    OpenBatch(std::vector<int>(12, 1));  // more than the small disk holds
+    ASSERT_NO_FATAL_FAILURE(OpenBatch(std::vector<int>(12, 1)));  // more than the small disk holds
     ctx().batch.batchFileInfo = disk.path("office.plb");
     PutRecords(ctx().batch.batchFileInfo, {4});
     ctx().batch.batchStamp = StampOf(ctx().batch.batchFileInfo);  // as if opened from there
     boxes.answers = {BoxAnswer::Yes};
-    Send(604);
+    Send(cmd::kCloseBatch);
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[1].caption, "Error");
     EXPECT_NE(boxes.shown[1].text.find(ctx().batch.batchFileInfo), std::string::npos)
@@ -190,31 +177,31 @@ TEST_F(BatchCommandsTest, AFailedSaveSaysWhereAndWhyAndKeepsTheBatchOpen) {
 TEST_F(BatchCommandsTest, ExitAndClosingTheWindowStoreTheSignOnScreenFirst) {
     for (const bool closing : {false, true}) {
         SCOPED_TRACE(closing ? "closing the window" : "Exit");
-        OpenBatch({1, 2, 3});
-        Send(406);
+        ASSERT_NO_FATAL_FAILURE(OpenBatch({1, 2, 3}));
+        Send(cmd::kNext);
         CopyText(ctx().sign.lineText[0], "sign 7");
         EXPECT_TRUE(Leave(closing));
         EXPECT_EQ(Working(), (std::vector<int>{1, 7, 3}));
         EXPECT_EQ(Numbers(batchFile), (std::vector<int>{1, 2, 3}));
         boxes.answers = {BoxAnswer::No};
-        Send(604);
+        Send(cmd::kCloseBatch);
     }
 
     // Typed by hand, the sign is added as "&Next" adds it.
     ctx().shell.batchMode = 1;
     ctx().shell.curPart = -1;
     PutRecords(ctx().batch.workFilePath, {});
-    Send(516);
+    Send(cmd::kFirstPart + 6);
     EXPECT_TRUE(Leave(true));
     EXPECT_EQ(Working(), std::vector<int>{}) << "the gallery covers no sign";
-    ChooseFormat(0);
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(0));
     CopyText(ctx().sign.lineText[0], "sign 4");
     EXPECT_TRUE(Leave(false));
     EXPECT_EQ(Working(), std::vector<int>{4});
 
     // A sign that cannot be stored is said, and the editor stays to save the batch elsewhere.
-    Send(604);
-    OpenBatch({1, 2});
+    Send(cmd::kCloseBatch);
+    ASSERT_NO_FATAL_FAILURE(OpenBatch({1, 2}));
     ctx().batch.workFilePath = Path("gone/signtemp.tmp");
     boxes.shown.clear();
     for (const bool closing : {false, true}) EXPECT_FALSE(Leave(closing));
@@ -228,8 +215,8 @@ TEST_F(BatchCommandsTest, CreateBatchFillsTheWorkingFileAndOpensItsFirstSign) {
     ctx().batch.textFileInfo = dir.filePath("rooms.txt").toStdString();
     PutRecords(ctx().batch.workFilePath, {});
     Put(ctx().batch.textFileInfo, "sign 1\nsign 2\nsign 3\n" + std::string(60, 'x') + "\n");
-    Send(516);
-    ChooseFormat(0);
+    Send(cmd::kFirstPart + 6);
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(0));
     ASSERT_NE(ctx().windows.hButtonBar, nullptr);
     ctx().sign.numLines = 1;
     CopyText(ctx().sign.background, "08 Fire Red");
@@ -237,7 +224,7 @@ TEST_F(BatchCommandsTest, CreateBatchFillsTheWorkingFileAndOpensItsFirstSign) {
     // A text file gone since it was chosen: said, and the design stays to try again.
     QFile::rename(QString::fromStdString(ctx().batch.textFileInfo), dir.filePath("away.txt"));
     const SignBytes design = SerializeSign(ctx().sign);
-    Send(410);
+    Send(cmd::kCreateBatch);
     std::vector<std::string> shown = TakeShown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find(ctx().batch.textFileInfo), std::string::npos) << shown[0];
@@ -245,7 +232,7 @@ TEST_F(BatchCommandsTest, CreateBatchFillsTheWorkingFileAndOpensItsFirstSign) {
     EXPECT_EQ(SerializeSign(ctx().sign), design);
     QFile::rename(dir.filePath("away.txt"), QString::fromStdString(ctx().batch.textFileInfo));
 
-    Send(410);
+    Send(cmd::kCreateBatch);
     EXPECT_EQ(ctx().shell.batchMode, 3);
     EXPECT_EQ(Working(), (std::vector<int>{1, 2, 3, -1}));
     EXPECT_EQ(Current(), "sign 1");

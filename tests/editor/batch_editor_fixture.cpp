@@ -2,6 +2,7 @@
 
 #include "editor/main_frame.h"
 #include "model/text_codec.h"
+#include "resources/command_ids.h"
 #include "tests/batch/batch_fixture.h"
 
 namespace placardo::test {
@@ -28,8 +29,8 @@ Script Part(int part) {
 }
 
 void BatchEditorTest::SetUp() {
-    Start();
-    Dismiss();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
     // The file dialogs start in the test's directory.
     ctx().batch.directory = dir.path().toStdString();
     boxes.shown.clear();
@@ -43,8 +44,8 @@ void BatchEditorTest::Send(int id) {
 
 void BatchEditorTest::OpenBatch(const std::string& name) {
     dialogs.Then("#38", Name(name));
-    Send(602);
-    ExpireDeferredTimer();
+    Send(cmd::kOpenBatch);
+    ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
 }
 
 void BatchEditorTest::ExpectAllDialogsScripted() {

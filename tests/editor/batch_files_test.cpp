@@ -16,6 +16,7 @@
 #include "model/text_codec.h"
 #include "platform/frame_window.h"
 #include "platform/quoted.h"
+#include "resources/command_ids.h"
 #include "tests/batch/batch_fixture.h"
 #include "tests/cli/cli_run.h"
 #include "tests/editor/batch_editor_fixture.h"
@@ -43,7 +44,7 @@ TEST_F(BatchFilesTest, TheSaveDialogAddsTheDefaultExtensionAndNeverEmptiesAFile)
         dialogs.Then("#37", Source(kManualEntry));
         dialogs.Then("#39", Name(c.typed));
         dialogs.Then("TextPartDialog", [](DialogDriver& d) { d.Click(kPartCancel); });
-        Send(601);
+        Send(cmd::kNewBatch);
         ExpectAllDialogsScripted();
         EXPECT_EQ(ctx().batch.batchFileInfo, Path(c.named));
         EXPECT_FALSE(QFile::exists(QString::fromStdString(Path(c.named))))
@@ -63,7 +64,7 @@ TEST_F(BatchFilesTest, TheSaveDialogAddsTheDefaultExtensionAndNeverEmptiesAFile)
         });
         if (answer == BoxAnswer::Yes)
             dialogs.Then("TextPartDialog", [](DialogDriver& d) { d.Click(kPartCancel); });
-        Send(601);
+        Send(cmd::kNewBatch);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, "Overwrite office.plb?");
         EXPECT_EQ(boxes.shown[0].caption, "File Already Exists");
@@ -77,7 +78,7 @@ TEST_F(BatchFilesTest, TheSaveDialogAddsTheDefaultExtensionAndNeverEmptiesAFile)
 TEST_F(BatchFilesTest, SaveWritesTheSignAsATemplateOrSaysWhyNot) {
     CopyText(ctx().sign.lineText[0], "sign 6");
     dialogs.Then("#38", Name("door"));
-    Send(402);
+    Send(cmd::kSave);
     EXPECT_EQ(Slurp(Path("door.tpl")).size(), kSignRecordSize);
     EXPECT_EQ(Numbers(Path("door.tpl")), std::vector<int>{6});
 
@@ -88,7 +89,7 @@ TEST_F(BatchFilesTest, SaveWritesTheSignAsATemplateOrSaysWhyNot) {
     disk.Fill();
     boxes.answers = {BoxAnswer::Yes};
     dialogs.Then("#38", Name("door"));
-    Send(402);
+    Send(cmd::kSave);
     ExpectAllDialogsScripted();
     ASSERT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(boxes.shown[0].text, "Overwrite door.tpl?");
@@ -105,20 +106,20 @@ TEST_F(BatchFilesTest, TheDialogsRefuseNamesTheyCannotUse) {
         const char* typed;
         BoxRequest says;
     } cases[] = {
-        {602,
+        {cmd::kOpenBatch,
          "#38",
          "missing",
          {"Can not open file: missing.plb\nNo such file or directory", "Error", BoxIcon::Stop}},
-        {602,
+        {cmd::kOpenBatch,
          "#38",
          "folder.plb",
          {"Can not open file: folder.plb\nIs a directory", "Error", BoxIcon::Stop}},
-        {602, "#38", "", {"No filename specified.", "Error", BoxIcon::Stop}},
-        {605,
+        {cmd::kOpenBatch, "#38", "", {"No filename specified.", "Error", BoxIcon::Stop}},
+        {cmd::kSaveBatchAs,
          "#39",
          "no/such/dir/x",
          {"Can not create file!\nNo such file or directory", "ERROR", BoxIcon::Exclamation}},
-        {605,
+        {cmd::kSaveBatchAs,
          "#39",
          "plain.plb/x",
          {"Can not create file!\nNot a directory", "ERROR", BoxIcon::Exclamation}},
@@ -165,7 +166,7 @@ TEST_F(BatchFilesTest, ADirectoryNameEntersThatDirectory) {
         EXPECT_TRUE(d.IsOpen());
         d.Click(kFileCancel);
     });
-    Send(602);
+    Send(cmd::kOpenBatch);
     EXPECT_EQ(where, (std::vector<std::string>{Path("sub"), dir.path().toStdString()}));
     EXPECT_EQ(listed, std::vector<std::string>{"a.plb"});
     EXPECT_EQ(TakeShown(),
@@ -178,7 +179,7 @@ TEST_F(BatchFilesTest, ADirectoryNameEntersThatDirectory) {
         Name("office")(d);
     });
     dialogs.Then("TextPartDialog", [](DialogDriver& d) { d.Click(kPartCancel); });
-    Send(601);
+    Send(cmd::kNewBatch);
     ExpectAllDialogsScripted();
     EXPECT_EQ(ctx().batch.batchFileInfo, Path("sub/office.plb"));
     EXPECT_TRUE(boxes.shown.empty());
@@ -204,7 +205,7 @@ TEST_F(BatchFilesTest, AWildcardChangesTheDirectoryAndTheKindsPatternForTheRun) 
             dirs.push_back(d.ItemText(kDirectoryList, i));
         d.Click(kFileCancel);
     });
-    Send(602);
+    Send(cmd::kOpenBatch);
     EXPECT_EQ(where, Path("signs"));
     EXPECT_EQ(listed, (std::vector<std::string>{"a.plb", "B.PLB"}));
     EXPECT_EQ(dirs, (std::vector<std::string>{"[..]", "[deeper]"}));
@@ -218,8 +219,8 @@ TEST_F(BatchFilesTest, AWildcardChangesTheDirectoryAndTheKindsPatternForTheRun) 
         ASSERT_EQ(d.Count(kFileList), 1);
         d.DoubleClick(kFileList, 0);
     });
-    Send(602);
-    ExpireDeferredTimer();
+    Send(cmd::kOpenBatch);
+    ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
     ExpectAllDialogsScripted();
     EXPECT_EQ(ctx().shell.batchMode, 3);
     EXPECT_EQ(Current(), "sign 3");
@@ -227,7 +228,7 @@ TEST_F(BatchFilesTest, AWildcardChangesTheDirectoryAndTheKindsPatternForTheRun) 
 
 TEST_F(BatchFilesTest, AnOpenedBatchShowsItsFirstSignAndWarnsOfATrailingPart) {
     PutRecords(Path("office.plb"), {1, 2, 3}, std::string(10, 'x'));
-    OpenBatch("office");
+    ASSERT_NO_FATAL_FAILURE(OpenBatch("office"));
     ExpectAllDialogsScripted();
     const std::vector<std::string> shown = TakeShown();
     ASSERT_EQ(shown.size(), 1u);
@@ -236,8 +237,8 @@ TEST_F(BatchFilesTest, AnOpenedBatchShowsItsFirstSignAndWarnsOfATrailingPart) {
     EXPECT_EQ(ctx().shell.curSign, 0);
     EXPECT_EQ(Current(), "sign 1");
     EXPECT_EQ(Numbers(ctx().batch.workFilePath), (std::vector<int>{1, 2, 3}));
-    EXPECT_TRUE(ctx().windows.ghMenu->Find(602)->grayed);
-    EXPECT_FALSE(ctx().windows.ghMenu->Find(603)->grayed);
+    EXPECT_TRUE(ctx().windows.ghMenu->Find(cmd::kOpenBatch)->grayed);
+    EXPECT_FALSE(ctx().windows.ghMenu->Find(cmd::kSaveBatch)->grayed);
 }
 
 TEST_F(BatchFilesTest, ABatchFromATextFileIsTheOneTheToolMakes) {
@@ -248,33 +249,33 @@ TEST_F(BatchFilesTest, ABatchFromATextFileIsTheOneTheToolMakes) {
     dialogs.Then("#38", Name("rooms"));
     dialogs.Then("#39", Name("rooms"));
     dialogs.Then("TextPartDialog", Part(0));
-    Send(601);
+    Send(cmd::kNewBatch);
     ExpectAllDialogsScripted();
     ASSERT_EQ(ctx().shell.batchMode, 2);
     EXPECT_EQ(ctx().batch.textFileInfo, Path("rooms.txt"));
     // The design: the part's standard format with a name over a title.
-    ChooseFormat(8);
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(8));
     ASSERT_EQ(ctx().sign.numLines, 2);
     ASSERT_NE(ctx().windows.hButtonBar, nullptr) << "\"&Create Batch\"";
 
-    Send(410);
+    Send(cmd::kCreateBatch);
     EXPECT_EQ(ctx().shell.batchMode, 3);
     EXPECT_EQ(Current(), "Room 1");
     EXPECT_EQ(FieldText(ctx().sign.lineText[1]), "Anna M\xFCller");
-    Send(406);
-    Send(406);
+    Send(cmd::kNext);
+    Send(cmd::kNext);
     EXPECT_EQ(Current(), "Room 3");
     EXPECT_EQ(FieldText(ctx().sign.lineText[1]), "Ben")
         << "the short last group keeps the sign before";
-    Send(603);
+    Send(cmd::kSaveBatch);
     EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text;
     boxes.answers = {BoxAnswer::No};
-    Send(604);
+    Send(cmd::kCloseBatch);
     boxes.shown.clear();
 
-    OpenBatch("rooms");
+    ASSERT_NO_FATAL_FAILURE(OpenBatch("rooms"));
     EXPECT_EQ(Current(), "Room 1");
-    Send(406);
+    Send(cmd::kNext);
     EXPECT_EQ(FieldText(ctx().sign.lineText[1]), "Ben");
 
     const CliResult design =
@@ -294,26 +295,26 @@ TEST_F(BatchFilesTest, TheDesignOfATextFileBatchIsNoSignOfIt) {
     dialogs.Then("#38", Name("doors"));
     dialogs.Then("#39", Name("doors"));
     dialogs.Then("TextPartDialog", Part(0));
-    Send(601);
-    ChooseFormat(8);
+    Send(cmd::kNewBatch);
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(8));
     ExpectAllDialogsScripted();
     ASSERT_EQ(ctx().shell.batchMode, 2);
     const Menu& menu = *ctx().windows.ghMenu;
-    EXPECT_TRUE(menu.Find(603)->grayed) << "no batch to save before \"&Create Batch\"";
-    EXPECT_TRUE(menu.Find(605)->grayed);
+    EXPECT_TRUE(menu.Find(cmd::kSaveBatch)->grayed) << "no batch to save before \"&Create Batch\"";
+    EXPECT_TRUE(menu.Find(cmd::kSaveBatchAs)->grayed);
 
     // Sent all the same, the save stores no design among the batch's signs.
-    Send(603);
+    Send(cmd::kSaveBatch);
     EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text;
     EXPECT_EQ(Slurp(Path("doors.plb")), "");
-    Send(410);
+    Send(cmd::kCreateBatch);
     EXPECT_EQ(Current(), "Room 1");
     EXPECT_EQ(Slurp(ctx().batch.workFilePath).size(), 3 * kSignRecordSize)
         << "three signs, none of them the design";
 }
 
 TEST_F(BatchFilesTest, CustomLoadsATemplateOfThePartAndNothingElse) {
-    ChooseFormat(0);
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(0));
     CopyText(ctx().sign.lineText[0], "mine");
     const SignBytes before = SerializeSign(ctx().sign);
     Sign other = Numbered(1);
@@ -337,7 +338,7 @@ TEST_F(BatchFilesTest, CustomLoadsATemplateOfThePartAndNothingElse) {
     };
     for (const auto& r : refused) {
         dialogs.Then("#38", Name(r.name));
-        Send(525);
+        Send(cmd::kCustom);
         ASSERT_EQ(boxes.shown.size(), 1u) << r.name;
         EXPECT_EQ(boxes.shown[0].text.rfind(r.says.text, 0), 0u) << boxes.shown[0].text;
         EXPECT_EQ(boxes.shown[0].caption, r.says.caption);
@@ -349,8 +350,8 @@ TEST_F(BatchFilesTest, CustomLoadsATemplateOfThePartAndNothingElse) {
     }
 
     dialogs.Then("#38", Name("same"));
-    Send(525);
-    ExpireDeferredTimer();
+    Send(cmd::kCustom);
+    ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
     ExpectAllDialogsScripted();
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(SerializeSign(ctx().sign), SerializeSign(same));
@@ -370,12 +371,12 @@ TEST_F(BatchFilesTest, AKilledEditorsBatchIsOfferedAtTheNextStart) {
     for (const auto& c : cases) {
         editor.reset();                            // its own working file and lock go with it
         PutRecords(Path("signtemp.tmp"), {4, 5});  // no lock: its editor is gone
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         ctx().batch.directory = dir.path().toStdString();
         EXPECT_NE(ctx().batch.workFilePath, Path("signtemp.tmp")) << "a left-over is never reused";
         boxes.answers = {c.answer};
         if (c.answer == BoxAnswer::Yes) dialogs.Then("#39", Name("rescued"));
-        Dismiss();
+        ASSERT_NO_FATAL_FAILURE(Dismiss());
         ExpectAllDialogsScripted();
         ASSERT_FALSE(boxes.shown.empty());
         EXPECT_EQ(boxes.shown[0].caption, "Unsaved Batch");
@@ -395,19 +396,19 @@ TEST_F(BatchFilesTest, AKilledEditorsBatchIsOfferedAtTheNextStart) {
 // with the batch open leaves it with the sign on screen, and the next start names that file.
 TEST_F(BatchFilesTest, TheOfferNamesTheBatchFileTheSignsWereFor) {
     PutRecords(Path("office.plb"), {1, 2});
-    OpenBatch("office");
+    ASSERT_NO_FATAL_FAILURE(OpenBatch("office"));
     EXPECT_EQ(ReadBatchName(ctx().batch.workFilePath), Path("office.plb"));
     dialogs.Then("#39", Name("moved"));
-    Send(605);
+    Send(cmd::kSaveBatchAs);
     EXPECT_EQ(ReadBatchName(ctx().batch.workFilePath), Path("moved.plb"));
     CopyText(ctx().sign.lineText[0], "sign 7");
     ASSERT_TRUE(editor->frame().close());
     editor.reset();
 
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ctx().batch.directory = dir.path().toStdString();
     boxes.answers = {BoxAnswer::Cancel};
-    Dismiss();
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_EQ(
         boxes.shown[0].text.rfind("An unsaved batch of 2 signs for " + Quoted(Path("moved.plb")) +
@@ -420,10 +421,10 @@ TEST_F(BatchFilesTest, TheOfferNamesTheBatchFileTheSignsWereFor) {
     // Closing the batch takes the name with the working file.
     boxes.shown.clear();
     PutRecords(Path("office.plb"), {1});
-    OpenBatch("office");
+    ASSERT_NO_FATAL_FAILURE(OpenBatch("office"));
     const std::string work = ctx().batch.workFilePath;
     boxes.answers = {BoxAnswer::No};
-    Send(604);
+    Send(cmd::kCloseBatch);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(BatchNamePath(work))));
 }
 
@@ -515,7 +516,7 @@ TEST_F(BatchFilesTest, AFileOnTheCommandLineOpensAsCustomAndOpenBatchDo) {
     std::string error;
     ASSERT_TRUE(WriteTemplate(Path("door.tpl"), door, error)) << error;
     editor.reset();
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     OpenFileAtStart(ctx(), Path("door.tpl"));
     Settle();
     EXPECT_EQ(ctx().windows.hWndFirstScreen, nullptr);
@@ -526,19 +527,19 @@ TEST_F(BatchFilesTest, AFileOnTheCommandLineOpensAsCustomAndOpenBatchDo) {
     // A batch.
     PutRecords(Path("office.plb"), {1, 2});
     editor.reset();
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     OpenFileAtStart(ctx(), Path("office.plb"));
-    ExpireDeferredTimer();
+    ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
     EXPECT_EQ(ctx().shell.batchMode, 3);
     EXPECT_EQ(Current(), "sign 1");
     boxes.answers = {BoxAnswer::No};
-    Send(604);  // closed, so the next start finds no left-over
+    Send(cmd::kCloseBatch);  // closed, so the next start finds no left-over
     boxes.shown.clear();
 
     // A damaged one says why, and the editor goes on to ask for the insert size.
     Put(Path("short.tpl"), std::string(100, '\0'));
     editor.reset();
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     dialogs.Then("TextPartDialog", Part(2));
     OpenFileAtStart(ctx(), Path("short.tpl"));
     Settle();

@@ -9,6 +9,7 @@
 #include "editor/main_frame.h"
 #include "editor/selection.h"
 #include "model/text_codec.h"
+#include "resources/command_ids.h"
 #include "tests/editor/editor_fixture.h"
 
 namespace placardo::test {
@@ -63,7 +64,7 @@ protected:
     }
     // Paste, move there, release there.
     void PasteAt(int x, int y) {
-        Send(528);
+        Send(cmd::kPaste);
         Move(area(), x, y, Qt::NoButton);
         Release(area(), x, y);
         Settle();
@@ -83,10 +84,10 @@ TEST_F(ClipboardTest, CutLineClosesTheGapWithItsFramesAndUndoAppendsItSelected) 
     const ElementFrame frames[] = {ctx().selection.ButtonRect[3], ctx().selection.ButtonRect[4]};
     ClickFrame(ctx().selection.ButtonRect[2]);
     ASSERT_EQ(GetCurButton(ctx()), 2);
-    EXPECT_TRUE(Enabled(506));
-    EXPECT_FALSE(Enabled(527));
+    EXPECT_TRUE(Enabled(cmd::kCut));
+    EXPECT_FALSE(Enabled(cmd::kUndo));
 
-    Send(506);
+    Send(cmd::kCut);
     ASSERT_EQ(sign().numLines, 4);
     EXPECT_EQ(FieldText(sign().lineText[2]), "A4");
     EXPECT_EQ(FieldText(sign().lineText[3]), "A5");
@@ -101,20 +102,20 @@ TEST_F(ClipboardTest, CutLineClosesTheGapWithItsFramesAndUndoAppendsItSelected) 
     EXPECT_EQ(sign().lineWeight[29], 900);
     EXPECT_EQ(sign().lineBaseline[29], 1.0f);
     EXPECT_EQ(SelectedLines(), 0);
-    EXPECT_FALSE(Enabled(506)) << "nothing selected after the repaint";
+    EXPECT_FALSE(Enabled(cmd::kCut)) << "nothing selected after the repaint";
     EXPECT_FALSE(CopyEnabled());
-    EXPECT_TRUE(Enabled(527));
+    EXPECT_TRUE(Enabled(cmd::kUndo));
     EXPECT_EQ(ctx().undo.undoable, 1);
 
-    Send(527);
+    Send(cmd::kUndo);
     ASSERT_EQ(sign().numLines, 5);
     EXPECT_EQ(FieldText(sign().lineText[4]), "A3") << "back at the end of the list";
     EXPECT_EQ(sign().lineMargin[4], 0.2f + 1.1f * 2.0f) << "at its old place";
     EXPECT_EQ(sign().lineBaseline[4], 0.5f);
     EXPECT_EQ(ctx().selection.ButtonRect[4].selected, 1);
     EXPECT_EQ(SelectedLines(), 1);
-    EXPECT_FALSE(Enabled(527));
-    Send(527);
+    EXPECT_FALSE(Enabled(cmd::kUndo));
+    Send(cmd::kUndo);
     EXPECT_EQ(sign().numLines, 5) << "a second UnDo does nothing";
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept") << "the system clipboard is not used";
 }
@@ -126,7 +127,7 @@ TEST_F(ClipboardTest, CutMiddleSymbolKeepsEachFollowingPictogram) {
     Show();
     const ElementFrame last = ctx().selection.SymbolRect[2];
     ClickFrame(ctx().selection.SymbolRect[1]);
-    Send(506);
+    Send(cmd::kCut);
     ASSERT_EQ(sign().numSymbols, 2);
     EXPECT_EQ(sign().symbolCategory[1], 0);
     EXPECT_EQ(sign().symbolIndex[1], 11);
@@ -136,7 +137,7 @@ TEST_F(ClipboardTest, CutMiddleSymbolKeepsEachFollowingPictogram) {
     EXPECT_EQ(sign().symbolMargin[9], 0.5f) << "the last slot is fresh";
     EXPECT_EQ(sign().symbolSize[9], 0.75f);
 
-    Send(527);
+    Send(cmd::kUndo);
     ASSERT_EQ(sign().numSymbols, 3);
     EXPECT_EQ(sign().symbolCategory[2], 5) << "the cut pictogram comes back whole";
     EXPECT_EQ(sign().symbolIndex[2], 1);
@@ -147,15 +148,15 @@ TEST_F(ClipboardTest, CutMiddleSymbolKeepsEachFollowingPictogram) {
 TEST_F(ClipboardTest, CuttingTheOnlyElementGreysEditAllAndUndoBringsTheRuleBack) {
     AddRule(1.0f, 0.25f, 2.5f, 0.5f);
     Show();
-    ASSERT_TRUE(Enabled(507));
+    ASSERT_TRUE(Enabled(cmd::kEditAll));
     Click(100, 25);
     ASSERT_EQ(GetCurRule(ctx()), 0);
-    Send(506);
+    Send(cmd::kCut);
     EXPECT_EQ(sign().numRules, 0);
-    EXPECT_FALSE(Enabled(507)) << "&Edit All";
+    EXPECT_FALSE(Enabled(cmd::kEditAll)) << "&Edit All";
     EXPECT_EQ(sign().rules[4].right, 2.0f) << "a fresh rule in the last slot";
 
-    Send(527);
+    Send(cmd::kUndo);
     ASSERT_EQ(sign().numRules, 1);
     EXPECT_EQ(sign().rules[0].left, 1.0f);
     EXPECT_EQ(sign().rules[0].bottom, 0.5f);
@@ -168,14 +169,14 @@ TEST_F(ClipboardTest, PasteWaitsForTheReleaseAndPlacesTheAnchorThere) {
     AddRule(0.45f, 0.1f, 2.0f, 0.2f);  // 1.55 inches wide: 111.6 pixels
     Show();
     ClickFrame(ctx().selection.ButtonRect[0]);
-    Send(526);
-    EXPECT_FALSE(Enabled(506));
+    Send(cmd::kCopy);
+    EXPECT_FALSE(Enabled(cmd::kCut));
     EXPECT_FALSE(CopyEnabled());
-    EXPECT_TRUE(Enabled(528));
-    EXPECT_TRUE(Enabled(527));
+    EXPECT_TRUE(Enabled(cmd::kPaste));
+    EXPECT_TRUE(Enabled(cmd::kUndo));
     EXPECT_EQ(ctx().area.gAlign, 1) << "the read-out says \"Right Margin:\"";
 
-    Send(528);
+    Send(cmd::kPaste);
     EXPECT_EQ(ctx().shell.isCopying, 1);
     EXPECT_EQ(QWidget::mouseGrabber(), &area());
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
@@ -192,13 +193,13 @@ TEST_F(ClipboardTest, PasteWaitsForTheReleaseAndPlacesTheAnchorThere) {
     EXPECT_EQ(ctx().selection.ButtonRect[1].selected, 1);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(Enabled(528)) << "the placement offers Paste and UnDo";
-    EXPECT_TRUE(Enabled(527));
-    EXPECT_FALSE(Enabled(506));
+    EXPECT_TRUE(Enabled(cmd::kPaste)) << "the placement offers Paste and UnDo";
+    EXPECT_TRUE(Enabled(cmd::kUndo));
+    EXPECT_FALSE(Enabled(cmd::kCut));
 
     Click(100, 10);  // the rule
     ASSERT_EQ(GetCurRule(ctx()), 0);
-    Send(526);
+    Send(cmd::kCopy);
     PasteAt(300, 36);
     ASSERT_EQ(sign().numRules, 2);
     const Rule& r = sign().rules[1];
@@ -216,7 +217,7 @@ TEST_F(ClipboardTest, PastedRuleIsRepaintedToItsLastColumn) {
     Show();
     Click(ctx().ToPixels(1.0f), ctx().ToPixels(0.15f));
     ASSERT_EQ(GetCurRule(ctx()), 0);
-    Send(526);
+    Send(cmd::kCopy);
     PasteAt(200, 60);
     ASSERT_EQ(sign().numRules, 2);
     const Rule& r = sign().rules[1];
@@ -229,27 +230,27 @@ TEST_F(ClipboardTest, UndoTakesBackOnlyTheLastPasteAndASelectionEndsIt) {
     AddLine("Copy me", 0.2f);
     Show();
     ClickFrame(ctx().selection.ButtonRect[0]);
-    Send(526);
+    Send(cmd::kCopy);
     PasteAt(150, 30);
-    ASSERT_TRUE(Enabled(528)) << "the same element again";
+    ASSERT_TRUE(Enabled(cmd::kPaste)) << "the same element again";
     PasteAt(300, 60);
     ASSERT_EQ(sign().numLines, 3);
     const ElementFrame second = ctx().selection.ButtonRect[2];
-    Send(527);
+    Send(cmd::kUndo);
     ASSERT_EQ(sign().numLines, 2);
     for (int y = second.top - 5; y <= second.top; ++y)
         EXPECT_EQ(area().Backing().pixel(second.left, y) & 0xFFFFFF, 0xFFFFFFu)
             << "the removed line's mark is wiped at y " << y;
     EXPECT_FLOAT_EQ(sign().lineMargin[1], 150.0f / 72.0f) << "the first paste stays";
     EXPECT_TRUE(ctx().selection.ButtonRect[2].Empty());
-    Send(527);
+    Send(cmd::kUndo);
     EXPECT_EQ(sign().numLines, 2) << "only the last paste";
 
     PasteAt(300, 60);
     ASSERT_EQ(sign().numLines, 3);
     ClickFrame(ctx().selection.ButtonRect[0]);
-    EXPECT_FALSE(Enabled(527)) << "selecting ends the chance to undo";
-    Send(527);
+    EXPECT_FALSE(Enabled(cmd::kUndo)) << "selecting ends the chance to undo";
+    Send(cmd::kUndo);
     EXPECT_EQ(sign().numLines, 3);
 }
 
@@ -275,7 +276,7 @@ TEST_F(ClipboardTest, PasteIntoAFullListIsRefusedAndRecordsNothing) {
             }
         }
         Show();  // the last element is selected
-        Send(526);
+        Send(cmd::kCopy);
         const SignBytes before = SerializeSign(sign());
         boxes.shown.clear();
         PasteAt(200, 40);
@@ -283,7 +284,7 @@ TEST_F(ClipboardTest, PasteIntoAFullListIsRefusedAndRecordsNothing) {
         EXPECT_EQ(boxes.shown[0].text, c.message);
         EXPECT_EQ(boxes.shown[0].caption, "Error");
         EXPECT_EQ(SerializeSign(sign()), before);
-        Send(527);
+        Send(cmd::kUndo);
         EXPECT_EQ(SerializeSign(sign()), before) << "UnDo after a copy removes nothing";
     }
 }

@@ -16,6 +16,7 @@
 #include "editor/selection.h"
 #include "model/text_codec.h"
 #include "platform/cursor.h"
+#include "resources/command_ids.h"
 #include "tests/editor/draw_area_fixture.h"
 
 namespace placardo::test {
@@ -50,7 +51,7 @@ TEST_F(DrawAreaTest, HitsAreStrictlyInsideAndTheFirstOfAKindWins) {
     RuleAt(0, 1.0f, 0.25f, 2.0f, 0.5f);  // 72,18 - 144,36
     EXPECT_EQ(GetRuleRect(ctx(), 72, 20), 5);
     EXPECT_EQ(GetRuleRect(ctx(), 73, 20), 0);
-    EXPECT_EQ(ctx().area.curFocus, 40);
+    EXPECT_EQ(ctx().area.curFocus, kRuleFocus);
     EXPECT_EQ(ctx().area.xInc, 1);
     EXPECT_EQ(ctx().area.yInc, 2);
     EXPECT_FLOAT_EQ(ctx().area.xBase, 73.0f / 72.0f - 1.0f);
@@ -62,7 +63,7 @@ TEST_F(DrawAreaTest, ClickSelectsOneOfEachKindAndFocusesTheRule) {
     Press(area(), 50, 20);
     EXPECT_EQ(ctx().selection.ButtonRect[0].selected, 1);
     EXPECT_EQ(sign().rules[0].selected, 1);
-    EXPECT_EQ(ctx().area.curFocus, 40);
+    EXPECT_EQ(ctx().area.curFocus, kRuleFocus);
     EXPECT_FALSE(area().HasPendingPaint()) << "a click draws the marks, it repaints nothing";
     const float lineMargin = sign().lineMargin[0];
     Move(area(), 60, 25, Qt::LeftButton);
@@ -143,7 +144,7 @@ TEST_F(DrawAreaTest, DragAreasAreSmall) {
     EXPECT_EQ(line[0], (DeviceRect{35, 36 - 18 - 10, 105, 36 + 9 + 5}));
     EXPECT_EQ(line[1], (DeviceRect{45, 46 - 18 - 10, 115, 46 + 9 + 5}));
 
-    ctx().area.curFocus = 30;
+    ctx().area.curFocus = kSymbolFocus;
     ctx().area.xBase = 0.0f;
     ctx().area.yBase = 0.0f;
     const std::vector<DeviceRect> symbol = DragTo(ctx(), 170, 30);
@@ -153,7 +154,7 @@ TEST_F(DrawAreaTest, DragAreasAreSmall) {
     EXPECT_EQ(symbol[2], (DeviceRect{144, 4, 151, 11}));
     EXPECT_EQ(symbol[3], (DeviceRect{189, 49, 196, 56}));
 
-    ctx().area.curFocus = 40;
+    ctx().area.curFocus = kRuleFocus;
     const std::vector<DeviceRect> rule = DragTo(ctx(), 36, 36);
     ASSERT_EQ(rule.size(), 2u);
     EXPECT_EQ(rule[0], (DeviceRect{288 - 7, 18 - 7, 360 + 7, 36 + 7}));
@@ -313,7 +314,7 @@ TEST_F(DrawAreaTest, UnitSwitchAfterAClickKeepsTheSizeLabelAndTheReadOut) {
     ASSERT_TRUE(BlueIn(main, label));
     ASSERT_TRUE(BlueIn(main, readout));
     std::vector<std::string> labels;
-    for (const int unit : {530, 529}) {
+    for (const int unit : {cmd::kMetric, cmd::kInches}) {
         QFocusEvent focusBack(QEvent::FocusIn, Qt::PopupFocusReason);
         QApplication::sendEvent(&area(), &focusBack);
         editor->main().SendCommand(unit);

@@ -9,6 +9,7 @@
 #include "editor/main_frame.h"
 #include "editor/title_screen.h"
 #include "platform/frame_window.h"
+#include "resources/command_ids.h"
 
 namespace placardo::test {
 namespace {
@@ -29,6 +30,7 @@ void EditorTest::Start(const QByteArray& ini) {
         f.write(ini);
     }
     editor = std::make_unique<Editor>(boxes, dialogs, SettingsFile());
+    ctx().quit = [this] { ++quits; };
     Settle();
 }
 
@@ -58,10 +60,10 @@ void EditorTest::ResizeClient(int width, int height) {
 }
 
 void EditorTest::OpenPartSixAtScaleOne() {
-    Start();
-    Dismiss();
-    editor->main().SendCommand(516);
-    ChooseFormat(0);  // the empty format
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+    editor->main().SendCommand(cmd::kFirstPart + 6);
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(0));  // the empty format
     ResizeClient(452, 300);
     ASSERT_EQ(ctx().shell.globalScale, 1.0f);
     boxes.shown.clear();
@@ -75,14 +77,18 @@ void EditorTest::ChooseFormat(int index) {
     Press(*preview, 5, 5);
     Release(*preview, 5, 5);
     Settle();
-    ExpireDeferredTimer();
+    ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
+}
+
+void EditorTest::ExpireTimer(Window& window, int id) {
+    ASSERT_TRUE(window.TimerRunning(id));
+    window.SetTimer(id, 0);
+    while (window.TimerRunning(id)) QApplication::processEvents();
+    Settle();
 }
 
 void EditorTest::ExpireDeferredTimer() {
-    ASSERT_TRUE(editor->main().TimerRunning(kDeferredTimer));
-    editor->main().SetTimer(kDeferredTimer, 0);
-    while (editor->main().TimerRunning(kDeferredTimer)) QApplication::processEvents();
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(ExpireTimer(editor->main(), kDeferredTimer));
 }
 
 void Press(QWidget& w, int x, int y, Qt::KeyboardModifiers mods) {

@@ -9,12 +9,16 @@
 #include <memory>
 
 #include "editor/editor.h"
-#include "platform/dialog_driver.h"
-#include "platform/dialogs.h"
-#include "platform/message_box.h"
 #include "resources/dialog_ids.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_message_boxes.h"
 
 class QWidget;
+
+namespace placardo {
+class Window;
+}
 
 namespace placardo::test {
 
@@ -33,7 +37,9 @@ protected:
     // Clicks preview `index` of the gallery shown and lets the deferred command that paints the
     // chosen format run at once.
     void ChooseFormat(int index);
-    // Runs the deferred-command timer now, as if its 500 ms had passed.
+    // Runs the window's timer now, as if its time had passed.
+    void ExpireTimer(Window& window, int id);
+    // The same for the main window's deferred-command timer and its 500 ms.
     void ExpireDeferredTimer();
 
     EditorContext& ctx() { return editor->ctx(); }
@@ -46,6 +52,7 @@ protected:
     ScriptedMessageBoxes boxes;
     ScriptedDialogs dialogs;
     std::unique_ptr<Editor> editor;
+    int quits = 0;  // the times Exit ended the editor
 };
 
 void Press(QWidget& w, int x, int y, Qt::KeyboardModifiers mods = Qt::NoModifier);

@@ -7,6 +7,7 @@
 #include "editor/title_screen.h"
 #include "model/text_codec.h"
 #include "platform/frame_window.h"
+#include "resources/command_ids.h"
 #include "tests/editor/dialogs/element_fixture.h"
 
 namespace placardo::test {
@@ -18,7 +19,7 @@ using Labels = std::vector<std::string>;
 
 class ElementCommandsTest : public ElementDialogTest {
 protected:
-    bool EditAllEnabled() { return !ctx().windows.ghMenu->Find(507)->grayed; }
+    bool EditAllEnabled() { return !ctx().windows.ghMenu->Find(cmd::kEditAll)->grayed; }
 };
 
 TEST_F(ElementCommandsTest, AddingBeyondEachLimitSaysSoAndOpensNothing) {
@@ -28,9 +29,9 @@ TEST_F(ElementCommandsTest, AddingBeyondEachLimitSaysSoAndOpensNothing) {
         int16_t limit;
         const char* message;
     } cases[] = {
-        {701, &Sign::numLines, 30, "Could not create more than 30 TEXT"},
-        {702, &Sign::numSymbols, 10, "Could not create more than 10 SYMBOLS"},
-        {703, &Sign::numRules, 5, "Could not create more than 5 RULES"},
+        {cmd::kAddText, &Sign::numLines, 30, "Could not create more than 30 TEXT"},
+        {cmd::kAddSymbol, &Sign::numSymbols, 10, "Could not create more than 10 SYMBOLS"},
+        {cmd::kAddRule, &Sign::numRules, 5, "Could not create more than 5 RULES"},
     };
     for (const Case& c : cases) {
         sign().*c.count = c.limit;
@@ -55,9 +56,9 @@ TEST_F(ElementCommandsTest, AddTakesTheNextIndexAndKeepsItOnlyWhenConfirmed) {
         int cancel;
         int16_t Sign::*count;
     } cases[] = {
-        {701, "TextDialog", kTextOk, kTextCancel, &Sign::numLines},
-        {702, "SymbolDialog", kSymbolOk, kSymbolCancel, &Sign::numSymbols},
-        {703, "RuleDialog", kRuleOk, kRuleCancel, &Sign::numRules},
+        {cmd::kAddText, "TextDialog", kTextOk, kTextCancel, &Sign::numLines},
+        {cmd::kAddSymbol, "SymbolDialog", kSymbolOk, kSymbolCancel, &Sign::numSymbols},
+        {cmd::kAddRule, "RuleDialog", kRuleOk, kRuleCancel, &Sign::numRules},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dialog);
@@ -87,7 +88,7 @@ TEST_F(ElementCommandsTest, EditAllRunsLinesThenSymbolsThenRulesAndACancelSkipsO
         d.Type(kRuleTop, "0.25");
         d.Click(kRuleOk);
     });
-    Send(507);
+    Send(cmd::kEditAll);
     EXPECT_EQ(dialogs.shown, (Labels{"TextDialog", "TextDialog", "SymbolDialog", "RuleDialog"}));
     EXPECT_TRUE(dialogs.unexpected.empty());
     EXPECT_EQ(FieldText(sign().lineText[1]), "second");
@@ -111,7 +112,7 @@ TEST_F(ElementCommandsTest, ForegroundRunsOneColourDialogPerSelectedKindLineFirs
         openedOn.push_back(d.Text(kColorList));
         d.Click(kColorCancel);
     });
-    Send(801);
+    Send(cmd::kForeground);
     EXPECT_EQ(openedOn, (Labels{"08 Fire Red", "27 Deep Green"}));
     EXPECT_EQ(FieldText(sign().lineColor[0]), "01 White");
     EXPECT_EQ(FieldText(sign().ruleColor[0]), "27 Deep Green");
@@ -120,7 +121,7 @@ TEST_F(ElementCommandsTest, ForegroundRunsOneColourDialogPerSelectedKindLineFirs
 
 TEST_F(ElementCommandsTest, CancellingTheFirstInsertSizeLeavesTheEmptyWindowWithItsMenu) {
     editor.reset();
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     dialogs.Then("TextPartDialog", [](DialogDriver& d) {
         EXPECT_EQ(d.Count(kPartList), 13);
         EXPECT_EQ(d.Text(kPartList), "PLS158     (1.5\" x 8\")");
@@ -132,14 +133,14 @@ TEST_F(ElementCommandsTest, CancellingTheFirstInsertSizeLeavesTheEmptyWindowWith
     EXPECT_EQ(dialogs.shown, Labels{"TextPartDialog"});
     EXPECT_EQ(ctx().windows.hWndDrawArea, nullptr);
     EXPECT_EQ(editor->frame().AttachedMenu(), ctx().windows.ghMenu.get());
-    Send(512);
+    Send(cmd::kFirstPart + 2);
     EXPECT_EQ(sign().part, 2);
     EXPECT_EQ(ctx().shell.isShowControl, 1) << "with the gallery of that part";
 }
 
 TEST_F(ElementCommandsTest, InsertSizeDialogListsThePartsInTheStoredUnit) {
     editor.reset();
-    Start("[View]\nIsInch=0\n");
+    ASSERT_NO_FATAL_FAILURE(Start("[View]\nIsInch=0\n"));
     dialogs.Then("TextPartDialog", [](DialogDriver& d) {
         EXPECT_EQ(d.ItemText(kPartList, 0), "PLS158     (38mm x 203mm)");
         d.Choose(kPartList, 12);

@@ -18,6 +18,7 @@
 #include "model/text_codec.h"
 #include "platform/frame_window.h"
 #include "platform/qt_color.h"
+#include "resources/command_ids.h"
 #include "tests/editor/editor_fixture.h"
 
 namespace placardo::test {
@@ -41,8 +42,8 @@ class GalleryTest : public EditorTest {
 protected:
     // Past the title screen at globalScale 1 with the gallery of part 0 shown.
     void SetUp() override {
-        Start();
-        Dismiss();
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_NO_FATAL_FAILURE(Dismiss());
         ResizeClient(452, 310);
         ASSERT_EQ(ctx().shell.globalScale, 1.0f);
     }
@@ -64,8 +65,8 @@ protected:
     }
 
     void ShowGallery(int part) {
-        editor->main().SendCommand(510 + part);
-        if (ctx().shell.isShowControl == 0) editor->main().SendCommand(524);
+        editor->main().SendCommand(cmd::kFirstPart + part);
+        if (ctx().shell.isShowControl == 0) editor->main().SendCommand(cmd::kStandard);
         Settle();
         for (ControlWindow* w : Previews()) w->UpdateWindow();
     }
@@ -152,8 +153,8 @@ TEST_F(GalleryTest, ChoosingAPreviewMakesItsFormatTheSignAfterTheClick) {
     EXPECT_TRUE(Previews().empty()) << "the click takes the gallery away";
     EXPECT_EQ(ctx().windows.hWndDrawArea, nullptr);
     ASSERT_TRUE(editor->main().TimerRunning(kDeferredTimer));
-    EXPECT_EQ(ctx().shell.timerAction, 2);
-    ExpireDeferredTimer();
+    EXPECT_EQ(ctx().shell.timerCommand, cmd::kPaintFormat);
+    ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
 
     const Sign& s = ctx().sign;
     EXPECT_EQ(ctx().shell.isShowControl, 0);
@@ -169,10 +170,10 @@ TEST_F(GalleryTest, ChoosingAPreviewMakesItsFormatTheSignAfterTheClick) {
     EXPECT_EQ(s.symbolIndex[0], 9);
     EXPECT_EQ(FieldText(s.symbolColor[0]), "02 Black") << "not the preview's Fire Red";
     EXPECT_EQ(ctx().selection.SymbolRect[0].selected, 1) << "frames rebuilt, the last selected";
-    EXPECT_FALSE(menu.Find(507)->grayed) << "&Edit All";
+    EXPECT_FALSE(menu.Find(cmd::kEditAll)->grayed) << "&Edit All";
 
     ShowGallery(12);
-    ChooseFormat(1);
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(1));
     EXPECT_EQ(FieldText(ctx().sign.background), "02 Black");
     EXPECT_EQ(FieldText(ctx().sign.lineColor[1]), "01 White");
 }
@@ -201,7 +202,7 @@ TEST_F(GalleryTest, TabMovesTheFocusRoundThePreviewsAndTheFocusedOneIsMarked) {
             {Qt::Key_Tab, Qt::NoModifier, 1},
         };
         for (const auto& step : steps) {
-            Key(step.key, step.mods);
+            ASSERT_NO_FATAL_FAILURE(Key(step.key, step.mods));
             ASSERT_EQ(QApplication::focusWidget(), shown[static_cast<std::size_t>(step.focused)]);
         }
         for (ControlWindow* w : shown) w->UpdateWindow();
@@ -218,34 +219,34 @@ TEST_F(GalleryTest, EnterOrSpaceChoosesTheFocusedPreviewAsAClickDoes) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
         SCOPED_TRACE(key);
         ShowGallery(1);
-        for (int k = 0; k < 7; ++k) Key(Qt::Key_Tab);
-        Key(key);
-        ExpireDeferredTimer();
+        for (int k = 0; k < 7; ++k) ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Tab));
+        ASSERT_NO_FATAL_FAILURE(Key(key));
+        ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
         ASSERT_EQ(ctx().shell.isShowControl, 0);
         const SignBytes chosen = WithoutTextTails(ctx().sign);
         EXPECT_EQ(FieldText(ctx().sign.lineText[0]), "Handicapped")
             << "format 7, not the last, empty one";
 
         ShowGallery(1);
-        ChooseFormat(7);
+        ASSERT_NO_FATAL_FAILURE(ChooseFormat(7));
         EXPECT_EQ(chosen, WithoutTextTails(ctx().sign));
     }
 }
 
 TEST_F(GalleryTest, ShownForANewPartAndByStandardOnly) {
-    ChooseFormat(9);
-    editor->main().SendCommand(510);
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(9));
+    editor->main().SendCommand(cmd::kFirstPart);
     EXPECT_EQ(ctx().shell.isShowControl, 0) << "the same part again";
     EXPECT_NE(ctx().windows.hWndDrawArea, nullptr);
-    editor->main().SendCommand(524);
+    editor->main().SendCommand(cmd::kStandard);
     EXPECT_EQ(Previews().size(), 10u) << "Format > Standard";
     EXPECT_EQ(ctx().windows.hWndDrawArea, nullptr);
-    editor->main().SendCommand(516);
+    editor->main().SendCommand(cmd::kFirstPart + 6);
     EXPECT_EQ(Previews().size(), 5u) << "a new part";
 
     // A click whose preview a part command took away before it arrived chooses nothing.
     Press(*Previews()[2], 5, 5);
-    editor->main().SendCommand(511);
+    editor->main().SendCommand(cmd::kFirstPart + 1);
     Settle();
     EXPECT_FALSE(editor->main().TimerRunning(kDeferredTimer));
     EXPECT_EQ(Previews().size(), 10u) << "the gallery of the part command stays";
@@ -254,7 +255,7 @@ TEST_F(GalleryTest, ShownForANewPartAndByStandardOnly) {
     Press(*Previews()[2], 5, 5);
     Settle();
     ASSERT_TRUE(editor->main().TimerRunning(kDeferredTimer));
-    editor->main().SendCommand(524);
+    editor->main().SendCommand(cmd::kStandard);
     EXPECT_FALSE(editor->main().TimerRunning(kDeferredTimer));
     EXPECT_EQ(Previews().size(), 10u);
 }
@@ -277,7 +278,7 @@ TEST_F(GalleryTest, EveryFormatIsWhatPlacardoBatchNewWrites) {
             }
             ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
             ShowGallery(part);
-            ChooseFormat(k);
+            ASSERT_NO_FATAL_FAILURE(ChooseFormat(k));
             QFile written(dir.filePath(QString("%1_%2.tpl").arg(part).arg(k)));
             ASSERT_TRUE(written.open(QIODevice::ReadOnly));
             const QByteArray bytes = written.readAll();

@@ -1,6 +1,6 @@
-// Print (400), Print Preview (901), Print Batch (606) and Page Alignment (403) from the editor's
-// window: the dialogs answered by control id, the pages made on a real print server's queue or,
-// without a printer, in a PDF file in the documents folder.
+// Print, Print Preview, Print Batch and Page Alignment from the editor's window: the dialogs
+// answered by control id, the pages made on a real print server's queue or, without a printer,
+// in a PDF file in the documents folder.
 
 #include <QDir>
 #include <QImage>
@@ -64,8 +64,8 @@ protected:
 
     // PLS44 with a line the PDF's text must show.
     void OpenDoorSign() {
-        Start();
-        Dismiss(1);
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_NO_FATAL_FAILURE(Dismiss(1));
         ASSERT_EQ(ctx().sign.part, 1);
         Sign& s = ctx().sign;
         s.numLines = 1;
@@ -93,9 +93,9 @@ TEST_F(PrintCommands, PrintGoesThroughTheDefaultPrinterOfThePrintServer) {
     PrintServer server;
     if (const std::string why = server.Start(); !why.empty())
         GTEST_SKIP() << "no print server: " << why;
-    OpenDoorSign();
+    ASSERT_NO_FATAL_FAILURE(OpenDoorSign());
     AnswerPositionTwoWithCropLines();
-    editor->main().SendCommand(400);
+    editor->main().SendCommand(cmd::kPrint);
     EXPECT_TRUE(dialogs.unexpected.empty() && dialogs.leftOpen.empty());
     EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
     EXPECT_EQ(ctx().sign.cropLines, 1) << "the crop choice is kept in the sign";
@@ -111,9 +111,9 @@ TEST_F(PrintCommands, PrintGoesThroughTheDefaultPrinterOfThePrintServer) {
 
 TEST_F(PrintCommands, WithoutAPrinterTheSheetGoesIntoAPdfFileAndTheUserIsToldWhere) {
     const NoPrinter none;
-    OpenDoorSign();
+    ASSERT_NO_FATAL_FAILURE(OpenDoorSign());
     AnswerPositionTwoWithCropLines();
-    editor->main().SendCommand(400);
+    editor->main().SendCommand(cmd::kPrint);
     const QString pdf = none.Document("Placardo Print.pdf");
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(
@@ -130,24 +130,25 @@ TEST_F(PrintCommands, WithoutAPrinterTheSheetGoesIntoAPdfFileAndTheUserIsToldWhe
     // A second print takes the next free name; Cancel in a dialog prints nothing.
     boxes.shown.clear();
     AnswerPositionTwoWithCropLines();
-    editor->main().SendCommand(400);
+    editor->main().SendCommand(cmd::kPrint);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_NE(boxes.shown[0].text.find("Placardo Print 2.pdf"), std::string::npos);
     boxes.shown.clear();
     dialogs.Then("#32", [](DialogDriver& d) { d.Click(kPaperCancel); });
-    editor->main().SendCommand(400);
+    editor->main().SendCommand(cmd::kPrint);
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_FALSE(QFile::exists(none.Document("Placardo Print 3.pdf")));
 }
 
 TEST_F(PrintCommands, PageAlignmentAsksInTheUnitOfTheView) {
-    Start("[PageSetUp]\nWidthBase=0.250000\nHeightBase=0.250000\n\n[View]\nIsInch=0");
-    Dismiss(1);
+    ASSERT_NO_FATAL_FAILURE(
+        Start("[PageSetUp]\nWidthBase=0.250000\nHeightBase=0.250000\n\n[View]\nIsInch=0"));
+    ASSERT_NO_FATAL_FAILURE(Dismiss(1));
     dialogs.Then("PageSetUpMDialog", [](DialogDriver& d) {
         d.Type(kAlignY, "-2.54");
         d.Click(kAlignOk);
     });
-    editor->main().SendCommand(403);
+    editor->main().SendCommand(cmd::kPageAlignment);
     EXPECT_TRUE(dialogs.unexpected.empty());
     EXPECT_EQ(Profile::Read(SettingsFile()).Get("PageSetUp", "HeightBase", "", 20), "0.350000");
     EXPECT_EQ(Profile::Read(SettingsFile()).Get("PageSetUp", "WidthBase", "", 20), "0.250000");
@@ -197,7 +198,7 @@ protected:
             EXPECT_EQ(d.Text(kBatchCopies), "1");
             d.Key(Qt::Key_Return);
         });
-        Send(606);
+        Send(cmd::kPrintBatch);
         ExpectAllDialogsScripted();
     }
     void ExpectFiveSignsOnTwoSheets(const std::string& pdf) {
@@ -235,7 +236,7 @@ TEST_F(PrintBatchCommand, WithoutAPrinterTheBatchGoesIntoAPdfFile) {
 
     // A cancelled file dialog prints nothing.
     dialogs.Then("#38", [](DialogDriver& d) { d.Click(dlg::kFileCancel); });
-    Send(606);
+    Send(cmd::kPrintBatch);
     EXPECT_TRUE(TakeShown().empty());
     EXPECT_FALSE(QFile::exists(none.Document("Placardo Print 2.pdf")));
 }

@@ -17,6 +17,7 @@
 #include "platform/painter_surface.h"
 #include "platform/recording_surface.h"
 #include "print/line_fit.h"
+#include "resources/command_ids.h"
 #include "tests/editor/editor_fixture.h"
 
 namespace placardo::test {
@@ -123,9 +124,9 @@ TEST_F(SelectionTest, RebuildingSelectsOnlyTheLastElementOfTheLastKind) {
     EXPECT_EQ(GetCurRule(ctx()), 1);
     EXPECT_EQ(GetCurButton(ctx()), -1);
     EXPECT_EQ(ctx().sign.rules[0].selected, 0);
-    EXPECT_FALSE(menu().Find(507)->grayed) << "&Edit All";
+    EXPECT_FALSE(menu().Find(cmd::kEditAll)->grayed) << "&Edit All";
     Readout();
-    EXPECT_FALSE(menu().Find(506)->grayed);
+    EXPECT_FALSE(menu().Find(cmd::kCut)->grayed);
     EXPECT_FALSE(menu().GetSubMenu(1)->At(4).grayed);
 
     ctx().sign.numRules = 0;
@@ -134,7 +135,7 @@ TEST_F(SelectionTest, RebuildingSelectsOnlyTheLastElementOfTheLastKind) {
     ctx().sign.numLines = 0;
     ClearButtonRect(ctx());
     ReCreateButtons(ctx());
-    EXPECT_TRUE(menu().Find(507)->grayed);
+    EXPECT_TRUE(menu().Find(cmd::kEditAll)->grayed);
 }
 
 TEST_F(SelectionTest, ReadOutShowsTheSelectedElementInTheUnit) {
@@ -231,10 +232,10 @@ TEST_F(SelectionTest, MenusFollowTheSelection) {
     CopyText(ctx().sign.lineFont[0], "No Such Face");
     ctx().undo.undoable = 1;
     Readout();
-    EXPECT_FALSE(menu().Find(506)->grayed);
-    EXPECT_TRUE(menu().Find(528)->grayed);
-    EXPECT_TRUE(menu().Find(527)->grayed);
-    EXPECT_FALSE(menu().Find(801)->grayed);
+    EXPECT_FALSE(menu().Find(cmd::kCut)->grayed);
+    EXPECT_TRUE(menu().Find(cmd::kPaste)->grayed);
+    EXPECT_TRUE(menu().Find(cmd::kUndo)->grayed);
+    EXPECT_FALSE(menu().Find(cmd::kForeground)->grayed);
     EXPECT_EQ(ctx().undo.undoable, 0) << "selecting ends the chance to undo";
 
     ctx().selection.ButtonRect[0].selected = 0;
@@ -243,34 +244,34 @@ TEST_F(SelectionTest, MenusFollowTheSelection) {
     EXPECT_TRUE(main.All<RecordedText>().empty());
     EXPECT_EQ(main.All<RecordedRectangle>().size(), 2u) << "read-out area blanked twice";
     EXPECT_TRUE(text.At(0).grayed);
-    EXPECT_TRUE(menu().Find(506)->grayed);
-    EXPECT_TRUE(menu().Find(801)->grayed);
+    EXPECT_TRUE(menu().Find(cmd::kCut)->grayed);
+    EXPECT_TRUE(menu().Find(cmd::kForeground)->grayed);
 
     // Right after a placement the paste can be undone, whatever is selected.
     ctx().selection.ButtonRect[0].selected = 1;
     ctx().area.isPasting = 1;
     Readout();
-    EXPECT_TRUE(menu().Find(506)->grayed);
+    EXPECT_TRUE(menu().Find(cmd::kCut)->grayed);
     EXPECT_TRUE(menu().GetSubMenu(1)->At(4).grayed);
-    EXPECT_FALSE(menu().Find(528)->grayed);
-    EXPECT_FALSE(menu().Find(527)->grayed);
+    EXPECT_FALSE(menu().Find(cmd::kPaste)->grayed);
+    EXPECT_FALSE(menu().Find(cmd::kUndo)->grayed);
     EXPECT_EQ(ctx().undo.undoable, 1);
     EXPECT_EQ(ctx().area.isPasting, 0) << "read once";
 }
 
 TEST_F(SelectionTest, StyleAndFontCommandsChangeTheSelectedLine) {
     AddLine("A", 1.0f, 0.5f, 0);
-    editor->main().SendCommand(304);
+    editor->main().SendCommand(cmd::kStyleBoldItalic);
     EXPECT_EQ(ctx().sign.lineWeight[0], 900);
     EXPECT_EQ(ctx().sign.lineItalic[0], 1);
-    editor->main().SendCommand(301);
+    editor->main().SendCommand(cmd::kStylePlain);
     EXPECT_EQ(ctx().sign.lineWeight[0], 400);
     EXPECT_EQ(ctx().sign.lineItalic[0], 0);
     const std::string_view face = ctx().fonts.Faces().back();
-    editor->main().SendCommand(10000 + static_cast<int>(ctx().fonts.Faces().size()) - 1);
+    editor->main().SendCommand(cmd::kFirstFont + static_cast<int>(ctx().fonts.Faces().size()) - 1);
     EXPECT_EQ(FieldText(ctx().sign.lineFont[0]), face);
     ctx().selection.ButtonRect[0].selected = 0;
-    editor->main().SendCommand(302);
+    editor->main().SendCommand(cmd::kStyleBold);
     EXPECT_EQ(ctx().sign.lineWeight[0], 400) << "no line selected: nothing changes";
 }
 
@@ -353,7 +354,7 @@ TEST_F(SelectionTest, ButtonBarHoldsTheButtonsOfTheBatchMode) {
 
 TEST_F(SelectionTest, PartInBatchModeComesWithTheBarAlongTheBottom) {
     ctx().shell.batchMode = 1;
-    editor->main().SendCommand(516);
+    editor->main().SendCommand(cmd::kFirstPart + 6);
     Settle();
     ButtonBar* bar = ctx().windows.hButtonBar;
     ASSERT_NE(bar, nullptr);
@@ -361,7 +362,7 @@ TEST_F(SelectionTest, PartInBatchModeComesWithTheBarAlongTheBottom) {
     ResizeClient(500, 320);
     EXPECT_EQ(ctx().windows.hButtonBar->geometry(), QRect(0, 320 - 22, 500, 22));
     EXPECT_TRUE(menu().At(3).grayed) << "no part change within a batch";
-    EXPECT_FALSE(menu().Find(604)->grayed);
+    EXPECT_FALSE(menu().Find(cmd::kCloseBatch)->grayed);
 }
 
 }  // namespace

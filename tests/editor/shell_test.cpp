@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <iterator>
@@ -21,6 +22,7 @@
 #include "model/text_codec.h"
 #include "platform/font_families.h"
 #include "platform/frame_window.h"
+#include "resources/command_ids.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/small_disk.h"
 
@@ -30,7 +32,7 @@ namespace {
 const Menu& SignMenu(const EditorContext& ctx) { return *ctx.windows.ghMenu->GetSubMenu(3); }
 
 TEST_F(EditorTest, StartsWithTheTitleScreenAndNoMenu) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     EXPECT_EQ(editor->frame().windowTitle(), "Placardo II for Windows");
     const QImage icon = editor->frame().windowIcon().pixmap(32, 32).toImage();
     ASSERT_EQ(icon.size(), QSize(32, 32)) << "the icon \"Placardo\"";
@@ -52,7 +54,7 @@ TEST_F(EditorTest, StartsWithTheTitleScreenAndNoMenu) {
 TEST_F(EditorTest, ClickOrKeyDismissesTheTitleScreenAndOpensTheFirstSign) {
     for (const bool byKey : {false, true}) {
         editor.reset();
-        Start();
+        ASSERT_NO_FATAL_FAILURE(Start());
         dialogs.Then("TextPartDialog", [](DialogDriver& d) {
             d.Choose(dlg::kPartList, 1);
             d.Key(Qt::Key_Return);
@@ -78,7 +80,7 @@ TEST_F(EditorTest, ClickOrKeyDismissesTheTitleScreenAndOpensTheFirstSign) {
 // Through the top-level window, as the system delivers them: a click gives the focus by the
 // widgets' policies, a key goes to the focus.
 TEST_F(EditorTest, KeyAfterAClickBesideTheTitleScreenStillDismissesIt) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ResizeClient(700, 500);
     editor->frame().activateWindow();
     Settle();
@@ -98,42 +100,53 @@ TEST_F(EditorTest, KeyAfterAClickBesideTheTitleScreenStillDismissesIt) {
     EXPECT_EQ(ctx().windows.hWndFirstScreen, nullptr);
 }
 
+// What is left of the title screen's five seconds, in milliseconds (a coarse timer may add up
+// to 5 %); -1 when they do not run.
+int TitleTimeLeft(const TitleScreen& title) {
+    const QTimer* timer = title.findChild<QTimer*>();
+    if (!timer || !timer->isActive()) return -1;
+    EXPECT_EQ(timer->interval(), 5000);
+    return timer->remainingTime();
+}
+
 TEST_F(EditorTest, TitleScreenGoesByItselfFiveSecondsAfterItsPaint) {
-    Start();
-    QElapsedTimer clock;
-    clock.start();
-    while (ctx().windows.hWndFirstScreen && clock.elapsed() < 7000)
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    TitleScreen& title = *ctx().windows.hWndFirstScreen;
+    EXPECT_GT(TitleTimeLeft(title), 4500);
+    ASSERT_NO_FATAL_FAILURE(ExpireTimer(title, kTitleTimer));
     EXPECT_EQ(ctx().windows.hWndFirstScreen, nullptr);
-    EXPECT_GE(clock.elapsed(), 4500);
+    EXPECT_NE(ctx().windows.ghMenu, nullptr) << "dismissed as by a click";
 }
 
 TEST_F(EditorTest, UncoveringTheTitleScreenRestartsItsFiveSeconds) {
-    Start();
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 3000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    TitleScreen& title = *ctx().windows.hWndFirstScreen;
+    title.SetTimer(kTitleTimer, 50);  // as if nearly five seconds had passed
     // Uncovered: the toolkit shows the kept picture again without a paint.
     QExposeEvent uncovered(QRegion(editor->frame().rect()));
     QApplication::sendEvent(editor->frame().windowHandle(), &uncovered);
-    ASSERT_FALSE(ctx().windows.hWndFirstScreen->HasPendingPaint());
-    while (clock.elapsed() < 5800) QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_FALSE(title.HasPendingPaint());
+    EXPECT_GT(TitleTimeLeft(title), 4500);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 100) QApplication::processEvents(QEventLoop::AllEvents, 5);
     EXPECT_NE(ctx().windows.hWndFirstScreen, nullptr);
 }
 
 TEST_F(EditorTest, FontMenuListsTheInstalledFamiliesInOrder) {
-    Start();
-    Dismiss();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
     const Menu& fonts = *ctx().windows.ghMenu->GetSubMenu(2)->GetSubMenu(0);
     const std::vector<std::string> families = InstalledFontFamilies();
     ASSERT_FALSE(families.empty());
     ASSERT_EQ(fonts.Count(), static_cast<int>(ctx().fonts.Faces().size()));
     for (int n = 0; n < fonts.Count(); ++n) {
         EXPECT_EQ(fonts.At(n).text, ctx().fonts.Faces()[static_cast<std::size_t>(n)]);
-        EXPECT_EQ(fonts.At(n).id, 10000 + n);
+        EXPECT_EQ(fonts.At(n).id, cmd::kFirstFont + n);
     }
     EXPECT_EQ(fonts.At(0).text, families.front());
-    EXPECT_EQ(ctx().windows.ghMenu->Find(308), nullptr) << "the placeholder is gone";
+    EXPECT_EQ(ctx().windows.ghMenu->Find(cmd::kFontPlaceholder), nullptr)
+        << "the placeholder is gone";
 }
 
 TEST_F(EditorTest, SignMenuIsLabelledInTheStoredUnitWithPartZeroChecked) {
@@ -142,19 +155,19 @@ TEST_F(EditorTest, SignMenuIsLabelledInTheStoredUnitWithPartZeroChecked) {
         const char* const* labels;
         int unitItem;
     } cases[] = {
-        {QByteArray(), inchMenu, 529},
-        {"[View]\nIsInch=0\n", metricMenu, 530},
-        {"[View]\nIsInch=x\n", metricMenu, 530},  // not a number reads as 0
+        {QByteArray(), inchMenu, cmd::kInches},
+        {"[View]\nIsInch=0\n", metricMenu, cmd::kMetric},
+        {"[View]\nIsInch=x\n", metricMenu, cmd::kMetric},  // not a number reads as 0
     };
     for (const Case& c : cases) {
         editor.reset();
         QFile::remove(SettingsFile());
-        Start(c.ini);
+        ASSERT_NO_FATAL_FAILURE(Start(c.ini));
         // The title screen sets the labels; look before the first part is chosen.
         ctx().windows.hWndFirstScreen->Dismiss();
         const Menu& sign = SignMenu(ctx());
         ASSERT_EQ(sign.Count(), 16);
-        int id = 510;
+        int id = cmd::kFirstPart;
         for (int pos = 0; pos < 16; ++pos) {
             if (std::string_view(c.labels[pos]) == "SEPARATOR") {
                 EXPECT_TRUE(sign.At(pos).separator);
@@ -162,17 +175,20 @@ TEST_F(EditorTest, SignMenuIsLabelledInTheStoredUnitWithPartZeroChecked) {
             }
             EXPECT_EQ(sign.At(pos).text, c.labels[pos]);
             EXPECT_EQ(sign.At(pos).id, id);
-            EXPECT_EQ(sign.At(pos).checked, id == 510) << c.labels[pos];
+            EXPECT_EQ(sign.At(pos).checked, id == cmd::kFirstPart) << c.labels[pos];
             ++id;
         }
         EXPECT_TRUE(ctx().windows.ghMenu->Find(c.unitItem)->checked);
-        EXPECT_FALSE(ctx().windows.ghMenu->Find(c.unitItem == 529 ? 530 : 529)->checked);
+        EXPECT_FALSE(
+            ctx()
+                .windows.ghMenu->Find(c.unitItem == cmd::kInches ? cmd::kMetric : cmd::kInches)
+                ->checked);
         Settle();
     }
 }
 
 TEST_F(EditorTest, ResizingWithTheTitleScreenUpOnlyCentresIt) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ResizeClient(700, 500);
     EXPECT_EQ(ctx().windows.hWndFirstScreen->geometry(),
               QRect((700 - 452) / 2, (500 - 310) / 2, 452, 310));
@@ -213,9 +229,9 @@ TEST(FitTest, TextHeightIsMeasuredWithTheScaleBeforeTheResizeFirst) {
 }
 
 TEST_F(EditorTest, ResizingFitsAndCentresTheDrawArea) {
-    Start();
-    Dismiss();
-    ChooseFormat(9);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(9));
     for (const QSize client : {QSize(904, 500), QSize(600, 160), QSize(300, 400)}) {
         ResizeClient(client.width(), client.height());
         const ShellState& s = ctx().shell;
@@ -234,12 +250,12 @@ TEST_F(EditorTest, ResizingFitsAndCentresTheDrawArea) {
 }
 
 TEST_F(EditorTest, PartCommandOpensTheAreaAtTheCurrentScaleInTheSignState) {
-    Start();
-    Dismiss();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
     ResizeClient(904, 600);
     const float g = ctx().shell.globalScale;
-    editor->main().SendCommand(511);
-    ChooseFormat(9);  // the empty format
+    editor->main().SendCommand(cmd::kFirstPart + 1);
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(9));  // the empty format
     EXPECT_EQ(ctx().sign.part, 1);
     EXPECT_EQ(ctx().shell.partSelect, 1);
     EXPECT_EQ(ctx().shell.globalScale, g) << "no new fit until the next resize";
@@ -249,31 +265,34 @@ TEST_F(EditorTest, PartCommandOpensTheAreaAtTheCurrentScaleInTheSignState) {
     EXPECT_FALSE(SignMenu(ctx()).At(0).checked);
     EXPECT_TRUE(SignMenu(ctx()).At(1).checked);
     for (int pos : {0, 1, 2, 3, 4, 5}) EXPECT_FALSE(menu.At(pos).grayed) << pos;
-    for (int id : {506, 528, 527, 507, 801}) EXPECT_TRUE(menu.Find(id)->grayed) << id;
+    for (int id : {cmd::kCut, cmd::kPaste, cmd::kUndo, cmd::kEditAll, cmd::kForeground})
+        EXPECT_TRUE(menu.Find(id)->grayed) << id;
     EXPECT_TRUE(menu.GetSubMenu(1)->At(4).grayed) << "&Copy";
-    for (int id : {400, 402, 405}) EXPECT_FALSE(menu.Find(id)->grayed) << id;
+    for (int id : {cmd::kPrint, cmd::kSave, cmd::kClose}) EXPECT_FALSE(menu.Find(id)->grayed) << id;
 
-    editor->main().SendCommand(405);
+    editor->main().SendCommand(cmd::kClose);
     Settle();
     EXPECT_EQ(ctx().windows.hWndDrawArea, nullptr);
     for (int pos : {1, 2, 4, 5}) EXPECT_TRUE(menu.At(pos).grayed) << pos;
-    for (int id : {604, 603, 605, 402, 400, 405}) EXPECT_TRUE(menu.Find(id)->grayed) << id;
-    EXPECT_FALSE(menu.Find(606)->grayed);
+    for (int id : {cmd::kCloseBatch, cmd::kSaveBatch, cmd::kSaveBatchAs, cmd::kSave, cmd::kPrint,
+                   cmd::kClose})
+        EXPECT_TRUE(menu.Find(id)->grayed) << id;
+    EXPECT_FALSE(menu.Find(cmd::kPrintBatch)->grayed);
 }
 
 TEST_F(EditorTest, LargerPartWithoutResizeKeepsTheScaleAndStartsAtTheEdge) {
-    OpenPartSixAtScaleOne();
+    ASSERT_NO_FATAL_FAILURE(OpenPartSixAtScaleOne());
     ResizeClient(452, 150);
     ASSERT_EQ(ctx().shell.globalScale, 1.0f);
-    editor->main().SendCommand(511);  // 221 x 221 at scale 1
-    ChooseFormat(9);
+    editor->main().SendCommand(cmd::kFirstPart + 1);  // 221 x 221 at scale 1
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(9));
     EXPECT_EQ(ctx().shell.globalScale, 1.0f);
     EXPECT_EQ(ctx().windows.hWndDrawArea->geometry(), QRect((452 - 221) / 2, 0, 221, 221));
 }
 
 TEST_F(EditorTest, MenuBarItemsReachTheCommandTable) {
-    Start();
-    Dismiss();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
     auto item = [&](const QString& popup, const QString& text) -> QAction* {
         for (QAction* top : editor->frame().menuBar()->actions())
             if (top->text() == popup) {
@@ -299,16 +318,16 @@ TEST_F(EditorTest, MenuBarItemsReachTheCommandTable) {
 }
 
 TEST_F(EditorTest, UnitSwitchRelabelsChecksAndStoresTheUnit) {
-    Start();
-    Dismiss();
-    editor->main().SendCommand(530);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+    editor->main().SendCommand(cmd::kMetric);
     EXPECT_EQ(ctx().shell.IsInch, 0);
     EXPECT_EQ(SignMenu(ctx()).At(8).text, "PLMS18\t(25mm x 203mm)");
-    EXPECT_TRUE(ctx().windows.ghMenu->Find(530)->checked);
-    EXPECT_FALSE(ctx().windows.ghMenu->Find(529)->checked);
+    EXPECT_TRUE(ctx().windows.ghMenu->Find(cmd::kMetric)->checked);
+    EXPECT_FALSE(ctx().windows.ghMenu->Find(cmd::kInches)->checked);
     EXPECT_TRUE(SignMenu(ctx()).At(0).checked);
     editor.reset();
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     EXPECT_EQ(ctx().shell.IsInch, 0) << "read back at the next start";
 }
 
@@ -338,9 +357,10 @@ TEST_F(EditorTest, ASettingsFileThatCannotBeWrittenIsSaidOnce) {
         boxes.shown.clear();
         settingsPath = c.path;
         editor.reset();
-        Start();
-        Dismiss();
-        for (const int id : {530, 529, 530}) editor->main().SendCommand(id);
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_NO_FATAL_FAILURE(Dismiss());
+        for (const int id : {cmd::kMetric, cmd::kInches, cmd::kMetric})
+            editor->main().SendCommand(id);
         EXPECT_EQ(ctx().shell.IsInch, 0);
         // The folder that cannot hold the settings cannot hold a working file either: that is
         // said at the start, in a box of its own.
@@ -356,8 +376,8 @@ TEST_F(EditorTest, ASettingsFileThatCannotBeWrittenIsSaidOnce) {
 }
 
 TEST_F(EditorTest, UnknownCommandIdsAreIgnored) {
-    Start();
-    Dismiss();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
     const Sign before = ctx().sign;
     editor->main().SendCommand(9999);
     EXPECT_TRUE(boxes.shown.empty());
@@ -365,15 +385,15 @@ TEST_F(EditorTest, UnknownCommandIdsAreIgnored) {
 }
 
 TEST_F(EditorTest, DeferredTimerSendsItsCommandOnce) {
-    Start();
-    Dismiss();
-    ctx().shell.timerAction = 1;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+    ctx().shell.timerCommand = cmd::kCustomLoaded;
     ctx().shell.isShowControl = 1;
     editor->main().SetTimer(kDeferredTimer, 10);
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 100) QApplication::processEvents(QEventLoop::AllEvents, 5);
-    EXPECT_EQ(ctx().shell.isShowControl, 0) << "2225 ran";
+    EXPECT_EQ(ctx().shell.isShowControl, 0) << "the loaded template's command ran";
     EXPECT_FALSE(editor->main().TimerRunning(kDeferredTimer));
 }
 

@@ -5,6 +5,7 @@
 #include "editor/draw_area.h"
 #include "editor/main_frame.h"
 #include "model/text_codec.h"
+#include "resources/command_ids.h"
 #include "tests/editor/editor_fixture.h"
 
 namespace placardo::test {
@@ -13,9 +14,9 @@ namespace {
 using namespace dlg;
 
 TEST_F(EditorTest, MakingASignThroughTheDialogsLeavesTheRecordTheUserMeant) {
-    Start();
-    Dismiss(1);       // PLS44, 4.1 inches square
-    ChooseFormat(9);  // the empty format
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Dismiss(1));       // PLS44, 4.1 inches square
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(9));  // the empty format
     ASSERT_EQ(ctx().sign.part, 1);
     auto send = [this](int id) { editor->main().SendCommand(id); };
 
@@ -27,7 +28,7 @@ TEST_F(EditorTest, MakingASignThroughTheDialogsLeavesTheRecordTheUserMeant) {
         d.Click(kTextCenter);
         d.Click(kTextOk);
     });
-    send(701);
+    send(cmd::kAddText);
     dialogs.Then("SymbolDialog", [&](DialogDriver& d) {
         d.Choose(kSymbolType, 5);
         d.Choose(kSymbolList, 1);
@@ -39,7 +40,7 @@ TEST_F(EditorTest, MakingASignThroughTheDialogsLeavesTheRecordTheUserMeant) {
         d.Type(kSymbolBaseline, "3.5");
         d.Click(kSymbolOk);
     });
-    send(702);
+    send(cmd::kAddSymbol);
     dialogs.Then("RuleDialog", [](DialogDriver& d) {
         d.Type(kRuleTop, "2");
         d.Type(kRuleBottom, "2 1/8");
@@ -47,7 +48,7 @@ TEST_F(EditorTest, MakingASignThroughTheDialogsLeavesTheRecordTheUserMeant) {
         d.Type(kRuleRight, "3.85");
         d.Click(kRuleOk);
     });
-    send(703);
+    send(cmd::kAddRule);
     ASSERT_TRUE(dialogs.unexpected.empty());
 
     // Drag the line ten pixels to the right, then make it italic in face 0.
@@ -61,19 +62,19 @@ TEST_F(EditorTest, MakingASignThroughTheDialogsLeavesTheRecordTheUserMeant) {
     Settle();
     const float dragged = ctx().sign.lineMargin[0];
     EXPECT_NEAR(dragged, 2.0625f + ctx().ToInches(10), 0.05f);
-    send(303);
-    send(kFirstFontCommand);
+    send(cmd::kStyleItalic);
+    send(cmd::kFirstFont);
 
     // Background through its dialog; the unit switch changes no stored value.
     dialogs.Then("ColorDialog", [&](DialogDriver& c) {
         c.Choose(kColorList, GetColorIndex(ctx().colors, "08 Fire Red"));
         c.Click(kColorOk);
     });
-    send(802);
+    send(cmd::kBackground);
     const SignBytes before = SerializeSign(ctx().sign);
-    send(530);
-    send(529);
-    send(530);
+    send(cmd::kMetric);
+    send(cmd::kInches);
+    send(cmd::kMetric);
     EXPECT_EQ(SerializeSign(ctx().sign), before);
 
     // In millimetres, a double click on the rule edits it.
@@ -86,7 +87,7 @@ TEST_F(EditorTest, MakingASignThroughTheDialogsLeavesTheRecordTheUserMeant) {
     const int ry = ctx().ToPixels(2.05f), rx = ctx().ToPixels(3.0f);
     DoubleClick(area, rx, ry);
     EXPECT_EQ(dialogs.shown.back(), "RuleDialog");
-    send(401);
+    send(cmd::kExit);
 
     const Sign& s = ctx().sign;
     EXPECT_EQ(s.numLines, 1);

@@ -13,8 +13,8 @@
 #include <functional>
 
 #include "install/progress.h"
-#include "platform/message_box.h"
 #include "platform/recording_surface.h"
+#include "tests/support/scripted_message_boxes.h"
 
 namespace placardo::install {
 namespace {

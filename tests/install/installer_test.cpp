@@ -16,9 +16,9 @@
 
 #include "install/dialog_templates.h"
 #include "install/launcher_entry.h"
-#include "platform/dialog_driver.h"
-#include "platform/dialogs.h"
-#include "platform/message_box.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_message_boxes.h"
 #include "tests/small_disk.h"
 
 namespace placardo::install {

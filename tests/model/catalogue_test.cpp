@@ -69,12 +69,12 @@ TEST(Catalogue, ListsFallBackToGeneralOutsideOneToSeven) {
     EXPECT_EQ(GetSymbolWidth(7), MiscellaneousWidth);
 }
 
-class CatalogueState : public ::testing::Test {
+class CatalogueLookup : public ::testing::Test {
 protected:
-    void SetUp() override { ResetCatalogue(); }
+    CatalogueState state;
 };
 
-TEST_F(CatalogueState, GetSymbolOffsetsByTheCountsBefore) {
+TEST_F(CatalogueLookup, GetSymbolOffsetsByTheCountsBefore) {
     struct Case {
         int16_t index, category;
         const char* program;
@@ -90,31 +90,34 @@ TEST_F(CatalogueState, GetSymbolOffsetsByTheCountsBefore) {
         {3, -1, artwork::arrow_up},   // nor does a negative category
     };
     for (const Case& c : cases) {
-        GetSymbol(c.index, c.category);
-        EXPECT_EQ(Catalogue().CurSymbol, c.program) << c.index << " in " << c.category;
+        GetSymbol(state, c.index, c.category);
+        EXPECT_EQ(state.CurSymbol, c.program) << c.index << " in " << c.category;
     }
 }
 
-TEST_F(CatalogueState, GetSymbolOutsideTheProgramsKeepsThePrevious) {
-    EXPECT_EQ(Catalogue().CurSymbol, nullptr);
-    GetSymbol(22, 0);
-    EXPECT_EQ(Catalogue().CurSymbol, nullptr);
-    GetSymbol(9, 0);
+TEST_F(CatalogueLookup, GetSymbolOutsideTheProgramsKeepsThePrevious) {
+    EXPECT_EQ(state.CurSymbol, nullptr);
+    GetSymbol(state, 22, 0);
+    EXPECT_EQ(state.CurSymbol, nullptr);
+    GetSymbol(state, 9, 0);
     for (const auto& [index, category] :
          {std::pair<int16_t, int16_t>{-1, 0}, {22, 0}, {4, 5}, {0, 8}, {-19, 5}}) {
-        GetSymbol(index, category);
-        EXPECT_EQ(Catalogue().CurSymbol, artwork::handicapped) << index << " in " << category;
+        GetSymbol(state, index, category);
+        EXPECT_EQ(state.CurSymbol, artwork::handicapped) << index << " in " << category;
     }
 }
 
-TEST_F(CatalogueState, ResetForgetsTheChoice) {
-    GetSymbol(1, 0);
-    Catalogue().symbolWidth = GetSymbolWidth(5);
-    Catalogue().symbolBase = 5;
-    ResetCatalogue();
-    EXPECT_EQ(Catalogue().CurSymbol, nullptr);
-    EXPECT_EQ(Catalogue().symbolWidth, nullptr);
-    EXPECT_EQ(Catalogue().symbolBase, 0);
+// Each user of the catalogue keeps its own results: a choice in one is not seen by another.
+TEST_F(CatalogueLookup, AChoiceStaysInItsOwnState) {
+    GetSymbol(state, 1, 0);
+    state.symbolWidth = GetSymbolWidth(5);
+    state.symbolBase = 5;
+    CatalogueState other;
+    EXPECT_EQ(other.CurSymbol, nullptr);
+    EXPECT_EQ(other.symbolWidth, nullptr);
+    EXPECT_EQ(other.symbolBase, 0);
+    GetSymbol(other, 2, 0);
+    EXPECT_EQ(state.CurSymbol, artwork::arrow_left);
 }
 
 TEST(Catalogue, WidthFactorIsBoundedByItsList) {

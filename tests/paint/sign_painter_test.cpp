@@ -12,7 +12,7 @@
 #include "model/text_codec.h"
 #include "platform/painter_surface.h"
 #include "platform/recording_surface.h"
-#include "symbols/symbol_state.h"
+#include "symbols/symbol_context.h"
 
 namespace placardo {
 namespace {
@@ -52,6 +52,7 @@ protected:
 
     Sign sign_ = EmptySign();
     ColorRef textColor_ = kRed;
+    SymbolContext symbols_;  // fresh for every test
 };
 
 ColorRef PixelOf(const QImage& image, int x, int y) {
@@ -256,10 +257,6 @@ Extent FilledExtent(const RecordingSurface& dc) {
 
 class SymbolPainter : public Painter {
 protected:
-    void SetUp() override {
-        ResetSymState();
-        ResetCatalogue();
-    }
     void AddSymbol(int16_t category, int16_t index, float margin, float size, int16_t justify = 0) {
         const int i = sign_.numSymbols++;
         sign_.symbolCategory[i] = category;
@@ -290,27 +287,27 @@ TEST_F(SymbolPainter, SymbolsAreAnchoredByJustificationAndWidthFactor) {
         sign_.numSymbols = 0;
         AddSymbol(c.category, c.index, 3.0f, 1.0f, c.justify);
         RecordingSurface dc;
-        DrawSymbol(dc, View(c.globalScale));
+        DrawSymbol(dc, View(c.globalScale), symbols_);
         const Extent e = FilledExtent(dc);
         EXPECT_NEAR(e.left, c.left, 1) << c.index << " justify " << c.justify;
         EXPECT_NEAR(e.right, c.right, 1) << c.index << " justify " << c.justify;
         EXPECT_EQ(e.bottom, static_cast<int>(0.9f * 72.0f * c.globalScale))
             << "rises from its baseline";
-        EXPECT_EQ(Catalogue().symbolWidth, GetSymbolWidth(c.category));
+        EXPECT_EQ(symbols_.catalogue.symbolWidth, GetSymbolWidth(c.category));
     }
 }
 
 TEST_F(SymbolPainter, AnUnknownSymbolRepeatsThePreviousOneAndNeverReadsPastTheTables) {
     AddSymbol(5, 30, 1.0f, 0.5f);  // k = 48: no program yet, nothing drawn
     RecordingSurface first;
-    DrawSymbol(first, View());
+    DrawSymbol(first, View(), symbols_);
     EXPECT_TRUE(first.Calls().empty());
 
     AddSymbol(0, 14, 1.0f, 0.5f);  // square
     AddSymbol(-3, 30000, 4.0f, 0.5f, 1);
     AddSymbol(0, 18, 5.0f, 0.5f, 1);  // k = 18 is uk_alarm; General's widths end at 17
     RecordingSurface dc;
-    DrawSymbol(dc, View());
+    DrawSymbol(dc, View(), symbols_);
     // The square's outline starts at its box's bottom-left corner.
     auto startsAt = [&](DevicePoint corner) {
         const auto fills = dc.All<RecordedPolygonRegion>();
@@ -328,16 +325,16 @@ TEST_F(SymbolPainter, WhiteArtworkTakesTheBackgroundAndHeldButtonLeavesSymbolsOu
     const ColorRef orange = ColorOfName(FactoryPalette(), "20 Ultra Orange");
     const int cx = static_cast<int>(0.2f * 72 + 0.75f * 36);
     const int cy = static_cast<int>(0.9f * 72 - 0.75f * 36);
-    const QImage image =
-        Paint(432, 67, [&](Surface& dc) { PaintSign(dc, View(), 432, 67, false, textColor_); });
+    const QImage image = Paint(
+        432, 67, [&](Surface& dc) { PaintSign(dc, View(), 432, 67, false, textColor_, symbols_); });
     EXPECT_EQ(PixelOf(image, cx, cy), orange) << "the bar";
     EXPECT_EQ(PixelOf(image, cx, cy - 20), kBlack) << "the disc";
 
-    const QImage held =
-        Paint(432, 67, [&](Surface& dc) { PaintSign(dc, View(), 432, 67, true, textColor_); });
+    const QImage held = Paint(
+        432, 67, [&](Surface& dc) { PaintSign(dc, View(), 432, 67, true, textColor_, symbols_); });
     EXPECT_EQ(PixelOf(held, cx, cy - 20), orange);
     RecordingSurface dc;
-    PaintSign(dc, View(), 432, 67, true, textColor_);
+    PaintSign(dc, View(), 432, 67, true, textColor_, symbols_);
     EXPECT_TRUE(dc.All<RecordedPolygonRegion>().empty());
     EXPECT_TRUE(dc.All<RecordedLine>().empty());
 }
@@ -346,13 +343,12 @@ TEST_F(Painter, WholeSignPaintsFaceThenRulesThenText) {
     CopyText(sign_.background, "11 Cobalt Blue");
     sign_.numRules = 1;
     AddLine("Exit", 0.5f, 0.5f);
-    ResetSymState();
     RecordingSurface dc;
     dc.SelectPen({3, kRed});
-    PaintSign(dc, View(), 432, 67, false, textColor_);
+    PaintSign(dc, View(), 432, 67, false, textColor_, symbols_);
 
     const ColorRef blue = ColorOfName(FactoryPalette(), "11 Cobalt Blue");
-    EXPECT_EQ(SymState().BackColor, blue);
+    EXPECT_EQ(symbols_.engine.BackColor, blue);
     const auto& calls = dc.Calls();
     ASSERT_EQ(calls.size(), 3u);
     const auto* face = std::get_if<RecordedRectangle>(&calls[0]);

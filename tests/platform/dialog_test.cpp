@@ -18,10 +18,10 @@
 #include <QWidget>
 #include <vector>
 
-#include "platform/dialog_driver.h"
-#include "platform/dialogs.h"
 #include "platform/qt_color.h"
 #include "platform/qt_font.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/scripted_dialogs.h"
 
 namespace placardo {
 namespace {

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "platform/home_directory.h"
-#include "platform/message_box.h"
 #include "platform/program_directory.h"
 #include "tests/caught_warnings.h"
 #include "tests/small_disk.h"
+#include "tests/support/scripted_message_boxes.h"
 
 namespace placardo {
 namespace {

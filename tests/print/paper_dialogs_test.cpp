@@ -7,14 +7,14 @@
 #include <QTemporaryDir>
 
 #include "platform/dialog.h"
-#include "platform/dialog_driver.h"
-#include "platform/dialogs.h"
-#include "platform/message_box.h"
 #include "platform/profile.h"
 #include "print/dialogs/page_setup_dialog.h"
 #include "print/dialogs/printing_dialog.h"
 #include "resources/dialog_ids.h"
 #include "tests/file_bytes.h"
+#include "tests/support/dialog_driver.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_message_boxes.h"
 
 namespace placardo {
 namespace {

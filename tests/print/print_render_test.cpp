@@ -11,7 +11,7 @@
 #include "model/sign.h"
 #include "model/text_codec.h"
 #include "platform/recording_surface.h"
-#include "symbols/symbol_state.h"
+#include "symbols/symbol_context.h"
 
 namespace placardo {
 namespace {
@@ -23,8 +23,8 @@ protected:
         InitSign(sign_, "Arial");
         ApplyStartupColors(sign_);
         sign_.part = 1;
-        SymState().printresX = 300;
-        SymState().printresY = 300;
+        symbols_.engine.printresX = 300;
+        symbols_.engine.printresY = 300;
     }
     PrintView View() const { return {sign_, FactoryPalette(), {1, 1.0f, 0.5f, 300.0f, 300.0f}}; }
 
@@ -40,6 +40,7 @@ protected:
 
     Sign sign_ = EmptySign();
     RecordingSurface dc_;
+    SymbolContext symbols_;  // the engine at the printer's resolution
 };
 
 TEST_F(PrintRender, CropMarksRunFrom75To10UnitsOffEachCorner) {
@@ -110,8 +111,7 @@ TEST_F(PrintRender, SymbolsShiftLeftByTheirWidthWhenRightOrCentreJustified) {
         sign_.symbolBaseline[0] = 2.0f;
         sign_.symbolJustify[0] = justify;
         RecordingSurface dc(DeviceCaps{300, 300, 2550, 3300});
-        SymbolPrograms programs;
-        SymPrint(dc, View(), programs);
+        SymPrint(dc, View(), symbols_);
         int left = 1 << 30;
         for (const auto& p : dc.All<RecordedPolygon>())
             for (const DevicePoint& pt : p.points) left = std::min(left, pt.x);
@@ -132,8 +132,7 @@ TEST_F(PrintRender, ADamagedRecordStaysWithinItsCountsAndTheDevice) {
     for (int i = 0; i < 30; ++i) sign_.lineBaseline[i] = 3.4e38f;
     LinePrint(dc_, View());
     RulePrint(dc_, View());
-    SymbolPrograms programs;
-    SymPrint(dc_, View(), programs);
+    SymPrint(dc_, View(), symbols_);
     EXPECT_EQ(dc_.All<RecordedText>().size(), 30u);
     EXPECT_TRUE(dc_.All<RecordedRectangle>().empty());
 }

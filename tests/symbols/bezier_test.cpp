@@ -17,9 +17,9 @@ protected:
     // The points collect mode appends for one curve; collecting must draw nothing.
     std::vector<DevicePoint> Collect(float x0, float y0, float x1, float y1, float x2, float y2,
                                      float x3, float y3) {
-        SymbolState& s = SymState();
+        SymbolState& s = state;
         s.Pts = 0;
-        Bezier(surface_, x0, y0, x1, y1, x2, y2, x3, y3, kCollectPoints);
+        Bezier(state, surface_, x0, y0, x1, y1, x2, y2, x3, y3, kCollectPoints);
         EXPECT_TRUE(surface_.Calls().empty());
         EXPECT_EQ(s.Level, 0);
         return {s.PSpts.begin(), s.PSpts.begin() + s.Pts};
@@ -62,11 +62,11 @@ TEST_F(Flattening, QuarterCirclePiecesFollowTheTolerance) {
 }
 
 TEST_F(Flattening, DrawModeDrawsEachPieceAndLeavesThePolygonAlone) {
-    SymbolState& s = SymState();
+    SymbolState& s = state;
     s.Pts = 3;
     s.PSpts[3] = {-9, -9};
     surface_.MoveTo(0, 0);
-    Bezier(surface_, 0, 0, 12, 24, 24, 48, 36, 72, kDrawLines);
+    Bezier(state, surface_, 0, 0, 12, 24, 24, 48, 36, 72, kDrawLines);
     EXPECT_EQ(s.Pts, 3);
     EXPECT_EQ(s.PSpts[3], (DevicePoint{-9, -9}));
     const auto lines = surface_.All<RecordedLine>();

@@ -16,7 +16,7 @@ inline void PrintTo(const DevicePoint& p, std::ostream* os) {
 
 class FreshSymState : public ::testing::Test {
 protected:
-    void SetUp() override { ResetSymState(); }
+    SymbolState state;
 };
 
 }  // namespace placardo

@@ -30,7 +30,7 @@ class Interpreter : public FreshSymState {
 protected:
     void Draw(const std::string& program, float size = 1.0f, ColorRef color = kRed,
               int16_t target = kTargetScreen) {
-        PrintSym(surface_, 1.0f, 2.0f, program.c_str(), size, color, target);
+        PrintSym(state, surface_, 1.0f, 2.0f, program.c_str(), size, color, target);
     }
     std::vector<RecordedPolygonRegion> Regions() const {
         return surface_.All<RecordedPolygonRegion>();
@@ -73,12 +73,12 @@ TEST_F(Interpreter, IgnoredWordsRestartTheRun) {
 TEST_F(Interpreter, NumbersWithoutValueKeepTheirSlotButTakeTheirPlace) {
     Draw("newpath 72 36 moveto - 72 lineto 0 . lineto 36 0 lineto 1.2.3 setrgbcolor fill");
     EXPECT_EQ(Regions()[0].points, (Points{{144, 108}, {144, 72}, {72, 72}, {108, 144}}));
-    EXPECT_EQ(Regions()[0].brush.color, SymState().BackColor);
+    EXPECT_EQ(Regions()[0].brush.color, state.BackColor);
 }
 
 // Colour words pick the symbol's colour or the background; fills below full red lighten.
 TEST_F(Interpreter, ColourChoiceAndTint) {
-    SymState().BackColor = kBlue;
+    state.BackColor = kBlue;
     const struct {
         const char* program;
         std::vector<ColorRef> fills;
@@ -100,8 +100,8 @@ TEST_F(Interpreter, ColourChoiceAndTint) {
 }
 
 TEST_F(Interpreter, PrinterUnitsAndAThinPen) {
-    SymState().printresX = 300;
-    SymState().printresY = 300;
+    state.printresX = 300;
+    state.printresY = 300;
     Draw(
         "newpath gsave [0.1 0 0 0.1 0 0] concat 2.4 setlinewidth 0 0 moveto 720 720 lineto "
         "0 0 0 setrgbcolor stroke grestore",
@@ -117,7 +117,7 @@ TEST_F(Interpreter, PrinterUnitsAndAThinPen) {
 TEST_F(Interpreter, PenWidthIsBoundedByTheDevice) {
     RecordingSurface small(DeviceCaps{72, 72, 100, 50});
     for (const char* width : {"300", "30000", "3000000"}) {
-        PrintSym(small, 0.0f, 1.0f,
+        PrintSym(state, small, 0.0f, 1.0f,
                  (std::string("newpath ") + width + " setlinewidth 0 0 moveto 72 72 lineto stroke")
                      .c_str(),
                  1.0f, kRed, kTargetScreen);
@@ -185,7 +185,7 @@ TEST_F(Interpreter, EvenOddHoleOnAnImage) {
     {
         QPainter painter(&image);
         PainterSurface surface(painter);
-        PrintSym(surface, 0.0f, 2.0f,
+        PrintSym(state, surface, 0.0f, 2.0f,
                  "newpath 0 0 moveto 72 0 lineto 72 72 lineto 0 72 lineto 0 0 lineto "
                  "18 18 moveto 54 18 lineto 54 54 lineto 18 54 lineto 18 18 lineto closepath "
                  "0 0 0 setrgbcolor fill",
@@ -211,7 +211,7 @@ TEST_F(Interpreter, AtRatioTwoArtworkIsDrawnAtTheScreensPixels) {
         image.fill(Qt::white);
         QPainter painter(&image);
         PainterSurface surface(painter);
-        PrintSym(surface, 0.25f * inch, 1.25f * inch, disc, inch, kRed, kTargetScreen);
+        PrintSym(state, surface, 0.25f * inch, 1.25f * inch, disc, inch, kRed, kTargetScreen);
         painter.end();
         return image;
     };
@@ -248,8 +248,8 @@ TEST_F(Interpreter, CapacityOverrunsAreContained) {
 // Nineteen concentric circles, 76 curves, at 600 dpi: far more than 1000 polygon points, all
 // in one region so the rings alternate.
 TEST_F(Interpreter, LargeFillAtPrinterResolutionKeepsEveryPoint) {
-    SymState().printresX = 600;
-    SymState().printresY = 600;
+    state.printresX = 600;
+    state.printresY = 600;
     std::string program = "newpath ";
     for (int i = 0; i < 19; ++i) {
         const float r = 36.0f - static_cast<float>(i), k = 0.5523f * r;
@@ -262,7 +262,7 @@ TEST_F(Interpreter, LargeFillAtPrinterResolutionKeepsEveryPoint) {
         program += pt(-r, -k) + pt(-k, -r) + pt(0, -r) + "curveto ";
         program += pt(k, -r) + pt(r, -k) + pt(r, 0) + "curveto ";
     }
-    PrintSym(surface_, 0.0f, 8.0f, (program + "0 0 0 setrgbcolor fill").c_str(), 8.0f, kRed,
+    PrintSym(state, surface_, 0.0f, 8.0f, (program + "0 0 0 setrgbcolor fill").c_str(), 8.0f, kRed,
              kTargetPrinter);
     const auto regions = Regions();
     ASSERT_EQ(regions.size(), 1u);

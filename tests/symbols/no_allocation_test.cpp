@@ -65,8 +65,8 @@ TEST_F(FreshSymState, DrawingASymbolAllocatesNothing) {
         "100 100 moveto 300 700 500 700 700 100 curveto 600 100 lineto closepath "
         "0.5 0.5 0.5 setrgbcolor fill 12 setlinewidth 0 0 0 setrgbcolor stroke grestore grestore";
     const long before = allocations;
-    PrintSym(surface, 1.0f, 2.0f, program, 1.0f, kBlack, 0);
-    PrintSym(surface, 1.0f, 2.0f, program, 4.0f, kBlack, 1);
+    PrintSym(state, surface, 1.0f, 2.0f, program, 1.0f, kBlack, 0);
+    PrintSym(state, surface, 1.0f, 2.0f, program, 4.0f, kBlack, 1);
     EXPECT_EQ(allocations - before, 0);
     EXPECT_GT(surface.painted, 10u);
     EXPECT_GT(surface.lines, 10);

@@ -41,13 +41,14 @@ std::vector<std::string> Programs() {
         FileText(PLACARDO_TEST_DATA "/symbols/info_sign.txt"),
         FileText(PLACARDO_TEST_DATA "/symbols/wide_pen.txt"),
     };
+    CatalogueState catalogue;
     for (int program = 0; program < kNumSymbolPrograms; ++program) {
         // General's 18, then the 4 of EC Symbols.
         if (program < 18)
-            GetSymbol(static_cast<int16_t>(program), 0);
+            GetSymbol(catalogue, static_cast<int16_t>(program), 0);
         else
-            GetSymbol(static_cast<int16_t>(program - 18), 5);
-        programs.emplace_back(Catalogue().CurSymbol);
+            GetSymbol(catalogue, static_cast<int16_t>(program - 18), 5);
+        programs.emplace_back(catalogue.CurSymbol);
     }
     return programs;
 }
@@ -59,13 +60,13 @@ struct Drawn {
 
 template <typename Program>
 Drawn DrawTwice(const Program& program, int16_t target) {
-    ResetSymState();
-    SymState().printresX = SymState().printresY = 600;
-    SymState().BackColor = MakeColor(0, 0, 255);
+    SymbolState state;
+    state.printresX = state.printresY = 600;
+    state.BackColor = MakeColor(0, 0, 255);
     RecordingSurface surface(DeviceCaps{600, 600, 5100, 6600});
-    PrintSym(surface, 1.0f, 2.0f, program, 1.0f, kRed, target);
-    PrintSym(surface, 3.0f, 2.5f, program, 0.25f, kRed, target);
-    return {surface.Calls(), SymState()};
+    PrintSym(state, surface, 1.0f, 2.0f, program, 1.0f, kRed, target);
+    PrintSym(state, surface, 3.0f, 2.5f, program, 0.25f, kRed, target);
+    return {surface.Calls(), state};
 }
 
 TEST(SymbolProgram, DrawsWhatItsTextDraws) {
@@ -97,12 +98,9 @@ TEST(SymbolProgram, DrawsWhatItsTextDraws) {
     EXPECT_GT(DrawTwice(SymbolProgram(programs.back().c_str()), kTargetPrinter).calls.size(), 10u);
 }
 
-TEST(SymbolProgram, NullIsNoWordsAndCuttingLeavesTheInputAlone) {
+TEST(SymbolProgram, NullIsNoWordsAndATextItsWords) {
     EXPECT_TRUE(SymbolProgram(nullptr).words().empty());
-    const char* input = "12 moveto";
-    SymState().Input = input;
     const SymbolProgram cut("newpath 1 2 moveto");
-    EXPECT_EQ(SymState().Input, input);
     ASSERT_EQ(cut.words().size(), 4u);
     EXPECT_EQ(cut.words()[2].value, 2.0f);
     EXPECT_EQ(cut.words()[3].op, Op::Moveto);

@@ -25,13 +25,13 @@ void PrintTo(const Word& w, std::ostream* os) {
 }
 
 std::vector<Word> Words(const char* text) {
-    SymState().Input = text;
+    const char* input = text;
     std::vector<Word> words;
     char word[kWordSize];
     int more = 1;
     while (more) {
         int isNumber = -1, isOperator = -1;
-        more = Next(word, isNumber, isOperator);
+        more = Next(input, word, isNumber, isOperator);
         EXPECT_LE(isNumber + isOperator, 1);
         words.push_back({word, isOperator ? kOperator : isNumber ? kNumber : kIgnored, more});
     }

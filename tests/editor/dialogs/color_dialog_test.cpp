@@ -9,6 +9,7 @@
 #include "model/palette.h"
 #include "model/text_codec.h"
 #include "paint/sign_painter.h"
+#include "resources/command_ids.h"
 #include "tests/editor/dialogs/element_fixture.h"
 
 namespace placardo::test {
@@ -50,7 +51,7 @@ TEST_F(ColorDialogTest, OpensOnTheCallersColourWithItsValues) {
             EXPECT_EQ(d.Focused(), kColorOk);
             d.Key(Qt::Key_Escape);
         });
-        Send(802);
+        Send(cmd::kBackground);
         EXPECT_EQ(FieldText(sign().background), c.name) << "Cancel writes the old name back";
     }
     EXPECT_TRUE(dialogs.unexpected.empty());
@@ -86,7 +87,7 @@ TEST_F(ColorDialogTest, BarsStepClampAndRepaintTheSwatch) {
         EXPECT_EQ(d.Text(kColorBlueValue), "001");
         d.Click(kColorCancel);
     });
-    Send(802);
+    Send(cmd::kBackground);
     EXPECT_EQ(ColorOfName(ctx().colors, "02 Black"), kBlack) << "Cancel leaves the palette";
     EXPECT_EQ(FieldText(sign().background), "02 Black");
 }
@@ -98,7 +99,7 @@ TEST_F(ColorDialogTest, OkWritesThePaletteForTheRunAndResetBringsBackTheFactoryV
         EXPECT_EQ(d.Text(kColorGreenValue), "130");
         d.Click(kColorOk);
     });
-    Send(802);
+    Send(cmd::kBackground);
     EXPECT_EQ(FieldText(sign().background), "27 Deep Green");
     EXPECT_EQ(ColorOfName(ctx().colors, "27 Deep Green"), MakeColor(15, 130, 33))
         << "rewritten unchanged";
@@ -109,7 +110,7 @@ TEST_F(ColorDialogTest, OkWritesThePaletteForTheRunAndResetBringsBackTheFactoryV
             d.Scroll(bar, ScrollCode::ThumbTrack, 40);
         d.Click(kColorOk);
     });
-    Send(802);
+    Send(cmd::kBackground);
     EXPECT_EQ(ColorOfName(ctx().colors, "02 Black"), MakeColor(40, 40, 40));
     // Every black element draws dark grey now.
     Only(1, 0, 0);
@@ -125,7 +126,7 @@ TEST_F(ColorDialogTest, OkWritesThePaletteForTheRunAndResetBringsBackTheFactoryV
         EXPECT_EQ(Swatch(d), QColor(0, 0, 0));
         d.Click(kColorOk);
     });
-    Send(802);
+    Send(cmd::kBackground);
     EXPECT_EQ(ColorOfName(ctx().colors, "02 Black"), kBlack);
     EXPECT_EQ(FieldText(sign().background), "02 Black");
 }

@@ -5,9 +5,9 @@
 namespace placardo::test {
 
 void ElementDialogTest::SetUp() {
-    Start();
-    Dismiss(0);
-    ChooseFormat(9);  // the empty format
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(Dismiss(0));
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(9));  // the empty format
     dialogs.shown.clear();
     boxes.shown.clear();
 }

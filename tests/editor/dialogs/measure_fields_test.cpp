@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "resources/command_ids.h"
 #include "tests/editor/dialogs/element_fixture.h"
 
 namespace placardo::test {
@@ -38,7 +39,7 @@ TEST_F(MeasureFieldsTest, OkKeepsEveryUneditedMeasureAndStoresAnEditedOne) {
     for (const bool inch : {true, false}) {
         for (const int16_t justify : {int16_t{0}, int16_t{1}, int16_t{2}}) {
             SCOPED_TRACE(testing::Message() << (inch ? "inch" : "mm") << " justify " << justify);
-            Send(inch ? 529 : 530);
+            Send(inch ? cmd::kInches : cmd::kMetric);
             Only(1, 1, 1);
             sign().lineSize[0] = sign().symbolSize[0] = kAwkward[0];
             sign().lineMargin[0] = sign().symbolMargin[0] = kAwkward[1];
@@ -49,7 +50,7 @@ TEST_F(MeasureFieldsTest, OkKeepsEveryUneditedMeasureAndStoresAnEditedOne) {
             const std::vector<float> before = Measures();
             for (const auto& u : dialogsUnderTest)
                 dialogs.Then(u.dialog, [&](DialogDriver& d) { d.Click(u.ok); });
-            Send(507);
+            Send(cmd::kEditAll);
             EXPECT_EQ(Measures(), before) << "OK moved a measure nobody edited";
 
             for (const auto& u : dialogsUnderTest)
@@ -57,7 +58,7 @@ TEST_F(MeasureFieldsTest, OkKeepsEveryUneditedMeasureAndStoresAnEditedOne) {
                     d.Type(u.edited, inch ? "1.5" : "38.1");
                     d.Click(u.ok);
                 });
-            Send(507);
+            Send(cmd::kEditAll);
             const float typed = inch ? 1.5f : static_cast<float>(38.1f / 25.4);
             EXPECT_EQ(sign().lineSize[0], typed);
             EXPECT_EQ(sign().symbolBaseline[0], typed);

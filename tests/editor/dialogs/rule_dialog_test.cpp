@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "model/text_codec.h"
+#include "resources/command_ids.h"
 #include "tests/editor/dialogs/element_fixture.h"
 
 namespace placardo::test {
@@ -41,7 +42,7 @@ TEST_F(RuleDialogTest, ReadsTopRightLeftBottomAndRefusesTheFirstBadOne) {
             EXPECT_EQ(d.Focused(), c.focused) << c.message;
             d.Click(kRuleCancel);
         });
-        Send(507);
+        Send(cmd::kEditAll);
         EXPECT_EQ(Messages(), std::vector<std::string>{c.message});
         EXPECT_EQ(SerializeSign(sign()), before) << "not even a valid top is stored";
     }
@@ -49,7 +50,7 @@ TEST_F(RuleDialogTest, ReadsTopRightLeftBottomAndRefusesTheFirstBadOne) {
 
 TEST_F(RuleDialogTest, StoresTheEdgesAsTypedInInchesOrMillimetres) {
     for (const bool inch : {true, false}) {
-        Send(inch ? 529 : 530);
+        Send(inch ? cmd::kInches : cmd::kMetric);
         Only(0, 0, 1);
         sign().rules[0] = {1.0f, 1.25f, 1.0f, 3.0f, 0};
         dialogs.Then("RuleDialog", [&](DialogDriver& d) {
@@ -62,7 +63,7 @@ TEST_F(RuleDialogTest, StoresTheEdgesAsTypedInInchesOrMillimetres) {
             d.Type(kRuleBottom, "1/4");
             d.Key(Qt::Key_Return);
         });
-        Send(507);
+        Send(cmd::kEditAll);
         const Rule& r = sign().rules[0];
         const auto stored = [inch](float v) { return inch ? v : static_cast<float>(v / 25.4); };
         EXPECT_EQ(r.top, stored(0.5f));
@@ -84,7 +85,7 @@ TEST_F(RuleDialogTest, CancelKeepsTheRuleAndTheSampleShowsItsColour) {
         for (int id : {kRuleTop, kRuleLeft, kRuleRight, kRuleBottom}) d.Type(id, "3");
         d.Key(Qt::Key_Escape);
     });
-    Send(507);
+    Send(cmd::kEditAll);
     EXPECT_EQ(SerializeSign(sign()), before);
 }
 

@@ -10,7 +10,7 @@
 #include "model/catalogue.h"
 #include "model/text_codec.h"
 #include "platform/qt_color.h"
-#include "symbols/symbol_state.h"
+#include "resources/command_ids.h"
 #include "tests/editor/dialogs/element_fixture.h"
 
 namespace placardo::test {
@@ -61,11 +61,11 @@ TEST_F(SymbolDialogTest, EmptyCategoriesCannotBeChosenAndASwitchStoresItsFirstSy
         EXPECT_EQ(d.Selection(kSymbolType), kEcSymbols) << "back on the category shown";
         d.Click(kSymbolOk);
     });
-    Send(702);
+    Send(cmd::kAddSymbol);
     ASSERT_EQ(sign().numSymbols, 1);
     EXPECT_EQ(sign().symbolCategory[0], kEcSymbols);
     EXPECT_EQ(sign().symbolIndex[0], 0);
-    EXPECT_EQ(Catalogue().symbolBase, kEcSymbols) << "stays set after the dialog";
+    EXPECT_EQ(ctx().symbols.catalogue.symbolBase, kEcSymbols) << "stays set after the dialog";
 }
 
 TEST_F(SymbolDialogTest, CategoryListGreysTheEmptyCategoriesButGeneral) {
@@ -93,7 +93,7 @@ TEST_F(SymbolDialogTest, CategoryListGreysTheEmptyCategoriesButGeneral) {
         list->hidePopup();
         d.Click(kSymbolCancel);
     });
-    Send(702);
+    Send(cmd::kAddSymbol);
 }
 
 TEST_F(SymbolDialogTest, PreviewFitsThePictogramIntoItsSquareOnTheBackground) {
@@ -119,7 +119,7 @@ TEST_F(SymbolDialogTest, PreviewFitsThePictogramIntoItsSquareOnTheBackground) {
             EXPECT_NEAR(drawn.height(), c.height, 4) << c.index;
             d.Click(kSymbolCancel);
         });
-        Send(507);
+        Send(cmd::kEditAll);
     }
     // Choosing another symbol repaints the preview.
     Only(0, 1, 0);
@@ -129,12 +129,12 @@ TEST_F(SymbolDialogTest, PreviewFitsThePictogramIntoItsSquareOnTheBackground) {
         EXPECT_NE(Drawn(d, green), before);
         d.Click(kSymbolCancel);
     });
-    Send(507);
+    Send(cmd::kEditAll);
     EXPECT_EQ(sign().symbolIndex[0], kMen) << "Cancel kept the symbol";
 }
 
 TEST_F(SymbolDialogTest, OkStoresInInchesAndRefusesInOrder) {
-    Send(530);
+    Send(cmd::kMetric);
     Only(0, 1, 0);
     struct Refusal {
         const char* size;
@@ -163,7 +163,7 @@ TEST_F(SymbolDialogTest, OkStoresInInchesAndRefusesInOrder) {
         d.Click(kSymbolRight);
         d.Click(kSymbolOk);
     });
-    Send(507);
+    Send(cmd::kEditAll);
     EXPECT_EQ(Messages(),
               (std::vector<std::string>{"Illegal size entered", "Illegal margin entered",
                                         "Illegal baseline entered"}));

@@ -7,6 +7,7 @@
 #include "model/palette.h"
 #include "model/text_codec.h"
 #include "platform/qt_color.h"
+#include "resources/command_ids.h"
 #include "tests/editor/dialogs/element_fixture.h"
 
 namespace placardo::test {
@@ -38,7 +39,7 @@ TEST_F(TextDialogTest, OpensOnTheLineInEitherUnit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sizeText);
-        Send(c.inch ? 529 : 530);
+        Send(c.inch ? cmd::kInches : cmd::kMetric);
         Only(1, 0, 0);
         sign().lineSize[0] = c.size;
         sign().lineMargin[0] = c.margin;
@@ -62,7 +63,7 @@ TEST_F(TextDialogTest, OpensOnTheLineInEitherUnit) {
             EXPECT_EQ(d.Focused(), kTextText);
             d.Click(kTextCancel);
         });
-        Send(507);
+        Send(cmd::kEditAll);
         EXPECT_EQ(dialogs.shown.back(), "TextDialog");
     }
     EXPECT_TRUE(dialogs.unexpected.empty());
@@ -81,7 +82,7 @@ TEST_F(TextDialogTest, OkStoresTheFieldsInInches) {
         d.Type(kTextText, "Fire Exit \xC3\xA9 and a text longer than the field holds, cut at 49");
         d.Click(kTextOk);
     });
-    Send(507);
+    Send(cmd::kEditAll);
     EXPECT_EQ(sign().lineSize[0], 1.5f);
     EXPECT_EQ(sign().lineMargin[0], 0.75f);
     EXPECT_EQ(sign().lineBaseline[0], 2.0f);
@@ -94,13 +95,13 @@ TEST_F(TextDialogTest, OkStoresTheFieldsInInches) {
         << "49 characters, in Windows-1252";
 
     // Millimetres: 6.3 and 19.0 confirmed unchanged keep the exact inches.
-    Send(530);
+    Send(cmd::kMetric);
     sign().lineSize[0] = 0.25f;
     dialogs.Then("TextDialog", [](DialogDriver& d) {
         d.Choose(kTextFont, 0);
         d.Key(Qt::Key_Return);
     });
-    Send(507);
+    Send(cmd::kEditAll);
     EXPECT_EQ(sign().lineSize[0], 0.25f) << "showed as 6.3";
     EXPECT_EQ(sign().lineMargin[0], 0.75f) << "showed as 19.0";
     EXPECT_EQ(FieldText(sign().lineFont[0]), Windows1252FromUtf8(ctx().fonts.GetFont(0)));
@@ -134,7 +135,7 @@ TEST_F(TextDialogTest, RefusesTheFirstBadFieldInOrderAndStoresNothing) {
             EXPECT_EQ(SerializeSign(sign()), before);
             d.Click(kTextCancel);
         });
-        Send(507);
+        Send(cmd::kEditAll);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, c.message);
         EXPECT_EQ(boxes.shown[0].caption, "Error");
@@ -157,7 +158,7 @@ TEST_F(TextDialogTest, RightJustifiedMarginIsEnteredFromTheRightEdge) {
             d.Type(kTextMargin, c.typed);
             d.Click(kTextOk);
         });
-        Send(507);
+        Send(cmd::kEditAll);
         EXPECT_EQ(sign().lineMargin[0], c.stored) << c.typed;
     }
     // Switching to Left stores the typed value as it stands.
@@ -165,7 +166,7 @@ TEST_F(TextDialogTest, RightJustifiedMarginIsEnteredFromTheRightEdge) {
         d.Click(kTextLeft);
         d.Click(kTextOk);
     });
-    Send(507);
+    Send(cmd::kEditAll);
     EXPECT_EQ(sign().lineJustify[0], 0);
     EXPECT_EQ(sign().lineMargin[0], 0.5f);
 }
@@ -178,7 +179,7 @@ TEST_F(TextDialogTest, TheFontANewLineGetsIsInTheFontBox) {
         EXPECT_EQ(d.Text(kTextFont), "Arial");
         d.Click(kTextOk);
     });
-    Send(507);
+    Send(cmd::kEditAll);
     EXPECT_EQ(FieldText(sign().lineFont[0]), "Arial");
 }
 
@@ -200,7 +201,7 @@ TEST_F(TextDialogTest, ColorWritesAtOnceAndCancelRestoresTheColourBeforeIt) {
             EXPECT_EQ(look.color(QPalette::Base), QColor(255, 255, 255));
             d.Click(confirm ? kTextOk : kTextCancel);
         });
-        Send(507);
+        Send(cmd::kEditAll);
         EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"TextDialog", "ColorDialog"}));
         dialogs.shown.clear();
         EXPECT_EQ(FieldText(sign().lineColor[0]), confirm ? "08 Fire Red" : "02 Black");

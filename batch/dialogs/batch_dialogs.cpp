@@ -1,4 +1,4 @@
-#include "batch/batch_dialogs.h"
+#include "batch/dialogs/batch_dialogs.h"
 
 #include "batch/batch_store.h"
 #include "batch/record_file.h"

@@ -1,4 +1,4 @@
-#include "platform/dialog_driver.h"
+#include "tests/support/dialog_driver.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "batch/file_dialog.h"
+#include "batch/dialogs/file_dialog.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

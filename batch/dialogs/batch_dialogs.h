@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "batch/file_dialog.h"
+#include "batch/dialogs/file_dialog.h"
 #include "model/sign.h"
 
 namespace placardo {

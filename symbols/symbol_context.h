@@ -1,0 +1,19 @@
+#pragma once
+// What drawing the catalogue's symbols keeps from one call to the next: the engine's state (its
+// BackColor and print resolution among it), the catalogue's last results, and the programs cut
+// into words once. Each editor, print job and run of the tool has its own, so each starts from a
+// fresh one and none sees another's.
+
+#include "model/catalogue.h"
+#include "symbols/symbol_program.h"
+#include "symbols/symbol_state.h"
+
+namespace placardo {
+
+struct SymbolContext {
+    SymbolState engine;
+    CatalogueState catalogue;
+    SymbolPrograms programs;
+};
+
+}  // namespace placardo
