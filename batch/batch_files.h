@@ -43,7 +43,7 @@ struct BatchFiles {
     // Per kind of file, what the file dialogs list (patterns separated by ';'); a typed wildcard
     // changes it for the run.
     std::string filePattern[kFileKindCount] = {"*.plb", "*.txt;*.csv", "*.tpl",
-                                               "*.svg", "*.pdf", "*.png"};
+                                               "*.svg", "*.pdf",       "*.png"};
     std::string directory;       // where the file dialogs are, for the run; empty: the current one
     std::string exportFileInfo;  // the file the sign was last exported to
     int16_t exportSource = kSvgSource;  // the type the export dialog offers: the last chosen

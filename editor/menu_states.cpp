@@ -95,7 +95,7 @@ constexpr MenuChange kNewBatch[] = {
     {kBar, cmd::kOpenBatch, C, false},  {kBar, cmd::kNewBatch, C, false},
     {kBar, cmd::kSaveBatch, C, false},  {kBar, cmd::kSaveBatchAs, C, false},
     {kBar, cmd::kPrintBatch, C, false}, {kBar, cmd::kPrint, C, false},
-    {kBar, cmd::kExport, C, false},         {kBar, cmd::kPrintPreview, C, false},
+    {kBar, cmd::kExport, C, false},     {kBar, cmd::kPrintPreview, C, false},
 };
 
 constexpr MenuChange kBatchClosed[] = {

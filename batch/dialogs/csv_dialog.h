@@ -5,7 +5,7 @@
 #include <string>
 
 #include "batch/csv_import.h"
-#include "batch/file_dialog.h"
+#include "batch/dialogs/file_dialog.h"
 
 namespace placardo {
 

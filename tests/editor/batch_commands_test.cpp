@@ -12,7 +12,6 @@
 #include "editor/draw_area.h"
 #include "editor/main_frame.h"
 #include "model/text_codec.h"
-#include "platform/dialog_driver.h"
 #include "platform/frame_window.h"
 #include "platform/quoted.h"
 #include "resources/command_ids.h"
@@ -20,6 +19,7 @@
 #include "tests/batch/batch_fixture.h"
 #include "tests/editor/batch_editor_fixture.h"
 #include "tests/small_disk.h"
+#include "tests/support/dialog_driver.h"
 
 namespace placardo::test {
 namespace {

@@ -16,10 +16,10 @@
 
 #include "install/dialog_templates.h"
 #include "install/launcher_entry.h"
+#include "tests/small_disk.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_message_boxes.h"
-#include "tests/small_disk.h"
 
 namespace placardo::install {
 namespace {
