@@ -7,6 +7,7 @@
 #include "editor/batch/batch_commands.h"
 #include "editor/editor.h"
 #include "editor/main_frame.h"
+#include "platform/desktop_identity.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "platform/program_directory.h"
@@ -15,6 +16,10 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The window class is the application name, set so that it stays the same whatever the
+    // program file is called (the installer names it otherwise).
+    QApplication::setApplicationName(QString::fromLatin1(placardo::kWindowClass));
+    QApplication::setDesktopFileName(QString::fromLatin1(placardo::kDesktopFileName));
     // Qt adopts the user's locale; measurements are shown with "%5.3f" and read back with
     // strtod, which must both keep the decimal point whatever the locale's separator is.
     std::setlocale(LC_NUMERIC, "C");

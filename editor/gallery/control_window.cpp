@@ -34,7 +34,8 @@ void ControlWindow::OnPaint(Surface& surface) {
     if (hasFocus()) PaintFocusMark(surface, ground, width(), height());
 }
 
-void ControlWindow::OnKeyDown(int key) {
+void ControlWindow::OnKeyDown(int key, int keys) {
+    (void)keys;
     switch (key) {
         case Qt::Key_Return:
         case Qt::Key_Enter:

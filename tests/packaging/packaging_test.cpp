@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "platform/desktop_identity.h"
+
 namespace {
 
 const QString kAppId = QStringLiteral("org.placardo.Placardo");
@@ -109,8 +111,13 @@ TEST_F(InstalledTree, DesktopEntryMetainfoFileTypesAndManualPagePassTheirValidat
     EXPECT_TRUE(entry.out.isEmpty()) << entry.out.toStdString();
     QFile desktopFile(desktop);
     ASSERT_TRUE(desktopFile.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(desktopFile.readAll().contains("\nExec=placardo %f\n"))
+    const QByteArray desktopText = desktopFile.readAll();
+    EXPECT_TRUE(desktopText.contains("\nExec=placardo %f\n"))
         << "a file manager hands the editor the template or batch opened";
+    EXPECT_TRUE(
+        desktopText.contains(QByteArray("\nStartupWMClass=") + placardo::kWindowClass + '\n'))
+        << "the dock groups the editor's window under this entry";
+    EXPECT_EQ(kAppId, QLatin1String(placardo::kDesktopFileName));
 
     const ToolRun metainfo =
         RunTool(QStringLiteral("appstreamcli"),
