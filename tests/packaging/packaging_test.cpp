@@ -174,7 +174,7 @@ TEST_F(InstalledTree, DesktopEntryMetainfoFileTypesAndManualPagePassTheirValidat
         "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
 }
 
-TEST(DebianPackage, HoldsTheSameFilesAsTheInstalledTree) {
+TEST(DebianPackage, HoldsTheInstalledFilesAndLintianFindsNothing) {
     QTemporaryDir out;
     const ToolRun cpack = RunTool(
         QStringLiteral(PLACARDO_CPACK),
@@ -195,7 +195,31 @@ TEST(DebianPackage, HoldsTheSameFilesAsTheInstalledTree) {
         if (match.hasMatch()) files << match.captured(1);
     }
     files.sort();
-    EXPECT_EQ(files, ExpectedFiles()) << contents.out.toStdString();
+    // The installed tree's files, and what Debian asks of every package besides.
+    QStringList expected = ExpectedFiles();
+    expected << QStringLiteral("share/doc/placardo/changelog.Debian.gz")
+             << QStringLiteral("share/lintian/overrides/placardo");
+    expected.sort();
+    EXPECT_EQ(files, expected) << contents.out.toStdString();
+
+    // Clean at every level lintian has, each remaining tag overridden with its reason. Its
+    // hardening checks (stack protector, fortified calls, full RELRO) see the Release build.
+    const ToolRun lintian =
+        RunTool(QStringLiteral("lintian"), {QStringLiteral("-EvIL"), QStringLiteral("+pedantic"),
+                                            QStringLiteral("--tag-display-limit=0"), deb});
+    EXPECT_EQ(lintian.exitCode, 0) << lintian.out.toStdString();
+    const QRegularExpression tag(QStringLiteral("^[EWIPXC]: "),
+                                 QRegularExpression::MultilineOption);
+    EXPECT_FALSE(tag.match(lintian.out).hasMatch()) << lintian.out.toStdString();
+
+    // The version is the one of debian/changelog's first entry, as the source package's.
+    QFile changelog(QStringLiteral(PLACARDO_SOURCE_DIR "/debian/changelog"));
+    ASSERT_TRUE(changelog.open(QIODevice::ReadOnly));
+    const QString top = QString::fromUtf8(changelog.readLine());
+    const ToolRun version = RunTool(QStringLiteral("dpkg-deb"),
+                                    {QStringLiteral("--field"), deb, QStringLiteral("Version")});
+    EXPECT_TRUE(top.startsWith(QStringLiteral("placardo (%1) ").arg(version.out.trimmed())))
+        << top.toStdString() << " against " << version.out.toStdString();
 
     const ToolRun depends = RunTool(QStringLiteral("dpkg-deb"),
                                     {QStringLiteral("--field"), deb, QStringLiteral("Depends")});
