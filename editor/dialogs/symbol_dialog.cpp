@@ -53,6 +53,7 @@ public:
         dlg.SetCurSel(kSymbolList, sign_.symbolIndex[symbol_]);
         for (const char* name : symbolType) dlg.InsertString(kSymbolType, -1, name);
         dlg.SetCurSel(kSymbolType, Catalogue().symbolBase);
+        NamePreview(dlg);
     }
 
     void OnDrawItem(Dialog&, int id, const DrawItem& item, Surface& surface) override {
@@ -97,18 +98,29 @@ public:
                 Catalogue().symbolBase = static_cast<int16_t>(c);
                 FillSymbols(dlg);
                 dlg.SetCurSel(kSymbolList, 0);
-                dlg.InvalidateItem(kSymbolPreview);
+                ShowPreview(dlg);
             } else {
                 dlg.SetCurSel(kSymbolType, Catalogue().symbolBase);
             }
         } else if (id == kSymbolList && code == Notification::SelChange) {
-            dlg.InvalidateItem(kSymbolPreview);
+            ShowPreview(dlg);
         } else {
             OnElementButton(dlg, id);
         }
     }
 
 private:
+    void ShowPreview(Dialog& dlg) {
+        dlg.InvalidateItem(kSymbolPreview);
+        NamePreview(dlg);
+    }
+    // A screen reader says the symbol the preview shows.
+    void NamePreview(Dialog& dlg) {
+        const int index = dlg.GetCurSel(kSymbolList);
+        dlg.SetItemAccessibleText(kSymbolPreview, index < 0 ? std::string("No symbol")
+                                                            : dlg.GetLBText(kSymbolList, index));
+    }
+
     // The display strings of the category in symbolBase.
     void FillSymbols(Dialog& dlg) {
         dlg.ResetContent(kSymbolList);
