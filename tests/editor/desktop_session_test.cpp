@@ -28,7 +28,6 @@ public:
     Background(const QString& program, const QStringList& arguments,
                const QProcessEnvironment& environment, const QString& workDir = QString()) {
         process_.setProcessEnvironment(environment);
-        process_.setProcessChannelMode(QProcess::MergedChannels);
         if (!workDir.isEmpty()) process_.setWorkingDirectory(workDir);
         process_.start(program, arguments);
         process_.waitForStarted();
@@ -121,11 +120,14 @@ TEST_F(DesktopSessionTest, WaylandCompositorShowsTheTitleScreen) {
                        QStringLiteral("--use-pixman"), QStringLiteral("--socket=") + socket,
                        QStringLiteral("--width=1024"), QStringLiteral("--height=768"),
                        QStringLiteral("--shell=desktop-shell.so"), QStringLiteral("--idle-time=0"),
+                       QStringLiteral("--log=") + runtime.filePath(QStringLiteral("weston.log")),
                        // Lets weston-screenshooter read the output.
                        QStringLiteral("--debug")},
                       env);
-    ASSERT_TRUE(WaitFor([&] { return QFile::exists(runtime.filePath(socket)); }))
-        << weston.process().readAll().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(runtime.filePath(socket)); })) << [&] {
+        QFile log(runtime.filePath(QStringLiteral("weston.log")));
+        return log.open(QIODevice::ReadOnly) ? log.readAll().toStdString() : "no log";
+    }();
 
     QProcessEnvironment client = env;
     client.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
@@ -142,7 +144,7 @@ TEST_F(DesktopSessionTest, WaylandCompositorShowsTheTitleScreen) {
         }
         return !last.isNull() && Shows(last, drawn);
     });
-    EXPECT_TRUE(placardo.Running()) << placardo.process().readAll().toStdString();
+    EXPECT_TRUE(placardo.Running()) << placardo.process().readAllStandardError().toStdString();
     if (!shown && !last.isNull()) last.save(QDir(dir.path()).filePath("screenshot.png"));
     EXPECT_TRUE(shown) << "the compositor's last screenshot: " << last.width() << " x "
                        << last.height();
