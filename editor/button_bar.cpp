@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "resources/command_ids.h"
+#include "resources/menus.h"
 
 namespace placardo {
 namespace {
@@ -43,8 +44,10 @@ ButtonBar::ButtonBar(Window* mainFrame, int width, int y, int batchMode)
         auto* button = new QPushButton(QString::fromLatin1(b.text), this);
         button->setGeometry(b.x, kButtonTop, b.width, kButtonHeight);
         button->setFocusPolicy(Qt::NoFocus);
-        // The bar is no dialog: its underlined letters are not keys, which stay with the menu.
-        button->setShortcut(QKeySequence());
+        // The bar is no dialog: its underlined letters are not keys, which stay with the menu;
+        // Next and Previous have the desktop's keys for stepping.
+        const char* keys = ShortcutOf(*FindMenuTemplate("SignMainMenu"), b.id);
+        button->setShortcut(QKeySequence(QString::fromLatin1(keys ? keys : "")));
         const int id = b.id;
         connect(button, &QPushButton::clicked, this,
                 [mainFrame, id] { mainFrame->SendCommand(id); });

@@ -38,13 +38,15 @@ void RunCopy(EditorContext& ctx, int id) {
     CopyElement(ctx);
 }
 
-// The draw area takes every mouse message until the release places the element.
+// The draw area takes every mouse message until the release places the element, or Escape.
 void RunPaste(EditorContext& ctx, int id) {
     (void)id;
     DrawArea* area = ctx.windows.hWndDrawArea;
     if (!area) return;
     ctx.shell.isCopying = 1;
     area->SetCapture();
+    // Escape, which cancels the placement, must reach the area too.
+    area->setFocus();
     ShowCursor(CursorShape::Hand);
 }
 

@@ -2,7 +2,9 @@
 
 #include "editor/editor_context.h"
 #include "model/device_units.h"
+#include "model/parts.h"
 #include "model/sign.h"
+#include "model/sign_check.h"
 
 namespace placardo {
 namespace {
@@ -35,6 +37,26 @@ void SymbolCorners(const ElementFrame& f, std::vector<DeviceRect>& out) {
 DeviceRect RuleArea(const EditorContext& ctx, const Rule& r) {
     return {ctx.ToPixels(r.left) - 7, ctx.ToPixels(r.top) - 7, ctx.ToPixels(r.right) + 7,
             ctx.ToPixels(r.bottom) + 7};
+}
+
+// Moves the position (x, y) by (dx, dy) when it stays on the sign, and the frame with it.
+bool Nudge(EditorContext& ctx, float& x, float& y, float dx, float dy, ElementFrame* frame) {
+    const int part = PartOf(ctx.sign);
+    const float newX = x + dx;
+    const float newY = y + dy;
+    if (newX < 0.0f || newX > PartWidth(part) || newY < 0.0f || newY > PartHeight(part))
+        return false;
+    if (frame) {
+        const int moveX = ctx.ToPixels(newX) - ctx.ToPixels(x);
+        const int moveY = ctx.ToPixels(newY) - ctx.ToPixels(y);
+        frame->left = Word(frame->left + moveX);
+        frame->right = Word(frame->right + moveX);
+        frame->top = Word(frame->top + moveY);
+        frame->bottom = Word(frame->bottom + moveY);
+    }
+    x = newX;
+    y = newY;
+    return true;
 }
 
 }  // namespace
@@ -73,6 +95,29 @@ std::vector<DeviceRect> DragTo(EditorContext& ctx, int x, int y) {
         areas.push_back(RuleArea(ctx, r));
     }
     return areas;
+}
+
+bool NudgeSelected(EditorContext& ctx, float dx, float dy) {
+    Sign& s = ctx.sign;
+    bool moved = false;
+    for (int i = 0; i < LineCount(s); ++i) {
+        ElementFrame& f = ctx.selection.ButtonRect[i];
+        if (f.selected) moved |= Nudge(ctx, s.lineMargin[i], s.lineBaseline[i], dx, dy, &f);
+    }
+    for (int i = 0; i < SymbolCount(s); ++i) {
+        ElementFrame& f = ctx.selection.SymbolRect[i];
+        if (f.selected) moved |= Nudge(ctx, s.symbolMargin[i], s.symbolBaseline[i], dx, dy, &f);
+    }
+    for (int i = 0; i < RuleCount(s); ++i) {
+        Rule& r = s.rules[i];
+        const float left = r.left;
+        const float top = r.top;
+        if (!r.selected || !Nudge(ctx, r.left, r.top, dx, dy, nullptr)) continue;
+        r.right += r.left - left;
+        r.bottom += r.top - top;
+        moved = true;
+    }
+    return moved;
 }
 
 }  // namespace placardo

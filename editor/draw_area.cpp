@@ -21,6 +21,9 @@ namespace placardo {
 namespace {
 
 constexpr ColorRef kBlue = MakeColor(0, 0, 255);
+// An arrow key's step in inches, and with Shift held.
+constexpr float kNudgeStep = 0.01f;
+constexpr float kShiftNudgeStep = 0.1f;
 
 }  // namespace
 
@@ -146,6 +149,39 @@ void DrawArea::OnLButtonDblClk(int x, int y, int keys) {
     EditElementsAt(ctx_, this, line < kMaxLines ? line : -1, symbol < kMaxSymbols ? symbol : -1,
                    rule < kMaxRules ? rule : -1);
     Invalidate();
+}
+
+void DrawArea::OnKeyDown(int key, int keys) {
+    if (ctx_.shell.isCopying) {
+        if (key != Qt::Key_Escape) return;
+        ctx_.shell.isCopying = 0;
+        ReleaseCapture();
+        ShowCursor(CursorShape::Arrow);
+        // The placement read-out gives way to the selection's again.
+        Invalidate();
+        return;
+    }
+    if (ctx_.area.isLButtonDown) return;
+    const float step = keys & kMkShift ? kShiftNudgeStep : kNudgeStep;
+    float dx = 0.0f;
+    float dy = 0.0f;
+    switch (key) {
+        case Qt::Key_Left:
+            dx = -step;
+            break;
+        case Qt::Key_Right:
+            dx = step;
+            break;
+        case Qt::Key_Up:
+            dy = -step;
+            break;
+        case Qt::Key_Down:
+            dy = step;
+            break;
+        default:
+            return;
+    }
+    if (NudgeSelected(ctx_, dx, dy)) Invalidate();
 }
 
 void DrawArea::OnActivate() { setFocus(); }

@@ -1,7 +1,8 @@
 #pragma once
 // The draw area ("Placardo:DrawArea"): the working sign at screen scale, edited with the mouse.
 // A click selects, a drag moves the element in curFocus (repainting small areas only, without
-// symbols), the release repaints the whole area, a double click opens the elements' dialogs.
+// symbols), the release repaints the whole area, a double click opens the elements' dialogs;
+// the arrow keys move the selected elements.
 // Its paint also labels the main window with the insert size and, in a batch, the sign number.
 
 #include "platform/window.h"
@@ -23,6 +24,8 @@ protected:
     void OnMouseMove(int x, int y, int keys) override;
     void OnLButtonUp(int x, int y, int keys) override;
     void OnLButtonDblClk(int x, int y, int keys) override;
+    // Arrows move the selection; Escape ends a paste's placement with nothing pasted.
+    void OnKeyDown(int key, int keys) override;
     void OnActivate() override;
 
 private:

@@ -1,11 +1,15 @@
 #include "editor/editor.h"
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QScreen>
+#include <iostream>
 
 #include "editor/batch/batch_commands.h"
 #include "editor/main_frame.h"
 #include "platform/frame_window.h"
+#include "platform/window_place.h"
 #include "resources/icons.h"
 
 namespace placardo {
@@ -18,12 +22,26 @@ Editor::Editor(MessageBoxes& boxes, Dialogs& dialogs, const QString& settingsFil
     ctx_.windows.frame = frame_.get();
     frame_->SetClient(main_);
     main_->Create();
-    frame_->setGeometry(50, 50, kBaseWSize, kBaseHSize);
-    frame_->show();
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.push_back(screen->availableGeometry());
+    const auto place = ReadWindowPlace(settingsFile, screens);
+    frame_->setGeometry(place ? place->rect : QRect(50, 50, kBaseWSize, kBaseHSize));
+    if (place && place->maximized)
+        frame_->showMaximized();
+    else
+        frame_->show();
     // Its failure is said over the window it concerns.
     ClaimWorkingFile(ctx_);
 }
 
-Editor::~Editor() = default;
+// However the editor ends, its window's place is kept for the next start. Nothing else is lost
+// when it cannot be: a message would come after the window has gone.
+Editor::~Editor() {
+    std::string error;
+    if (!WriteWindowPlace(ctx_.settingsFile, {frame_->normalGeometry(), frame_->isMaximized()},
+                          error))
+        std::cerr << "placardo: the window's place is not kept: " << error << '\n';
+}
 
 }  // namespace placardo

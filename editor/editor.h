@@ -18,7 +18,8 @@ inline constexpr const char* kCaption = "Placardo II for Windows";
 
 class Editor {
 public:
-    // Creates the main window (its creation runs now) and shows it.
+    // Creates the main window (its creation runs now) and shows it where it was when the last
+    // editor ended, else at (50, 50) in the base size.
     Editor(MessageBoxes& boxes, Dialogs& dialogs, const QString& settingsFile);
     ~Editor();
 

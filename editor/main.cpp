@@ -13,6 +13,7 @@
 #include "editor/command_line.h"
 #include "editor/editor.h"
 #include "editor/main_frame.h"
+#include "platform/desktop_identity.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
 #include "platform/program_directory.h"
@@ -37,6 +38,10 @@ int main(int argc, char** argv) {
     qtArgv.push_back(nullptr);
     int qtArgc = static_cast<int>(qtArgv.size()) - 1;
     QApplication app(qtArgc, qtArgv.data());
+    // The window class is the application name, set so that it stays the same whatever the
+    // program file is called (the installer names it otherwise).
+    QApplication::setApplicationName(QString::fromLatin1(placardo::kWindowClass));
+    QApplication::setDesktopFileName(QString::fromLatin1(placardo::kDesktopFileName));
     std::vector<std::string> left(qtArgv.begin() + 1, qtArgv.begin() + qtArgc);
     left.insert(left.end(), dashes, words.end());
     const placardo::StartRequest request = placardo::ParseCommandLine(left);

@@ -75,8 +75,8 @@ void TitleScreen::OnTimer(int id) {
     Post([this] { OnLButtonDown(0, 0, 0); });
 }
 
-void TitleScreen::OnKeyDown(int key) {
-    (void)key;
+void TitleScreen::OnKeyDown(int key, int keys) {
+    (void)key, (void)keys;
     Dismiss();
 }
 

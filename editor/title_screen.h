@@ -26,7 +26,7 @@ public:
 protected:
     void OnPaint(Surface& surface) override;
     void OnTimer(int id) override;
-    void OnKeyDown(int key) override;
+    void OnKeyDown(int key, int keys) override;
     void OnLButtonDown(int x, int y, int keys) override;
     void OnActivate() override;
     // Uncovered, it counts as repainted, as it would be without its retained picture.

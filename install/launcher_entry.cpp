@@ -6,6 +6,7 @@
 
 #include "install/install_paths.h"
 #include "platform/atomic_file.h"
+#include "platform/desktop_identity.h"
 #include "platform/home_directory.h"
 #include "platform/icon_image.h"
 #include "resources/icons.h"
@@ -78,8 +79,10 @@ QString LauncherEntryText(const QString& exePath, const QString& targetDir,
                "Path=%2\n"
                "Icon=%3\n"
                "Terminal=false\n"
-               "Categories=Graphics;Publishing;\n")
-        .arg(ExecWord(exePath), EscapeString(QDir::cleanPath(targetDir)), EscapeString(iconPath));
+               "Categories=Graphics;Publishing;\n"
+               "StartupWMClass=%4\n")
+        .arg(ExecWord(exePath), EscapeString(QDir::cleanPath(targetDir)), EscapeString(iconPath),
+             QLatin1String(kWindowClass));
 }
 
 bool LauncherFiles::Prepare(const QString& exePath, const QString& targetDir, QString& error) {

@@ -134,8 +134,9 @@ AtomicFile::AtomicFile(const std::string& path, std::string& error, Links links)
     target_ = target->path;
     if (target->existing) {
         const struct stat& st = *target->existing;
-        // The owner first: a change of owner clears set-user-id bits the mode then restores.
-        (void)::fchown(fd_, st.st_uid, st.st_gid);
+        // The owner first: a change of owner clears set-user-id bits the mode then restores. Only
+        // a privileged writer can keep another owner; otherwise the file is the writer's own.
+        [[maybe_unused]] const int owned = ::fchown(fd_, st.st_uid, st.st_gid);
         if (::fchmod(fd_, st.st_mode & 07777) != 0) {
             error = CannotWrite(path, std::strerror(errno));
             Discard();

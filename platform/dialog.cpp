@@ -18,6 +18,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "platform/accessible.h"
 #include "platform/painter_surface.h"
 #include "platform/qt_color.h"
 #include "platform/qt_font.h"
@@ -86,6 +87,7 @@ class Dialog::CustomArea final : public QFrame {
 public:
     CustomArea(Dialog& dialog, const DialogControl& control)
         : QFrame(&dialog), dialog_(dialog), control_(control), client_(new Client(*this)) {
+        SetAccessibleRole(*this, QAccessible::Graphic);
         if (control.style & ctl::kBorder) setFrameStyle(QFrame::Box | QFrame::Plain);
         setLineWidth(1);
         // The frame's own width already lies outside the layout's contents.
@@ -623,6 +625,15 @@ void Dialog::SetItemPicture(int id, PictureFn picture) {
 QImage Dialog::ItemPicture(int id) const {
     auto* area = dynamic_cast<CustomArea*>(Item(id));
     return area ? area->Picture() : QImage();
+}
+
+void Dialog::SetItemAccessibleText(int id, std::string_view name, std::string_view description) {
+    QWidget* w = Item(id);
+    if (!w) return;
+    w->setAccessibleName(Q(name));
+    w->setAccessibleDescription(Q(description));
+    if (auto* area = dynamic_cast<CustomArea*>(w))
+        if (QScrollBar* bar = area->bar()) bar->setAccessibleName(Q(name));
 }
 
 DeviceRect Dialog::ItemRect(int id) const {

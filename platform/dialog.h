@@ -126,6 +126,10 @@ public:
     int GetScrollPos(int id) const;
     void ShowScrollBar(int id, bool shown);
 
+    // What a screen reader says for the control (a custom area is a picture; its scroll bar, if
+    // it has one, takes the same name).
+    void SetItemAccessibleText(int id, std::string_view name, std::string_view description = {});
+
     // The part of a custom area its procedure paints, in the template's client pixels.
     DeviceRect ItemRect(int id) const;
     // A picture a custom area shows centred under what its procedure paints, drawn for the

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "platform/menu.h"
@@ -31,7 +32,25 @@ void FrameWindow::closeEvent(QCloseEvent* event) {
 
 void FrameWindow::SetMenu(Menu* menu) {
     menu_ = menu;
+    for (QShortcut* shortcut : shortcuts_) shortcut->deleteLater();
+    shortcuts_.clear();
+    if (menu_) BindShortcuts(*menu_);
     DrawMenuBar();
+}
+
+// The model decides at the key press, so a key never runs a grayed item even while the shown
+// popup has not been refreshed since the model changed.
+void FrameWindow::BindShortcuts(const Menu& source) {
+    for (int i = 0; i < source.Count(); ++i) {
+        const Menu::Item& item = source.At(i);
+        if (item.popup) BindShortcuts(*item.popup);
+        if (item.popup || item.shortcut.empty()) continue;
+        const int id = item.id;
+        shortcuts_.push_back(
+            new QShortcut(QKeySequence(QString::fromStdString(item.shortcut)), this, [this, id] {
+                if (menu_ && client_ && menu_->Available(id)) client_->PostCommand(id);
+            }));
+    }
 }
 
 void FrameWindow::DrawMenuBar() {
@@ -75,6 +94,10 @@ void FrameWindow::Fill(QMenu& target, const Menu& source) {
             action->setEnabled(!item.grayed);
             action->setCheckable(item.checked);
             action->setChecked(item.checked);
+            // Shown beside the item; inside an open popup the key is the item's own, elsewhere
+            // the window's shortcut answers it.
+            action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut)));
+            action->setShortcutContext(Qt::WidgetShortcut);
             const int id = item.id;
             connect(action, &QAction::triggered, this, [this, id] {
                 if (client_) client_->PostCommand(id);

@@ -1,13 +1,15 @@
 #pragma once
 // The top-level frame of a program: caption, the menu bar and one client window below it. The
-// bar shows a Menu model; its items post their command ids to the client. Closing the frame
-// asks the client first.
+// bar shows a Menu model; its items post their command ids to the client, and so do their keys
+// while the model offers the item. Closing the frame asks the client first.
 
 #include <QString>
 #include <QWidget>
+#include <vector>
 
 class QMenu;
 class QMenuBar;
+class QShortcut;
 
 namespace placardo {
 
@@ -31,10 +33,13 @@ protected:
 
 private:
     void Fill(QMenu& target, const Menu& source);
+    // One window-wide key for every item of the menu that has one.
+    void BindShortcuts(const Menu& source);
 
     QMenuBar* bar_;
     Window* client_ = nullptr;
     Menu* menu_ = nullptr;
+    std::vector<QShortcut*> shortcuts_;
 };
 
 }  // namespace placardo

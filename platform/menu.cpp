@@ -4,6 +4,12 @@
 
 namespace placardo {
 
+const char* ShortcutOf(const MenuTemplate& menu, int id) {
+    for (const CommandShortcut& shortcut : menu.shortcuts)
+        if (shortcut.id == id) return shortcut.keys;
+    return nullptr;
+}
+
 // Reads the rows of one level from next on; stops at the first shallower row.
 void Menu::ReadRows(const MenuTemplate& source, std::size_t& next, int level, Menu& into) {
     while (next < source.rows.size() && source.rows[next].level >= level) {
@@ -16,6 +22,8 @@ void Menu::ReadRows(const MenuTemplate& source, std::size_t& next, int level, Me
         item.separator = row.kind == MenuRowKind::Separator;
         if (row.text) item.text = row.text;
         item.id = row.id;
+        if (row.kind == MenuRowKind::Item)
+            if (const char* keys = ShortcutOf(source, row.id)) item.shortcut = keys;
         if (row.kind == MenuRowKind::Popup) {
             item.popup = std::make_unique<Menu>();
             ReadRows(source, next, level + 1, *item.popup);
@@ -43,6 +51,14 @@ const Menu::Item* Menu::Find(int id) const {
             if (const Item* found = item.popup->Find(id)) return found;
     }
     return nullptr;
+}
+
+bool Menu::Available(int id) const {
+    for (const Item& item : items_) {
+        if (!item.popup && !item.separator && item.id == id) return !item.grayed;
+        if (item.popup && item.popup->Find(id)) return !item.grayed && item.popup->Available(id);
+    }
+    return false;
 }
 
 Menu::Item* Menu::Locate(int which, MenuBy by) {

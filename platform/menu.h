@@ -17,6 +17,7 @@ class Menu {
 public:
     struct Item {
         std::string text;
+        std::string shortcut;  // empty when the command has no key
         int id = 0;
         bool separator = false;
         bool grayed = false;
@@ -31,6 +32,9 @@ public:
     Menu* GetSubMenu(int position) const;
     // The item with this command id here or in any popup below; nullptr when none.
     const Item* Find(int id) const;
+    // Whether the item with this command id exists and neither it nor a popup above it is grayed:
+    // what its key may run.
+    bool Available(int id) const;
 
     // Each returns false when no such item exists.
     bool Enable(int which, MenuBy by, bool enabled);

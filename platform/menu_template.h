@@ -16,9 +16,19 @@ struct MenuRow {
     int id;            // command id of an item; 0 otherwise
 };
 
+// A key that runs a command as its menu item (or button) does, in QKeySequence's portable text.
+struct CommandShortcut {
+    int id;
+    const char* keys;
+};
+
 struct MenuTemplate {
     std::string_view name;
     std::span<const MenuRow> rows;
+    std::span<const CommandShortcut> shortcuts = {};
 };
+
+// The keys of the command in the template's table; nullptr when it has none.
+const char* ShortcutOf(const MenuTemplate& menu, int id);
 
 }  // namespace placardo

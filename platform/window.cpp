@@ -15,13 +15,18 @@
 namespace placardo {
 namespace {
 
-int KeyState(const QMouseEvent& event) {
+int ModifierState(Qt::KeyboardModifiers modifiers) {
     int keys = 0;
+    if (modifiers & Qt::ShiftModifier) keys |= kMkShift;
+    if (modifiers & Qt::ControlModifier) keys |= kMkControl;
+    return keys;
+}
+
+int KeyState(const QMouseEvent& event) {
+    int keys = ModifierState(event.modifiers());
     if (event.buttons() & Qt::LeftButton) keys |= kMkLButton;
     if (event.buttons() & Qt::RightButton) keys |= kMkRButton;
     if (event.buttons() & Qt::MiddleButton) keys |= kMkMButton;
-    if (event.modifiers() & Qt::ShiftModifier) keys |= kMkShift;
-    if (event.modifiers() & Qt::ControlModifier) keys |= kMkControl;
     return keys;
 }
 
@@ -212,7 +217,7 @@ void Window::mouseMoveEvent(QMouseEvent* event) {
 
 void Window::keyPressEvent(QKeyEvent* event) {
     const bool backtab = event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ShiftModifier);
-    OnKeyDown(backtab ? Qt::Key_Backtab : event->key());
+    OnKeyDown(backtab ? Qt::Key_Backtab : event->key(), ModifierState(event->modifiers()));
 }
 
 void Window::focusInEvent(QFocusEvent* event) {

@@ -93,8 +93,8 @@ protected:
     virtual void OnLButtonDblClk(int x, int y, int keys) { (void)x, (void)y, (void)keys; }
     virtual void OnMouseMove(int x, int y, int keys) { (void)x, (void)y, (void)keys; }
     // Tab and Shift+Tab arrive here as Qt::Key_Tab and Qt::Key_Backtab: a window moves no
-    // focus by itself.
-    virtual void OnKeyDown(int key) { (void)key; }
+    // focus by itself. keys: kMkShift and kMkControl as held.
+    virtual void OnKeyDown(int key, int keys) { (void)key, (void)keys; }
     virtual void OnActivate() {}
     virtual void OnSetFocus() {}
     virtual void OnKillFocus() {}

@@ -322,6 +322,8 @@ const DialogTemplate* FindDialogTemplate(std::string_view name) {
     return nullptr;
 }
 
+std::span<const DialogTemplate> DialogTemplates() { return kDialogs; }
+
 const DialogTemplate* FindDialogTemplate(int number) {
     for (const DialogTemplate& d : kDialogs)
         if (number != 0 && d.number == number) return &d;

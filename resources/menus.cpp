@@ -85,8 +85,17 @@ constexpr MenuRow kSignMainMenu[] = {
     {1, I, "&Metric", cmd::kMetric},
 };
 
+// The desktop's standard keys beside the mnemonics. Next and Previous are the batch bar's
+// buttons, which take their keys from here too.
+constexpr CommandShortcut kSignMainShortcuts[] = {
+    {cmd::kSave, "Ctrl+S"},   {cmd::kPrint, "Ctrl+P"},     {cmd::kCut, "Ctrl+X"},
+    {cmd::kCopy, "Ctrl+C"},   {cmd::kPaste, "Ctrl+V"},     {cmd::kUndo, "Ctrl+Z"},
+    {cmd::kExit, "Ctrl+Q"},   {cmd::kOpenBatch, "Ctrl+O"}, {cmd::kNext, "PgDown"},
+    {cmd::kPrevious, "PgUp"},
+};
+
 constexpr std::array kMenus = {
-    MenuTemplate{"SignMainMenu", kSignMainMenu},
+    MenuTemplate{"SignMainMenu", kSignMainMenu, kSignMainShortcuts},
 };
 
 }  // namespace

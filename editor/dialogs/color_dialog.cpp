@@ -22,6 +22,7 @@ using namespace dlg;
 constexpr int kBars[] = {kColorRed, kColorGreen, kColorBlue};
 constexpr int kValueBoxes[] = {kColorRedValue, kColorGreenValue, kColorBlueValue};
 constexpr ColorRef kPure[] = {MakeColor(255, 0, 0), MakeColor(0, 255, 0), MakeColor(0, 0, 255)};
+constexpr const char* kChannelNames[] = {"Red", "Green", "Blue"};
 constexpr int kScrollMax = 255;
 constexpr int kPageStep = 16;
 
@@ -39,6 +40,8 @@ public:
         dlg.SetCurSel(kColorList, index);
         // The bars are windows of their own class: each gets its range when it is created.
         for (int bar : kBars) dlg.SetScrollRange(bar, 0, kScrollMax);
+        for (int channel = 0; channel < 3; ++channel)
+            dlg.SetItemAccessibleText(kBars[channel], kChannelNames[channel]);
         TakeValues(dlg, ctx_.colors.colors[index]);
     }
 
@@ -104,7 +107,7 @@ public:
         }
         rgb_[channel] = static_cast<int16_t>(std::clamp(value, 0, kScrollMax));
         ShowChannel(dlg, channel);
-        dlg.InvalidateItem(kColorBrush);
+        ShowSwatch(dlg);
     }
 
 private:
@@ -114,7 +117,17 @@ private:
         rgb_[1] = static_cast<int16_t>(entry.green);
         rgb_[2] = static_cast<int16_t>(entry.blue);
         for (int channel = 0; channel < 3; ++channel) ShowChannel(dlg, channel);
+        ShowSwatch(dlg);
+    }
+
+    // The swatch repainted; a screen reader says the colour's name and its values.
+    void ShowSwatch(Dialog& dlg) {
         dlg.InvalidateItem(kColorBrush);
+        const int index = std::max(0, dlg.GetCurSel(kColorList));
+        char values[64];
+        std::snprintf(values, sizeof values, "red %d, green %d, blue %d", rgb_[0], rgb_[1],
+                      rgb_[2]);
+        dlg.SetItemAccessibleText(kColorBrush, dlg.GetLBText(kColorList, index), values);
     }
 
     // The bar's thumb and the value under it, "%3.3d".

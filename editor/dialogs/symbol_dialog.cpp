@@ -54,6 +54,7 @@ public:
         dlg.SetCurSel(kSymbolList, sign_.symbolIndex[symbol_]);
         for (const char* name : symbolType) dlg.InsertString(kSymbolType, -1, name);
         dlg.SetCurSel(kSymbolType, ctx_.symbols.catalogue.symbolBase);
+        NamePreview(dlg);
     }
 
     void OnDrawItem(Dialog&, int id, const DrawItem& item, Surface& surface) override {
@@ -98,18 +99,29 @@ public:
                 ctx_.symbols.catalogue.symbolBase = static_cast<int16_t>(c);
                 FillSymbols(dlg);
                 dlg.SetCurSel(kSymbolList, 0);
-                dlg.InvalidateItem(kSymbolPreview);
+                ShowPreview(dlg);
             } else {
                 dlg.SetCurSel(kSymbolType, ctx_.symbols.catalogue.symbolBase);
             }
         } else if (id == kSymbolList && code == Notification::SelChange) {
-            dlg.InvalidateItem(kSymbolPreview);
+            ShowPreview(dlg);
         } else {
             OnElementButton(dlg, id);
         }
     }
 
 private:
+    void ShowPreview(Dialog& dlg) {
+        dlg.InvalidateItem(kSymbolPreview);
+        NamePreview(dlg);
+    }
+    // A screen reader says the symbol the preview shows.
+    void NamePreview(Dialog& dlg) {
+        const int index = dlg.GetCurSel(kSymbolList);
+        dlg.SetItemAccessibleText(kSymbolPreview, index < 0 ? std::string("No symbol")
+                                                            : dlg.GetLBText(kSymbolList, index));
+    }
+
     // The display strings of the category in symbolBase.
     void FillSymbols(Dialog& dlg) {
         dlg.ResetContent(kSymbolList);

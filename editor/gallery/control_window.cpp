@@ -4,6 +4,7 @@
 #include "editor/gallery/gallery.h"
 #include "editor/menu_states.h"
 #include "model/sign_check.h"
+#include "platform/accessible.h"
 #include "resources/command_ids.h"
 
 namespace placardo {
@@ -21,8 +22,11 @@ void PaintFocusMark(Surface& surface, ColorRef ground, int width, int height) {
 
 }  // namespace
 
+// A preview is a button to a screen reader: pressing it chooses the format.
 ControlWindow::ControlWindow(EditorContext& ctx, Window* mainFrame)
-    : Window(mainFrame, kLightGrey), ctx_(ctx), main_(*mainFrame) {}
+    : Window(mainFrame, kLightGrey), ctx_(ctx), main_(*mainFrame) {
+    SetAccessibleRole(*this, QAccessible::Button);
+}
 
 void ControlWindow::OnPaint(Surface& surface) {
     const ColorRef ground = PreviewGround(PartOf(ctx_.sign));
@@ -35,7 +39,8 @@ void ControlWindow::OnPaint(Surface& surface) {
     if (hasFocus()) PaintFocusMark(surface, ground, width(), height());
 }
 
-void ControlWindow::OnKeyDown(int key) {
+void ControlWindow::OnKeyDown(int key, int keys) {
+    (void)keys;
     switch (key) {
         case Qt::Key_Return:
         case Qt::Key_Enter:

@@ -17,7 +17,7 @@ public:
 
 protected:
     void OnPaint(Surface& surface) override;
-    void OnKeyDown(int key) override;
+    void OnKeyDown(int key, int keys) override;
     void OnLButtonDown(int x, int y, int keys) override;
     void OnSetFocus() override;
     void OnKillFocus() override;

@@ -1,5 +1,6 @@
 #include "editor/gallery/gallery.h"
 
+#include <QStringList>
 #include <algorithm>
 
 #include "editor/commands.h"
@@ -24,6 +25,23 @@ int GalleryPart(const EditorContext& ctx) {
     return part >= 0 && part < kNumParts ? part : 0;
 }
 
+// What a screen reader says for preview k: its place and the sample texts of the lines the
+// format shows.
+QString PreviewName(int part, int k) {
+    QString name = QStringLiteral("Format %1").arg(k + 1);
+    const auto formats = StandardFormats(part);
+    if (k >= static_cast<int>(formats.size())) return name;
+    const StandardFormat& format = formats[static_cast<std::size_t>(k)];
+    QStringList texts;
+    for (int line = 0; line < format.layout.numLines && line < kMaxLayoutLines; ++line) {
+        const char* text = format.texts[static_cast<std::size_t>(line)];
+        if (!text) break;
+        texts << QString::fromStdString(Utf8FromWindows1252(text));
+    }
+    return texts.isEmpty() ? name + QStringLiteral(", no text")
+                           : name + QStringLiteral(": ") + texts.join(QStringLiteral(", "));
+}
+
 int Gap(int client, int count, int size) {
     return std::max(0, client - count * size) / (count + 1);
 }
@@ -44,7 +62,10 @@ void CreateControlButtons(EditorContext& ctx) {
         ClearReadoutArea(dc.surface(), ctx.shell.clientWidth, ctx.area.readoutWidth);
     }
     const int count = signFormat[GalleryPart(ctx)].formatCount;
-    for (int k = 0; k < count; ++k) ctx.windows.hWndControl[k] = new ControlWindow(ctx, main);
+    for (int k = 0; k < count; ++k) {
+        ctx.windows.hWndControl[k] = new ControlWindow(ctx, main);
+        ctx.windows.hWndControl[k]->setAccessibleName(PreviewName(GalleryPart(ctx), k));
+    }
     LayoutControls(ctx);
     for (int k = 0; k < count; ++k) ctx.windows.hWndControl[k]->show();
     // The keyboard starts where reading does: Tab goes on from there.

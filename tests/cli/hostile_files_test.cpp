@@ -91,9 +91,9 @@ TEST(CliHostileFiles, RefusesOutputsThatAreNotRegularFilesOrAreTheInput) {
     const std::string fifo = dir.filePath("fifo").toStdString();
     ::mkfifo(fifo.c_str(), 0644);
     const std::string link = dir.filePath("link.tpl").toStdString();
-    ::symlink("same.tpl", link.c_str());
+    ASSERT_EQ(::symlink("same.tpl", link.c_str()), 0);
     const std::string loop = dir.filePath("loop").toStdString();
-    ::symlink("loop", loop.c_str());
+    ASSERT_EQ(::symlink("loop", loop.c_str()), 0);
     const struct {
         std::vector<std::string> args;
         int code;
@@ -124,7 +124,7 @@ TEST(CliHostileFiles, WritesThroughASymlinkKeepingTheLinkAndThePermissions) {
     const std::string target = WriteFile(dir, "real.tpl", "old");
     ::chmod(target.c_str(), 0600);
     const std::string link = dir.filePath("link.tpl").toStdString();
-    ::symlink("real.tpl", link.c_str());
+    ASSERT_EQ(::symlink("real.tpl", link.c_str()), 0);
     ASSERT_EQ(RunCli({"new", "--part", "PLS44", "-o", link}).exitCode, 0);
     struct stat st {};
     ASSERT_EQ(::lstat(link.c_str(), &st), 0);

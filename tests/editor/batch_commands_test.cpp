@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QTest>
 #include <QTimer>
 
 #include "batch/batch_store.h"
@@ -73,6 +74,21 @@ TEST_F(BatchCommandsTest, SteppingWritesEachSignBackAndStopsAtTheEnds) {
     EXPECT_EQ(ctx().shell.curSign, 0);
     EXPECT_EQ(Numbers(batchFile), (std::vector<int>{1, 2, 3}))
         << "the batch file changes only on a save";
+}
+
+TEST_F(BatchCommandsTest, PageKeysStepAsTheBarsButtonsAndGrayedOpenBatchIsNoKey) {
+    OpenBatch({1, 2, 3});
+    editor->frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor->frame()));
+    // A button's key presses it visibly: the click comes a moment later.
+    QTest::keyClick(&editor->frame(), Qt::Key_PageDown);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Current() == "sign 2"; }));
+    QTest::keyClick(&editor->frame(), Qt::Key_PageUp);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Current() == "sign 1"; }));
+    dialogs.shown.clear();
+    QTest::keyClick(&editor->frame(), Qt::Key_O, Qt::ControlModifier);
+    Settle();
+    EXPECT_TRUE(dialogs.shown.empty()) << "Open Batch is grayed while a batch is open";
 }
 
 TEST_F(BatchCommandsTest, TheSignNumberIsRedrawnWhole) {

@@ -1,6 +1,7 @@
 // The formats gallery: the grid of previews, their painting, choosing one with the mouse or
 // the keyboard, when the gallery appears, and the chosen sign next to placardo-batch new --format.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
@@ -71,6 +72,27 @@ protected:
         for (ControlWindow* w : Previews()) w->UpdateWindow();
     }
 };
+
+TEST_F(GalleryTest, ScreenReadersHearThePreviewsAsButtonsSayingTheirFormatsTexts) {
+    ShowGallery(0);
+    const std::vector<ControlWindow*> shown = Previews();
+    ASSERT_GE(shown.size(), 9u);
+    const struct {
+        std::size_t index;
+        const char* name;
+    } cases[] = {
+        {0, "Format 1, no text"},
+        {1, "Format 2: Susan Miller"},
+        {4, "Format 5: Susan Miller, 301"},
+        {8, "Format 9: Susan Miller, Production Supervisor"},
+    };
+    for (const auto& c : cases) {
+        QAccessibleInterface* preview = QAccessible::queryAccessibleInterface(shown[c.index]);
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->role(), QAccessible::Button) << c.name;
+        EXPECT_EQ(preview->text(QAccessible::Name).toStdString(), c.name);
+    }
+}
 
 TEST_F(GalleryTest, PreviewsFillTheGridRowByRow) {
     ShowGallery(1);  // PLS44: 10 of 57 x 57 in 3 rows of 4, gaps (452 - 228) / 5, (310 - 171) / 4

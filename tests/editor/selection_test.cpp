@@ -339,8 +339,13 @@ TEST_F(SelectionTest, ButtonBarHoldsTheButtonsOfTheBatchMode) {
         for (qsizetype i = 0; i < found.size(); ++i) {
             EXPECT_EQ(found[i]->text(), c.buttons[static_cast<std::size_t>(i)].first);
             EXPECT_EQ(found[i]->geometry(), c.buttons[static_cast<std::size_t>(i)].second);
-            // Alt and a letter belong to the menu bar ("&Color", "&Sign"): no key presses a button.
-            EXPECT_TRUE(found[i]->shortcut().isEmpty()) << found[i]->text().toStdString();
+            // Alt and a letter belong to the menu bar ("&Color", "&Sign"): no mnemonic presses a
+            // button; only stepping has the desktop's page keys.
+            const QString text = found[i]->text();
+            const QKeySequence keys = text == "&Next"       ? QKeySequence(Qt::Key_PageDown)
+                                      : text == "&Previous" ? QKeySequence(Qt::Key_PageUp)
+                                                            : QKeySequence();
+            EXPECT_EQ(found[i]->shortcut(), keys) << text.toStdString();
         }
     }
     ButtonBar bar(&editor->main(), 452, 278, 3);

@@ -13,6 +13,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "platform/desktop_identity.h"
+
 namespace placardo::install {
 namespace {
 
@@ -61,6 +63,9 @@ TEST_F(LauncherEntryTest, WritesAValidEntryAndTheIconBesideTheProgram) {
     EXPECT_TRUE(entry.contains(QStringLiteral("\nExec=\"%1/PLACRD30.EXE\"\n").arg(dir)));
     EXPECT_TRUE(entry.contains(QStringLiteral("\nPath=%1\n").arg(dir)));
     EXPECT_TRUE(entry.contains(QStringLiteral("\nIcon=%1/placardo.png\n").arg(dir)));
+    EXPECT_TRUE(
+        entry.contains(QStringLiteral("\nStartupWMClass=%1\n").arg(QLatin1String(kWindowClass))))
+        << "the dock groups the editor's window under this entry";
     const QImage icon(dir + QStringLiteral("/placardo.png"));
     EXPECT_EQ(icon.size(), QSize(128, 128));
 }

@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "platform/desktop_identity.h"
+
 namespace {
 
 const QString kAppId = QStringLiteral("org.placardo.Placardo");
@@ -109,8 +111,13 @@ TEST_F(InstalledTree, DesktopEntryMetainfoFileTypesAndManualPagePassTheirValidat
     EXPECT_TRUE(entry.out.isEmpty()) << entry.out.toStdString();
     QFile desktopFile(desktop);
     ASSERT_TRUE(desktopFile.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(desktopFile.readAll().contains("\nExec=placardo %f\n"))
+    const QByteArray desktopText = desktopFile.readAll();
+    EXPECT_TRUE(desktopText.contains("\nExec=placardo %f\n"))
         << "a file manager hands the editor the template or batch opened";
+    EXPECT_TRUE(
+        desktopText.contains(QByteArray("\nStartupWMClass=") + placardo::kWindowClass + '\n'))
+        << "the dock groups the editor's window under this entry";
+    EXPECT_EQ(kAppId, QLatin1String(placardo::kDesktopFileName));
 
     const ToolRun metainfo =
         RunTool(QStringLiteral("appstreamcli"),
@@ -167,17 +174,35 @@ TEST_F(InstalledTree, DesktopEntryMetainfoFileTypesAndManualPagePassTheirValidat
         "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
 }
 
-TEST(DebianPackage, HoldsTheSameFilesAsTheInstalledTree) {
-    QTemporaryDir out;
-    const ToolRun cpack = RunTool(
-        QStringLiteral(PLACARDO_CPACK),
-        {QStringLiteral("--config"), QStringLiteral(PLACARDO_BUILD_DIR "/CPackConfig.cmake"),
-         QStringLiteral("-B"), out.path()});
-    ASSERT_EQ(cpack.exitCode, 0) << cpack.out.toStdString();
-    const QStringList debs = QDir(out.path()).entryList({QStringLiteral("*.deb")}, QDir::Files);
-    ASSERT_EQ(debs.size(), 1) << cpack.out.toStdString();
-    const QString deb = QDir(out.path()).filePath(debs.front());
+// The package of this build tree, made once for the tests below; empty when cpack failed.
+class DebianPackage : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        out = new QTemporaryDir;
+        const ToolRun cpack = RunTool(
+            QStringLiteral(PLACARDO_CPACK),
+            {QStringLiteral("--config"), QStringLiteral(PLACARDO_BUILD_DIR "/CPackConfig.cmake"),
+             QStringLiteral("-B"), out->path()});
+        log = cpack.out;
+        const QStringList debs =
+            QDir(out->path()).entryList({QStringLiteral("*.deb")}, QDir::Files);
+        if (cpack.exitCode == 0 && debs.size() == 1) deb = QDir(out->path()).filePath(debs.front());
+    }
+    static void TearDownTestSuite() { delete out; }
+    void SetUp() override { ASSERT_FALSE(deb.isEmpty()) << log.toStdString(); }
 
+    static QString Field(const char* name) {
+        return RunTool(QStringLiteral("dpkg-deb"),
+                       {QStringLiteral("--field"), deb, QLatin1String(name)})
+            .out.trimmed();
+    }
+
+    static inline QTemporaryDir* out = nullptr;
+    static inline QString deb;
+    static inline QString log;
+};
+
+TEST_F(DebianPackage, HoldsTheInstalledFilesTheChangelogsVersionAndTheDependencies) {
     const ToolRun contents =
         RunTool(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), deb});
     ASSERT_EQ(contents.exitCode, 0) << contents.out.toStdString();
@@ -188,14 +213,37 @@ TEST(DebianPackage, HoldsTheSameFilesAsTheInstalledTree) {
         if (match.hasMatch()) files << match.captured(1);
     }
     files.sort();
-    EXPECT_EQ(files, ExpectedFiles()) << contents.out.toStdString();
+    // The installed tree's files, and what Debian asks of every package besides.
+    QStringList expected = ExpectedFiles();
+    expected << QStringLiteral("share/doc/placardo/changelog.Debian.gz")
+             << QStringLiteral("share/lintian/overrides/placardo");
+    expected.sort();
+    EXPECT_EQ(files, expected) << contents.out.toStdString();
 
-    const ToolRun depends = RunTool(QStringLiteral("dpkg-deb"),
-                                    {QStringLiteral("--field"), deb, QStringLiteral("Depends")});
-    EXPECT_TRUE(depends.out.contains(QStringLiteral("libqt6widgets6")))
-        << depends.out.toStdString();
-    EXPECT_TRUE(depends.out.contains(QStringLiteral("fonts-liberation")))
-        << depends.out.toStdString();
+    // The version is the one of debian/changelog's first entry, as the source package's.
+    QFile changelog(QStringLiteral(PLACARDO_SOURCE_DIR "/debian/changelog"));
+    ASSERT_TRUE(changelog.open(QIODevice::ReadOnly));
+    const QString top = QString::fromUtf8(changelog.readLine());
+    EXPECT_TRUE(top.startsWith(QStringLiteral("placardo (%1) ").arg(Field("Version"))))
+        << top.toStdString() << " against " << Field("Version").toStdString();
+
+    const QString depends = Field("Depends");
+    EXPECT_TRUE(depends.contains(QStringLiteral("libqt6widgets6"))) << depends.toStdString();
+    EXPECT_TRUE(depends.contains(QStringLiteral("fonts-liberation"))) << depends.toStdString();
+}
+
+// Clean at every level lintian has, each remaining tag overridden with its reason. Its
+// hardening checks (stack protector, fortified calls, full RELRO) judge the programs a package
+// ships: those of the Release build, not of the sanitizer tree.
+TEST_F(DebianPackage, LintianFindsNothingInTheReleaseBuild) {
+    if (!PLACARDO_RELEASE_PROGRAMS) GTEST_SKIP() << "not the Release build";
+    const ToolRun lintian =
+        RunTool(QStringLiteral("lintian"), {QStringLiteral("-EvIL"), QStringLiteral("+pedantic"),
+                                            QStringLiteral("--tag-display-limit=0"), deb});
+    EXPECT_EQ(lintian.exitCode, 0) << lintian.out.toStdString();
+    const QRegularExpression tag(QStringLiteral("^[EWIPXC]: "),
+                                 QRegularExpression::MultilineOption);
+    EXPECT_FALSE(tag.match(lintian.out).hasMatch()) << lintian.out.toStdString();
 }
 
 }  // namespace

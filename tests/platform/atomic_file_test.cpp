@@ -99,8 +99,8 @@ TEST(AtomicFileTest, RefusesWhatIsNotARegularFile) {
     Dir dir;
     ::mkdir((dir / "folder").c_str(), 0755);
     ::mkfifo((dir / "fifo").c_str(), 0644);
-    ::symlink("loop2", (dir / "loop1").c_str());
-    ::symlink("loop1", (dir / "loop2").c_str());
+    ASSERT_EQ(::symlink("loop2", (dir / "loop1").c_str()), 0);
+    ASSERT_EQ(::symlink("loop1", (dir / "loop2").c_str()), 0);
     struct Case {
         std::string path;
         const char* reason;
@@ -126,8 +126,8 @@ TEST(AtomicFileTest, WritesThroughASymlinkToItsTarget) {
     ::mkdir((dir / "real").c_str(), 0755);
     Put(dir / "real/a.tpl", "old");
     ::chmod((dir / "real/a.tpl").c_str(), 0604);
-    ::symlink("real/a.tpl", (dir / "link").c_str());             // relative to the link's folder
-    ::symlink((dir / "link").c_str(), (dir / "link2").c_str());  // a chain, absolute
+    ASSERT_EQ(::symlink("real/a.tpl", (dir / "link").c_str()), 0);  // relative to the link's folder
+    ASSERT_EQ(::symlink((dir / "link").c_str(), (dir / "link2").c_str()), 0);  // a chain, absolute
     std::string error;
     ASSERT_TRUE(WriteFileAtomically(dir / "link2", std::string("new"), error)) << error;
     EXPECT_TRUE(S_ISLNK(Mode(dir / "link")));
@@ -135,7 +135,7 @@ TEST(AtomicFileTest, WritesThroughASymlinkToItsTarget) {
     EXPECT_EQ(Slurp(dir / "real/a.tpl"), "new");
     EXPECT_EQ(Mode(dir / "real/a.tpl") & 07777, 0604u);
 
-    ::symlink("real/fresh.tpl", (dir / "dangling").c_str());
+    ASSERT_EQ(::symlink("real/fresh.tpl", (dir / "dangling").c_str()), 0);
     ASSERT_TRUE(WriteFileAtomically(dir / "dangling", std::string("fresh"), error)) << error;
     EXPECT_EQ(Slurp(dir / "real/fresh.tpl"), "fresh");
     EXPECT_EQ(Names(dir / "real"), (std::vector<std::string>{"a.tpl", "fresh.tpl"}));
@@ -210,8 +210,8 @@ TEST(AtomicFileTest, SameFileThroughAnyName) {
     Dir dir;
     Put(dir / "a", "a");
     Put(dir / "b", "a");
-    ::symlink("a", (dir / "s").c_str());
-    ::link((dir / "a").c_str(), (dir / "h").c_str());
+    ASSERT_EQ(::symlink("a", (dir / "s").c_str()), 0);
+    ASSERT_EQ(::link((dir / "a").c_str(), (dir / "h").c_str()), 0);
     EXPECT_TRUE(IsSameFile(dir / "a", dir / "s"));
     EXPECT_TRUE(IsSameFile(dir / "a", dir / "h"));
     EXPECT_TRUE(IsSameFile(dir / "a", dir.root + "/./a"));

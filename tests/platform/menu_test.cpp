@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTest>
+#include <functional>
 
 #include "platform/frame_window.h"
 #include "platform/window.h"
@@ -23,6 +25,15 @@ constexpr MenuRow kRows[] = {
     {1, I, "&Exit", 401}, {0, P, "&Edit", 0},  {1, I, "Cu&t", 506}, {1, I, "&Copy", 526},
 };
 constexpr MenuTemplate kTemplate{"Test", kRows};
+
+class Client : public Window {
+public:
+    Client() : Window(nullptr, kWhite) {}
+    std::vector<int> ids;
+
+protected:
+    void OnCommand(int id, intptr_t) override { ids.push_back(id); }
+};
 
 TEST(MenuTest, TemplateNestsPopupsItemsAndSeparators) {
     const auto menu = Menu::FromTemplate(kTemplate);
@@ -69,14 +80,6 @@ TEST(MenuTest, PositionsAddressItemsAndPopups) {
 }
 
 TEST(FrameWindowTest, BarShowsTheModelAndItsItemsPostTheirIds) {
-    class Client : public Window {
-    public:
-        Client() : Window(nullptr, kWhite) {}
-        std::vector<int> ids;
-
-    protected:
-        void OnCommand(int id, intptr_t) override { ids.push_back(id); }
-    };
     FrameWindow frame("Caption");
     auto* client = new Client;
     frame.SetClient(client);
@@ -106,6 +109,57 @@ TEST(FrameWindowTest, BarShowsTheModelAndItsItemsPostTheirIds) {
     EXPECT_TRUE(client->ids.empty()) << "menu commands are posted";
     QApplication::processEvents();
     EXPECT_EQ(client->ids, std::vector<int>{401});
+}
+
+// The keys decide by the model at the moment of the press, not by what the popup last showed.
+TEST(FrameWindowTest, KeysRunTheirItemsOnlyWhileTheModelOffersThem) {
+    constexpr CommandShortcut keys[] = {{601, "Ctrl+N"}, {401, "Ctrl+Q"}, {506, "Ctrl+X"}};
+    const auto menu = Menu::FromTemplate({"Test", kRows, keys});
+    EXPECT_EQ(menu->Find(601)->shortcut, "Ctrl+N");
+    EXPECT_EQ(menu->Find(526)->shortcut, "");
+    FrameWindow frame("Caption");
+    auto* client = new Client;
+    frame.SetClient(client);
+    frame.SetMenu(menu.get());
+    frame.resize(300, 200);
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    QMenu* file = frame.menuBar()->actions()[0]->menu();
+    EXPECT_EQ(file->actions()[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")))
+        << "shown beside the item";
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        Qt::Key key;
+        std::vector<int> posted;
+    };
+    const Case cases[] = {
+        {"an item in a nested popup", [] {}, Qt::Key_N, {601}},
+        {"a grayed item", [&] { menu->Enable(401, MenuBy::Command, false); }, Qt::Key_Q, {}},
+        {"an item under a grayed popup",
+         [&] { menu->Enable(1, MenuBy::Position, false); },
+         Qt::Key_X,
+         {}},
+        {"the popup enabled again",
+         [&] { menu->Enable(1, MenuBy::Position, true); },
+         Qt::Key_X,
+         {506}},
+        {"a key of no item", [] {}, Qt::Key_C, {}},
+    };
+    for (const Case& c : cases) {
+        client->ids.clear();
+        c.change();
+        QTest::keyClick(&frame, c.key, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(client->ids, c.posted) << c.what;
+    }
+    frame.SetMenu(nullptr);
+    client->ids.clear();
+    QTest::keyClick(&frame, Qt::Key_N, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(client->ids.empty()) << "without a menu no key runs anything";
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The colour dialog through Background: what it opens on, the bars' arithmetic
 // and the swatch, OK and Reset on the palette for the run, Cancel changing nothing.
 
+#include <QAccessible>
 #include <QImage>
+#include <QScrollBar>
 #include <QWidget>
 #include <cstdio>
 
@@ -90,6 +92,31 @@ TEST_F(ColorDialogTest, BarsStepClampAndRepaintTheSwatch) {
     Send(cmd::kBackground);
     EXPECT_EQ(ColorOfName(ctx().colors, "02 Black"), kBlack) << "Cancel leaves the palette";
     EXPECT_EQ(FieldText(sign().background), "02 Black");
+}
+
+TEST_F(ColorDialogTest, ScreenReadersHearTheSwatchsColourAndTheBarsNames) {
+    CopyText(sign().background, "08 Fire Red");
+    dialogs.Then("ColorDialog", [&](DialogDriver& d) {
+        auto swatch = [&] {
+            return QAccessible::queryAccessibleInterface(d.dialog().Item(kColorBrush));
+        };
+        ASSERT_NE(swatch(), nullptr);
+        EXPECT_EQ(swatch()->role(), QAccessible::Graphic);
+        EXPECT_EQ(swatch()->text(QAccessible::Name).toStdString(), "08 Fire Red");
+        EXPECT_EQ(swatch()->text(QAccessible::Description).toStdString(),
+                  "red 215, green 62, blue 31");
+        d.Scroll(kColorGreen, ScrollCode::LineDown);
+        EXPECT_EQ(swatch()->text(QAccessible::Description).toStdString(),
+                  "red 215, green 63, blue 31")
+            << "the values follow the bars";
+        d.Choose(kColorList, Index("02 Black"));
+        EXPECT_EQ(swatch()->text(QAccessible::Name).toStdString(), "02 Black");
+        QScrollBar* blue = d.dialog().Item(kColorBlue)->findChild<QScrollBar*>();
+        ASSERT_NE(blue, nullptr);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(blue)->text(QAccessible::Name), "Blue");
+        d.Click(kColorCancel);
+    });
+    Send(802);
 }
 
 TEST_F(ColorDialogTest, OkWritesThePaletteForTheRunAndResetBringsBackTheFactoryValues) {

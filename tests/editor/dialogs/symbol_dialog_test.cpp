@@ -2,6 +2,7 @@
 // symbol list of a category, the live preview, what OK stores and what it refuses.
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QImage>
 #include <QWidget>
@@ -131,6 +132,26 @@ TEST_F(SymbolDialogTest, PreviewFitsThePictogramIntoItsSquareOnTheBackground) {
     });
     Send(cmd::kEditAll);
     EXPECT_EQ(sign().symbolIndex[0], kMen) << "Cancel kept the symbol";
+}
+
+TEST_F(SymbolDialogTest, ScreenReadersHearThePreviewsSymbol) {
+    Only(0, 1, 0);
+    sign().symbolCategory[0] = 0;
+    sign().symbolIndex[0] = kMen;
+    dialogs.Then("SymbolDialog", [&](DialogDriver& d) {
+        auto preview = [&] {
+            return QAccessible::queryAccessibleInterface(d.dialog().Item(kSymbolPreview));
+        };
+        ASSERT_NE(preview(), nullptr);
+        EXPECT_EQ(preview()->role(), QAccessible::Graphic);
+        EXPECT_EQ(preview()->text(QAccessible::Name).toStdString(), d.ItemText(kSymbolList, kMen));
+        d.Choose(kSymbolType, kEcSymbols);
+        EXPECT_EQ(preview()->text(QAccessible::Name).toStdString(), "Alarm");
+        d.Choose(kSymbolList, 1);
+        EXPECT_EQ(preview()->text(QAccessible::Name).toStdString(), "Board Room");
+        d.Click(kSymbolCancel);
+    });
+    Send(507);
 }
 
 TEST_F(SymbolDialogTest, OkStoresInInchesAndRefusesInOrder) {

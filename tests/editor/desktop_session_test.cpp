@@ -1,0 +1,203 @@
+// The editor program in real display servers. Under a headless Weston with its desktop shell
+// (Wayland) the compositor's screenshot shows the title screen pixel for pixel as the editor
+// draws it; under Xvfb (X11) the window's class is the StartupWMClass of the installed launcher
+// entry, whatever the program file is called.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <optional>
+
+#include "editor/title_screen.h"
+#include "tests/editor/editor_fixture.h"
+
+namespace placardo::test {
+namespace {
+
+constexpr int kStartMs = 15000;
+
+// A program run in the background for the test's length; ended when the test ends.
+class Background {
+public:
+    Background(const QString& program, const QStringList& arguments,
+               const QProcessEnvironment& environment, const QString& workDir = QString()) {
+        process_.setProcessEnvironment(environment);
+        if (!workDir.isEmpty()) process_.setWorkingDirectory(workDir);
+        process_.start(program, arguments);
+        process_.waitForStarted();
+    }
+    ~Background() {
+        process_.terminate();
+        if (!process_.waitForFinished(5000)) process_.kill();
+        process_.waitForFinished();
+    }
+    bool Running() const { return process_.state() == QProcess::Running; }
+    QProcess& process() { return process_; }
+
+private:
+    QProcess process_;
+};
+
+// Runs a tool to its end; its standard output, or nothing when it failed.
+std::optional<QString> Output(const QString& program, const QStringList& arguments,
+                              const QProcessEnvironment& environment,
+                              const QString& workDir = QString()) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    if (!workDir.isEmpty()) process.setWorkingDirectory(workDir);
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Polls until done() holds or the time is up.
+template <typename Done>
+bool WaitFor(Done done, int milliseconds = kStartMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > milliseconds) return false;
+        QThread::msleep(100);
+    }
+    return true;
+}
+
+// Whether the picture lies somewhere in the screenshot, every pixel the same.
+bool Shows(const QImage& screenshot, const QImage& picture) {
+    const QImage shot = screenshot.convertToFormat(QImage::Format_RGB32);
+    const QImage want = picture.convertToFormat(QImage::Format_RGB32);
+    const int w = want.width();
+    const int h = want.height();
+    for (int y = 0; y + h <= shot.height(); ++y)
+        for (int x = 0; x + w <= shot.width(); ++x) {
+            bool same = true;
+            for (int row = 0; same && row < h; ++row) {
+                const auto* a = reinterpret_cast<const QRgb*>(shot.constScanLine(y + row)) + x;
+                const auto* b = reinterpret_cast<const QRgb*>(want.constScanLine(row));
+                for (int col = 0; same && col < w; ++col)
+                    same = ((a[col] ^ b[col]) & 0xFFFFFF) == 0;
+            }
+            if (same) return true;
+        }
+    return false;
+}
+
+class DesktopSessionTest : public EditorTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(runtime.isValid());
+        ASSERT_TRUE(QFile::setPermissions(runtime.path(),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("PLACARDO_HOME"), dir.path());
+    }
+
+    QTemporaryDir runtime;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+};
+
+TEST_F(DesktopSessionTest, WaylandCompositorShowsTheTitleScreen) {
+    // The title screen as the editor draws it, here offscreen with the same fonts.
+    Start();
+    TitleScreen* title = ctx().windows.hWndFirstScreen;
+    ASSERT_NE(title, nullptr);
+    title->UpdateWindow();
+    const QImage drawn = title->Backing().copy();
+    editor.reset();
+
+    const QString socket =
+        QStringLiteral("placardo-test-%1").arg(QCoreApplication::applicationPid());
+    Background weston(QStringLiteral("weston"),
+                      {QStringLiteral("--backend=headless-backend.so"),
+                       QStringLiteral("--use-pixman"), QStringLiteral("--socket=") + socket,
+                       QStringLiteral("--width=1024"), QStringLiteral("--height=768"),
+                       QStringLiteral("--shell=desktop-shell.so"), QStringLiteral("--idle-time=0"),
+                       QStringLiteral("--log=") + runtime.filePath(QStringLiteral("weston.log")),
+                       // Lets weston-screenshooter read the output.
+                       QStringLiteral("--debug")},
+                      env);
+    ASSERT_TRUE(WaitFor([&] { return QFile::exists(runtime.filePath(socket)); })) << [&] {
+        QFile log(runtime.filePath(QStringLiteral("weston.log")));
+        return log.open(QIODevice::ReadOnly) ? log.readAll().toStdString() : "no log";
+    }();
+
+    QProcessEnvironment client = env;
+    client.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
+    client.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    Background placardo(QStringLiteral(PLACARDO_EDITOR), {}, client);
+    // The title screen stays five seconds after its first paint.
+    QDir shots(runtime.path());
+    QImage last;
+    const bool shown = WaitFor([&] {
+        if (!Output(QStringLiteral("weston-screenshooter"), {}, client, shots.path())) return false;
+        for (const QString& name : shots.entryList({QStringLiteral("wayland-screenshot-*.png")})) {
+            last = QImage(shots.filePath(name));
+            shots.remove(name);
+        }
+        return !last.isNull() && Shows(last, drawn);
+    });
+    EXPECT_TRUE(placardo.Running()) << placardo.process().readAllStandardError().toStdString();
+    if (!shown && !last.isNull()) last.save(QDir(dir.path()).filePath("screenshot.png"));
+    EXPECT_TRUE(shown) << "the compositor's last screenshot: " << last.width() << " x "
+                       << last.height();
+}
+
+TEST_F(DesktopSessionTest, X11WindowClassIsTheLaunchersStartupWMClass) {
+    QFile entry(QStringLiteral(PLACARDO_DESKTOP_ENTRY));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QRegularExpressionMatch startup =
+        QRegularExpression(QStringLiteral("\nStartupWMClass=([^\n]+)\n"))
+            .match(QString::fromUtf8(entry.readAll()));
+    ASSERT_TRUE(startup.hasMatch());
+
+    // Xvfb picks a free display and says which on the descriptor given.
+    Background xvfb(QStringLiteral("Xvfb"),
+                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                     QStringLiteral("0"), QStringLiteral("1024x768x24"),
+                     QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+                    env);
+    QString display;
+    ASSERT_TRUE(WaitFor([&] {
+        xvfb.process().waitForReadyRead(100);
+        display += QString::fromUtf8(xvfb.process().readAllStandardOutput());
+        return display.endsWith(u'\n');
+    }));
+    QProcessEnvironment client = env;
+    client.insert(QStringLiteral("DISPLAY"), u':' + display.trimmed());
+    client.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+
+    // The installer copies the program under a name of its own.
+    const QString copy = QDir(dir.path()).filePath(QStringLiteral("PLACRD30.EXE"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PLACARDO_EDITOR), copy));
+    for (const QString& program : {QStringLiteral(PLACARDO_EDITOR), copy}) {
+        Background placardo(program, {}, client);
+        std::optional<QString> windows;
+        ASSERT_TRUE(WaitFor([&] {
+            windows = Output(
+                QStringLiteral("xdotool"),
+                {QStringLiteral("search"), QStringLiteral("--name"), QString::fromLatin1(kCaption)},
+                client);
+            return windows.has_value();
+        })) << program.toStdString();
+        const QString window = windows->split(u'\n', Qt::SkipEmptyParts).value(0);
+        const auto wmClass =
+            Output(QStringLiteral("xprop"),
+                   {QStringLiteral("-id"), window, QStringLiteral("WM_CLASS")}, client);
+        ASSERT_TRUE(wmClass.has_value());
+        const QRegularExpressionMatch names =
+            QRegularExpression(QStringLiteral("= \"([^\"]*)\", \"([^\"]*)\"")).match(*wmClass);
+        ASSERT_TRUE(names.hasMatch()) << wmClass->toStdString();
+        EXPECT_EQ(names.captured(2), startup.captured(1)) << program.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace placardo::test

@@ -1,0 +1,30 @@
+// The editor's window opens where the last one was when it ended.
+
+#include <QFile>
+
+#include "platform/frame_window.h"
+#include "platform/profile.h"
+#include "tests/editor/editor_fixture.h"
+
+namespace placardo::test {
+namespace {
+
+TEST_F(EditorTest, WindowOpensWhereTheLastOneEnded) {
+    Start();
+    EXPECT_EQ(editor->frame().geometry(), QRect(50, 50, kBaseWSize, kBaseHSize)) << "first start";
+    editor->frame().setGeometry(120, 90, 600, 400);
+    Settle();
+    editor.reset();
+    EXPECT_EQ(GetProfileString(SettingsFile(), "Window", "Width", "", 16), "600");
+
+    Start();
+    EXPECT_EQ(editor->frame().geometry(), QRect(120, 90, 600, 400));
+}
+
+TEST_F(EditorTest, WindowKeptOffEveryScreenOpensAtTheBasePlace) {
+    Start("[Window]\nLeft=-5000\nTop=40\nWidth=600\nHeight=400\nMaximized=0\n");
+    EXPECT_EQ(editor->frame().geometry(), QRect(50, 50, kBaseWSize, kBaseHSize));
+}
+
+}  // namespace
+}  // namespace placardo::test
