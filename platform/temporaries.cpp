@@ -72,8 +72,9 @@ void RewriteJournal() {
     for (const Slot& slot : slots)
         if (slot.state.load() == kLive) names.append(slot.name, std::strlen(slot.name) + 1);
     // Best effort: without the list only a SIGKILL leaves a temporary behind.
-    if (::pwrite(journal, names.data(), names.size(), 0) == static_cast<ssize_t>(names.size()))
-        (void)::ftruncate(journal, static_cast<off_t>(names.size()));
+    if (::pwrite(journal, names.data(), names.size(), 0) == static_cast<ssize_t>(names.size()) &&
+        ::ftruncate(journal, static_cast<off_t>(names.size())) != 0)
+        return;
 }
 
 std::string BaseName(const std::string& path) {
@@ -189,7 +190,8 @@ void RemoveListedTemporaries(int fd) {
         if (IsTemporaryName(name) && ::lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode))
             ::unlink(name.c_str());
     }
-    (void)::ftruncate(fd, 0);
+    // Best effort: a list left whole names files that are gone, which the next start skips.
+    if (::ftruncate(fd, 0) != 0) return;
 }
 
 }  // namespace placardo

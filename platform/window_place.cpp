@@ -16,8 +16,8 @@ constexpr int kMaxExtent = 32767;
 // How much of the window must show on a screen, each way, for its caption to be reached.
 constexpr int kMinShown = 48;
 
-std::optional<int> ReadInt(const QString& file, const char* key) {
-    const std::string text = GetProfileString(file, kSection, key, "", kValueBytes);
+std::optional<int> ReadInt(const Profile& profile, const char* key) {
+    const std::string text = profile.Get(kSection, key, "", kValueBytes);
     int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -37,15 +37,17 @@ bool Shown(const QRect& rect, const QList<QRect>& screens) {
 }  // namespace
 
 std::optional<WindowPlace> ReadWindowPlace(const QString& file, const QList<QRect>& screens) {
-    const auto left = ReadInt(file, "Left");
-    const auto top = ReadInt(file, "Top");
-    const auto width = ReadInt(file, "Width");
-    const auto height = ReadInt(file, "Height");
+    const Profile profile = Profile::Read(file);
+    const auto left = ReadInt(profile, "Left");
+    const auto top = ReadInt(profile, "Top");
+    const auto width = ReadInt(profile, "Width");
+    const auto height = ReadInt(profile, "Height");
     if (!left || !top || !width || !height) return std::nullopt;
     if (*width < 1 || *height < 1 || *width > kMaxExtent || *height > kMaxExtent ||
         *left < -kMaxExtent || *left > kMaxExtent || *top < -kMaxExtent || *top > kMaxExtent)
         return std::nullopt;
-    const WindowPlace place{QRect(*left, *top, *width, *height), ReadInt(file, "Maximized") == 1};
+    const WindowPlace place{QRect(*left, *top, *width, *height),
+                            ReadInt(profile, "Maximized") == 1};
     if (!Shown(place.rect, screens)) return std::nullopt;
     return place;
 }

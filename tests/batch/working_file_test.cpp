@@ -186,7 +186,7 @@ TEST(WorkingFileTest, TheTemporariesOfAKilledEditorAreRemovedAtTheNextStart) {
         auto mine = WorkingFile::Claim(QString::fromStdString(home.root), error);
         AtomicFile saving(elsewhere / "office.plb", error);
         if (mine && saving.device()) saving.device()->write("half a batch");
-        (void)::write(ready[1], "x", 1);
+        if (::write(ready[1], "x", 1) != 1) ::_exit(1);
         ::pause();
         ::_exit(0);
     }

@@ -480,7 +480,7 @@ TEST_F(BatchFilesTest, OpeningABatchAnotherRunningEditorHasOpenSaysSo) {
         std::string error;
         auto mine = WorkingFile::Claim(dir.path(), error);
         if (mine) WriteBatchName(mine->path(), Path("office.plb"), error);
-        (void)::write(ready[1], "x", 1);
+        if (::write(ready[1], "x", 1) != 1) ::_exit(1);
         ::pause();
         ::_exit(0);
     }

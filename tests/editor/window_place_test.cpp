@@ -15,7 +15,7 @@ TEST_F(EditorTest, WindowOpensWhereTheLastOneEnded) {
     editor->frame().setGeometry(120, 90, 600, 400);
     Settle();
     editor.reset();
-    EXPECT_EQ(GetProfileString(SettingsFile(), "Window", "Width", "", 16), "600");
+    EXPECT_EQ(Profile::Read(SettingsFile()).Get("Window", "Width", "", 16), "600");
 
     Start();
     EXPECT_EQ(editor->frame().geometry(), QRect(120, 90, 600, 400));

@@ -187,7 +187,7 @@ TEST(AtomicFileTest, ATerminatingSignalRemovesTheTemporary) {
             std::string error;
             AtomicFile file(dir / "out", error);
             if (file.device()) file.device()->write("new and half written");
-            (void)::write(ready[1], "x", 1);
+            if (::write(ready[1], "x", 1) != 1) ::_exit(1);
             ::pause();
             ::_exit(0);
         }

@@ -34,7 +34,7 @@ TEST_F(WindowPlaceTest, WrittenPlaceReadsBackAndLeavesTheOtherSettingsAlone) {
     ASSERT_TRUE(place);
     EXPECT_EQ(place->rect, QRect(900, 100, 640, 480));
     EXPECT_TRUE(place->maximized);
-    EXPECT_EQ(GetProfileString(File(), "View", "IsInch", "1", 2), "0");
+    EXPECT_EQ(Profile::Read(File()).Get("View", "IsInch", "1", 2), "0");
 }
 
 TEST_F(WindowPlaceTest, PlaceIsRefusedWhenMissingDamagedOrOffEveryScreen) {

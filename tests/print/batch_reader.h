@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -29,7 +30,7 @@ public:
     ShrinkingBatch(const std::string& path, const std::vector<Sign>& signs, off_t keep)
         : file_(Written(path, signs)) {
         monitor.sheetDone = [path, keep](int sheets, int) {
-            if (sheets == 1) (void)::truncate(path.c_str(), keep * kSignRecordSize);
+            if (sheets == 1 && ::truncate(path.c_str(), keep * kSignRecordSize) != 0) std::abort();
         };
         read = [this](int index, Sign& sign, std::string& why) {
             const std::uint64_t at = static_cast<std::uint64_t>(index) * kSignRecordSize;
