@@ -7,8 +7,8 @@
 namespace placardo {
 
 inline constexpr int kNumCategories = 8;
-// Programs reachable through GetSymbol: General 0..17, then EC Symbols 18..21.
-inline constexpr int kNumSymbolPrograms = 22;
+// The built-in programs of all categories together.
+inline constexpr int kNumSymbolPrograms = 54;
 
 extern const int16_t NumSymbol[kNumCategories];
 // Category names as the "Symbol Type:" list shows them.
@@ -45,9 +45,10 @@ void ResetCatalogue();
 // The first category with symbols, or 8 when none has any; new symbol entries start there.
 int16_t DefaultSymbolCategory();
 
-// Points CurSymbol at the program of index within category. The index is not checked against
-// the category's count: it is offset by the counts of the categories before, and only a result
-// outside the 22 programs leaves CurSymbol as it was.
+// Points CurSymbol at the program of index within category. A pair outside the category's
+// list is offset as records made before the other categories held symbols expect: by the
+// counts of General (18) and EC Symbols (4) before it, into those 22 programs; only a result
+// outside them leaves CurSymbol as it was.
 void GetSymbol(int16_t index, int16_t category);
 
 // The category's display strings and width factors; a category outside 1..7 gives General's.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fresh_state.h"
+#include "artwork/artwork.h"
 #include "model/catalogue.h"
 #include "platform/recording_surface.h"
 #include "symbols/interpreter.h"
@@ -41,14 +42,11 @@ std::vector<std::string> Programs() {
         FileText(PLACARDO_TEST_DATA "/symbols/info_sign.txt"),
         FileText(PLACARDO_TEST_DATA "/symbols/wide_pen.txt"),
     };
-    for (int program = 0; program < kNumSymbolPrograms; ++program) {
-        // General's 18, then the 4 of EC Symbols.
-        if (program < 18)
-            GetSymbol(static_cast<int16_t>(program), 0);
-        else
-            GetSymbol(static_cast<int16_t>(program - 18), 5);
-        programs.emplace_back(Catalogue().CurSymbol);
-    }
+    for (int16_t c = 0; c < kNumCategories; ++c)
+        for (int16_t i = 0; i < NumSymbol[c]; ++i) {
+            GetSymbol(i, c);
+            programs.emplace_back(Catalogue().CurSymbol);
+        }
     return programs;
 }
 
@@ -94,7 +92,7 @@ TEST(SymbolProgram, DrawsWhatItsTextDraws) {
         }
     }
     // Something was drawn, so the comparison says something.
-    EXPECT_GT(DrawTwice(SymbolProgram(programs.back().c_str()), kTargetPrinter).calls.size(), 10u);
+    EXPECT_GT(DrawTwice(SymbolProgram(artwork::escape_right), kTargetPrinter).calls.size(), 10u);
 }
 
 TEST(SymbolProgram, NullIsNoWordsAndCuttingLeavesTheInputAlone) {

@@ -18,7 +18,9 @@ namespace {
 
 using namespace dlg;
 
+constexpr int kMedical = 1;
 constexpr int kEcSymbols = 5;
+constexpr int kLogo = 6;
 constexpr int kMen = 10;
 
 class SymbolDialogTest : public ElementDialogTest {
@@ -44,11 +46,12 @@ TEST_F(SymbolDialogTest, EmptyCategoriesCannotBeChosenAndASwitchStoresItsFirstSy
         EXPECT_EQ(d.Count(kSymbolType), kNumCategories);
         EXPECT_EQ(d.Count(kSymbolList), 18);
         EXPECT_EQ(d.Focused(), kSymbolOk);
-        for (int empty : {1, 2, 3, 4, 6, 7}) {
-            d.Choose(kSymbolType, empty);
-            EXPECT_EQ(d.Selection(kSymbolType), 0) << "back on General";
-            EXPECT_EQ(d.Count(kSymbolList), 18) << "symbol list unchanged";
-        }
+        d.Choose(kSymbolType, kLogo);
+        EXPECT_EQ(d.Selection(kSymbolType), 0) << "back on General";
+        EXPECT_EQ(d.Count(kSymbolList), 18) << "symbol list unchanged";
+        d.Choose(kSymbolType, kMedical);
+        ASSERT_EQ(d.Count(kSymbolList), 6);
+        EXPECT_EQ(d.ItemText(kSymbolList, 2), "First Aid");
         d.Choose(kSymbolList, 3);
         d.Choose(kSymbolType, kEcSymbols);
         ASSERT_EQ(d.Count(kSymbolList), 4);
@@ -57,7 +60,7 @@ TEST_F(SymbolDialogTest, EmptyCategoriesCannotBeChosenAndASwitchStoresItsFirstSy
         EXPECT_EQ(d.ItemText(kSymbolList, 2), "Escape Left");
         EXPECT_EQ(d.ItemText(kSymbolList, 3), "Escape Right");
         EXPECT_EQ(d.Selection(kSymbolList), 0);
-        d.Choose(kSymbolType, 1);
+        d.Choose(kSymbolType, kLogo);
         EXPECT_EQ(d.Selection(kSymbolType), kEcSymbols) << "back on the category shown";
         d.Click(kSymbolOk);
     });
