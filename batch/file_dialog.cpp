@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <iterator>
 
 #include "platform/dialog.h"
 #include "platform/dialogs.h"
@@ -26,7 +27,9 @@ constexpr FileKind kFileKinds[] = {
     {"*.plb", ".plb"},
     {"*.txt", ".txt"},
     {"*.tpl", ".tpl"},
+    {"*.svg", ".svg"},
 };
+static_assert(std::size(kFileKinds) == kFileSources);
 
 // Long enough for any path the system takes.
 constexpr int kNameBuffer = 4096;
@@ -81,7 +84,9 @@ public:
     }
 
 private:
-    int Source() const { return files_.source >= 0 && files_.source <= 2 ? files_.source : 0; }
+    int Source() const {
+        return files_.source >= 0 && files_.source < kFileSources ? files_.source : 0;
+    }
     std::string& Pattern() { return files_.filePattern[Source()]; }
 
     // The subdirectories (with ".." above the top one) and the files of the pattern.

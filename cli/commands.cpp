@@ -41,6 +41,12 @@ constexpr Option kSymbolsOptions[] = {
     {"dpi", "N", "dots per inch, 36 to 600 (default 150)"},
 };
 
+constexpr Option kLogoOptions[] = {
+    {"name", "NAME", "the logo's name in the symbol list (default: the file's name)"},
+    {"one-colour", nullptr,
+     "draw it in the symbol's colour, its light parts in the sign's background colour"},
+};
+
 constexpr Option kPrintOptions[] = {
     {"pdf", "OUT.pdf", "print into this PDF file"},
     {"printer", "NAME", "print on this printer of the print server"},
@@ -96,6 +102,15 @@ const Command kCommands[] = {
      "A batch fills the positions of each sheet in order, with the layout of its first sign's\n"
      "part; its progress goes to standard error when it takes more than one sheet.\n",
      kPrintOptions, RunPrint},
+    {"logo", "logo add LOGO.svg [--name NAME] [--one-colour] | logo list | logo remove NAME",
+     "keep the logos of the \"LOGO\" symbol category: add one drawn from an SVG picture, list "
+     "them, remove one",
+     "The library is the folder \"logos\" in the settings directory; a sign stores a logo by its\n"
+     "number, which stays its own when others are removed. A logo keeps the picture's shapes\n"
+     "and their colours (with --one-colour, the symbol's colour); strokes become the outlines\n"
+     "they cover. The picture must stand alone: at most 2 MB, 10000 elements nested at most 32\n"
+     "deep, no bitmaps, entities or references to other files.\n",
+     kLogoOptions, RunLogo},
 };
 
 bool warned = false;

@@ -44,6 +44,7 @@ int RunRender(const Args& args);
 int RunDraw(const Args& args);
 int RunSymbols(const Args& args);
 int RunPrint(const Args& args);
+int RunLogo(const Args& args);
 
 // Opens the command's output before any work: status 2 when it is one of the inputs, or when
 // binary output (named by binary, as "a PNG"; null for text) would go to a terminal; 1 when it

@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "cli/commands.h"
+#include "model/catalogue.h"
 #include "platform/quoted.h"
 
 namespace {
@@ -83,6 +84,11 @@ int Run(int argc, char** argv) {
     char programName[] = "placardo-batch";
     char* qtArgv[] = {programName, nullptr};
     QGuiApplication app(qtArgc, qtArgv);
+
+    // Signs may show this machine's logos; one that cannot be read is missing, which the
+    // commands that draw it warn about.
+    std::vector<std::string> unreadable;
+    placardo::SetLogoLibrary(placardo::LoadLogoLibrary(placardo::LogoFolder(), unreadable));
 
     const int status = command->run(*args);
     return status == kExitOk && Warned() ? kExitWarning : status;

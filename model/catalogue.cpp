@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iterator>
 #include <span>
+#include <string>
 
 #include "artwork/artwork.h"
 
@@ -132,6 +133,11 @@ const std::size_t kWidthCounts[kNumCategories] = {
     std::size(LOGOWidth),           std::size(MiscellaneousWidth),
 };
 
+// Drawn for a logo this machine's library does not hold: the outline of its box, crossed.
+constexpr const char kMissingLogo[] =
+    "newpath 1 1 moveto 71 1 lineto 71 71 lineto 1 71 lineto 1 1 lineto 71 71 lineto 1 71 moveto "
+    "71 1 lineto closepath gsave 2 setlinewidth 0 0 0 setrgbcolor stroke grestore";
+
 int16_t Count(Programs programs) { return static_cast<int16_t>(programs.size()); }
 
 }  // namespace
@@ -168,7 +174,21 @@ int16_t DefaultSymbolCategory() {
     return kNumCategories;
 }
 
+bool HoldsLogo(int16_t index) {
+    const LogoLibrary& library = Catalogue().logos;
+    return index >= 0 && static_cast<std::size_t>(index) < library.logos.size() &&
+           library.logos[static_cast<std::size_t>(index)];
+}
+
 void GetSymbol(int16_t index, int16_t category) {
+    if (category == kLogoCategory) {
+        const bool held = HoldsLogo(index);
+        Catalogue().CurSymbol =
+            held ? Catalogue().logos.logos[static_cast<std::size_t>(index)]->program.c_str()
+                 : kMissingLogo;
+        if (!held) Catalogue().missingLogo = true;
+        return;
+    }
     if (category >= 0 && category < kNumCategories && index >= 0 && index < NumSymbol[category]) {
         Catalogue().CurSymbol = kCategoryPrograms[category][static_cast<std::size_t>(index)];
         return;
@@ -184,15 +204,46 @@ void GetSymbol(int16_t index, int16_t category) {
 }
 
 const char* const* GetSymbolType(int16_t category) {
+    if (category == kLogoCategory && !Catalogue().logoList.empty())
+        return Catalogue().logoList.data();
     return kDisplayLists[CategoryOrGeneral(category)];
 }
 
-const float* GetSymbolWidth(int16_t category) { return kWidthLists[CategoryOrGeneral(category)]; }
+const float* GetSymbolWidth(int16_t category) {
+    if (category == kLogoCategory && !Catalogue().logoWidths.empty())
+        return Catalogue().logoWidths.data();
+    return kWidthLists[CategoryOrGeneral(category)];
+}
 
 float SymbolWidthFactor(int16_t category, int16_t index) {
+    if (category == kLogoCategory) {
+        const std::vector<float>& widths = Catalogue().logoWidths;
+        return index >= 0 && static_cast<std::size_t>(index) < widths.size()
+                   ? widths[static_cast<std::size_t>(index)]
+                   : 1.0f;
+    }
     const int c = CategoryOrGeneral(category);
     if (index < 0 || static_cast<std::size_t>(index) >= kWidthCounts[c]) return 1.0f;
     return kWidthLists[c][index];
+}
+
+void SetLogoLibrary(LogoLibrary library) {
+    CatalogueState& state = Catalogue();
+    state.logos = std::move(library);
+    state.logoNames.clear();
+    state.logoWidths.clear();
+    for (std::size_t n = 0; n < state.logos.logos.size(); ++n) {
+        const std::shared_ptr<const Logo>& logo = state.logos.logos[n];
+        state.logoNames.push_back(logo ? logo->name : "(no logo " + std::to_string(n) + ")");
+        state.logoWidths.push_back(logo ? logo->width : 1.0f);
+    }
+    state.logoList.clear();
+    for (const std::string& name : state.logoNames) state.logoList.push_back(name.c_str());
+}
+
+int16_t CategorySize(int16_t category) {
+    if (category == kLogoCategory) return static_cast<int16_t>(Catalogue().logoList.size());
+    return category >= 0 && category < kNumCategories ? NumSymbol[category] : 0;
 }
 
 }  // namespace placardo

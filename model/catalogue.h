@@ -3,10 +3,15 @@
 // from a (category, index) pair to the pictogram program that draws it.
 
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/logo_library.h"
 
 namespace placardo {
 
 inline constexpr int kNumCategories = 8;
+inline constexpr int16_t kLogoCategory = 6;
 // The built-in programs of all categories together.
 inline constexpr int kNumSymbolPrograms = 54;
 
@@ -37,10 +42,27 @@ struct CatalogueState {
     const char* CurSymbol = nullptr;     // program chosen by the last GetSymbol that found one
     const float* symbolWidth = nullptr;  // width list of the category last asked for
     int16_t symbolBase = 0;              // category shown in the symbol dialog
+
+    // The "LOGO" category: this machine's logo library, its names and widths as lists.
+    LogoLibrary logos;
+    std::vector<std::string> logoNames;
+    std::vector<const char*> logoList;
+    std::vector<float> logoWidths;
+    // Set when a sign asked for a logo this library does not have; whoever draws says so.
+    bool missingLogo = false;
 };
 
 CatalogueState& Catalogue();
 void ResetCatalogue();
+
+// Makes the library the "LOGO" category's symbols.
+void SetLogoLibrary(LogoLibrary library);
+
+// How many symbols the category lists: its built-in programs, or the library's logo numbers.
+int16_t CategorySize(int16_t category);
+
+// Whether the library holds a logo of that number.
+bool HoldsLogo(int16_t index);
 
 // The first category with symbols, or 8 when none has any; new symbol entries start there.
 int16_t DefaultSymbolCategory();
@@ -48,7 +70,8 @@ int16_t DefaultSymbolCategory();
 // Points CurSymbol at the program of index within category. A pair outside the category's
 // list is offset as records made before the other categories held symbols expect: by the
 // counts of General (18) and EC Symbols (4) before it, into those 22 programs; only a result
-// outside them leaves CurSymbol as it was.
+// outside them leaves CurSymbol as it was. A "LOGO" index the library does not hold gives an
+// outlined box, and sets missingLogo.
 void GetSymbol(int16_t index, int16_t category);
 
 // The category's display strings and width factors; a category outside 1..7 gives General's.

@@ -1,0 +1,72 @@
+// logo add|list|remove: the logo library in the program's directory, whose logos are the
+// symbols of the "LOGO" category.
+
+#include <QFile>
+#include <QFileInfo>
+#include <iostream>
+
+#include "cli/args.h"
+#include "cli/commands.h"
+#include "model/catalogue.h"
+#include "model/logo_library.h"
+#include "platform/input_file.h"
+#include "platform/quoted.h"
+#include "symbols/svg_logo.h"
+
+namespace placardo::cli {
+namespace {
+
+// The file's base name, in the characters a logo's name may hold.
+std::string NameOfFile(const std::string& path) {
+    std::string name = QFileInfo(QFile::decodeName(path.c_str())).completeBaseName().toStdString();
+    for (char& c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) c = '_';
+    return name.substr(0, kMaxLogoName);
+}
+
+int Add(const Args& args) {
+    if (args.positionals().size() != 2) return UsageError("logo", "logo add takes one SVG file");
+    const std::string& path = args.positionals()[1];
+    std::string error;
+    const auto svg = ReadWholeFile(path, "SVG file", kMaxSvgBytes, error);
+    if (!svg) return Fail("logo", error);
+    const auto program =
+        ConvertSvgLogo(QByteArray::fromStdString(*svg), args.has("one-colour"), error);
+    if (!program) return Fail("logo", Quoted(path) + " cannot become a logo: " + error);
+    const Logo logo{args.get("name", NameOfFile(path)), program->width, program->text};
+    int number = 0;
+    if (!AddLogo(LogoFolder(), logo, number, error)) return Fail("logo", error);
+    std::cout << "logo " << number << ": " << Quoted(logo.name) << '\n';
+    return kExitOk;
+}
+
+int List() {
+    std::vector<std::string> warnings;
+    const LogoLibrary library = LoadLogoLibrary(LogoFolder(), warnings);
+    for (const std::string& w : warnings) Warn("logo", w);
+    for (std::size_t n = 0; n < library.logos.size(); ++n)
+        if (const auto& logo = library.logos[n])
+            std::cout << n << '\t' << Quoted(logo->name) << "\twidth " << logo->width << '\n';
+    return kExitOk;
+}
+
+int Remove(const Args& args) {
+    if (args.positionals().size() != 2) return UsageError("logo", "logo remove takes one NAME");
+    std::string error;
+    if (!RemoveLogo(LogoFolder(), args.positionals()[1], error)) return Fail("logo", error);
+    return kExitOk;
+}
+
+}  // namespace
+
+int RunLogo(const Args& args) {
+    const std::string what = args.positionals().empty() ? "" : args.positionals()[0];
+    if ((args.has("name") || args.has("one-colour")) && what != "add")
+        return UsageError("logo", "--name and --one-colour go with logo add");
+    if (what == "add") return Add(args);
+    if (what == "list" && args.positionals().size() == 1) return List();
+    if (what == "remove") return Remove(args);
+    return UsageError("logo", "add, list or remove is needed");
+}
+
+}  // namespace placardo::cli
