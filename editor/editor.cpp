@@ -20,6 +20,9 @@ Editor::Editor(MessageBoxes& boxes, Dialogs& dialogs, const QString& settingsFil
     // starts from none.
     ResetSymState();
     ResetCatalogue();
+    // A logo whose files cannot be read is missing; a sign that uses it says so when drawn.
+    std::vector<std::string> unreadable;
+    SetLogoLibrary(LoadLogoLibrary(LogoFolder(), unreadable));
     if (const char* const* icon = FindIcon("Placardo")) frame_->setWindowIcon(QIcon(QPixmap(icon)));
     ctx_.windows.frame = frame_.get();
     ClaimWorkingFile(ctx_);

@@ -168,6 +168,7 @@ struct EditorContext {
     Dialogs& dialogs;
     QString settingsFile;                  // "Placardo.ini"
     bool settingsUnwritableShown = false;  // said once a session, not at every unit switch
+    bool missingLogoShown = false;         // the same for a logo this computer lacks
 
     SignView View() const { return {sign, colors, shell.globalScale}; }
     // v x 72 x scale[part] x globalScale, not yet truncated.
