@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Builds the 22 pictogram programs of artwork/ from the figure descriptions below.
+"""Builds the pictogram programs of artwork/ from the figure descriptions below and in the
+category modules beside this script (artwork_medical.py and the others).
 
 Run from the repository top after changing a figure, then rebuild and look at the contact sheet:
     python3 tools/make_artwork.py
