@@ -167,6 +167,7 @@ private:
         FillSymbols(dlg);
         dlg.SetCurSel(kSymbolList, number);
         dlg.InvalidateItem(kSymbolPreview);
+        dlg.SetItemFocus(kSymbolOk);  // Enter now takes the new logo
     }
 
     void Confirm(Dialog& dlg) override {
