@@ -43,7 +43,8 @@ std::shared_ptr<const Logo> ReadLogo(const QString& folder, int number, std::str
     const char* width = eol == std::string::npos ? "" : about->c_str() + eol + 1;
     char* end = nullptr;
     logo->width = std::strtof(width, &end);
-    if (end == width || !std::isfinite(logo->width) || logo->width < 0.05f || logo->width > 20.0f) {
+    if (end == width || !std::isfinite(logo->width) || logo->width < kMinLogoWidth ||
+        logo->width > kMaxLogoWidth) {
         error = Quoted(FilePath(folder, number, "txt")) + ": no width factor on its second line";
         return nullptr;
     }

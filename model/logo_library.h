@@ -13,6 +13,9 @@ namespace placardo {
 
 inline constexpr int kMaxLogos = 200;
 inline constexpr std::size_t kMaxLogoName = 48;
+// A logo's drawn width over its height.
+inline constexpr float kMinLogoWidth = 0.05f;
+inline constexpr float kMaxLogoWidth = 20.0f;
 
 struct Logo {
     std::string name;

@@ -1,5 +1,6 @@
 #include "symbols/svg_logo.h"
 
+#include <QHash>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
@@ -12,10 +13,61 @@
 #include <cstdio>
 #include <vector>
 
+#include "model/logo_library.h"
 #include "symbols/symbol_state.h"
 
 namespace placardo {
 namespace {
+
+// The elements of the markup as a tree, with the elements <use> draws again, to count what
+// the picture draws once its references are followed.
+struct Element {
+    std::vector<int> children;
+    QString uses;  // the id a <use> draws, or empty
+};
+
+// How many elements the picture draws from its root, each <use> counting what it draws again;
+// counting stops past limit. A reference back into itself draws nothing more (nor does Qt SVG).
+int DrawnElements(const std::vector<Element>& elements, const QHash<QString, int>& ids, int limit) {
+    enum class State { Unseen, Open, Done };
+    std::vector<State> state(elements.size(), State::Unseen);
+    std::vector<int> drawn(elements.size(), 0);
+    const auto saturated = [limit](int a, int b) { return std::min(a + b, limit + 1); };
+    // What an element draws below it: its children, then what it uses (-1 past the last).
+    const auto below = [&](const Element& e, std::size_t n) {
+        if (n < e.children.size()) return e.children[n];
+        const auto ref = ids.find(e.uses);
+        return n == e.children.size() && !e.uses.isEmpty() && ref != ids.end() ? ref.value() : -1;
+    };
+    // Depth first without recursion: a chain of references may be as long as the file.
+    std::vector<std::pair<int, std::size_t>> stack = {{0, 0}};
+    state[0] = State::Open;
+    drawn[0] = 1;
+    while (!stack.empty()) {
+        const auto [at, n] = stack.back();
+        const int child = below(elements[static_cast<std::size_t>(at)], n);
+        if (child < 0) {
+            state[static_cast<std::size_t>(at)] = State::Done;
+            stack.pop_back();
+            if (!stack.empty()) {
+                const auto up = static_cast<std::size_t>(stack.back().first);
+                drawn[up] = saturated(drawn[up], drawn[static_cast<std::size_t>(at)]);
+            }
+            continue;
+        }
+        ++stack.back().second;
+        const auto c = static_cast<std::size_t>(child);
+        if (state[c] == State::Unseen) {
+            state[c] = State::Open;
+            drawn[c] = 1;
+            stack.emplace_back(child, 0);
+        } else if (state[c] == State::Done) {
+            drawn[static_cast<std::size_t>(at)] =
+                saturated(drawn[static_cast<std::size_t>(at)], drawn[c]);
+        }
+    }
+    return drawn[0];
+}
 
 // The markup is read once before Qt SVG sees it: the picture must stand alone and stay small.
 bool CheckMarkup(const QByteArray& svg, std::string& error) {
@@ -24,7 +76,9 @@ bool CheckMarkup(const QByteArray& svg, std::string& error) {
         return false;
     }
     QXmlStreamReader xml(svg);
-    int elements = 0, depth = 0;
+    std::vector<Element> elements;
+    QHash<QString, int> ids;
+    std::vector<int> open;  // the elements not yet ended, outermost first
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
             case QXmlStreamReader::DTD:
@@ -36,12 +90,20 @@ bool CheckMarkup(const QByteArray& svg, std::string& error) {
             case QXmlStreamReader::EntityReference:
                 error = "it uses entities";
                 return false;
+            // Qt SVG reads the style sheet such an instruction names from the file system.
+            case QXmlStreamReader::ProcessingInstruction:
+                if (xml.processingInstructionTarget().compare(QLatin1String("xml-stylesheet"),
+                                                              Qt::CaseInsensitive) == 0) {
+                    error = "it refers to a style sheet outside the file";
+                    return false;
+                }
+                break;
             case QXmlStreamReader::StartElement: {
-                if (++elements > kMaxSvgElements) {
+                if (static_cast<int>(elements.size()) >= kMaxSvgElements) {
                     error = "it has more than " + std::to_string(kMaxSvgElements) + " elements";
                     return false;
                 }
-                if (++depth > kMaxSvgDepth) {
+                if (static_cast<int>(open.size()) >= kMaxSvgDepth) {
                     error = "its elements are nested deeper than " + std::to_string(kMaxSvgDepth);
                     return false;
                 }
@@ -49,16 +111,25 @@ bool CheckMarkup(const QByteArray& svg, std::string& error) {
                     error = "it holds a bitmap image, and a logo is drawn from shapes alone";
                     return false;
                 }
-                for (const QXmlStreamAttribute& a : xml.attributes())
-                    if (a.name() == QLatin1String("href") && !a.value().startsWith(u'#')) {
+                const int index = static_cast<int>(elements.size());
+                Element& e = elements.emplace_back();
+                if (!open.empty())
+                    elements[static_cast<std::size_t>(open.back())].children.push_back(index);
+                open.push_back(index);
+                for (const QXmlStreamAttribute& a : xml.attributes()) {
+                    if (a.name() == QLatin1String("id")) ids.insert(a.value().toString(), index);
+                    if (a.name() != QLatin1String("href")) continue;
+                    if (!a.value().startsWith(u'#')) {
                         error = "it refers to \"" + a.value().toString().left(80).toStdString() +
                                 "\" outside the file";
                         return false;
                     }
+                    if (xml.name() == QLatin1String("use")) e.uses = a.value().mid(1).toString();
+                }
                 break;
             }
             case QXmlStreamReader::EndElement:
-                --depth;
+                open.pop_back();
                 break;
             default:
                 break;
@@ -67,6 +138,11 @@ bool CheckMarkup(const QByteArray& svg, std::string& error) {
     if (xml.hasError()) {
         error = "it is not well-formed XML (line " + std::to_string(xml.lineNumber()) + ": " +
                 xml.errorString().toStdString() + ")";
+        return false;
+    }
+    if (!elements.empty() && DrawnElements(elements, ids, kMaxSvgElements) > kMaxSvgElements) {
+        error = "through its <use> references it draws more than " +
+                std::to_string(kMaxSvgElements) + " elements";
         return false;
     }
     return true;
@@ -111,21 +187,28 @@ public:
 
 private:
     void Paint(const QPainterPath& path, bool fill) {
-        if (fill && brush_.style() != Qt::NoBrush) Add(path, BrushColour());
-        if (pen_.style() != Qt::NoPen && pen_.widthF() > 0) {
-            QPainterPathStroker stroker(pen_);
-            Add(stroker.createStroke(path), pen_.brush().color());
-        }
+        if (fill && brush_.style() != Qt::NoBrush) Add(transform_.map(path), Colour(brush_));
+        if (pen_.style() != Qt::NoPen && pen_.widthF() > 0)
+            Add(Outline(transform_.map(QPainterPathStroker(pen_).createStroke(path))),
+                Colour(pen_.brush()));
+    }
+    // The stroker's outline overlaps itself at joins and is meant for the nonzero rule. Of
+    // straight lines it is simplified into the plain outlines even-odd fills draw; one with
+    // curves is kept as it is, since flattened it would take more segments than a shape holds.
+    static QPainterPath Outline(const QPainterPath& stroke) {
+        for (int i = 0; i < stroke.elementCount(); ++i)
+            if (stroke.elementAt(i).type == QPainterPath::CurveToElement) return stroke;
+        return stroke.simplified();
     }
     // A gradient is painted in its first colour.
-    QColor BrushColour() const {
-        if (const QGradient* g = brush_.gradient(); g && !g->stops().isEmpty())
+    static QColor Colour(const QBrush& brush) {
+        if (const QGradient* g = brush.gradient(); g && !g->stops().isEmpty())
             return g->stops().first().second;
-        return brush_.color();
+        return brush.color();
     }
     void Add(const QPainterPath& path, QColor colour) {
         if (colour.alphaF() * opacity_ < 0.5 || path.isEmpty()) return;
-        shapes.push_back({transform_.map(path), colour});
+        shapes.push_back({path, colour});
     }
 
     QPen pen_;
@@ -175,7 +258,6 @@ struct Contour {
     std::vector<QPainterPath::Element> elements;  // a MoveTo, then LineTo and CurveTo data
     QPolygonF polygon;
     int depth = 0;
-    int parent = -1;
 };
 
 std::vector<Contour> Contours(const QPainterPath& path) {
@@ -204,32 +286,67 @@ std::vector<Contour> Contours(const QPainterPath& path) {
     return out;
 }
 
-// A contour inside an even number of others starts a piece of its own; one inside an odd number
-// is a hole of the innermost piece around it. Each piece becomes one even-odd fill.
-std::vector<std::vector<int>> Pieces(std::vector<Contour>& contours) {
-    const int n = static_cast<int>(contours.size());
-    std::vector<std::vector<int>> inside(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
+// +1 or -1 by the way round a contour runs, 0 when it encloses nothing.
+int Turn(const QPolygonF& polygon) {
+    double area = 0;
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const QPointF a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        area += a.x() * b.y() - b.x() * a.y();
+    }
+    return (area > 0) - (area < 0);
+}
+
+// Contours that bound the fill: under the nonzero rule, only those across which the winding
+// number goes between zero and not zero (a contour inside another running the same way is no
+// hole); under the even-odd rule, all of them.
+std::vector<bool> Boundaries(const std::vector<Contour>& contours,
+                             const std::vector<std::vector<int>>& inside, Qt::FillRule rule) {
+    std::vector<bool> bounds(contours.size(), true);
+    if (rule != Qt::WindingFill) return bounds;
+    for (std::size_t i = 0; i < contours.size(); ++i) {
+        int outside = 0;
+        for (const int j : inside[i])
+            outside += Turn(contours[static_cast<std::size_t>(j)].polygon);
+        bounds[i] = (outside != 0) != (outside + Turn(contours[i].polygon) != 0);
+    }
+    return bounds;
+}
+
+// Of the contours that bound the fill, one inside an even number of others starts a piece of
+// its own; one inside an odd number is a hole of the innermost piece around it. Each piece
+// becomes one even-odd fill.
+std::vector<std::vector<int>> Pieces(std::vector<Contour>& contours, Qt::FillRule rule) {
+    const std::size_t n = contours.size();
+    std::vector<std::vector<int>> inside(n);
+    std::vector<QRectF> boxes(n);
+    for (std::size_t i = 0; i < n; ++i) boxes[i] = contours[i].polygon.boundingRect();
+    for (std::size_t i = 0; i < n; ++i) {
         if (contours[i].polygon.isEmpty()) continue;
         const QPointF probe = contours[i].polygon.first();
-        for (int j = 0; j < n; ++j)
-            if (j != i && contours[j].polygon.containsPoint(probe, Qt::OddEvenFill))
-                inside[static_cast<std::size_t>(i)].push_back(j);
-        contours[i].depth = static_cast<int>(inside[static_cast<std::size_t>(i)].size());
+        for (std::size_t j = 0; j < n; ++j)
+            if (j != i && boxes[j].contains(probe) &&
+                contours[j].polygon.containsPoint(probe, Qt::OddEvenFill))
+                inside[i].push_back(static_cast<int>(j));
+    }
+    const std::vector<bool> bounds = Boundaries(contours, inside, rule);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::erase_if(inside[i], [&](int j) { return !bounds[static_cast<std::size_t>(j)]; });
+        contours[i].depth = static_cast<int>(inside[i].size());
     }
     std::vector<std::vector<int>> pieces;
-    std::vector<int> pieceOf(static_cast<std::size_t>(n), -1);
-    for (int i = 0; i < n; ++i)
-        if (contours[i].depth % 2 == 0) {
-            pieceOf[static_cast<std::size_t>(i)] = static_cast<int>(pieces.size());
-            pieces.push_back({i});
+    std::vector<int> pieceOf(n, -1);
+    for (std::size_t i = 0; i < n; ++i)
+        if (bounds[i] && contours[i].depth % 2 == 0) {
+            pieceOf[i] = static_cast<int>(pieces.size());
+            pieces.push_back({static_cast<int>(i)});
         }
-    for (int i = 0; i < n; ++i) {
-        if (contours[i].depth % 2 == 0) continue;
-        for (int j : inside[static_cast<std::size_t>(i)])
-            if (contours[j].depth == contours[i].depth - 1 &&
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!bounds[i] || contours[i].depth % 2 == 0) continue;
+        for (const int j : inside[i])
+            if (contours[static_cast<std::size_t>(j)].depth == contours[i].depth - 1 &&
                 pieceOf[static_cast<std::size_t>(j)] >= 0) {
-                pieces[static_cast<std::size_t>(pieceOf[static_cast<std::size_t>(j)])].push_back(i);
+                pieces[static_cast<std::size_t>(pieceOf[static_cast<std::size_t>(j)])].push_back(
+                    static_cast<int>(i));
                 break;
             }
     }
@@ -324,25 +441,39 @@ std::optional<LogoProgram> ConvertSvgLogo(const QByteArray& svg, bool oneColour,
         error = "Qt SVG cannot read it as a picture";
         return std::nullopt;
     }
-    const QSize size =
-        renderer.defaultSize().expandedTo(QSize(1, 1)).boundedTo(QSize(1 << 14, 1 << 14));
-    ShapeDevice device(size);
+    // Drawn 1000 units across its longer side whatever size it asks for, so that outlines of
+    // strokes are flattened finely enough however small its units.
+    QSizeF asked = renderer.defaultSize();
+    if (asked.isEmpty()) asked = renderer.viewBoxF().size();
+    if (asked.isEmpty()) asked = QSizeF(1, 1);
+    const QSizeF size = asked.scaled(1000, 1000, Qt::KeepAspectRatio);
+    ShapeDevice device(size.toSize().expandedTo({1, 1}));
     {
         QPainter painter(&device);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        renderer.render(&painter, QRectF(QPointF(0, 0), size));
     }
     std::vector<Shape>& shapes = device.recorder().shapes;
     QRectF bounds;
     for (const Shape& s : shapes) bounds = bounds.united(s.path.boundingRect());
-    if (shapes.empty() || bounds.width() <= 0 || bounds.height() <= 0) {
+    if (shapes.empty() || !(bounds.width() > 0) || !(bounds.height() > 0) ||
+        !std::isfinite(bounds.width()) || !std::isfinite(bounds.height())) {
         error = "it draws no shape a symbol can hold";
+        return std::nullopt;
+    }
+    const double width = bounds.width() / bounds.height();
+    if (width > kMaxLogoWidth || width < kMinLogoWidth) {
+        char ratio[64];
+        std::snprintf(ratio, sizeof ratio, "%.0f times as %s", width > 1 ? width : 1 / width,
+                      width > 1 ? "wide as high" : "high as wide");
+        error = "it is " + std::string(ratio) + ", and a logo is at most " +
+                std::to_string(static_cast<int>(kMaxLogoWidth)) + " times either way";
         return std::nullopt;
     }
     ProgramWriter writer(bounds, oneColour);
     int pieces = 0;
     for (const Shape& s : shapes) {
         std::vector<Contour> contours = Contours(s.path);
-        for (const std::vector<int>& piece : Pieces(contours)) {
+        for (const std::vector<int>& piece : Pieces(contours, s.path.fillRule())) {
             if (++pieces > kMaxLogoShapes) {
                 error = "it has more than " + std::to_string(kMaxLogoShapes) + " shapes";
                 return std::nullopt;
@@ -354,7 +485,7 @@ std::optional<LogoProgram> ConvertSvgLogo(const QByteArray& svg, bool oneColour,
             }
         }
     }
-    LogoProgram logo{writer.Finish(), static_cast<float>(bounds.width() / bounds.height())};
+    LogoProgram logo{writer.Finish(), static_cast<float>(width)};
     if (logo.text.size() > kMaxLogoProgram) {
         error = "its program would be larger than " + std::to_string(kMaxLogoProgram >> 20) + " MB";
         return std::nullopt;
