@@ -62,7 +62,9 @@ std::vector<int> Numbers(const QString& folder) {
          QDir(folder).entryList({QStringLiteral("logo-*.txt")}, QDir::Files | QDir::System)) {
         bool ok = false;
         const int n = file.mid(5, file.size() - 9).toInt(&ok);
-        if (ok && n >= 0 && n < kMaxLogos) numbers.push_back(n);
+        // Only the name the number is written as: "logo-01.txt" is no file of logo 1.
+        if (ok && n >= 0 && n < kMaxLogos && file == QStringLiteral("logo-%1.txt").arg(n))
+            numbers.push_back(n);
     }
     return numbers;
 }
