@@ -5,7 +5,7 @@ namespace {
 
 const FuzzEntry kEntries[] = {
     {"record", RunRecord},     {"ftod", RunFToD},       {"symbol", RunSymbol},
-    {"settings", RunSettings}, {"text", RunTextImport},
+    {"settings", RunSettings}, {"text", RunTextImport}, {"logo", RunSvgLogo},
 };
 
 }  // namespace

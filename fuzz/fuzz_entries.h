@@ -22,5 +22,6 @@ std::string RunFToD(std::span<const uint8_t> bytes);
 std::string RunSymbol(std::span<const uint8_t> bytes);
 std::string RunSettings(std::span<const uint8_t> bytes);
 std::string RunTextImport(std::span<const uint8_t> bytes);
+std::string RunSvgLogo(std::span<const uint8_t> bytes);
 
 }  // namespace placardo::fuzz
