@@ -253,6 +253,55 @@ private:
     mutable ShapeRecorder engine_;
 };
 
+// Where in (0, 1) one coordinate of a cubic curve turns: the roots of its derivative over 3,
+// a t^2 + b t + c. A curve raised from a quadratic has a = 0 but for rounding.
+std::vector<double> Turns(double p0, double p1, double p2, double p3) {
+    const double a = p3 - 3 * p2 + 3 * p1 - p0, b = 2 * (p2 - 2 * p1 + p0), c = p1 - p0;
+    std::vector<double> roots;
+    if (std::abs(a) <= 1e-9 * (std::abs(b) + std::abs(c))) {
+        if (b != 0) roots.push_back(-c / b);
+    } else if (const double d = b * b - 4 * a * c; d >= 0) {
+        roots.push_back((-b + std::sqrt(d)) / (2 * a));
+        roots.push_back((-b - std::sqrt(d)) / (2 * a));
+    }
+    std::erase_if(roots, [](double t) { return !(t > 0 && t < 1); });
+    return roots;
+}
+
+QPointF OnCurve(QPointF p0, QPointF p1, QPointF p2, QPointF p3, double t) {
+    const double u = 1 - t;
+    return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
+}
+
+// The tight bounds of a path, each curve to its extremes. Qt's own fall short of some curves
+// raised from quadratics, and its flattened outline short of others.
+QRectF Bounds(const QPainterPath& path) {
+    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    const auto add = [&](QPointF p) {
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    };
+    QPointF at;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.type == QPainterPath::CurveToElement && i + 2 < path.elementCount()) {
+            const QPointF c1 = e, c2 = path.elementAt(i + 1), to = path.elementAt(i + 2);
+            for (const double t : Turns(at.x(), c1.x(), c2.x(), to.x()))
+                add(OnCurve(at, c1, c2, to, t));
+            for (const double t : Turns(at.y(), c1.y(), c2.y(), to.y()))
+                add(OnCurve(at, c1, c2, to, t));
+            at = to;
+            i += 2;
+        } else {
+            at = e;
+        }
+        add(at);
+    }
+    return left > right ? QRectF() : QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
 // One closed contour of a shape, as the elements of its path and its polygon for containment.
 struct Contour {
     std::vector<QPainterPath::Element> elements;  // a MoveTo, then LineTo and CurveTo data
@@ -454,7 +503,7 @@ std::optional<LogoProgram> ConvertSvgLogo(const QByteArray& svg, bool oneColour,
     }
     std::vector<Shape>& shapes = device.recorder().shapes;
     QRectF bounds;
-    for (const Shape& s : shapes) bounds = bounds.united(s.path.boundingRect());
+    for (const Shape& s : shapes) bounds = bounds.united(Bounds(s.path));
     if (shapes.empty() || !(bounds.width() > 0) || !(bounds.height() > 0) ||
         !std::isfinite(bounds.width()) || !std::isfinite(bounds.height())) {
         error = "it draws no shape a symbol can hold";
