@@ -24,19 +24,23 @@ std::string NameOfFile(const std::string& path) {
     return name.substr(0, kMaxLogoName);
 }
 
+// A name that is bad or taken is a wrong command line, as is a logo the library lacks.
 int Add(const Args& args) {
     if (args.positionals().size() != 2) return UsageError("logo", "logo add takes one SVG file");
     const std::string& path = args.positionals()[1];
+    const std::string name = args.get("name", NameOfFile(path));
+    if (const std::string fault = NewLogoNameFault(LogoFolder(), name); !fault.empty())
+        return UsageError("logo", args.has("name") ? fault : fault + "; give one with --name");
     std::string error;
-    const auto svg = ReadWholeFile(path, "SVG file", kMaxSvgBytes, error);
+    const auto svg = ReadWholeFile(path, "picture", kMaxSvgBytes, error);
     if (!svg) return Fail("logo", error);
     const auto program =
         ConvertSvgLogo(QByteArray::fromStdString(*svg), args.has("one-colour"), error);
     if (!program) return Fail("logo", Quoted(path) + " cannot become a logo: " + error);
-    const Logo logo{args.get("name", NameOfFile(path)), program->width, program->text};
     int number = 0;
-    if (!AddLogo(LogoFolder(), logo, number, error)) return Fail("logo", error);
-    std::cout << "logo " << number << ": " << Quoted(logo.name) << '\n';
+    if (!AddLogo(LogoFolder(), {name, program->width, program->text}, number, error))
+        return Fail("logo", error);
+    std::cout << "logo " << number << ": " << Quoted(name) << '\n';
     return kExitOk;
 }
 
@@ -52,9 +56,20 @@ int List() {
 
 int Remove(const Args& args) {
     if (args.positionals().size() != 2) return UsageError("logo", "logo remove takes one NAME");
-    std::string error;
-    if (!RemoveLogo(LogoFolder(), args.positionals()[1], error)) return Fail("logo", error);
-    return kExitOk;
+    const std::string& name = args.positionals()[1];
+    std::vector<std::string> unreadable;
+    const LogoLibrary library = LoadLogoLibrary(LogoFolder(), unreadable);
+    std::string names;
+    for (const auto& logo : library.logos) {
+        if (!logo) continue;
+        if (logo->name == name) {
+            std::string error;
+            return RemoveLogo(LogoFolder(), name, error) ? kExitOk : Fail("logo", error);
+        }
+        names += (names.empty() ? "" : ", ") + Quoted(logo->name);
+    }
+    return UsageError("logo", "there is no logo named " + Quoted(name) + "; " +
+                                  (names.empty() ? "the library is empty" : "the logos: " + names));
 }
 
 }  // namespace

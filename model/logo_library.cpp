@@ -93,26 +93,27 @@ LogoLibrary LoadLogoLibrary(const QString& folder, std::vector<std::string>& war
     return library;
 }
 
-bool AddLogo(const QString& folder, const Logo& logo, int& number, std::string& error) {
-    if (logo.name.empty() || logo.name.size() > kMaxLogoName || Printable(logo.name) != logo.name ||
-        logo.name.find_first_not_of(' ') == std::string::npos) {
-        error = "a logo's name is 1 to " + std::to_string(kMaxLogoName) +
-                " printable ASCII characters, not " + Quoted(logo.name);
-        return false;
+std::string NewLogoNameFault(const QString& folder, const std::string& name) {
+    if (name.empty() || name.size() > kMaxLogoName || Printable(name) != name ||
+        name.find_first_not_of(' ') == std::string::npos)
+        return "a logo's name is 1 to " + std::to_string(kMaxLogoName) +
+               " printable ASCII characters, not " + Quoted(name);
+    for (const int n : Numbers(folder)) {
+        std::string ignored;
+        if (const auto other = ReadLogo(folder, n, ignored); other && other->name == name)
+            return "there is a logo named " + Quoted(name) + " already";
     }
+    return "";
+}
+
+bool AddLogo(const QString& folder, const Logo& logo, int& number, std::string& error) {
+    if (error = NewLogoNameFault(folder, logo.name); !error.empty()) return false;
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         error = "cannot make the logo folder " + Quoted(QFile::encodeName(folder).toStdString());
         return false;
     }
     std::vector<bool> taken(kMaxLogos, false);
-    for (const int n : Numbers(folder)) {
-        std::string ignored;
-        if (const auto other = ReadLogo(folder, n, ignored); other && other->name == logo.name) {
-            error = "there is a logo named " + Quoted(logo.name) + " already";
-            return false;
-        }
-        taken[static_cast<std::size_t>(n)] = true;
-    }
+    for (const int n : Numbers(folder)) taken[static_cast<std::size_t>(n)] = true;
     number = 0;
     while (number < kMaxLogos && taken[static_cast<std::size_t>(number)]) ++number;
     if (number == kMaxLogos) {

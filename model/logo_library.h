@@ -35,6 +35,10 @@ QString LogoFolder();
 // out with a warning each.
 LogoLibrary LoadLogoLibrary(const QString& folder, std::vector<std::string>& warnings);
 
+// Why name cannot be a new logo's name in the folder (not 1 to kMaxLogoName printable ASCII
+// characters, or another logo's name already); empty when it can.
+std::string NewLogoNameFault(const QString& folder, const std::string& name);
+
 // Stores a logo under the lowest free number, written atomically (the program first, so a
 // failure leaves no name without its program). False with the reason.
 bool AddLogo(const QString& folder, const Logo& logo, int& number, std::string& error);
