@@ -28,16 +28,19 @@ struct Element {
 
 // How many elements the picture draws from its root, each <use> counting what it draws again;
 // counting stops past limit. A reference back into itself draws nothing more (nor does Qt SVG).
-int DrawnElements(const std::vector<Element>& elements, const QHash<QString, int>& ids, int limit) {
+int DrawnElements(const std::vector<Element>& elements, const QHash<QString, std::vector<int>>& ids,
+                  int limit) {
     enum class State { Unseen, Open, Done };
     std::vector<State> state(elements.size(), State::Unseen);
     std::vector<int> drawn(elements.size(), 0);
     const auto saturated = [limit](int a, int b) { return std::min(a + b, limit + 1); };
-    // What an element draws below it: its children, then what it uses (-1 past the last).
+    // What an element draws below it: its children, then what it uses, every element of that
+    // id (-1 past the last).
     const auto below = [&](const Element& e, std::size_t n) {
         if (n < e.children.size()) return e.children[n];
-        const auto ref = ids.find(e.uses);
-        return n == e.children.size() && !e.uses.isEmpty() && ref != ids.end() ? ref.value() : -1;
+        n -= e.children.size();
+        const auto ref = e.uses.isEmpty() ? ids.end() : ids.find(e.uses);
+        return ref != ids.end() && n < ref->size() ? (*ref)[n] : -1;
     };
     // Depth first without recursion: a chain of references may be as long as the file.
     std::vector<std::pair<int, std::size_t>> stack = {{0, 0}};
@@ -77,7 +80,7 @@ bool CheckMarkup(const QByteArray& svg, std::string& error) {
     }
     QXmlStreamReader xml(svg);
     std::vector<Element> elements;
-    QHash<QString, int> ids;
+    QHash<QString, std::vector<int>> ids;
     std::vector<int> open;  // the elements not yet ended, outermost first
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
@@ -117,7 +120,7 @@ bool CheckMarkup(const QByteArray& svg, std::string& error) {
                     elements[static_cast<std::size_t>(open.back())].children.push_back(index);
                 open.push_back(index);
                 for (const QXmlStreamAttribute& a : xml.attributes()) {
-                    if (a.name() == QLatin1String("id")) ids.insert(a.value().toString(), index);
+                    if (a.name() == QLatin1String("id")) ids[a.value().toString()].push_back(index);
                     if (a.name() != QLatin1String("href")) continue;
                     if (!a.value().startsWith(u'#')) {
                         error = "it refers to \"" + a.value().toString().left(80).toStdString() +

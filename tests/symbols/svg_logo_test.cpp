@@ -206,12 +206,16 @@ QByteArray Svg(const QByteArray& body) {
            body + "</svg>";
 }
 
-// Each level draws the one below twice: a few dozen elements paint billions of shapes.
-QByteArray UseBomb() {
+// Each level draws the one below twice: a few dozen elements paint billions of shapes. An id
+// given twice may mean either element.
+QByteArray UseBomb(const QByteArray& twice = "") {
     QByteArray defs = "<defs><rect id='l0' width='1' height='1'/>";
-    for (int i = 1; i <= 40; ++i)
-        defs += "<g id='l" + QByteArray::number(i) + "'><use href='#l" + QByteArray::number(i - 1) +
-                "'/><use href='#l" + QByteArray::number(i - 1) + "' x='0.01'/></g>";
+    for (int i = 1; i <= 40; ++i) {
+        const QByteArray id = "l" + QByteArray::number(i), below = "#l" + QByteArray::number(i - 1);
+        defs += "<g id='" + id + "'><use href='" + below + "'/><use href='" + below +
+                "' x='0.01'/></g>";
+        if (!twice.isEmpty()) defs += "<" + twice + " id='" + id + "'/>";
+    }
     return Svg(defs + "</defs><use href='#l40'/>");
 }
 
@@ -241,6 +245,7 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"many", Svg(QByteArray("<rect width='1' height='1'/>").repeated(kMaxSvgElements)),
                 "more than 10000 elements"},
         Hostile{"use_bomb", UseBomb(), "draws more than"},
+        Hostile{"use_bomb_ids_twice", UseBomb("g"), "draws more than"},
         Hostile{"many_shapes",
                 Svg(QByteArray("<path d='M0,0 H1 V1 Z M2,0 H3 V1 Z'/>").repeated(1001)),
                 "more than 2000 shapes"},
