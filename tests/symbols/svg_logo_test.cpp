@@ -175,7 +175,7 @@ TEST(SvgLogo, OneColourDrawsInTheSymbolAndBackgroundColours) {
     for (const auto& r : regions) EXPECT_TRUE(r.brush.color == kRed || r.brush.color == kGrey);
 }
 
-// Within the bounds a picture passes; one more element, level or byte and it is refused.
+// At its bounds a picture passes; the hostile ones below go one element or level past them.
 TEST(SvgLogo, AcceptsPicturesUpToItsBounds) {
     const QByteArray head = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10'>";
     const QByteArray square = "<rect width='10' height='10'/>";
@@ -239,8 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Hostile{"huge", Svg("<!--" + QByteArray(kMaxSvgBytes, ' ') + "-->"), "larger than 2 MB"},
         Hostile{"deep",
-                Svg(QByteArray("<g>").repeated(kMaxSvgDepth) + "<rect width='1' height='1'/>" +
-                    QByteArray("</g>").repeated(kMaxSvgDepth)),
+                Svg(QByteArray("<g>").repeated(kMaxSvgDepth - 1) + "<rect width='1' height='1'/>" +
+                    QByteArray("</g>").repeated(kMaxSvgDepth - 1)),
                 "nested deeper than 32"},
         Hostile{"many", Svg(QByteArray("<rect width='1' height='1'/>").repeated(kMaxSvgElements)),
                 "more than 10000 elements"},
