@@ -10,7 +10,7 @@ namespace placardo {
 
 // The kind of file a file dialog lists (index of its pattern and default extension); also the
 // answer of "Select Batch Source": 0 "Manual Entry", 1 "Text File". The export dialog chooses
-// among the last three.
+// among SVG, PDF and PNG; a logo is drawn from an SVG picture.
 enum : int16_t {
     kBatchSource = 0,
     kTextSource = 1,
@@ -18,7 +18,8 @@ enum : int16_t {
     kSvgSource = 3,
     kPdfSource = 4,
     kPngSource = 5,
-    kFileKindCount = 6
+    kLogoSource = 6,
+    kFileKindCount = 7
 };
 
 // A file as it stood on disk: a file replaced or changed since no longer matches.
@@ -42,8 +43,8 @@ struct BatchFiles {
     int16_t openExisting = 0;  // 1: the next file dialog names an existing file
     // Per kind of file, what the file dialogs list (patterns separated by ';'); a typed wildcard
     // changes it for the run.
-    std::string filePattern[kFileKindCount] = {"*.plb", "*.txt;*.csv", "*.tpl",
-                                               "*.svg", "*.pdf",       "*.png"};
+    std::string filePattern[kFileKindCount] = {"*.plb", "*.txt;*.csv", "*.tpl", "*.svg",
+                                               "*.pdf", "*.png",       "*.svg"};
     std::string directory;       // where the file dialogs are, for the run; empty: the current one
     std::string exportFileInfo;  // the file the sign was last exported to
     int16_t exportSource = kSvgSource;  // the type the export dialog offers: the last chosen

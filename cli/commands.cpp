@@ -71,6 +71,12 @@ constexpr Option kExportOptions[] = {
     {"bleed", nullptr, "the background 1/6 inch larger each way, and the page with it"},
 };
 
+constexpr Option kLogoOptions[] = {
+    {"name", "NAME", "the logo's name in the symbol list (default: the file's name)"},
+    {"one-colour", nullptr,
+     "draw it in the symbol's colour, its light parts in the sign's background colour"},
+};
+
 constexpr Option kPrintDevices[] = {
     {"pdf", "OUT.pdf", "print into this PDF file"},
     {"printer", "NAME", "print on this printer of the print server"},
@@ -179,6 +185,15 @@ const Command kCommands[] = {
      "from the cross to the corner, right and down (left and up negative), is the correction\n"
      "the editor's Page Alignment takes; the rulers count from the paper's edge.\n",
      kTestSheetOptions, RunTestSheet},
+    {"logo", "logo add LOGO.svg [--name NAME] [--one-colour] | logo list | logo remove NAME",
+     "keep the logos of the \"LOGO\" symbol category: add one drawn from an SVG picture, list "
+     "them, remove one",
+     "The library is the folder \"logos\" in the settings directory; a sign stores a logo by its\n"
+     "number, which stays its own when others are removed. A logo keeps the picture's shapes\n"
+     "and their colours (with --one-colour, the symbol's colour); strokes become the outlines\n"
+     "they cover. The picture must stand alone: at most 2 MB, 10000 elements nested at most 32\n"
+     "deep, no bitmaps, entities or references to other files.\n",
+     kLogoOptions, RunLogo},
 };
 
 bool warned = false;

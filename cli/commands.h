@@ -51,6 +51,7 @@ int RunPrint(const Args& args);
 int RunExport(const Args& args);
 int RunPreview(const Args& args);
 int RunTestSheet(const Args& args);
+int RunLogo(const Args& args);
 
 // Opens the command's output before any work: status 2 when it is one of the inputs, or when
 // binary output (named by binary, as "a PNG"; null for text) would go to a terminal; 1 when it

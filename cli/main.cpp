@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "cli/commands.h"
+#include "model/catalogue.h"
 #include "platform/quoted.h"
 #include "platform/warnings.h"
 
@@ -87,6 +88,11 @@ int Run(int argc, char** argv) {
     // What the libraries work around is a warning of this command, and so its status 3.
     placardo::SetWarningSink(
         [command](const std::string& message) { Warn(command->name, message); });
+
+    // Signs may show this machine's logos; one that cannot be read is missing, which the
+    // commands that draw it warn about.
+    std::vector<std::string> unreadable;
+    placardo::SetLogoLibrary(placardo::LoadLogoLibrary(placardo::LogoFolder(), unreadable));
 
     const int status = command->run(*args);
     return status == kExitOk && Warned() ? kExitWarning : status;

@@ -9,6 +9,7 @@
 #include "editor/hit_test.h"
 #include "editor/readout.h"
 #include "editor/selection.h"
+#include "model/catalogue.h"
 #include "model/device_units.h"
 #include "model/measure.h"
 #include "model/parts.h"
@@ -35,6 +36,16 @@ void DrawArea::OnPaint(Surface& surface) {
     PaintSign(surface, ctx_.View(), shell.areaWidth, shell.areaHeight, ctx_.area.isLButtonDown != 0,
               shell.TextColor, ctx_.symbols);
     ctx_.area.symbolsLeftOut |= ctx_.area.isLButtonDown != 0;
+    // Said once a session, after the paint rather than inside it.
+    if (ctx_.symbols.catalogue.missingLogo && !ctx_.missingLogoShown) {
+        ctx_.missingLogoShown = true;
+        Post([this] {
+            ShowMessage(ctx_,
+                        "This sign shows a logo that is not in this computer's logo library. "
+                        "It is drawn as an outlined box; add the logo to show it.",
+                        "Message");
+        });
+    }
     {
         WindowDC main(main_);
         DrawButtonArea(ctx_, surface, main.surface(), OldMarks::NoneLeft);

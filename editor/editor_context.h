@@ -163,6 +163,7 @@ struct EditorContext {
     QString settingsFile;                    // "Placardo.ini"
     bool settingsUnwritableShown = false;    // said once a session, not at every unit switch
     int progressDelayMs = kProgressDelayMs;  // long work shows its progress after this
+    bool missingLogoShown = false;           // said once a session, as the settings' failure
     // How Exit ends the program: the application's loop, or what a test puts in its place, since
     // an exit told to no running loop would end every modal loop opened after it.
     std::function<void()> quit;

@@ -23,5 +23,6 @@ std::string RunSymbol(std::span<const uint8_t> bytes);
 std::string RunSettings(std::span<const uint8_t> bytes);
 std::string RunTextImport(std::span<const uint8_t> bytes);
 std::string RunCsvImport(std::span<const uint8_t> bytes);
+std::string RunSvgLogo(std::span<const uint8_t> bytes);
 
 }  // namespace placardo::fuzz

@@ -14,6 +14,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     return 0;
 }
 
+// Fontconfig keeps the fallback fonts it matched for a picture's text until the process ends: a
+// leak of a system library, and bounded, ignored as the test suite ignores D-Bus's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static const placardo::fuzz::FuzzEntry* const entry =
         placardo::fuzz::FindFuzzEntry(PLACARDO_FUZZ_ENTRY);

@@ -2,12 +2,12 @@
 
 #include <cstddef>
 #include <iterator>
+#include <span>
+#include <string>
 
 #include "artwork/artwork.h"
 
 namespace placardo {
-
-const int16_t NumSymbol[kNumCategories] = {18, 0, 0, 0, 0, 4, 0, 0};
 
 const char* const symbolType[kNumCategories] = {
     "General",           "Medical",    "Fire Emergency", "Transportation",
@@ -37,90 +37,86 @@ const char* const GeneralSymbols[] = {
 const float GeneralWidth[] = {1.0f,   1.0f,  1.0f, 1.0f,  1.0f, 1.0f, 1.0f, 1.0f, 1.038f,
                               0.935f, 0.39f, 1.0f, 1.08f, 1.0f, 1.0f, 1.0f, 1.0f, 0.46f};
 
-// Listed in the dialog's category list but offering no symbols (their counts are 0).
 const char* const MedicalSymbols[] = {
-    "Admissions",
-    "Ambulance",
-    "Anesthesiology",
-    "Billing",
-    "Blood Bank",
-    "Cardiology",
-    "Cashier",
-    "Chapel",
-    "Dental",
-    "Dermatology",
-    "Diabetes Education",
-    "Discharge",
-    "Ear Nose Throat",
-    "Emergency",
-    "Family Practice",
-    "Gift Shop",
-    "Gynecology",
-    "Health Education",
-    "Hearing",
-    "Immunizations",
-    "Infectious Diseases",
-    "Information",
-    "Intensive Care",
-    "Internal Medicine",
-    "Laboratory",
-    "Mammography",
-    "Medical Records",
-    "Neurology",
-    "Nursery",
-    "Nutrition",
-    "Obstetrics",
-    "Oncology",
-    "Ophthalmology",
-    "Orthopedics",
-    "Outpatient",
-    "Pediatrics",
-    "Pharmacy",
-    "Physical Therapy",
-    "Psychiatry",
-    "Radiology",
-    "Registration",
-    "Respiratory Therapy",
-    "Social Services",
-    "Surgery",
-    "Ultrasound",
-    "Urology",
-    "Waiting Room",
-    "X-Ray",
+    "Defibrillator", "Eye Wash", "First Aid", "Hospital", "Pharmacy", "Stretcher",
 };
-const float MedicalWidth[] = {
-    1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f,
-    1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f,
-    1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+const float MedicalWidth[] = {1.091f, 1.132f, 1.0f, 1.0f, 1.014f, 1.993f};
 const char* const FireEmergencySymbols[] = {
-    "Emergency Alarm", "Emergency Exit",    "Emergency Phone", "Evacuation Route",
-    "Fire Alarm",      "Fire Extinguisher", "Fire Hose",       "First Aid",
-    "Safe Area",       "Sprinkler Valve",   "Tow Away Zone",
+    "Assembly Point", "Emergency Telephone", "Fire Alarm",
+    "Fire Blanket",   "Fire Extinguisher",   "Fire Hose",
 };
-const float FireWidth[] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
-const char* const TransportationSymbols[] = {""};
-const float TransportationWidth[] = {0.0f};
-const char* const SchoolSymbols[] = {""};
-const float SchoolWidth[] = {0.0f};
+const float FireWidth[] = {1.0f, 1.0f, 1.0f, 0.833f, 0.673f, 1.017f};
+const char* const TransportationSymbols[] = {
+    "Bicycle", "Bus", "Escalator", "Lift", "Parking", "Taxi",
+};
+const float TransportationWidth[] = {1.632f, 1.0f, 1.027f, 1.0f, 1.0f, 0.97f};
+const char* const SchoolSymbols[] = {
+    "Cafeteria", "Computer Room", "Information", "Laboratory", "Lecture Hall", "Library",
+};
+const float SchoolWidth[] = {0.89f, 0.917f, 1.0f, 0.817f, 1.0f, 1.091f};
 const char* const UKSymbols[] = {"Alarm", "Board Room", "Escape Left", "Escape Right"};
 const float UKWidth[] = {1.0f, 1.0f, 2.259f, 2.259f};
 const char* const LOGOSymbols[] = {"Logo"};
 const float LOGOWidth[] = {1.0f};
-const char* const MiscellaneousSymbols[] = {""};
-const float MiscellaneousWidth[] = {0.0f};
+const char* const MiscellaneousSymbols[] = {
+    "Baby Change",      "Drinking Water", "Hearing Loop", "Lockers",
+    "No Mobile Phones", "Recycling",      "Telephone",    "Wi-Fi",
+};
+const float MiscellaneousWidth[] = {1.194f, 1.007f, 1.071f, 1.0f, 1.0f, 1.057f, 0.982f, 1.306f};
 
 namespace {
 
-// Built for the counts of NumSymbol: giving an empty category symbols would shift every
-// category after it.
-const char* const kSymbolPrograms[kNumSymbolPrograms] = {
-    artwork::arrow_down,  artwork::arrow_left,   artwork::arrow_right,  artwork::arrow_up,
-    artwork::circle,      artwork::diamond,      artwork::do_not_enter, artwork::entry_exit,
-    artwork::fire_exit,   artwork::handicapped,  artwork::men,          artwork::no_smoking,
-    artwork::restroom,    artwork::smoking,      artwork::square,       artwork::stairs,
-    artwork::triangle,    artwork::women,        artwork::uk_alarm,     artwork::board_room,
-    artwork::escape_left, artwork::escape_right,
+using Programs = std::span<const char* const>;
+
+const char* const kGeneralPrograms[] = {
+    artwork::arrow_down, artwork::arrow_left,  artwork::arrow_right,  artwork::arrow_up,
+    artwork::circle,     artwork::diamond,     artwork::do_not_enter, artwork::entry_exit,
+    artwork::fire_exit,  artwork::handicapped, artwork::men,          artwork::no_smoking,
+    artwork::restroom,   artwork::smoking,     artwork::square,       artwork::stairs,
+    artwork::triangle,   artwork::women,
 };
+const char* const kMedicalPrograms[] = {
+    artwork::defibrillator, artwork::eye_wash, artwork::first_aid,
+    artwork::hospital,      artwork::pharmacy, artwork::stretcher,
+};
+const char* const kFirePrograms[] = {
+    artwork::assembly_point, artwork::emergency_telephone, artwork::fire_alarm,
+    artwork::fire_blanket,   artwork::fire_extinguisher,   artwork::fire_hose,
+};
+const char* const kTransportationPrograms[] = {
+    artwork::bicycle, artwork::bus,     artwork::escalator,
+    artwork::lift,    artwork::parking, artwork::taxi,
+};
+const char* const kSchoolPrograms[] = {
+    artwork::cafeteria,  artwork::computer_room, artwork::information,
+    artwork::laboratory, artwork::lecture_hall,  artwork::library,
+};
+const char* const kMiscellaneousPrograms[] = {
+    artwork::baby_change,      artwork::drinking_water, artwork::hearing_loop, artwork::lockers,
+    artwork::no_mobile_phones, artwork::recycling,      artwork::telephone,    artwork::wifi,
+};
+const char* const kUKPrograms[] = {
+    artwork::uk_alarm,
+    artwork::board_room,
+    artwork::escape_left,
+    artwork::escape_right,
+};
+
+// Each category's programs, in the order of its display list.
+const Programs kCategoryPrograms[kNumCategories] = {
+    kGeneralPrograms,
+    kMedicalPrograms,
+    kFirePrograms,
+    kTransportationPrograms,
+    kSchoolPrograms,
+    kUKPrograms,
+    {},
+    kMiscellaneousPrograms,
+};
+
+// The counts when General and EC Symbols alone held programs. A pair outside every list still
+// reaches a program by these offsets, as it did in the records made then.
+constexpr int16_t kFirstCounts[kNumCategories] = {18, 0, 0, 0, 0, 4, 0, 0};
 
 const char* const* const kDisplayLists[kNumCategories] = {
     GeneralSymbols, MedicalSymbols, FireEmergencySymbols, TransportationSymbols,
@@ -137,8 +133,43 @@ const std::size_t kWidthCounts[kNumCategories] = {
     std::size(LOGOWidth),           std::size(MiscellaneousWidth),
 };
 
+// Drawn for a logo this machine's library does not hold: the outline of its box, crossed.
+constexpr const char kMissingLogo[] =
+    "newpath 1 1 moveto 71 1 lineto 71 71 lineto 1 71 lineto 1 1 lineto 71 71 lineto 1 71 moveto "
+    "71 1 lineto closepath gsave 2 setlinewidth 0 0 0 setrgbcolor stroke grestore";
+
+int16_t Count(Programs programs) { return static_cast<int16_t>(programs.size()); }
+
+}  // namespace
+
+const int16_t NumSymbol[kNumCategories] = {
+    Count(kCategoryPrograms[0]), Count(kCategoryPrograms[1]), Count(kCategoryPrograms[2]),
+    Count(kCategoryPrograms[3]), Count(kCategoryPrograms[4]), Count(kCategoryPrograms[5]),
+    Count(kCategoryPrograms[6]), Count(kCategoryPrograms[7]),
+};
+
+static_assert(std::size(kGeneralPrograms) + std::size(kMedicalPrograms) + std::size(kFirePrograms) +
+                  std::size(kTransportationPrograms) + std::size(kSchoolPrograms) +
+                  std::size(kUKPrograms) + std::size(kMiscellaneousPrograms) ==
+              kNumSymbolPrograms);
+
+namespace {
+
 int CategoryOrGeneral(int16_t category) {
     return category >= 1 && category < kNumCategories ? category : 0;
+}
+
+// The library with its names and widths as the lists of the other categories are.
+struct LogoCatalogue {
+    LogoLibrary library;
+    std::vector<std::string> names;
+    std::vector<const char*> list;
+    std::vector<float> widths;
+};
+
+LogoCatalogue& Logos() {
+    static LogoCatalogue logos;
+    return logos;
 }
 
 }  // namespace
@@ -149,22 +180,73 @@ int16_t DefaultSymbolCategory() {
     return kNumCategories;
 }
 
+bool HoldsLogo(int16_t index) {
+    const LogoLibrary& library = Logos().library;
+    return index >= 0 && static_cast<std::size_t>(index) < library.logos.size() &&
+           library.logos[static_cast<std::size_t>(index)];
+}
+
 void GetSymbol(CatalogueState& state, int16_t index, int16_t category) {
+    if (category == kLogoCategory) {
+        const bool held = HoldsLogo(index);
+        state.CurSymbol =
+            held ? Logos().library.logos[static_cast<std::size_t>(index)]->program.c_str()
+                 : kMissingLogo;
+        if (!held) state.missingLogo = true;
+        return;
+    }
+    if (category >= 0 && category < kNumCategories && index >= 0 && index < NumSymbol[category]) {
+        state.CurSymbol = kCategoryPrograms[category][static_cast<std::size_t>(index)];
+        return;
+    }
     int k = index;
-    for (int c = 0; c < category && c < kNumCategories; ++c) k += NumSymbol[c];
-    if (k >= 0 && k < kNumSymbolPrograms) state.CurSymbol = kSymbolPrograms[k];
+    for (int c = 0; c < category && c < kNumCategories; ++c) k += kFirstCounts[c];
+    if (k < 0) return;
+    for (int c = 0; c < kNumCategories; k -= kFirstCounts[c], ++c)
+        if (k < kFirstCounts[c]) {
+            state.CurSymbol = kCategoryPrograms[c][static_cast<std::size_t>(k)];
+            return;
+        }
 }
 
 const char* const* GetSymbolType(int16_t category) {
+    if (category == kLogoCategory && !Logos().list.empty()) return Logos().list.data();
     return kDisplayLists[CategoryOrGeneral(category)];
 }
 
-const float* GetSymbolWidth(int16_t category) { return kWidthLists[CategoryOrGeneral(category)]; }
+const float* GetSymbolWidth(int16_t category) {
+    if (category == kLogoCategory && !Logos().widths.empty()) return Logos().widths.data();
+    return kWidthLists[CategoryOrGeneral(category)];
+}
 
 float SymbolWidthFactor(int16_t category, int16_t index) {
+    if (category == kLogoCategory) {
+        const std::vector<float>& widths = Logos().widths;
+        return index >= 0 && static_cast<std::size_t>(index) < widths.size()
+                   ? widths[static_cast<std::size_t>(index)]
+                   : 1.0f;
+    }
     const int c = CategoryOrGeneral(category);
     if (index < 0 || static_cast<std::size_t>(index) >= kWidthCounts[c]) return 1.0f;
     return kWidthLists[c][index];
+}
+
+void SetLogoLibrary(LogoLibrary library) {
+    LogoCatalogue& logos = Logos();
+    logos = LogoCatalogue{std::move(library), {}, {}, {}};
+    for (std::size_t n = 0; n < logos.library.logos.size(); ++n) {
+        const std::shared_ptr<const Logo>& logo = logos.library.logos[n];
+        logos.names.push_back(logo ? logo->name : "(no logo " + std::to_string(n) + ")");
+        logos.widths.push_back(logo ? logo->width : 1.0f);
+    }
+    for (const std::string& name : logos.names) logos.list.push_back(name.c_str());
+}
+
+const std::vector<std::string>& LogoNames() { return Logos().names; }
+
+int16_t CategorySize(int16_t category) {
+    if (category == kLogoCategory) return static_cast<int16_t>(Logos().list.size());
+    return category >= 0 && category < kNumCategories ? NumSymbol[category] : 0;
 }
 
 }  // namespace placardo

@@ -3,12 +3,17 @@
 // from a (category, index) pair to the pictogram program that draws it.
 
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/logo_library.h"
 
 namespace placardo {
 
 inline constexpr int kNumCategories = 8;
-// Programs reachable through GetSymbol: General 0..17, then EC Symbols 18..21.
-inline constexpr int kNumSymbolPrograms = 22;
+inline constexpr int16_t kLogoCategory = 6;
+// The built-in programs of all categories together.
+inline constexpr int kNumSymbolPrograms = 54;
 
 extern const int16_t NumSymbol[kNumCategories];
 // Category names as the "Symbol Type:" list shows them.
@@ -38,14 +43,31 @@ struct CatalogueState {
     const char* CurSymbol = nullptr;     // program chosen by the last GetSymbol that found one
     const float* symbolWidth = nullptr;  // width list of the category last asked for
     int16_t symbolBase = 0;              // category shown in the symbol dialog
+    // Set when a sign asked for a logo the library does not hold; whoever draws says so.
+    bool missingLogo = false;
 };
+
+// The "LOGO" category's symbols: the logo library of this machine, read when a program starts and
+// again when a logo is added. Like the fonts the system has, it is one for the whole run; the
+// catalogue's last results stay each drawer's own.
+void SetLogoLibrary(LogoLibrary library);
+// Its names as the symbol list shows them, a name for each logo number.
+const std::vector<std::string>& LogoNames();
+
+// How many symbols the category lists: its built-in programs, or the library's logo numbers.
+int16_t CategorySize(int16_t category);
+
+// Whether the library holds a logo of that number.
+bool HoldsLogo(int16_t index);
 
 // The first category with symbols, or 8 when none has any; new symbol entries start there.
 int16_t DefaultSymbolCategory();
 
-// Points the state's CurSymbol at the program of index within category. The index is not checked
-// against the category's count: it is offset by the counts of the categories before, and only a
-// result outside the 22 programs leaves CurSymbol as it was.
+// Points the state's CurSymbol at the program of index within category. A pair outside the
+// category's list is offset as records made before the other categories held symbols expect:
+// by the counts of General (18) and EC Symbols (4) before it, into those 22 programs; only a
+// result outside them leaves CurSymbol as it was. A "LOGO" index the library does not hold gives
+// an outlined box, and sets missingLogo.
 void GetSymbol(CatalogueState& state, int16_t index, int16_t category);
 
 // The category's display strings and width factors; a category outside 1..7 gives General's.

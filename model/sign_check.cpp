@@ -100,7 +100,13 @@ std::vector<std::string> SignWarnings(const Sign& sign, const Palette& palette) 
         if (category < 0 || category >= kNumCategories)
             c.Add(Indexed("symbolCategory", i) + " is " + std::to_string(category) +
                   ", outside 0.." + std::to_string(kNumCategories - 1));
-        else if (sign.symbolIndex[i] < 0 || sign.symbolIndex[i] >= NumSymbol[category])
+        else if (category == kLogoCategory) {
+            if (!HoldsLogo(sign.symbolIndex[i]))
+                c.Add(Indexed("symbolIndex", i) + " is logo " +
+                      std::to_string(sign.symbolIndex[i]) +
+                      ", which this machine's logo library does not hold: drawn as an outlined "
+                      "box");
+        } else if (sign.symbolIndex[i] < 0 || sign.symbolIndex[i] >= NumSymbol[category])
             c.Add(Indexed("symbolIndex", i) + " is " + std::to_string(sign.symbolIndex[i]) +
                   ", beyond the " + std::to_string(NumSymbol[category]) +
                   " symbols of its category");

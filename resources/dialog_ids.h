@@ -55,6 +55,8 @@ inline constexpr int kSymbolColor = 4012;
 inline constexpr int kSymbolOk = 4013;
 inline constexpr int kSymbolCancel = 4014;
 inline constexpr int kSymbolPreview = 4020;
+// Shown with the "LOGO" category: adds a logo drawn from an SVG picture to the library.
+inline constexpr int kSymbolAddLogo = 25001;
 
 // "TextPartDialog"
 inline constexpr int kPartOk = 902;

@@ -81,6 +81,7 @@ constexpr DialogControl kSymbolDialog[] = {
     {K::PushButton, kSymbolColor, "C&olor", 0, {.row = 6, .column = 0}},
     {K::DefaultButton, kSymbolOk, "&OK", 0, {.row = 6, .column = 1}},
     {K::PushButton, kSymbolCancel, "&Cancel", ctl::kCancel, {.row = 6, .column = 2}},
+    {K::PushButton, kSymbolAddLogo, "&Add Logo...", 0, {.row = 7, .column = 2}},
     {K::Custom,
      kSymbolPreview,
      "",

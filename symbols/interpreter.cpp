@@ -169,6 +169,15 @@ void Exec(SymbolState& s, Surface& hdc, Op op, ColorRef color, int16_t target) {
             s.CurColor = sum == 0 ? color : s.BackColor;
             break;
         }
+        // Exact red, green and blue from 0 to 1, untouched by the tint of the last colour.
+        case Op::Setsolidcolor: {
+            std::fill(std::begin(s.LastRGB), std::end(s.LastRGB), 0.0f);
+            const auto channel = [](float v) {  // a NaN is 0
+                return static_cast<uint32_t>((v > 0.0f ? std::min(v, 1.0f) : 0.0f) * 255.0f + 0.5f);
+            };
+            s.CurColor = MakeColor(channel(n[0]), channel(n[1]), channel(n[2]));
+            break;
+        }
         case Op::Fill:
         case Op::Stroke: {
             const bool pixels = target == kTargetScreen;

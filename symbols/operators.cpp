@@ -11,12 +11,19 @@ struct OperatorName {
 };
 
 constexpr OperatorName kOperators[] = {
-    {"NEWPATH", Op::Newpath},         {"MOVETO", Op::Moveto},
-    {"LINETO", Op::Lineto},           {"CURVETO", Op::Curveto},
-    {"CLOSEPATH", Op::Closepath},     {"SETLINEWIDTH", Op::Setlinewidth},
-    {"SETRGBCOLOR", Op::Setrgbcolor}, {"FILL", Op::Fill},
-    {"STROKE", Op::Stroke},           {"GSAVE", Op::Gsave},
-    {"GRESTORE", Op::Grestore},       {"CONCAT", Op::Concat},
+    {"NEWPATH", Op::Newpath},
+    {"MOVETO", Op::Moveto},
+    {"LINETO", Op::Lineto},
+    {"CURVETO", Op::Curveto},
+    {"CLOSEPATH", Op::Closepath},
+    {"SETLINEWIDTH", Op::Setlinewidth},
+    {"SETRGBCOLOR", Op::Setrgbcolor},
+    {"FILL", Op::Fill},
+    {"STROKE", Op::Stroke},
+    {"GSAVE", Op::Gsave},
+    {"GRESTORE", Op::Grestore},
+    {"CONCAT", Op::Concat},
+    {"SETSOLIDCOLOR", Op::Setsolidcolor},
 };
 
 }  // namespace

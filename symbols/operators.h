@@ -1,5 +1,6 @@
 #pragma once
-// The twelve operator words of the symbol language.
+// The operator words of the symbol language. SETSOLIDCOLOR came later, for logos, which keep
+// their own colours whatever the symbol's colour is.
 
 #include <optional>
 
@@ -18,6 +19,7 @@ enum class Op {
     Gsave,
     Grestore,
     Concat,
+    Setsolidcolor,
 };
 
 // The operator an upper-cased word names exactly, if any.

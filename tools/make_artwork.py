@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Builds the 22 pictogram programs of artwork/ from the figure descriptions below.
+"""Builds the pictogram programs of artwork/ from the figure descriptions below and in the
+category modules beside this script (artwork_medical.py and the others).
 
 Run from the repository top after changing a figure, then rebuild and look at the contact sheet:
     python3 tools/make_artwork.py
@@ -14,35 +15,22 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from artwork_geometry import (Path, band, circle, limbs_outline, polar, polygon,  # noqa: E402
-                              ring_arc, rounded_polygon, wave)
+from artwork_geometry import (Path, circle, limbs_outline, polar, polygon,  # noqa: E402
+                              ring_arc, rounded_polygon)
 from artwork_program import BACKGROUND, Program  # noqa: E402
+import artwork_fire  # noqa: E402
+import artwork_medical  # noqa: E402
+import artwork_misc  # noqa: E402
+import artwork_school  # noqa: E402
+import artwork_transport  # noqa: E402
+from artwork_shapes import (MAN_HEAD, WOMAN_HEAD, along, bar_between, box,  # noqa: E402
+                            capsule, figure_paths, flame, flame_core, man_outline, moved,
+                            prohibition, rect, shape, smoke, woman_outline)
 
 OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artwork")
 
 # Off the page, where the exported men and women carry two empty groups.
 EMPTY_GROUP_AT = (540.0, 720.0)
-
-
-def shape(build, *args):
-    path = Path()
-    build(path, *args)
-    return path
-
-
-def moved(path, scale=1.0, dx=0.0, mirror_width=None):
-    def f(p):
-        x = p[0] if mirror_width is None else mirror_width - p[0]
-        return (dx + scale * x, scale * p[1])
-    return path.mapped(f)
-
-
-def rect(x0, y0, x1, y1):
-    return [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
-
-
-def box(x0, y0, x1, y1):
-    return shape(polygon, rect(x0, y0, x1, y1))
 
 
 # --- plain shapes -----------------------------------------------------------------------------
@@ -120,39 +108,6 @@ def stair_points(width, height, steps):
 
 # --- figures ----------------------------------------------------------------------------------
 
-def man_outline():
-    """A standing man, 27.6 wide and 57 high to the shoulders; the head goes above. The gaps
-    between arms and body and between the legs are 3 wide, so they stay open at small sizes."""
-    return [
-        (7.4, 0, 1.2), (12.3, 0, 1.2), (12.3, 33, 0.7), (15.3, 33, 0.7), (15.3, 0, 1.2),
-        (20.2, 0, 1.2), (20.2, 49.5, 0.6), (23.2, 49.5, 0.6), (23.2, 31, 2.2), (27.6, 31, 2.2),
-        (27.6, 57, 5.5), (0, 57, 5.5), (0, 31, 2.2), (4.4, 31, 2.2), (4.4, 49.5, 0.6),
-        (7.4, 49.5, 0.6),
-    ]
-
-
-def woman_outline():
-    """A standing woman in a dress, 32.6 wide and 57 high to the shoulders, with gaps as the man's;
-    her arms end high enough to stay clear of the dress."""
-    return [
-        (10.5, 0, 1.2), (14.8, 0, 1.2), (14.8, 20, 0.5), (17.8, 20, 0.5), (17.8, 0, 1.2),
-        (22.1, 0, 1.2), (22.1, 20, 0), (32.6, 20, 1.0), (22.3, 35, 0), (22.3, 49.5, 0.6),
-        (25.3, 49.5, 0.6), (25.3, 34.5, 2.2), (29.7, 34.5, 2.2), (29.7, 57, 5.5),
-        (2.9, 57, 5.5), (2.9, 34.5, 2.2), (7.3, 34.5, 2.2), (7.3, 49.5, 0.6), (10.3, 49.5, 0.6),
-        (10.3, 35, 0), (0, 20, 1.0), (10.5, 20, 0),
-    ]
-
-
-MAN_HEAD = ((13.8, 65.4), 5.6)
-WOMAN_HEAD = ((16.3, 65.6), 5.6)
-
-
-def figure_paths(outline, head, scale=1.0, dx=0.0):
-    body = moved(shape(rounded_polygon, outline), scale, dx)
-    head_path = moved(shape(circle, *head), scale, dx)
-    return head_path, body
-
-
 def empty_groups(prog):
     # Two groups that paint nothing: four curves on one point, and a lone move.
     x, y = EMPTY_GROUP_AT
@@ -211,37 +166,6 @@ def handicapped():
     return prog
 
 
-def smoke(x, y, half_waves, rise, sway, width, lean=0.0):
-    """A wisp of smoke rising from (x, y)."""
-    path = Path()
-    band(path, (x, y), wave((x, y), half_waves, rise, sway, lean), width)
-    return path
-
-
-def bar_corners(a, b, width):
-    """The corners of a straight bar of the given width from point a to point b."""
-    d = (b[0] - a[0], b[1] - a[1])
-    n = math.hypot(*d)
-    off = (-d[1] / n * width / 2, d[0] / n * width / 2)
-    return [(a[0] - off[0], a[1] - off[1]), (b[0] - off[0], b[1] - off[1]),
-            (b[0] + off[0], b[1] + off[1]), (a[0] + off[0], a[1] + off[1])]
-
-
-def bar_between(a, b, width):
-    """A straight bar with square ends."""
-    return shape(polygon, bar_corners(a, b, width))
-
-
-def capsule(a, b, width):
-    """A straight bar with round ends."""
-    r = width / 2 * 0.999  # just inside the ends, so each end is one half circle
-    return shape(rounded_polygon, [(*p, r) for p in bar_corners(a, b, width)])
-
-
-def along(a, b, t):
-    return (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
-
-
 def no_smoking():
     c, r = (36.0, 36.0), 31.6
     prog = Program("no_smoking")
@@ -250,13 +174,7 @@ def no_smoking():
         prog.group(box(x0, y0, x1, y1), stroke=0.2)
     for x, rise, sway in ((42.5, 6.0, 1.5), (48.0, 7.0, 1.6), (53.5, 5.5, 1.4)):
         prog.group(smoke(x, 42.0, 2, rise, sway, 2.4), stroke=0.2)
-    ring = Path()
-    circle(ring, c, r)
-    prog.stroked_path(ring, 8.6)
-    bar = Path()
-    bar.move(polar(c, r, 135))
-    bar.line(polar(c, r, -45))
-    prog.stroked_path(bar, 8.6)
+    prohibition(prog, c, r)
     return prog
 
 
@@ -274,25 +192,6 @@ def smoking():
                              (57.0, 38.5, 8.5, 1.8), (63.0, 38.5, 6.5, 1.5)):
         prog.group(smoke(x, y, 3, rise, sway, width))
     return prog
-
-
-def flame(path):
-    """A flame of three tongues: a round body, pointed tips, curved notches."""
-    path.move((12.0, 31.0))
-    path.curve((18.5, 31.0), (23.0, 36.5), (23.0, 44.0))
-    path.curve((23.0, 50.0), (22.5, 54.0), (21.5, 58.5))
-    path.curve((20.0, 55.0), (18.5, 53.0), (17.0, 51.0))
-    path.curve((18.5, 58.0), (16.5, 65.5), (12.5, 72.5))
-    path.curve((10.5, 66.0), (7.5, 60.0), (7.0, 53.5))
-    path.curve((5.0, 56.0), (3.0, 58.5), (1.8, 61.5))
-    path.curve((0.7, 55.0), (0.8, 49.5), (0.8, 44.0))
-    path.curve((0.8, 36.5), (5.5, 31.0), (12.0, 31.0))
-
-
-def flame_core(path):
-    path.move((12.0, 35.0))
-    path.curve((18.5, 35.0), (15.8, 48.0), (12.6, 56.5))
-    path.curve((9.0, 48.0), (5.5, 35.0), (12.0, 35.0))
 
 
 def fire_exit():
@@ -409,7 +308,7 @@ def programs():
 
 
 def main():
-    for prog in programs():
+    for prog in programs() + artwork_medical.programs() + artwork_fire.programs() + artwork_transport.programs() + artwork_school.programs() + artwork_misc.programs():
         text = prog.text()
         with open(os.path.join(OUT_DIR, prog.name + ".sym"), "w", newline="") as out:
             out.write(text)

@@ -33,15 +33,17 @@ constexpr FileKind kFileKinds[kFileKindCount] = {
     {"*.svg", ".svg", "SVG drawing (*.svg)"},
     {"*.pdf", ".pdf", "PDF document (*.pdf)"},
     {"*.png", ".png", "PNG image (*.png)"},
+    {"*.svg", ".svg", nullptr},
 };
 constexpr int kFirstExportKind = kSvgSource;
+constexpr int kLastExportKind = kPngSource;
 
 bool IsExportKind(int source) { return kFileKinds[source].exportType != nullptr; }
 
 // The export kind whose extension ends the name, in any letter case; -1 when none does.
 int ExportKindOf(const std::string& name) {
     const QString file = QString::fromStdString(name);
-    for (int k = kFirstExportKind; k < kFileKindCount; ++k)
+    for (int k = kFirstExportKind; k <= kLastExportKind; ++k)
         if (file.endsWith(QLatin1String(kFileKinds[k].defaultExtension), Qt::CaseInsensitive))
             return k;
     return -1;
@@ -102,7 +104,7 @@ public:
         if (files_.directory.empty() || !QFileInfo(Q(files_.directory)).isDir())
             files_.directory = QDir::currentPath().toStdString();
         if (IsExportKind(Source())) {
-            for (int k = kFirstExportKind; k < kFileKindCount; ++k)
+            for (int k = kFirstExportKind; k <= kLastExportKind; ++k)
                 dlg.AddString(kExportType, kFileKinds[k].exportType);
             dlg.SetCurSel(kExportType, Source() - kFirstExportKind);
             dlg.CheckDlgButton(kExportBleed, files_.exportBleed);

@@ -1,19 +1,29 @@
 // "SymbolDialog": one symbol's pictogram (category and symbol), size, position, justification
 // and colour, with a live preview on the sign's background.
 
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <optional>
+
+#include "batch/dialogs/file_dialog.h"
 #include "editor/dialogs/editor_dialogs.h"
 #include "editor/dialogs/measure_fields.h"
 #include "editor/editor_context.h"
 #include "model/catalogue.h"
+#include "model/logo_library.h"
 #include "model/measure.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "model/text_codec.h"
 #include "paint/sign_painter.h"
 #include "platform/dialogs.h"
+#include "platform/input_file.h"
+#include "platform/quoted.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
 #include "symbols/interpreter.h"
+#include "symbols/svg_logo.h"
 
 namespace placardo {
 namespace {
@@ -25,9 +35,17 @@ constexpr JustifyButtons kJustify{kSymbolLeft, kSymbolCenter, kSymbolRight};
 constexpr float kPreviewX = 2.56f;
 constexpr float kPreviewY = 2.45f;
 
-// An empty category other than General cannot be chosen.
-bool Choosable(int category) {
-    return category == 0 || (category > 0 && category < kNumCategories && NumSymbol[category] != 0);
+// A logo's name from its file's: printable ASCII, made unique among the library's.
+std::string LogoName(const std::string& path) {
+    std::string base = QFileInfo(QFile::decodeName(path.c_str())).completeBaseName().toStdString();
+    for (char& c : base)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) c = '_';
+    base = base.substr(0, kMaxLogoName - 4);
+    const std::vector<std::string>& taken = LogoNames();
+    std::string name = base;
+    for (int n = 2; std::find(taken.begin(), taken.end(), name) != taken.end(); ++n)
+        name = base + " " + std::to_string(n);
+    return name;
 }
 
 class SymbolEditProcedure final : public ElementProcedure {
@@ -61,10 +79,9 @@ public:
         if (id != kSymbolType || item.index < 0 || item.index >= kNumCategories) return;
         surface.FillRectRegion(
             item.rect, Brush{GetSysColor(item.selected ? SysColor::Highlight : SysColor::Window)});
-        const bool empty = NumSymbol[item.index] == 0 && item.index != 0;
-        surface.SetTextColor(GetSysColor(empty           ? SysColor::GrayText
-                                         : item.selected ? SysColor::HighlightText
-                                                         : SysColor::WindowText));
+        // Every category holds symbols or, "LOGO", the way to add them.
+        surface.SetTextColor(
+            GetSysColor(item.selected ? SysColor::HighlightText : SysColor::WindowText));
         surface.SetBackgroundMode(BackgroundMode::Transparent);
         surface.SetTextAlign(HAlign::Left, VAlign::Top);
         surface.TextOut(item.rect.left + 2, item.rect.top, symbolType[item.index]);
@@ -95,7 +112,7 @@ public:
     void OnCommand(Dialog& dlg, int id, Notification code) override {
         if (id == kSymbolType && code == Notification::SelChange) {
             const int c = dlg.GetCurSel(kSymbolType);
-            if (Choosable(c)) {
+            if (c >= 0 && c < kNumCategories) {
                 ctx_.symbols.catalogue.symbolBase = static_cast<int16_t>(c);
                 FillSymbols(dlg);
                 dlg.SetCurSel(kSymbolList, 0);
@@ -105,6 +122,8 @@ public:
             }
         } else if (id == kSymbolList && code == Notification::SelChange) {
             ShowPreview(dlg);
+        } else if (id == kSymbolAddLogo && code == Notification::Clicked) {
+            AddLogoFromFile(dlg);
         } else {
             OnElementButton(dlg, id);
         }
@@ -127,7 +146,41 @@ private:
         dlg.ResetContent(kSymbolList);
         const int16_t base = ctx_.symbols.catalogue.symbolBase;
         const char* const* names = GetSymbolType(base);
-        for (int i = 0; i < NumSymbol[base]; ++i) dlg.InsertString(kSymbolList, -1, names[i]);
+        for (int i = 0; i < CategorySize(base); ++i) dlg.InsertString(kSymbolList, -1, names[i]);
+        dlg.EnableItem(kSymbolAddLogo, base == kLogoCategory);
+    }
+
+    // An SVG picture chosen through the file dialog becomes the library's next logo, selected.
+    void AddLogoFromFile(Dialog& dlg) {
+        BatchFiles& files = ctx_.batch;
+        const int16_t source = files.source, openExisting = files.openExisting;
+        files.source = kLogoSource;
+        files.openExisting = 1;
+        std::string path;
+        FileDialogHost host{&dlg, ctx_.dialogs, ctx_.boxes, files};
+        const int chosen = RunFileDialog(host, kFileOpenDialog, path);
+        files.source = source;
+        files.openExisting = openExisting;
+        if (chosen != 1) return;
+        std::string error;
+        const auto svg = ReadWholeFile(path, "SVG file", kMaxSvgBytes, error);
+        std::optional<LogoProgram> logo;
+        if (svg) logo = ConvertSvgLogo(QByteArray::fromStdString(*svg), false, error);
+        if (!logo) {
+            ShowError(ctx_, &dlg, "Can not make a logo of " + Quoted(path) + ":\n" + error + ".");
+            return;
+        }
+        int number = 0;
+        if (!AddLogo(LogoFolder(), {LogoName(path), logo->width, logo->text}, number, error)) {
+            ShowFileError(ctx_, error);
+            return;
+        }
+        std::vector<std::string> unreadable;
+        SetLogoLibrary(LoadLogoLibrary(LogoFolder(), unreadable));
+        FillSymbols(dlg);
+        dlg.SetCurSel(kSymbolList, number);
+        ShowPreview(dlg);
+        dlg.SetItemFocus(kSymbolOk);  // Enter now takes the new logo
     }
 
     void Confirm(Dialog& dlg) override {

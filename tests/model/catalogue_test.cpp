@@ -9,8 +9,8 @@
 namespace placardo {
 namespace {
 
-TEST(Catalogue, OnlyGeneralAndEcSymbolsHaveSymbols) {
-    const int16_t expected[kNumCategories] = {18, 0, 0, 0, 0, 4, 0, 0};
+TEST(Catalogue, EveryCategoryButLogoHasSymbols) {
+    const int16_t expected[kNumCategories] = {18, 6, 6, 6, 6, 4, 0, 8};
     for (int c = 0; c < kNumCategories; ++c) EXPECT_EQ(NumSymbol[c], expected[c]) << c;
     EXPECT_EQ(DefaultSymbolCategory(), 0);
     EXPECT_STREQ(symbolType[0], "General");
@@ -44,6 +44,20 @@ TEST(Catalogue, DisplayStringsAreNamesWithCodesWhereMarked) {
     }
     const char* const ec[] = {"Alarm", "Board Room", "Escape Left", "Escape Right"};
     for (int i = 0; i < NumSymbol[5]; ++i) EXPECT_STREQ(UKSymbols[i], ec[i]);
+}
+
+// A category's list is in the order the dialog shows it: by name.
+TEST(Catalogue, NewCategoriesListTheirSymbolsByName) {
+    for (const int16_t c : {int16_t{1}, int16_t{2}, int16_t{3}, int16_t{4}, int16_t{7}}) {
+        const char* const* names = GetSymbolType(c);
+        for (int i = 1; i < NumSymbol[c]; ++i)
+            EXPECT_LT(std::string(names[i - 1]), std::string(names[i])) << symbolType[c];
+    }
+    EXPECT_STREQ(MedicalSymbols[2], "First Aid");
+    EXPECT_STREQ(FireEmergencySymbols[4], "Fire Extinguisher");
+    EXPECT_STREQ(TransportationSymbols[3], "Lift");
+    EXPECT_STREQ(SchoolSymbols[5], "Library");
+    EXPECT_STREQ(MiscellaneousSymbols[7], "Wi-Fi");
 }
 
 TEST(Catalogue, WidthFactorsAreTheStoredFloats) {
@@ -86,8 +100,10 @@ TEST_F(CatalogueLookup, GetSymbolOffsetsByTheCountsBefore) {
         {3, 5, artwork::escape_right},
         {0, 5, artwork::uk_alarm},
         {18, 0, artwork::uk_alarm},   // the index is not checked against the count
-        {1, 4, artwork::board_room},  // General is before School/University
-        {3, -1, artwork::arrow_up},   // nor does a negative category
+        {-1, 5, artwork::women},  // General's count is before EC Symbols
+        {1, 4, artwork::computer_room},
+        {7, 7, artwork::wifi},
+        {3, -1, artwork::arrow_up},  // nor does a negative category
     };
     for (const Case& c : cases) {
         GetSymbol(state, c.index, c.category);
@@ -127,8 +143,8 @@ TEST(Catalogue, WidthFactorIsBoundedByItsList) {
     };
     const Case cases[] = {
         {0, 10, 0.39f}, {5, 2, 2.259f}, {9, 10, 0.39f},  // outside 1..7: General's list
-        {1, 47, 1.0f},  {3, 0, 0.0f},                    // Transportation's one entry is 0
-        {0, 18, 1.0f},  {5, 4, 1.0f},   {0, -1, 1.0f},  {2, 11, 1.0f},  // past an end: square
+        {1, 47, 1.0f},  {3, 0, 1.632f}, {0, 18, 1.0f},
+        {5, 4, 1.0f},   {0, -1, 1.0f},  {2, 11, 1.0f},  // past an end: square
     };
     for (const Case& c : cases)
         EXPECT_EQ(SymbolWidthFactor(c.category, c.index), c.factor) << c.category << "," << c.index;

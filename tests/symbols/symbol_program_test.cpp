@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "artwork/artwork.h"
 #include "fresh_state.h"
 #include "model/catalogue.h"
 #include "platform/recording_surface.h"
@@ -42,14 +43,11 @@ std::vector<std::string> Programs() {
         FileText(PLACARDO_TEST_DATA "/symbols/wide_pen.txt"),
     };
     CatalogueState catalogue;
-    for (int program = 0; program < kNumSymbolPrograms; ++program) {
-        // General's 18, then the 4 of EC Symbols.
-        if (program < 18)
-            GetSymbol(catalogue, static_cast<int16_t>(program), 0);
-        else
-            GetSymbol(catalogue, static_cast<int16_t>(program - 18), 5);
-        programs.emplace_back(catalogue.CurSymbol);
-    }
+    for (int16_t c = 0; c < kNumCategories; ++c)
+        for (int16_t i = 0; i < NumSymbol[c]; ++i) {
+            GetSymbol(catalogue, i, c);
+            programs.emplace_back(catalogue.CurSymbol);
+        }
     return programs;
 }
 
@@ -95,7 +93,7 @@ TEST(SymbolProgram, DrawsWhatItsTextDraws) {
         }
     }
     // Something was drawn, so the comparison says something.
-    EXPECT_GT(DrawTwice(SymbolProgram(programs.back().c_str()), kTargetPrinter).calls.size(), 10u);
+    EXPECT_GT(DrawTwice(SymbolProgram(artwork::escape_right), kTargetPrinter).calls.size(), 10u);
 }
 
 TEST(SymbolProgram, NullIsNoWordsAndATextItsWords) {

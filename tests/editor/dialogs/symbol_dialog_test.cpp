@@ -4,10 +4,13 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QWidget>
 #include <algorithm>
 
+#include "editor/draw_area.h"
 #include "model/catalogue.h"
 #include "model/text_codec.h"
 #include "platform/qt_color.h"
@@ -19,7 +22,9 @@ namespace {
 
 using namespace dlg;
 
+constexpr int kMedical = 1;
 constexpr int kEcSymbols = 5;
+constexpr int kLogo = 6;
 constexpr int kMen = 10;
 
 class SymbolDialogTest : public ElementDialogTest {
@@ -39,17 +44,20 @@ protected:
     }
 };
 
-TEST_F(SymbolDialogTest, EmptyCategoriesCannotBeChosenAndASwitchStoresItsFirstSymbol) {
+TEST_F(SymbolDialogTest, ACategorySwitchListsItsSymbolsAndStoresItsFirst) {
     dialogs.Then("SymbolDialog", [](DialogDriver& d) {
         EXPECT_EQ(d.Text(kSymbolType), "General");
         EXPECT_EQ(d.Count(kSymbolType), kNumCategories);
         EXPECT_EQ(d.Count(kSymbolList), 18);
         EXPECT_EQ(d.Focused(), kSymbolOk);
-        for (int empty : {1, 2, 3, 4, 6, 7}) {
-            d.Choose(kSymbolType, empty);
-            EXPECT_EQ(d.Selection(kSymbolType), 0) << "back on General";
-            EXPECT_EQ(d.Count(kSymbolList), 18) << "symbol list unchanged";
-        }
+        EXPECT_FALSE(d.Enabled(kSymbolAddLogo)) << "only with the logos";
+        d.Choose(kSymbolType, kMedical);
+        ASSERT_EQ(d.Count(kSymbolList), 6);
+        EXPECT_EQ(d.ItemText(kSymbolList, 2), "First Aid");
+        d.Choose(kSymbolType, kLogo);
+        EXPECT_EQ(d.Selection(kSymbolType), kLogo) << "chosen, to add a logo to";
+        EXPECT_EQ(d.Count(kSymbolList), 0) << "this machine has no logos yet";
+        EXPECT_TRUE(d.Enabled(kSymbolAddLogo));
         d.Choose(kSymbolList, 3);
         d.Choose(kSymbolType, kEcSymbols);
         ASSERT_EQ(d.Count(kSymbolList), 4);
@@ -58,8 +66,7 @@ TEST_F(SymbolDialogTest, EmptyCategoriesCannotBeChosenAndASwitchStoresItsFirstSy
         EXPECT_EQ(d.ItemText(kSymbolList, 2), "Escape Left");
         EXPECT_EQ(d.ItemText(kSymbolList, 3), "Escape Right");
         EXPECT_EQ(d.Selection(kSymbolList), 0);
-        d.Choose(kSymbolType, 1);
-        EXPECT_EQ(d.Selection(kSymbolType), kEcSymbols) << "back on the category shown";
+        EXPECT_FALSE(d.Enabled(kSymbolAddLogo));
         d.Click(kSymbolOk);
     });
     Send(cmd::kAddSymbol);
@@ -69,7 +76,7 @@ TEST_F(SymbolDialogTest, EmptyCategoriesCannotBeChosenAndASwitchStoresItsFirstSy
     EXPECT_EQ(ctx().symbols.catalogue.symbolBase, kEcSymbols) << "stays set after the dialog";
 }
 
-TEST_F(SymbolDialogTest, CategoryListGreysTheEmptyCategoriesButGeneral) {
+TEST_F(SymbolDialogTest, CategoryListWritesEveryCategoryInWindowText) {
     dialogs.Then("SymbolDialog", [](DialogDriver& d) {
         auto* list = static_cast<QComboBox*>(d.dialog().Item(kSymbolType));
         list->showPopup();
@@ -86,15 +93,88 @@ TEST_F(SymbolDialogTest, CategoryListGreysTheEmptyCategoriesButGeneral) {
             return least;
         };
         const int grey = qGray(QtColor(GetSysColor(SysColor::GrayText)).rgb());
-        for (int c = 1; c < kNumCategories; ++c) {  // General, selected, is in highlight text
-            const bool empty = NumSymbol[c] == 0;
-            EXPECT_EQ(darkest(c) < grey, !empty) << symbolType[c];
-            EXPECT_TRUE(!empty || darkest(c) == grey) << symbolType[c] << " is written in grey";
-        }
+        for (int c = 1; c < kNumCategories; ++c)  // General, selected, is in highlight text
+            EXPECT_LT(darkest(c), grey) << symbolType[c] << " is not greyed";
         list->hidePopup();
         d.Click(kSymbolCancel);
     });
     Send(cmd::kAddSymbol);
+}
+
+// The logo library lives in the program's directory, here the test's own.
+class LogoDialogTest : public SymbolDialogTest {
+protected:
+    void SetUp() override {
+        previous_ = qgetenv("PLACARDO_HOME");
+        qputenv("PLACARDO_HOME", dir.filePath("home").toLocal8Bit());
+        SymbolDialogTest::SetUp();
+    }
+    void TearDown() override {
+        editor.reset();
+        SetLogoLibrary({});
+        if (previous_.isNull())
+            qunsetenv("PLACARDO_HOME");
+        else
+            qputenv("PLACARDO_HOME", previous_);
+    }
+    // The number of pixels of the draw area in that colour.
+    int Pixels(QColor colour) {
+        const QImage image = ctx().windows.hWndDrawArea->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
+        return n;
+    }
+    QByteArray previous_;
+};
+
+TEST_F(LogoDialogTest, AddLogoMakesAnSvgPictureTheNextLogoThatOkPutsOnTheSign) {
+    const QString svg = dir.filePath("acme.svg");
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+               R"(<rect width="40" height="20" fill="#1a4fa0"/></svg>)");
+    file.close();
+    dialogs.Then("SymbolDialog", [&](DialogDriver& d) {
+        d.Choose(kSymbolType, kLogo);
+        d.Click(kSymbolAddLogo);
+        ASSERT_EQ(d.Count(kSymbolList), 1);
+        EXPECT_EQ(d.ItemText(kSymbolList, 0), "acme");
+        EXPECT_EQ(d.Selection(kSymbolList), 0);
+        d.Click(kSymbolOk);
+    });
+    dialogs.Then("#38", [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(kFileName), "*.svg");
+        d.Type(kFileName, svg.toStdString());
+        d.Click(kFileOk);
+    });
+    Send(702);
+    ASSERT_EQ(sign().numSymbols, 1);
+    EXPECT_EQ(sign().symbolCategory[0], kLogo);
+    EXPECT_EQ(sign().symbolIndex[0], 0);
+    EXPECT_FLOAT_EQ(SymbolWidthFactor(kLogo, 0), 2.0f);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("home/logos/logo-0.sym")));
+    Settle();
+    EXPECT_GT(Pixels(QColor(0x1a, 0x4f, 0xa0)), 100) << "the logo in its own colour";
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(LogoDialogTest, ALogoThisComputerLacksIsAnOutlinedBoxSaidOnce) {
+    Only(0, 1, 0);
+    sign().symbolCategory[0] = kLogo;
+    sign().symbolIndex[0] = 4;
+    sign().symbolSize[0] = 1.0f;
+    sign().symbolBaseline[0] = 1.5f;
+    sign().symbolMargin[0] = 1.0f;
+    CopyText(sign().symbolColor[0], "02 Black");
+    for (int repaint = 0; repaint < 2; ++repaint) {
+        ctx().windows.hWndDrawArea->Invalidate();
+        Settle();
+    }
+    EXPECT_GT(Pixels(Qt::black), 100) << "the box is drawn";
+    const std::vector<std::string> said = Messages();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("not in this computer's logo library"), std::string::npos);
 }
 
 TEST_F(SymbolDialogTest, PreviewFitsThePictogramIntoItsSquareOnTheBackground) {

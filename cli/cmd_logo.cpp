@@ -1,0 +1,87 @@
+// logo add|list|remove: the logo library in the program's directory, whose logos are the
+// symbols of the "LOGO" category.
+
+#include <QFile>
+#include <QFileInfo>
+#include <iostream>
+
+#include "cli/args.h"
+#include "cli/commands.h"
+#include "model/catalogue.h"
+#include "model/logo_library.h"
+#include "platform/input_file.h"
+#include "platform/quoted.h"
+#include "symbols/svg_logo.h"
+
+namespace placardo::cli {
+namespace {
+
+// The file's base name, in the characters a logo's name may hold.
+std::string NameOfFile(const std::string& path) {
+    std::string name = QFileInfo(QFile::decodeName(path.c_str())).completeBaseName().toStdString();
+    for (char& c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) c = '_';
+    return name.substr(0, kMaxLogoName);
+}
+
+// A name that is bad or taken is a wrong command line, as is a logo the library lacks.
+int Add(const Args& args) {
+    if (args.positionals().size() != 2) return UsageError("logo", "logo add takes one SVG file");
+    const std::string& path = args.positionals()[1];
+    const std::string name = args.get("name", NameOfFile(path));
+    if (const std::string fault = NewLogoNameFault(LogoFolder(), name); !fault.empty())
+        return UsageError("logo", args.has("name") ? fault : fault + "; give one with --name");
+    std::string error;
+    const auto svg = ReadWholeFile(path, "picture", kMaxSvgBytes, error);
+    if (!svg) return Fail("logo", error);
+    const auto program =
+        ConvertSvgLogo(QByteArray::fromStdString(*svg), args.has("one-colour"), error);
+    if (!program) return Fail("logo", Quoted(path) + " cannot become a logo: " + error);
+    int number = 0;
+    if (!AddLogo(LogoFolder(), {name, program->width, program->text}, number, error))
+        return Fail("logo", error);
+    std::cout << "logo " << number << ": " << Quoted(name) << '\n';
+    return kExitOk;
+}
+
+int List() {
+    std::vector<std::string> warnings;
+    const LogoLibrary library = LoadLogoLibrary(LogoFolder(), warnings);
+    for (const std::string& w : warnings) Warn("logo", w);
+    for (std::size_t n = 0; n < library.logos.size(); ++n)
+        if (const auto& logo = library.logos[n])
+            std::cout << n << '\t' << Quoted(logo->name) << "\twidth " << logo->width << '\n';
+    return kExitOk;
+}
+
+int Remove(const Args& args) {
+    if (args.positionals().size() != 2) return UsageError("logo", "logo remove takes one NAME");
+    const std::string& name = args.positionals()[1];
+    std::vector<std::string> unreadable;
+    const LogoLibrary library = LoadLogoLibrary(LogoFolder(), unreadable);
+    std::string names;
+    for (const auto& logo : library.logos) {
+        if (!logo) continue;
+        if (logo->name == name) {
+            std::string error;
+            return RemoveLogo(LogoFolder(), name, error) ? kExitOk : Fail("logo", error);
+        }
+        names += (names.empty() ? "" : ", ") + Quoted(logo->name);
+    }
+    return UsageError("logo", "there is no logo named " + Quoted(name) + "; " +
+                                  (names.empty() ? "the library is empty" : "the logos: " + names));
+}
+
+}  // namespace
+
+int RunLogo(const Args& args) {
+    const std::string what = args.positionals().empty() ? "" : args.positionals()[0];
+    if ((args.has("name") || args.has("one-colour")) && what != "add")
+        return UsageError("logo", "--name and --one-colour go with logo add");
+    if (what == "add") return Add(args);
+    if (what == "list" && args.positionals().size() == 1) return List();
+    if (what == "remove") return Remove(args);
+    return UsageError("logo", "add, list or remove is needed");
+}
+
+}  // namespace placardo::cli

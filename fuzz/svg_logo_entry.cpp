@@ -1,0 +1,72 @@
+// An SVG picture to make a logo of: refused with a reason, or a program within the symbol
+// language's limits that draws inside its box at the width factor it reports.
+
+#include <QByteArray>
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "fuzz/device_bounds.h"
+#include "fuzz/fuzz_entries.h"
+#include "model/logo_library.h"
+#include "platform/recording_surface.h"
+#include "symbols/interpreter.h"
+#include "symbols/svg_logo.h"
+#include "symbols/symbol_state.h"
+
+namespace placardo::fuzz {
+namespace {
+
+// The most path elements one path of the program takes: the interpreter drops any beyond
+// kPathElements without a word.
+int LongestPath(const std::string& text) {
+    std::istringstream words(text);
+    int longest = 0, path = 0;
+    for (std::string word; words >> word;) {
+        if (word == "newpath") path = 0;
+        if (word == "moveto" || word == "lineto" || word == "curveto" || word == "closepath")
+            longest = std::max(longest, ++path);
+    }
+    return longest;
+}
+
+// Drawn one inch high with its box's lower left one inch right of and two inches below the
+// device's top left, at 600 dots per inch; everything lands within a unit of the box.
+std::string DrawingFault(const LogoProgram& logo) {
+    constexpr int kDpi = 600;
+    ResetSymState();
+    SymState().printresX = SymState().printresY = kDpi;
+    RecordingSurface surface;
+    PrintSym(surface, 1.0f, 2.0f, logo.text.c_str(), 1.0f, MakeColor(200, 30, 40), kTargetPrinter);
+    std::string fault = DeviceFault(surface);
+    if (!fault.empty()) return fault;
+    constexpr double kUnit = kDpi / 72.0;
+    const double right = 72.0 * logo.width + 1, top = 73;
+    for (const RecordedPolygonRegion& region : surface.All<RecordedPolygonRegion>())
+        for (const DevicePoint& p : region.points) {
+            const double x = (p.x - kDpi) / kUnit, y = (2 * kDpi - p.y) / kUnit;
+            if (x < -1 || x > right || y < -1 || y > top)
+                return "a fill through (" + std::to_string(x) + ", " + std::to_string(y) +
+                       ") outside its box of " + std::to_string(72.0 * logo.width) + " x 72";
+        }
+    return "";
+}
+
+}  // namespace
+
+std::string RunSvgLogo(std::span<const uint8_t> bytes) {
+    const QByteArray svg(reinterpret_cast<const char*>(bytes.data()),
+                         static_cast<qsizetype>(bytes.size()));
+    std::string error;
+    const std::optional<LogoProgram> logo = ConvertSvgLogo(svg, false, error);
+    if (!logo) return error.empty() ? "refused without a reason" : "";
+    if (!std::isfinite(logo->width) || logo->width < kMinLogoWidth || logo->width > kMaxLogoWidth)
+        return "a width factor of " + std::to_string(logo->width) + ", which the library refuses";
+    if (logo->text.size() > kMaxLogoProgram)
+        return "a program of " + std::to_string(logo->text.size()) + " bytes";
+    if (const int longest = LongestPath(logo->text); longest > kPathElements)
+        return "a path of " + std::to_string(longest) + " elements";
+    return DrawingFault(*logo);
+}
+
+}  // namespace placardo::fuzz

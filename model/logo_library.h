@@ -1,0 +1,48 @@
+#pragma once
+// The user's own logos, the symbols of the "LOGO" category: a folder "logos" in the program's
+// directory with two files a logo, "logo-N.sym" (its symbol program) and "logo-N.txt" (its name
+// on the first line, its width factor on the second). N is the index a sign stores, so removing
+// a logo leaves its number free and never renumbers the others.
+
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace placardo {
+
+inline constexpr int kMaxLogos = 200;
+inline constexpr std::size_t kMaxLogoName = 48;
+// A logo's drawn width over its height.
+inline constexpr float kMinLogoWidth = 0.05f;
+inline constexpr float kMaxLogoWidth = 20.0f;
+
+struct Logo {
+    std::string name;
+    float width = 1.0f;
+    std::string program;
+};
+
+// Index i holds logo i, or null where that number is free or its files could not be read.
+struct LogoLibrary {
+    std::vector<std::shared_ptr<const Logo>> logos;
+};
+
+// "logos" in the program's directory; empty when there is none.
+QString LogoFolder();
+
+// Reads the library bounded (each program at most 1 MB); files that cannot be read are left
+// out with a warning each.
+LogoLibrary LoadLogoLibrary(const QString& folder, std::vector<std::string>& warnings);
+
+// Why name cannot be a new logo's name in the folder (not 1 to kMaxLogoName printable ASCII
+// characters, or another logo's name already); empty when it can.
+std::string NewLogoNameFault(const QString& folder, const std::string& name);
+
+// Stores a logo under the lowest free number, written atomically (the program first, so a
+// failure leaves no name without its program). False with the reason.
+bool AddLogo(const QString& folder, const Logo& logo, int& number, std::string& error);
+// Removes the logo of that name (its number stays free).
+bool RemoveLogo(const QString& folder, const std::string& name, std::string& error);
+
+}  // namespace placardo

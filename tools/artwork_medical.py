@@ -1,0 +1,97 @@
+"""The "Medical" pictograms: first aid, hospital, pharmacy, defibrillator, eye wash, stretcher.
+
+Used by tools/make_artwork.py; see there for how to run it."""
+
+from artwork_geometry import Path, circle, polygon, rounded_polygon
+from artwork_program import BACKGROUND, Program
+from artwork_shapes import box, capsule, cross_points, drop, panel, rect, shape
+
+
+def first_aid():
+    prog = Program("first_aid")
+    prog.group(panel(72, 72))
+    prog.group(shape(polygon, cross_points(36, 36, 44, 15)), BACKGROUND)
+    return prog
+
+
+def hospital():
+    prog = Program("hospital")
+    prog.group(panel(72, 72))
+    letter = [(17, 12), (28, 12), (28, 31), (44, 31), (44, 12), (55, 12), (55, 60), (44, 60),
+              (44, 41), (28, 41), (28, 60), (17, 60)]
+    prog.group(shape(polygon, letter), BACKGROUND)
+    return prog
+
+
+def pharmacy():
+    # A mortar on a foot with its pestle leaning out to the right.
+    prog = Program("pharmacy")
+    prog.group(capsule((38, 36), (62, 68), 8.5))
+    bowl = Path()
+    bowl.move((4, 44))
+    bowl.line((68, 44))
+    bowl.curve((68, 26), (54, 14), (36, 14))
+    bowl.curve((18, 14), (4, 26), (4, 44))
+    bowl.close()
+    prog.group(bowl)
+    prog.group(shape(rounded_polygon, [(1, 43, 1.5), (71, 43, 1.5), (71, 49, 1.5),
+                                       (1, 49, 1.5)]))
+    prog.group(shape(rounded_polygon, [(24, 0, 1.5), (48, 0, 1.5), (42, 15, 0), (30, 15, 0)]))
+    return prog
+
+
+def heart(path, cx, bottom, width, height):
+    """A heart standing on its point, width across its two lobes."""
+    w, h = width / 2, height
+    path.move((cx, bottom))
+    path.curve((cx + w * 0.55, bottom + h * 0.28), (cx + w, bottom + h * 0.5),
+               (cx + w, bottom + h * 0.72))
+    path.curve((cx + w, bottom + h * 0.92), (cx + w * 0.78, bottom + h), (cx + w * 0.5,
+                                                                          bottom + h))
+    path.curve((cx + w * 0.24, bottom + h), (cx + w * 0.06, bottom + h * 0.9),
+               (cx, bottom + h * 0.76))
+    path.curve((cx - w * 0.06, bottom + h * 0.9), (cx - w * 0.24, bottom + h),
+               (cx - w * 0.5, bottom + h))
+    path.curve((cx - w * 0.78, bottom + h), (cx - w, bottom + h * 0.92),
+               (cx - w, bottom + h * 0.72))
+    path.curve((cx - w, bottom + h * 0.5), (cx - w * 0.55, bottom + h * 0.28), (cx, bottom))
+
+
+def defibrillator():
+    prog = Program("defibrillator")
+    prog.group(shape(heart, 36, 2, 72, 66))
+    bolt = [(41, 54), (25, 33), (35, 33), (32, 17), (48, 39), (38, 39)]
+    prog.group(shape(polygon, bolt), BACKGROUND)
+    return prog
+
+
+def eye_wash():
+    # An open eye under three rising jets of water.
+    prog = Program("eye_wash")
+    eye = Path()
+    eye.move((0, 20))
+    eye.curve((14, 40), (58, 40), (72, 20))
+    eye.curve((58, 0), (14, 0), (0, 20))
+    eye.close()
+    prog.group(eye)
+    prog.group(shape(circle, (36, 20), 12), BACKGROUND)
+    prog.group(shape(circle, (36, 20), 6.5))
+    for cx, bottom in ((18, 42), (36, 48), (54, 42)):
+        prog.group(shape(drop, cx, bottom, 6.5 if cx == 36 else 5.5))
+    return prog
+
+
+def stretcher():
+    # A figure lying on a stretcher carried by its two handles; wider than high.
+    prog = Program("stretcher")
+    prog.group(shape(circle, (25.5, 60.2), 11.6))
+    prog.group(shape(rounded_polygon, [(*p, 4.6) for p in rect(41.7, 46.3, 120.4, 67.2)]))
+    prog.group(shape(rounded_polygon, [(*p, 2.9) for p in rect(0, 31.3, 143.6, 39.4)]))
+    for x in (25.5, 113.5):
+        prog.group(box(x, 4.6, x + 7, 32.4))
+        prog.group(shape(circle, (x + 3.5, 5.8), 5.8))
+    return prog
+
+
+def programs():
+    return [first_aid(), hospital(), pharmacy(), defibrillator(), eye_wash(), stretcher()]

@@ -1,0 +1,104 @@
+"""The "Miscellaneous" pictograms: recycling, drinking water, baby change, hearing loop,
+telephone, Wi-Fi, lockers, no mobile phones.
+
+Used by tools/make_artwork.py; see there for how to run it."""
+
+from artwork_geometry import circle, polar, polygon, ring_arc, rounded_polygon
+from artwork_program import BACKGROUND, Program
+from artwork_shapes import box, capsule, drop, handset, prohibition, rect, shape
+
+
+def recycling():
+    # Three arrows chasing each other round a circle.
+    c = (37.9, 35.2)
+    prog = Program("recycling")
+    for k in range(3):
+        start = 90 + 120 * k
+        prog.group(shape(ring_arc, c, 33, 22, start + 8, start + 84))
+        tip = polar(c, 27.5, start + 112)
+        prog.group(shape(polygon, [polar(c, 38, start + 84), tip, polar(c, 17, start + 84)]))
+    return prog
+
+
+def drinking_water():
+    # A tap, a drop falling from it, a glass below.
+    prog = Program("drinking_water")
+    prog.group(shape(rounded_polygon, [(0, 58, 1.5), (40, 58, 4), (40, 46, 0), (30, 46, 0),
+                                       (30, 50, 1.5), (0, 50, 1.5)]))
+    prog.group(box(14, 60, 18, 67))
+    prog.group(capsule((6, 69), (26, 69), 5))
+    prog.group(shape(drop, 35, 30, 4))
+    prog.group(shape(polygon, [(40, 28), (72, 28), (68, 0), (44, 0)]))
+    prog.group(shape(polygon, [(44.5, 24), (67.5, 24), (66.4, 16), (45.6, 16)]), BACKGROUND)
+    return prog
+
+
+def baby_change():
+    # A baby lying on the changing table, its legs raised.
+    prog = Program("baby_change")
+    prog.group(shape(rounded_polygon, [(*p, 2.4) for p in rect(0, 28.6, 85.7, 36.9)]))
+    for x in (4.8, 73.8):
+        prog.group(box(x, 0, x + 7.1, 29.8))
+    prog.group(shape(circle, (16.7, 50), 10.1))
+    prog.group(shape(rounded_polygon, [(29.8, 39.3, 3.6), (59.5, 39.3, 3.6), (59.5, 58.3, 7.1),
+                                       (29.8, 58.3, 7.1)]))
+    prog.group(capsule((54.7, 51.2), (66.6, 67.8), 8.9))
+    prog.group(capsule((66.6, 67.8), (79.7, 67.8), 7.7))
+    prog.group(capsule((38.1, 55.9), (42.8, 69), 6))
+    return prog
+
+
+def hearing_loop():
+    # An ear, and the T that names the loop setting of a hearing aid.
+    prog = Program("hearing_loop")
+    prog.group(shape(ring_arc, (26, 44), 26, 16, -60, 200))
+    prog.group(shape(ring_arc, (26, 44), 9, 3, -10, 210))
+    prog.group(capsule((38, 22), (22, 4), 10))
+    prog.group(box(48, 56, 72, 64))
+    prog.group(box(56, 22, 64, 57))
+    return prog
+
+
+def telephone():
+    prog = Program("telephone")
+    for path in handset():
+        prog.group(path)
+    return prog
+
+
+def wifi():
+    # The dot of the sender under three waves widening upwards.
+    c = (47.3, 7.5)
+    prog = Program("wifi")
+    prog.group(shape(circle, c, 7.5))
+    for r in (28, 46, 64.5):
+        prog.group(shape(ring_arc, c, r, r - 10.5, 45, 135))
+    return prog
+
+
+def lockers():
+    # Three doors side by side, each with its vents and handle.
+    prog = Program("lockers")
+    for k in range(3):
+        x = 24.5 * k
+        prog.group(shape(rounded_polygon, [(*p, 1.5) for p in rect(x, 0, x + 23, 72)]))
+        for y in (62, 57, 52):
+            prog.group(box(x + 5, y, x + 18, y + 2.5), BACKGROUND)
+        prog.group(box(x + 16, 30, x + 19, 42), BACKGROUND)
+    return prog
+
+
+def no_mobile_phones():
+    # A mobile phone under the ring and bar of a prohibition.
+    c, r = (36, 36), 31.6
+    prog = Program("no_mobile_phones")
+    prog.group(shape(rounded_polygon, [(*p, 4) for p in rect(23, 8, 49, 64)]))
+    prog.group(box(26.5, 17, 45.5, 56), BACKGROUND)
+    prog.group(shape(circle, (36, 12.5), 2.5), BACKGROUND)
+    prohibition(prog, c, r)
+    return prog
+
+
+def programs():
+    return [recycling(), drinking_water(), baby_change(), hearing_loop(), telephone(), wifi(),
+            lockers(), no_mobile_phones()]

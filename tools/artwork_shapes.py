@@ -1,0 +1,156 @@
+"""Shapes the pictogram programs share: boxes and bars, the standing figures, smoke and flames.
+
+Used by tools/make_artwork.py and the category modules beside it; see there for how to run it."""
+
+import math
+
+from artwork_geometry import Path, band, circle, polar, polygon, rounded_polygon, wave
+
+
+def shape(build, *args):
+    path = Path()
+    build(path, *args)
+    return path
+
+
+def moved(path, scale=1.0, dx=0.0, mirror_width=None, dy=0.0):
+    def f(p):
+        x = p[0] if mirror_width is None else mirror_width - p[0]
+        return (dx + scale * x, dy + scale * p[1])
+    return path.mapped(f)
+
+
+def rect(x0, y0, x1, y1):
+    return [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]
+
+
+def box(x0, y0, x1, y1):
+    return shape(polygon, rect(x0, y0, x1, y1))
+
+
+def man_outline():
+    """A standing man, 27.6 wide and 57 high to the shoulders; the head goes above. The gaps
+    between arms and body and between the legs are 3 wide, so they stay open at small sizes."""
+    return [
+        (7.4, 0, 1.2), (12.3, 0, 1.2), (12.3, 33, 0.7), (15.3, 33, 0.7), (15.3, 0, 1.2),
+        (20.2, 0, 1.2), (20.2, 49.5, 0.6), (23.2, 49.5, 0.6), (23.2, 31, 2.2), (27.6, 31, 2.2),
+        (27.6, 57, 5.5), (0, 57, 5.5), (0, 31, 2.2), (4.4, 31, 2.2), (4.4, 49.5, 0.6),
+        (7.4, 49.5, 0.6),
+    ]
+
+
+def woman_outline():
+    """A standing woman in a dress, 32.6 wide and 57 high to the shoulders, with gaps as the man's;
+    her arms end high enough to stay clear of the dress."""
+    return [
+        (10.5, 0, 1.2), (14.8, 0, 1.2), (14.8, 20, 0.5), (17.8, 20, 0.5), (17.8, 0, 1.2),
+        (22.1, 0, 1.2), (22.1, 20, 0), (32.6, 20, 1.0), (22.3, 35, 0), (22.3, 49.5, 0.6),
+        (25.3, 49.5, 0.6), (25.3, 34.5, 2.2), (29.7, 34.5, 2.2), (29.7, 57, 5.5),
+        (2.9, 57, 5.5), (2.9, 34.5, 2.2), (7.3, 34.5, 2.2), (7.3, 49.5, 0.6), (10.3, 49.5, 0.6),
+        (10.3, 35, 0), (0, 20, 1.0), (10.5, 20, 0),
+    ]
+
+
+MAN_HEAD = ((13.8, 65.4), 5.6)
+WOMAN_HEAD = ((16.3, 65.6), 5.6)
+
+
+def figure_paths(outline, head, scale=1.0, dx=0.0):
+    body = moved(shape(rounded_polygon, outline), scale, dx)
+    head_path = moved(shape(circle, *head), scale, dx)
+    return head_path, body
+
+
+def smoke(x, y, half_waves, rise, sway, width, lean=0.0):
+    """A wisp of smoke rising from (x, y)."""
+    path = Path()
+    band(path, (x, y), wave((x, y), half_waves, rise, sway, lean), width)
+    return path
+
+
+def bar_corners(a, b, width):
+    """The corners of a straight bar of the given width from point a to point b."""
+    d = (b[0] - a[0], b[1] - a[1])
+    n = math.hypot(*d)
+    off = (-d[1] / n * width / 2, d[0] / n * width / 2)
+    return [(a[0] - off[0], a[1] - off[1]), (b[0] - off[0], b[1] - off[1]),
+            (b[0] + off[0], b[1] + off[1]), (a[0] + off[0], a[1] + off[1])]
+
+
+def bar_between(a, b, width):
+    """A straight bar with square ends."""
+    return shape(polygon, bar_corners(a, b, width))
+
+
+def capsule(a, b, width):
+    """A straight bar with round ends."""
+    r = width / 2 * 0.999  # just inside the ends, so each end is one half circle
+    return shape(rounded_polygon, [(*p, r) for p in bar_corners(a, b, width)])
+
+
+def along(a, b, t):
+    return (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+
+
+def flame(path):
+    """A flame of three tongues: a round body, pointed tips, curved notches."""
+    path.move((12.0, 31.0))
+    path.curve((18.5, 31.0), (23.0, 36.5), (23.0, 44.0))
+    path.curve((23.0, 50.0), (22.5, 54.0), (21.5, 58.5))
+    path.curve((20.0, 55.0), (18.5, 53.0), (17.0, 51.0))
+    path.curve((18.5, 58.0), (16.5, 65.5), (12.5, 72.5))
+    path.curve((10.5, 66.0), (7.5, 60.0), (7.0, 53.5))
+    path.curve((5.0, 56.0), (3.0, 58.5), (1.8, 61.5))
+    path.curve((0.7, 55.0), (0.8, 49.5), (0.8, 44.0))
+    path.curve((0.8, 36.5), (5.5, 31.0), (12.0, 31.0))
+
+
+def flame_core(path):
+    path.move((12.0, 35.0))
+    path.curve((18.5, 35.0), (15.8, 48.0), (12.6, 56.5))
+    path.curve((9.0, 48.0), (5.5, 35.0), (12.0, 35.0))
+
+
+
+
+def panel(width, height, radius=6.0):
+    """The solid rounded panel that carries a background-coloured figure."""
+    return shape(rounded_polygon, [(*p, radius) for p in rect(0, 0, width, height)])
+
+
+def cross_points(cx, cy, span, arm):
+    """A plus of the given span with arms arm wide, centred on (cx, cy)."""
+    s, a = span / 2, arm / 2
+    return [(cx - a, cy - s), (cx + a, cy - s), (cx + a, cy - a), (cx + s, cy - a),
+            (cx + s, cy + a), (cx + a, cy + a), (cx + a, cy + s), (cx - a, cy + s),
+            (cx - a, cy + a), (cx - s, cy + a), (cx - s, cy - a), (cx - a, cy - a)]
+
+
+def handset(scale=1.0, dx=0.0, dy=0.0):
+    """A telephone handset in a 72 box: the grip bowed towards the lower left, the ear piece at
+    the top and the mouth piece at the right, each a pad across the grip's end."""
+    grip = Path()
+    band(grip, (20, 60), [((6, 46), (12, 24), (26, 12)), ((34, 6), (46, 6), (58, 18))], 11)
+    pads = [shape(rounded_polygon, [(4, 58, 3), (18, 72, 3), (32, 58, 3), (18, 44, 3)]),
+            shape(rounded_polygon, [(58, 4, 3), (72, 18, 3), (58, 32, 3), (44, 18, 3)])]
+    return [moved(p, scale, dx, dy=dy) for p in [grip] + pads]
+
+
+def drop(path, cx, bottom, r):
+    """A drop of water: a round bottom, pointed at the top."""
+    path.move((cx, bottom + 3.2 * r))
+    path.curve((cx + 0.3 * r, bottom + 2.4 * r), (cx + r, bottom + 1.7 * r), (cx + r, bottom + r))
+    path.curve((cx + r, bottom + 0.45 * r), (cx + 0.55 * r, bottom), (cx, bottom))
+    path.curve((cx - 0.55 * r, bottom), (cx - r, bottom + 0.45 * r), (cx - r, bottom + r))
+    path.curve((cx - r, bottom + 1.7 * r), (cx - 0.3 * r, bottom + 2.4 * r), (cx, bottom + 3.2 * r))
+
+
+def prohibition(prog, c, r, width=8.6):
+    """The ring and bar of a prohibition, stroked over what it forbids."""
+    ring = Path()
+    circle(ring, c, r)
+    prog.stroked_path(ring, width)
+    bar = Path()
+    bar.move(polar(c, r, 135))
+    bar.line(polar(c, r, -45))
+    prog.stroked_path(bar, width)
