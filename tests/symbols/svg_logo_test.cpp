@@ -141,7 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
     Fixtures, LogoDrawing,
     ::testing::Values(Picture{"two_colours.svg", 1.5f, {kBlue, kYellow}},
                       Picture{"fill_rules.svg", 3.0f, {qRgb(0x20, 0x20, 0x20)}},
-                      Picture{"strokes.svg", 100.0f / 70, {qRgb(0xa0, 0x10, 0x10)}}),
+                      Picture{"strokes.svg", 100.0f / 70, {qRgb(0xa0, 0x10, 0x10)}},
+                      Picture{"curved_strokes.svg", 100.0f / 60, {qRgb(0x10, 0x60, 0x10)}},
+                      Picture{"round_strokes.svg", 20.0f / 22, {qRgb(0x30, 0x30, 0x30)}}),
     [](const auto& param) {
         const std::string file = param.param.file;
         return file.substr(0, file.find('.'));
