@@ -34,10 +34,11 @@ int LongestPath(const std::string& text) {
 // device's top left, at 600 dots per inch; everything lands within a unit of the box.
 std::string DrawingFault(const LogoProgram& logo) {
     constexpr int kDpi = 600;
-    ResetSymState();
-    SymState().printresX = SymState().printresY = kDpi;
+    SymbolState engine;
+    engine.printresX = engine.printresY = kDpi;
     RecordingSurface surface;
-    PrintSym(surface, 1.0f, 2.0f, logo.text.c_str(), 1.0f, MakeColor(200, 30, 40), kTargetPrinter);
+    PrintSym(engine, surface, 1.0f, 2.0f, logo.text.c_str(), 1.0f, MakeColor(200, 30, 40),
+             kTargetPrinter);
     std::string fault = DeviceFault(surface);
     if (!fault.empty()) return fault;
     constexpr double kUnit = kDpi / 72.0;

@@ -58,11 +58,12 @@ QImage SymbolImage(const LogoProgram& logo, ColorRef symbol = kInk, ColorRef bac
     image.fill(kCanvas);
     QPainter painter(&image);
     PainterSurface surface(painter);
-    ResetSymState();
-    SymState().BackColor = back;
-    SymState().printresX = SymState().printresY = kHeight;
+    SymbolState engine;
+    engine.BackColor = back;
+    engine.printresX = engine.printresY = kHeight;
     constexpr float kInches = static_cast<float>(kMargin) / kHeight;
-    PrintSym(surface, kInches, 1.0f + kInches, logo.text.c_str(), 1.0f, symbol, kTargetPrinter);
+    PrintSym(engine, surface, kInches, 1.0f + kInches, logo.text.c_str(), 1.0f, symbol,
+             kTargetPrinter);
     return image;
 }
 
@@ -168,10 +169,10 @@ TEST(SvgLogo, OneColourDrawsInTheSymbolAndBackgroundColours) {
     ExpectSameShapes(SymbolImage(logo, kRed, kGrey), qt, {Rgb(kRed), Rgb(kGrey), kCanvas});
 
     RecordingSurface surface;
-    ResetSymState();
-    SymState().BackColor = kGrey;
-    SymState().printresX = SymState().printresY = 300;
-    PrintSym(surface, 0.0f, 1.0f, logo.text.c_str(), 1.0f, kRed, kTargetPrinter);
+    SymbolState engine;
+    engine.BackColor = kGrey;
+    engine.printresX = engine.printresY = 300;
+    PrintSym(engine, surface, 0.0f, 1.0f, logo.text.c_str(), 1.0f, kRed, kTargetPrinter);
     const auto regions = surface.All<RecordedPolygonRegion>();
     ASSERT_FALSE(regions.empty());
     for (const auto& r : regions) EXPECT_TRUE(r.brush.color == kRed || r.brush.color == kGrey);
