@@ -99,8 +99,8 @@ TEST_F(CatalogueLookup, GetSymbolOffsetsByTheCountsBefore) {
         {2, 5, artwork::escape_left},
         {3, 5, artwork::escape_right},
         {0, 5, artwork::uk_alarm},
-        {18, 0, artwork::uk_alarm},   // the index is not checked against the count
-        {-1, 5, artwork::women},  // General's count is before EC Symbols
+        {18, 0, artwork::uk_alarm},  // the index is not checked against the count
+        {-1, 5, artwork::women},     // General's count is before EC Symbols
         {1, 4, artwork::computer_room},
         {7, 7, artwork::wifi},
         {3, -1, artwork::arrow_up},  // nor does a negative category
