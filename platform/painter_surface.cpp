@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QFontMetrics>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
@@ -24,10 +25,20 @@ namespace {
 // pieces is the line with round joins.
 constexpr int kJoinedPenWidth = 64;
 
+// What moves a polygon so that Qt, which fills the pixels whose centre lies inside, fills the
+// units whose point lies inside; the bias puts points on the left and top edges inside.
+constexpr qreal kToUnitPoint = 0.5 - 1.0 / 64;
+
 QRect Normalized(int left, int top, int right, int bottom) {
     if (right < left) std::swap(left, right);
     if (bottom < top) std::swap(top, bottom);
     return QRect(left, top, right - left, bottom - top);
+}
+
+// Half of one unit's step from a to b along the longer axis.
+QPointF HalfStep(QPoint a, QPoint b) {
+    const QPoint d = b - a;
+    return QPointF(d) / (2.0 * std::max(std::abs(d.x()), std::abs(d.y())));
 }
 
 // i/n of the way along d, to the nearest unit.
@@ -39,7 +50,10 @@ int Along(int i, int d, int n) {
 }  // namespace
 
 PainterSurface::PainterSurface(QPainter& painter, const DeviceCaps& caps)
-    : StatefulSurface(caps), painter_(painter), ratio_(painter.device()->devicePixelRatio()) {
+    : StatefulSurface(caps),
+      painter_(painter),
+      ratio_(painter.device()->devicePixelRatio()),
+      vector_(painter.paintEngine()->type() != QPaintEngine::Raster) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -58,23 +72,30 @@ void PainterSurface::MoveTo(int x, int y) {
     StatefulSurface::MoveTo(x, y);
 }
 
+// Through the units' centres. A thin line covers its first unit whole and leaves its last one
+// out, as on a raster: it starts half a step back along its first piece's longer axis and ends
+// half a step short along its last one's.
 void PainterSurface::DrawPendingLine() {
     if (pendingLine_.isEmpty()) return;
     UsePen();
-    if (Banded())
-        painter_.drawPolyline(QPolygonF(pendingLine_).translated(0.5, 0.5));
-    else
-        painter_.drawPolyline(pendingLine_);
+    QPolygonF line = QPolygonF(pendingLine_).translated(0.5, 0.5);
+    if (CurrentPen().width <= 1) {
+        const qsizetype last = line.size() - 1;
+        line[0] -= HalfStep(pendingLine_[0], pendingLine_[1]);
+        line[last] -= HalfStep(pendingLine_[last - 1], pendingLine_[last]);
+    }
+    painter_.drawPolyline(line);
     pendingLine_.clear();
 }
 
 // Width 0 or 1 is Qt's cosmetic pen; a flat cap leaves the end pixel of a line uncovered. A
-// cosmetic pen is one device pixel at any ratio, so banded lines take a pen one unit wide.
+// cosmetic pen is one device pixel at any ratio and a hairline on paper, so geometric lines
+// take a pen one unit wide.
 void PainterSurface::UsePen() {
     const Pen& pen = CurrentPen();
     if (pen.null)
         painter_.setPen(Qt::NoPen);
-    else if (pen.width <= 1 && Banded())
+    else if (pen.width <= 1 && Geometric())
         painter_.setPen(QPen(QtColor(pen.color), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     else if (pen.width <= 1)
         painter_.setPen(QPen(QtColor(pen.color), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
@@ -119,7 +140,7 @@ void PainterSurface::Ellipse(int left, int top, int right, int bottom) {
     if (r.width() < 2 || r.height() < 2) return;
     UsePen();
     UseBrush(CurrentBrush());
-    if (!Banded()) return painter_.drawEllipse(r.adjusted(0, 0, -1, -1));
+    if (!Geometric()) return painter_.drawEllipse(r.adjusted(0, 0, -1, -1));
     painter_.drawEllipse(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
 }
 
@@ -128,7 +149,7 @@ void PainterSurface::Polygon(std::span<const DevicePoint> points) {
     if (points.size() < 2) return;
     UsePen();
     UseBrush(CurrentBrush());
-    if (!Banded()) return painter_.drawPolygon(ToPolygon(points), Qt::OddEvenFill);
+    if (!Geometric()) return painter_.drawPolygon(ToPolygon(points), Qt::OddEvenFill);
     painter_.drawPolygon(QPolygonF(ToPolygon(points)).translated(0.5, 0.5), Qt::OddEvenFill);
 }
 
@@ -144,7 +165,10 @@ void PainterSurface::PaintPolygonRegion(std::span<const DevicePoint> points) {
     if (points.size() < 3 || CurrentBrush().null) return;
     painter_.setPen(Qt::NoPen);
     UseBrush(CurrentBrush());
-    painter_.drawPolygon(ToPolygon(points), Qt::OddEvenFill);
+    // A region holds the units whose own point lies inside, as a line holds the units its points
+    // round to. Unshifted, an outline drawn along the fill's edge leaves a seam beside it.
+    painter_.drawPolygon(QPolygonF(ToPolygon(points)).translated(kToUnitPoint, kToUnitPoint),
+                         Qt::OddEvenFill);
 }
 
 void PainterSurface::SetClipRect(std::optional<DeviceRect> clip) {
@@ -160,19 +184,18 @@ void PainterSurface::LineTo(int x, int y) {
     StatefulSurface::MoveTo(x, y);
     const Pen& pen = CurrentPen();
     if (from == DevicePoint{x, y} || pen.null) return;
-    if (pen.width >= kJoinedPenWidth) {
+    // On paper the pieces of a thin line are one stroked path, which joins them without seams.
+    if (pen.width >= kJoinedPenWidth || (pen.width <= 1 && vector_)) {
         if (pendingLine_.isEmpty()) pendingLine_ << QPoint(from.x, from.y);
         pendingLine_ << QPoint(x, y);
         return;
     }
-    if (pen.width <= 1 && !Banded()) return ThinLine(from, {x, y}, QtColor(pen.color));
+    if (pen.width <= 1 && !Geometric()) return ThinLine(from, {x, y}, QtColor(pen.color));
     UsePen();
-    if (!Banded()) return painter_.drawLine(from.x, from.y, x, y);
-    // Through the units' centres; a thin line starts half a step back along its longer axis, so
-    // it covers its first unit whole and leaves the last one out, like a line at ratio 1.
+    // Through the units' centres, where fills and thin lines have their edges and units.
     const QPointF a(from.x + 0.5, from.y + 0.5), b(x + 0.5, y + 0.5);
-    const QPointF step = (b - a) / std::max(std::abs(x - from.x), std::abs(y - from.y));
-    const QPointF back = pen.width <= 1 ? step / 2 : QPointF();
+    const QPointF back =
+        pen.width <= 1 ? HalfStep(QPoint(from.x, from.y), QPoint(x, y)) : QPointF();
     painter_.drawLine(a - back, b - back);
 }
 
