@@ -125,7 +125,8 @@ void PainterSurface::Rectangle(int left, int top, int right, int bottom) {
     if (r.isEmpty()) return;
     if (!CurrentBrush().null) painter_.fillRect(r, QtColor(CurrentBrush().color));
     const Pen& pen = CurrentPen();
-    if (pen.null) return;
+    // An outline in the fill's own colour changes no pixel.
+    if (pen.null || (!CurrentBrush().null && CurrentBrush().color == pen.color)) return;
     const int w = std::min({std::max(1, pen.width), (r.width() + 1) / 2, (r.height() + 1) / 2});
     const QColor c = QtColor(pen.color);
     painter_.fillRect(QRect(r.left(), r.top(), r.width(), w), c);
