@@ -210,12 +210,17 @@ void PainterSurface::ThinLine(DevicePoint from, DevicePoint to, const QColor& co
     const bool xMajor = std::abs(dx) >= std::abs(dy);
     const int n = std::max(std::abs(dx), std::abs(dy));
     const int start = xMajor ? from.x : from.y;
-    // In pixel units the device spans up to ratio times its size in units.
-    const int scale = pixelUnits_ ? static_cast<int>(std::ceil(ratio_)) : 1;
-    const int extent = scale * (xMajor ? painter_.device()->width() : painter_.device()->height());
+    // The device in the coordinates drawn in, through the painter's translation (a dialog's
+    // sketch is drawn at the dialog's pixels) and the scale of pixel units; loosely, since a
+    // device has at least as many pixels as units.
+    const QPaintDevice& device = *painter_.device();
+    const QRectF reach =
+        painter_.worldTransform().inverted().mapRect(QRectF(0, 0, device.width(), device.height()));
+    const int low = static_cast<int>(std::floor(xMajor ? reach.left() : reach.top()));
+    const int high = static_cast<int>(std::ceil(xMajor ? reach.right() : reach.bottom()));
     const bool forward = (xMajor ? dx : dy) > 0;
-    const int first = std::max(0, forward ? -start : start - extent + 1);
-    const int last = std::min(n, forward ? extent - start : start + 1);
+    const int first = std::max(0, forward ? low - start : start - high + 1);
+    const int last = std::min(n, forward ? high - start : start - low + 1);
     const auto at = [&](int i) {
         return QPoint(from.x + Along(i, dx, n), from.y + Along(i, dy, n));
     };
