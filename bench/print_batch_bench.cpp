@@ -299,7 +299,17 @@ const std::string& WorkingFile(int16_t part, int pictogram, long signs) {
     return it->second;
 }
 
-// As File > Batch > Print Batch prints: record by record from the working file. Each iteration
+// As File > Batch > Print Batch prints: record by record from the working file into a PDF.
+PrintOutcome PrintWorkingFile(const std::string& work, const QString& path, std::string& error) {
+    const ReadSignFn read = [&](int index, Sign& sign) {
+        return ReadSign(work, sign, index, error) == ReadResult::Read;
+    };
+    Sign last = EmptySign();
+    const auto device = OpenPdfDevice(path);
+    return PrintBatch(read, last, FactoryPalette(), Options(), {}, *device);
+}
+
+// Printed as Print Batch prints. Each iteration
 // writes the same pages with the bare writer too, first on every other one, so that the two
 // share whatever else the machine is doing at the time; the time is the job's, `to_bare` the
 // median of its ratios to the bare writer's, and the peak memory the job's.
@@ -312,14 +322,9 @@ void BM_PrintBatch(benchmark::State& state) {
     const QString path = dir.filePath("batch.pdf");
     const QString barePath = dir.filePath("bare.pdf");
     std::string error;
-    const ReadSignFn read = [&](int index, Sign& sign) {
-        return ReadSign(work, sign, index, error) == ReadResult::Read;
-    };
     PrintOutcome outcome;
     const auto job = [&] {
-        Sign last = EmptySign();
-        const auto device = OpenPdfDevice(path);
-        outcome = PrintBatch(read, last, FactoryPalette(), Options(), {}, *device);
+        outcome = PrintWorkingFile(work, path, error);
         return outcome.ok && outcome.signs == signs;
     };
     const auto bare = [&] { return WriteBare(sheet, part, signs, barePath); };
@@ -369,8 +374,9 @@ void Scale(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_PrintBatch)->Name("BM_PrintScale")->Apply(Scale);
 
-// One job and one bare writer of 100 signs each, for `valgrind --tool=callgrind` with
-// --toggle-collect on PrintBatch and on WriteBare (README gives the commands).
+// One job and one bare writer, for `valgrind --tool=callgrind` with --toggle-collect on
+// PrintWorkingFile and on WriteBare; the instructions a sign takes are the difference between
+// 300 and 100 signs over 200, so what is done once a job counts for neither.
 void BM_PrintInstructions(benchmark::State& state) {
     const int16_t part = PartArg(state);
     const long signs = SignsOf(state);
@@ -378,13 +384,8 @@ void BM_PrintInstructions(benchmark::State& state) {
     const BareSheet sheet(part, PictogramArg(state));
     QTemporaryDir dir;
     std::string error;
-    const ReadSignFn read = [&](int index, Sign& sign) {
-        return ReadSign(work, sign, index, error) == ReadResult::Read;
-    };
     for (auto _ : state) {
-        Sign last = EmptySign();
-        const auto device = OpenPdfDevice(dir.filePath("batch.pdf"));
-        const bool job = PrintBatch(read, last, FactoryPalette(), Options(), {}, *device).ok;
+        const bool job = PrintWorkingFile(work, dir.filePath("batch.pdf"), error).ok;
         if (!job || !WriteBare(sheet, part, signs, dir.filePath("bare.pdf")))
             return state.SkipWithError(("the PDF was not written. " + error).c_str());
     }
@@ -394,7 +395,7 @@ BENCHMARK(BM_PrintInstructions)
     ->Iterations(1)
     ->Apply([](benchmark::internal::Benchmark* b) {
         for (int pictogram = 0; pictogram < static_cast<int>(std::size(kPictograms)); ++pictogram)
-            b->Args({kTenUp, pictogram, 100});
+            for (const long signs : {100L, 300L}) b->Args({kTenUp, pictogram, signs});
     });
 
 std::string Name(const char* benchmark, int16_t part, int pictogram, long signs, bool scale) {

@@ -78,7 +78,7 @@ void PainterSurface::MoveTo(int x, int y) {
 void PainterSurface::DrawPendingLine() {
     if (pendingLine_.isEmpty()) return;
     UsePen();
-    QPolygonF line = QPolygonF(pendingLine_).translated(0.5, 0.5);
+    QPolygonF line = QPolygonF(pendingLine_).translated(Centre(), Centre());
     if (CurrentPen().width <= 1) {
         const qsizetype last = line.size() - 1;
         line[0] -= HalfStep(pendingLine_[0], pendingLine_[1]);
@@ -123,16 +123,16 @@ void PainterSurface::Rectangle(int left, int top, int right, int bottom) {
     DrawPendingLine();
     const QRect r = Normalized(left, top, right, bottom);
     if (r.isEmpty()) return;
-    if (!CurrentBrush().null) painter_.fillRect(r, QtColor(CurrentBrush().color));
+    if (!CurrentBrush().null) FillUnits(r, QtColor(CurrentBrush().color));
     const Pen& pen = CurrentPen();
     // An outline in the fill's own colour changes no pixel.
     if (pen.null || (!CurrentBrush().null && CurrentBrush().color == pen.color)) return;
     const int w = std::min({std::max(1, pen.width), (r.width() + 1) / 2, (r.height() + 1) / 2});
     const QColor c = QtColor(pen.color);
-    painter_.fillRect(QRect(r.left(), r.top(), r.width(), w), c);
-    painter_.fillRect(QRect(r.left(), r.bottom() + 1 - w, r.width(), w), c);
-    painter_.fillRect(QRect(r.left(), r.top(), w, r.height()), c);
-    painter_.fillRect(QRect(r.right() + 1 - w, r.top(), w, r.height()), c);
+    FillUnits(QRect(r.left(), r.top(), r.width(), w), c);
+    FillUnits(QRect(r.left(), r.bottom() + 1 - w, r.width(), w), c);
+    FillUnits(QRect(r.left(), r.top(), w, r.height()), c);
+    FillUnits(QRect(r.right() + 1 - w, r.top(), w, r.height()), c);
 }
 
 void PainterSurface::Ellipse(int left, int top, int right, int bottom) {
@@ -142,7 +142,8 @@ void PainterSurface::Ellipse(int left, int top, int right, int bottom) {
     UsePen();
     UseBrush(CurrentBrush());
     if (!Geometric()) return painter_.drawEllipse(r.adjusted(0, 0, -1, -1));
-    painter_.drawEllipse(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
+    const qreal c = Centre();
+    painter_.drawEllipse(QRectF(r).adjusted(c, c, c - 1, c - 1));
 }
 
 void PainterSurface::Polygon(std::span<const DevicePoint> points) {
@@ -151,14 +152,14 @@ void PainterSurface::Polygon(std::span<const DevicePoint> points) {
     UsePen();
     UseBrush(CurrentBrush());
     if (!Geometric()) return painter_.drawPolygon(ToPolygon(points), Qt::OddEvenFill);
-    painter_.drawPolygon(QPolygonF(ToPolygon(points)).translated(0.5, 0.5), Qt::OddEvenFill);
+    painter_.drawPolygon(QPolygonF(ToPolygon(points)).translated(Centre(), Centre()),
+                         Qt::OddEvenFill);
 }
 
 void PainterSurface::FillRectRegion(const DeviceRect& rect, const Brush& brush) {
     DrawPendingLine();
     if (brush.null) return;
-    painter_.fillRect(Normalized(rect.left, rect.top, rect.right, rect.bottom),
-                      QtColor(brush.color));
+    FillUnits(Normalized(rect.left, rect.top, rect.right, rect.bottom), QtColor(brush.color));
 }
 
 void PainterSurface::PaintPolygonRegion(std::span<const DevicePoint> points) {
@@ -168,14 +169,14 @@ void PainterSurface::PaintPolygonRegion(std::span<const DevicePoint> points) {
     UseBrush(CurrentBrush());
     // A region holds the units whose own point lies inside, as a line holds the units its points
     // round to. Unshifted, an outline drawn along the fill's edge leaves a seam beside it.
-    painter_.drawPolygon(QPolygonF(ToPolygon(points)).translated(kToUnitPoint, kToUnitPoint),
-                         Qt::OddEvenFill);
+    const qreal shift = vector_ ? 0.0 : kToUnitPoint;
+    painter_.drawPolygon(QPolygonF(ToPolygon(points)).translated(shift, shift), Qt::OddEvenFill);
 }
 
 void PainterSurface::SetClipRect(std::optional<DeviceRect> clip) {
     DrawPendingLine();
     if (clip)
-        painter_.setClipRect(Normalized(clip->left, clip->top, clip->right, clip->bottom));
+        painter_.setClipRect(Units(Normalized(clip->left, clip->top, clip->right, clip->bottom)));
     else
         painter_.setClipping(false);
 }
@@ -194,7 +195,7 @@ void PainterSurface::LineTo(int x, int y) {
     if (pen.width <= 1 && !Geometric()) return ThinLine(from, {x, y}, QtColor(pen.color));
     UsePen();
     // Through the units' centres, where fills and thin lines have their edges and units.
-    const QPointF a(from.x + 0.5, from.y + 0.5), b(x + 0.5, y + 0.5);
+    const QPointF a(from.x + Centre(), from.y + Centre()), b(x + Centre(), y + Centre());
     const QPointF back =
         pen.width <= 1 ? HalfStep(QPoint(from.x, from.y), QPoint(x, y)) : QPointF();
     painter_.drawLine(a - back, b - back);
@@ -239,6 +240,17 @@ void PainterSurface::ThinLine(DevicePoint from, DevicePoint to, const QColor& co
     painter_.drawRects(runs_);
 }
 
+QRectF PainterSurface::Units(const QRect& r) const {
+    return vector_ ? QRectF(r).translated(-0.5, -0.5) : QRectF(r);
+}
+
+void PainterSurface::FillUnits(const QRect& r, const QColor& color) {
+    if (vector_)
+        painter_.fillRect(Units(r), color);
+    else
+        painter_.fillRect(r, color);
+}
+
 void PainterSurface::SetPixelUnits(bool pixels) {
     DrawPendingLine();
     if (pixels == pixelUnits_ || ratio_ == 1.0) return;
@@ -259,7 +271,7 @@ void PainterSurface::TextOut(int x, int y, std::string_view text) {
     if (halign() == HAlign::Right) left = x - width;
     if (halign() == HAlign::Center) left = x - width / 2;
     const int top = valign() == VAlign::Top ? y : y - fm.ascent();
-    if (opaque) painter_.fillRect(QRect(left, top, width, fm.height()), QtColor(backgroundColor()));
+    if (opaque) FillUnits(QRect(left, top, width, fm.height()), QtColor(backgroundColor()));
     painter_.setFont(qfont());
     painter_.setPen(QtColor(textColor()));
     SharedTextMemo().DrawText(painter_, QPoint(left, top + fm.ascent()), qtext);

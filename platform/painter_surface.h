@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPolygon>
 #include <QRect>
+#include <QRectF>
 
 #include "platform/stateful_surface.h"
 
@@ -51,6 +52,12 @@ private:
     bool Banded() const { return ratio_ != 1.0 && !pixelUnits_; }
     // Lines are geometry: on a vector device (printer, PDF) there are no pixels to set.
     bool Geometric() const { return vector_ || Banded(); }
+    // Where a unit's centre lies from its point. On paper the drawing moves half a dot up and
+    // left, so that the centres, where lines run and fills have their edges, are whole numbers,
+    // which a PDF writes shorter than fractions; a rectangle's units move with them.
+    qreal Centre() const { return vector_ ? 0.0 : 0.5; }
+    QRectF Units(const QRect& r) const;
+    void FillUnits(const QRect& r, const QColor& color);
 
     QPainter& painter_;
     double ratio_;

@@ -9,9 +9,10 @@
 namespace placardo::test {
 namespace {
 
-// A point counts as inside a fill this far from its edges, and as outside only this far off
+// A point counts as inside a fill this far from its edges (clear of the quarter units where the
+// pixels of a page at twice its resolution have their centres), and as outside only this far off
 // them, since a renderer may paint the pixels an edge touches.
-constexpr double kInside = 0.25;
+constexpr double kInside = 0.3;
 constexpr double kOutside = 1.0;
 
 enum class Side { In, Out, Edge };
@@ -57,21 +58,21 @@ std::vector<CatalogueSymbol> CatalogueSymbols() {
 }
 
 int HolesInFills(const QImage& picture, QRgb under, const std::vector<RecordedPolygonRegion>& fills,
-                 int scale, QPoint origin) {
+                 int scale, QPoint origin, double point) {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     under &= 0xFFFFFFu;
     int holes = 0;
     std::vector<std::pair<std::vector<double>, std::vector<double>>> rows(fills.size());
     for (int py = 0; py < image.height(); ++py) {
-        // The device point a pixel stands for: its centre, less the half unit by which a unit's
-        // square lies off its point.
-        const double y = (origin.y() + py + 0.5) / scale - 0.5;
+        // The device point a pixel stands for: its centre, less the way into a unit's square
+        // that the unit's point lies.
+        const double y = (origin.y() + py + 0.5) / scale - point;
         for (std::size_t k = 0; k < fills.size(); ++k)
             rows[k] = {Crossings(fills[k].points, y - kInside),
                        Crossings(fills[k].points, y + kInside)};
         for (int px = 0; px < image.width(); ++px) {
             if ((image.pixel(px, py) & 0xFFFFFFu) != under) continue;
-            const double x = (origin.x() + px + 0.5) / scale - 0.5;
+            const double x = (origin.x() + px + 0.5) / scale - point;
             // The last fill that holds the point decides what it shows.
             for (std::size_t k = fills.size(); k-- > 0;) {
                 const Side upper = SideInRow(rows[k].first, x);

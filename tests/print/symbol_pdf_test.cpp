@@ -72,8 +72,8 @@ TEST(SymbolPdf, ThinOutlinesAreStrokedAndMeetTheirFills) {
         const QRect area = PixelsOf(fills, kScale);
         const QImage page = PdfPageArea(path, 1, kRenderDpi, area);
         ASSERT_EQ(page.size(), area.size()) << name;
-        EXPECT_EQ(HolesInFills(page, PaletteRgb("11 Cobalt Blue"), fills, kScale, area.topLeft()),
-                  0)
+        EXPECT_EQ(
+            HolesInFills(page, PaletteRgb("11 Cobalt Blue"), fills, kScale, area.topLeft(), 0), 0)
             << name;
     }
 }
