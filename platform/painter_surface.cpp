@@ -175,10 +175,12 @@ void PainterSurface::PaintPolygonRegion(std::span<const DevicePoint> points) {
 
 void PainterSurface::SetClipRect(std::optional<DeviceRect> clip) {
     DrawPendingLine();
-    if (clip)
-        painter_.setClipRect(Units(Normalized(clip->left, clip->top, clip->right, clip->bottom)));
+    if (!clip) return painter_.setClipping(false);
+    const QRect r = Normalized(clip->left, clip->top, clip->right, clip->bottom);
+    if (vector_)
+        painter_.setClipRect(Units(r));
     else
-        painter_.setClipping(false);
+        painter_.setClipRect(r);
 }
 
 void PainterSurface::LineTo(int x, int y) {
@@ -194,7 +196,7 @@ void PainterSurface::LineTo(int x, int y) {
     }
     if (pen.width <= 1 && !Geometric()) return ThinLine(from, {x, y}, QtColor(pen.color));
     UsePen();
-    // Through the units' centres, where fills and thin lines have their edges and units.
+    // Through the units' centres, where the edges of fills lie.
     const QPointF a(from.x + Centre(), from.y + Centre()), b(x + Centre(), y + Centre());
     const QPointF back =
         pen.width <= 1 ? HalfStep(QPoint(from.x, from.y), QPoint(x, y)) : QPointF();
