@@ -96,10 +96,10 @@ std::string PdfContent(const std::string& path) {
         const qsizetype begin = match.capturedEnd();
         const qsizetype end = pdf.indexOf("endstream", begin);
         if (end < 0) break;
-        // qUncompress wants the unpacked size up front: page content packs to far less than an
-        // eighth, so eight times the packed size is ample.
+        // qUncompress wants the unpacked size up front; page content packs to more than a
+        // sixty-fourth of its size.
         QByteArray packed = pdf.mid(begin, end - begin);
-        const quint32 guess = static_cast<quint32>(packed.size()) * 8u + 1024u;
+        const quint32 guess = static_cast<quint32>(packed.size()) * 64u + 1024u;
         const char size[4] = {static_cast<char>(guess >> 24), static_cast<char>(guess >> 16),
                               static_cast<char>(guess >> 8), static_cast<char>(guess)};
         packed.prepend(size, 4);
