@@ -6,8 +6,8 @@
 // Smoking (fills and thin outlines with curves), Handicapped (curved fills) and the Alarm (many
 // rings and rounded rays). 1 000 signs of NR 50 (10 to a sheet) of each, and of PLMS16 (18 to a
 // sheet); the job must stay near the floor in time and in bytes. 10 000 and 100 000 signs of the
-// arrow: linear in the signs and flat in memory. `BM_PrintInstructions` prints 100 signs once,
-// for callgrind.
+// arrow: linear in the signs and flat in memory. `BM_PrintInstructions` prints 100 and 300 signs
+// once each, for callgrind.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
