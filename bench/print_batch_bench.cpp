@@ -1,9 +1,13 @@
 // Printing a batch into a PDF file at scale. The job reads each record from the working file and
 // draws it through the print renderers and the symbol interpreter; the floor beside it writes
-// the same pages with a bare QPdfWriter and QPainter: the rectangles, texts and polygons the job
-// drew, worked out beforehand, with each sign's own texts. Both at 1 000 and 10 000 signs of
-// NR 50 (10 to a sheet) and PLMS16 (18 to a sheet), each sign with three lines, a rule and a
-// pictogram; the job must stay near the floor, linear in the signs, and flat in memory.
+// the same pages with a bare QPdfWriter and QPainter: the rectangles, texts, filled polygons and
+// stroked paths the job drew, worked out beforehand, with each sign's own texts. Each sign has
+// three lines, a rule and a pictogram of one family: an arrow (straight fill and thin outline),
+// Smoking (fills and thin outlines with curves), Handicapped (curved fills) and the Alarm (many
+// rings and rounded rays). 1 000 signs of NR 50 (10 to a sheet) of each, and of PLMS16 (18 to a
+// sheet); the job must stay near the floor in time and in bytes. 10 000 and 100 000 signs of the
+// arrow: linear in the signs and flat in memory. `BM_PrintInstructions` prints 100 and 300 signs
+// once each, for callgrind.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -21,6 +25,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "batch/record_store.h"
@@ -42,7 +47,16 @@ namespace {
 constexpr int16_t kTenUp = 11;      // NR 50
 constexpr int16_t kEighteenUp = 6;  // PLMS16
 constexpr int kLines = 3;
-constexpr int16_t kHandicapped = 9;
+
+struct Pictogram {
+    const char* name;
+    int16_t category;
+    int16_t index;
+};
+constexpr Pictogram kPictograms[] = {
+    {"Arrow Down", 0, 0}, {"Smoking", 0, 13}, {"Handicapped", 0, 9}, {"Alarm", 5, 0}};
+constexpr int kArrow = 0;
+constexpr int kHandicapped = 2;
 
 std::string LineText(long sign, int line) {
     switch (line) {
@@ -57,7 +71,7 @@ std::string LineText(long sign, int line) {
 
 // A door plate: the room centred above two smaller lines, a rule under the room and the
 // pictogram at the right end.
-Sign DoorPlate(int16_t part, long n) {
+Sign DoorPlate(int16_t part, int pictogram, long n) {
     Sign s = EmptySign();
     InitSign(s, "Arial");
     ApplyStartupColors(s);
@@ -78,7 +92,8 @@ Sign DoorPlate(int16_t part, long n) {
     s.rules[0] = {h * 0.4f, h * 0.43f, 0.1f, w - h - 0.1f, 0};
     CopyText(s.ruleColor[0], "01 White");
     s.numSymbols = 1;
-    s.symbolIndex[0] = kHandicapped;
+    s.symbolCategory[0] = kPictograms[pictogram].category;
+    s.symbolIndex[0] = kPictograms[pictogram].index;
     s.symbolSize[0] = h * 0.8f;
     s.symbolMargin[0] = w - h * 0.9f;
     s.symbolBaseline[0] = h * 0.9f;
@@ -89,12 +104,19 @@ Sign DoorPlate(int16_t part, long n) {
 PrintOptions Options() { return {}; }
 
 int16_t PartArg(const benchmark::State& state) { return static_cast<int16_t>(state.range(0)); }
-long SignsOf(const benchmark::State& state) { return static_cast<long>(state.range(1)); }
+int PictogramArg(const benchmark::State& state) { return static_cast<int>(state.range(1)); }
+long SignsOf(const benchmark::State& state) { return static_cast<long>(state.range(2)); }
 
-void Report(benchmark::State& state, long signs, const QString& pdf, double peakMegabytes) {
+void Report(benchmark::State& state, long signs, const QString& pdf, const QString& bare,
+            double peakMegabytes) {
     state.counters["signs"] = static_cast<double>(signs);
     bench::PerItem(state, "per_sign", static_cast<double>(signs));
-    state.counters["pdf_MB"] = static_cast<double>(QFileInfo(pdf).size()) / (1024.0 * 1024.0);
+    const auto bytes = [signs](const QString& path) {
+        return static_cast<double>(QFileInfo(path).size()) / static_cast<double>(signs);
+    };
+    state.counters["pdf_bytes_per_sign"] = bytes(pdf);
+    state.counters["bare_bytes_per_sign"] = bytes(bare);
+    state.counters["bytes_to_bare"] = bytes(pdf) / bytes(bare);
     state.counters["peak_MB"] = peakMegabytes;
 }
 
@@ -102,7 +124,7 @@ void Report(benchmark::State& state, long signs, const QString& pdf, double peak
 // units and the fonts made once. Only the texts change from sheet to sheet.
 class BareSheet {
 public:
-    explicit BareSheet(int16_t part) {
+    BareSheet(int16_t part, int pictogram) {
         test::RecordingDevice device;
         std::vector<std::size_t> ends;
         PrintMonitor monitor;
@@ -110,9 +132,9 @@ public:
             ends.push_back(device.page(0).Calls().size());
             return true;
         };
-        const ReadSignFn read = [part](int index, Sign& sign, std::string&) {
+        const ReadSignFn read = [part, pictogram](int index, Sign& sign, std::string&) {
             if (index >= SheetCapacity(part)) return false;
-            sign = DoorPlate(part, index);
+            sign = DoorPlate(part, pictogram, index);
             return true;
         };
         Sign last = EmptySign();
@@ -143,7 +165,7 @@ public:
                     break;
                 case Kind::Line:
                     painter.setPen(s.pen);
-                    painter.drawLine(s.polygon[0], s.polygon[1]);
+                    painter.drawPolyline(s.polygon);
                     break;
                 case Kind::Text: {
                     const QString text = QString::fromStdString(LineText(sign, line++));
@@ -174,9 +196,9 @@ private:
         HAlign align = HAlign::Left;
     };
 
+    // A thin pen is one device unit wide, as a printer's thinnest line is.
     static QPen PenOf(const Pen& pen) {
-        return pen.null ? QPen(Qt::NoPen)
-                        : QPen(QtColor(pen.color), pen.width <= 1 ? 0 : pen.width);
+        return pen.null ? QPen(Qt::NoPen) : QPen(QtColor(pen.color), std::max(1, pen.width));
     }
     static QBrush BrushOf(const Brush& brush) {
         return brush.null ? QBrush(Qt::NoBrush) : QBrush(QtColor(brush.color));
@@ -193,12 +215,14 @@ private:
         return fonts_.size() - 1;
     }
 
-    // A cosmetic outline covers the rectangle's right and bottom edges, which the surface's
-    // rectangles leave out.
+    // An outline covers the rectangle's right and bottom edges, which the surface's rectangles
+    // leave out; one in the fill's own colour shows nothing and is not drawn.
     void Add(const RecordedRectangle& r) {
         const QRect rect(QPoint(r.rect.left, r.rect.top),
                          QPoint(r.rect.right - 2, r.rect.bottom - 2));
-        slots_.back().push_back({Kind::Rect, rect, {}, PenOf(r.pen), BrushOf(r.brush)});
+        const bool seen = !r.pen.null && (r.brush.null || r.brush.color != r.pen.color);
+        slots_.back().push_back(
+            {Kind::Rect, rect, {}, seen ? PenOf(r.pen) : Qt::NoPen, BrushOf(r.brush)});
     }
     void Add(const RecordedPolygon& p) {
         slots_.back().push_back(
@@ -208,9 +232,17 @@ private:
         slots_.back().push_back(
             {Kind::Polygon, {}, PolygonOf(p.points), Qt::NoPen, BrushOf(p.brush)});
     }
+    // Pieces that go on from where the last one ended are one stroked path.
     void Add(const RecordedLine& l) {
         if (l.from == l.to || l.pen.null) return;
-        slots_.back().push_back({Kind::Line, {}, PolygonOf({l.from, l.to}), PenOf(l.pen)});
+        std::vector<Shape>& shapes = slots_.back();
+        const QPen pen = PenOf(l.pen);
+        if (!shapes.empty() && shapes.back().kind == Kind::Line && shapes.back().pen == pen &&
+            shapes.back().polygon.last() == QPoint(l.from.x, l.from.y)) {
+            shapes.back().polygon << QPoint(l.to.x, l.to.y);
+            return;
+        }
+        shapes.push_back({Kind::Line, {}, PolygonOf({l.from, l.to}), pen});
     }
     void Add(const RecordedText& t) {
         Shape s{Kind::Text, QRect(t.at.x, t.at.y, 0, 0), {}, QPen(QtColor(t.color))};
@@ -249,43 +281,52 @@ double SecondsOf(const std::function<bool()>& work, bool& ok) {
 
 // A working file of `signs` door plates, made once for every run of the program and on the disk
 // before any is timed, so no write-back of it falls into a run.
-const std::string& WorkingFile(int16_t part, long signs) {
+const std::string& WorkingFile(int16_t part, int pictogram, long signs) {
     static QTemporaryDir dir;
-    static std::map<std::pair<int16_t, long>, std::string> files;
-    const auto [it, made] = files.try_emplace({part, signs});
+    static std::map<std::tuple<int16_t, int, long>, std::string> files;
+    const auto [it, made] = files.try_emplace({part, pictogram, signs});
     if (!made) return it->second;
     it->second =
-        dir.filePath(QStringLiteral("signtemp-%1-%2.tmp").arg(part).arg(signs)).toStdString();
+        dir.filePath(QStringLiteral("signtemp-%1-%2-%3.tmp").arg(part).arg(pictogram).arg(signs))
+            .toStdString();
     std::string error;
     if (!CreateEmptyRecordFile(it->second, error)) std::abort();
     for (long n = 0; n < signs; ++n)
-        if (!WriteSign(it->second, DoorPlate(part, n), error)) std::abort();
+        if (!WriteSign(it->second, DoorPlate(part, pictogram, n), error)) std::abort();
     const int fd = ::open(it->second.c_str(), O_RDONLY);
     if (fd < 0 || ::fsync(fd) != 0) std::abort();
     ::close(fd);
     return it->second;
 }
 
-// As File > Batch > Print Batch prints: record by record from the working file. Each iteration
+// As File > Batch > Print Batch prints: record by record from the working file into a PDF.
+PrintOutcome PrintWorkingFile(const std::string& work, const QString& path, std::string& error) {
+    const ReadSignFn read = [&](int index, Sign& sign, std::string& why) {
+        if (ReadSign(work, sign, index, why) == ReadResult::Read) return true;
+        error = why;
+        return false;
+    };
+    Sign last = EmptySign();
+    const auto device = OpenPdfDevice(QFile::encodeName(path).toStdString());
+    return PrintBatch(read, last, FactoryPalette(), Options(), {}, *device);
+}
+
+// Printed as Print Batch prints. Each iteration
 // writes the same pages with the bare writer too, first on every other one, so that the two
 // share whatever else the machine is doing at the time; the time is the job's, `to_bare` the
 // median of its ratios to the bare writer's, and the peak memory the job's.
 void BM_PrintBatch(benchmark::State& state) {
     const int16_t part = PartArg(state);
     const long signs = SignsOf(state);
-    const std::string& work = WorkingFile(part, signs);
-    const BareSheet sheet(part);
+    const std::string& work = WorkingFile(part, PictogramArg(state), signs);
+    const BareSheet sheet(part, PictogramArg(state));
     QTemporaryDir dir;
     const QString path = dir.filePath("batch.pdf");
     const QString barePath = dir.filePath("bare.pdf");
-    const ReadSignFn read = [&](int index, Sign& sign, std::string& error) {
-        return ReadSign(work, sign, index, error) == ReadResult::Read;
-    };
+    std::string error;
     PrintOutcome outcome;
     const auto job = [&] {
-        Sign last = EmptySign();
-        const auto device = OpenPdfDevice(path.toStdString());
-        outcome = PrintBatch(read, last, FactoryPalette(), Options(), {}, *device);
+        outcome = PrintWorkingFile(work, path, error);
         return outcome.ok && outcome.signs == signs;
     };
     const auto bare = [&] { return WriteBare(sheet, part, signs, barePath); };
@@ -305,44 +346,88 @@ void BM_PrintBatch(benchmark::State& state) {
         ratios.push_back(jobTime / bareTime);
         bareSeconds += bareTime;
     }
-    Report(state, signs, path, peak);
+    Report(state, signs, path, barePath, peak);
     state.counters["bare_per_sign"] = bareSeconds / static_cast<double>(ratios.size() * signs);
     std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
     state.counters["to_bare"] = ratios[ratios.size() / 2];
 }
 
+constexpr long kSigns = 1000;
+constexpr long kScaleSigns[] = {10000, 100000};
+
 void Batches(benchmark::internal::Benchmark* b) {
     // The machine's other work comes and goes over seconds: each is run nine times, the runs of
     // all of them in a random order (see bench_main.cpp), and the median counts.
-    b->ArgNames({"part", "signs"})->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(0.2);
-    b->Repetitions(9)->DisplayAggregatesOnly();
-    for (const int16_t part : {kTenUp, kEighteenUp})
-        for (const long signs : {1000L, 10000L}) b->Args({part, signs});
+    b->ArgNames({"part", "pictogram", "signs"})->Unit(benchmark::kMillisecond)->UseManualTime();
+    b->MinTime(0.2)->Repetitions(9)->DisplayAggregatesOnly();
+    for (int pictogram = 0; pictogram < static_cast<int>(std::size(kPictograms)); ++pictogram)
+        b->Args({kTenUp, pictogram, kSigns});
+    b->Args({kEighteenUp, kHandicapped, kSigns});
 }
 BENCHMARK(BM_PrintBatch)->Apply(Batches);
 
-std::string Name(const char* benchmark, int16_t part, long signs) {
+// Long runs: three of each, once through.
+void Scale(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"part", "pictogram", "signs"})->Unit(benchmark::kMillisecond)->UseManualTime();
+    b->Iterations(1)->Repetitions(3)->DisplayAggregatesOnly();
+    for (const long signs : kScaleSigns) b->Args({kTenUp, kArrow, signs});
+}
+BENCHMARK(BM_PrintBatch)->Name("BM_PrintScale")->Apply(Scale);
+
+// One job and one bare writer, for `valgrind --tool=callgrind` with --toggle-collect on
+// PrintWorkingFile and on WriteBare; the instructions a sign takes are the difference between
+// 300 and 100 signs over 200, so what is done once a job counts for neither.
+void BM_PrintInstructions(benchmark::State& state) {
+    const int16_t part = PartArg(state);
+    const long signs = SignsOf(state);
+    const std::string& work = WorkingFile(part, PictogramArg(state), signs);
+    const BareSheet sheet(part, PictogramArg(state));
+    QTemporaryDir dir;
+    std::string error;
+    for (auto _ : state) {
+        const bool job = PrintWorkingFile(work, dir.filePath("batch.pdf"), error).ok;
+        if (!job || !WriteBare(sheet, part, signs, dir.filePath("bare.pdf")))
+            return state.SkipWithError(("the PDF was not written. " + error).c_str());
+    }
+}
+BENCHMARK(BM_PrintInstructions)
+    ->ArgNames({"part", "pictogram", "signs"})
+    ->Iterations(1)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+        for (int pictogram = 0; pictogram < static_cast<int>(std::size(kPictograms)); ++pictogram)
+            for (const long signs : {100L, 300L}) b->Args({kTenUp, pictogram, signs});
+    });
+
+std::string Name(const char* benchmark, int16_t part, int pictogram, long signs, bool scale) {
     return std::string(benchmark) + "/part:" + std::to_string(part) +
-           "/signs:" + std::to_string(signs) + "/min_time:0.200/repeats:9/manual_time";
+           "/pictogram:" + std::to_string(pictogram) + "/signs:" + std::to_string(signs) +
+           (scale ? "/iterations:1/repeats:3/manual_time"
+                  : "/min_time:0.200/repeats:9/manual_time");
 }
 
 std::vector<bench::Target> Targets() {
     std::vector<bench::Target> targets;
-    for (const int16_t part : {kTenUp, kEighteenUp}) {
-        const std::string code = partname[part];
-        for (const long signs : {1000L, 10000L})
-            targets.push_back(
-                {"batch of " + std::to_string(signs) + " " + code + " / bare QPdfWriter (x)",
-                 Name("BM_PrintBatch", part, signs), "", "to_bare", 1.5});
-        targets.push_back({"batch of " + code + ", 10 000 / 1 000 signs",
-                           Name("BM_PrintBatch", part, 10000), Name("BM_PrintBatch", part, 1000),
-                           "", 11.0});
-        targets.push_back({"batch of " + code + ", peak memory 10 000 / 1 000 signs",
-                           Name("BM_PrintBatch", part, 10000), Name("BM_PrintBatch", part, 1000),
-                           "peak_MB", 1.1});
-        targets.push_back({"batch of 10 000 " + code + ", peak memory (MB)",
-                           Name("BM_PrintBatch", part, 10000), "", "peak_MB", 60.0});
-    }
+    const auto batch = [](int16_t part, int pictogram) {
+        return Name("BM_PrintBatch", part, pictogram, kSigns, false);
+    };
+    const auto add = [&](int16_t part, int pictogram) {
+        const std::string what =
+            std::string(partname[part]) + " with " + kPictograms[pictogram].name;
+        targets.push_back({"batch of 1 000 " + what + " / bare QPdfWriter (x)",
+                           batch(part, pictogram), "", "to_bare", 1.2});
+        targets.push_back({"PDF bytes a sign, " + what + " / bare QPdfWriter (x)",
+                           batch(part, pictogram), "", "bytes_to_bare", 1.3});
+    };
+    for (int pictogram = 0; pictogram < static_cast<int>(std::size(kPictograms)); ++pictogram)
+        add(kTenUp, pictogram);
+    add(kEighteenUp, kHandicapped);
+    const std::string large = Name("BM_PrintScale", kTenUp, kArrow, kScaleSigns[1], true);
+    const std::string small = Name("BM_PrintScale", kTenUp, kArrow, kScaleSigns[0], true);
+    targets.push_back(
+        {"batch of NR 50 with Arrow Down, 100 000 / 10 000 signs", large, small, "", 11.0});
+    targets.push_back(
+        {"the same, peak memory 100 000 / 10 000 signs", large, small, "peak_MB", 1.1});
+    targets.push_back({"batch of 100 000 NR 50, peak memory (MB)", large, "", "peak_MB", 60.0});
     return targets;
 }
 const bool kTargets = bench::AddTargets(Targets());

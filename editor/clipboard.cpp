@@ -77,9 +77,10 @@ DeviceRect LineArea(const EditorContext& ctx, int n) {
             ctx.ToPixels(static_cast<float>(baseline + size / 2.0)) + 5};
 }
 
+// The frame and its marks: the bottom-right one starts on the fifth pixel below the frame.
 DeviceRect SymbolArea(const EditorContext& ctx, int n) {
     const ElementFrame& f = ctx.selection.SymbolRect[n];
-    return {f.left - 5, f.top - 5, f.right + 5, f.bottom + 5};
+    return {f.left - 5, f.top - 5, f.right + 5, f.bottom + 6};
 }
 
 // The rule's pixels and its selection marks.

@@ -47,10 +47,10 @@ int PreviewHeight(int part, float globalScale) {
 void GetLayout(Sign& sign, int part, const taglay& layout, SymbolBases& tempSymbolBase) {
     sign.part = static_cast<int16_t>(part);
     CopyGeometry(sign, layout, signFormat[part].formatReduction, scale[part]);
-    if (IsNamePart(part)) {
-        CopyText(sign.background, "02 Black");
+    // The previews share one record, which InitSign leaves the last preview's background.
+    CopyText(sign.background, IsNamePart(part) ? "02 Black" : "01 White");
+    if (IsNamePart(part))
         for (int i = 0; i < layout.numLines; ++i) CopyText(sign.lineColor[i], "01 White");
-    }
     for (int i = 0; i < layout.numSymbols; ++i) {
         CopyText(sign.symbolColor[i], "08 Fire Red");
         tempSymbolBase[i] = sign.symbolCategory[i];

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -35,6 +36,44 @@ ColorRef FromQt(const QColor& c) {
     return MakeColor(static_cast<uint32_t>(c.red()), static_cast<uint32_t>(c.green()),
                      static_cast<uint32_t>(c.blue()));
 }
+
+// An edit field whose text may stand on a background of its own, the rest of the field in
+// another colour, as the cells of opaque text do.
+class EditField final : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+    void SetTextBackground(const QColor& text, const QColor& field) {
+        textBackground_ = text;
+        field_ = field;
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Base, Qt::transparent);
+        setPalette(palette);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (textBackground_.isValid()) {
+            QPainter painter(this);
+            const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+            painter.fillRect(rect().marginsRemoved(QMargins(frame, frame, frame, frame)), field_);
+            // The text starts where the cursor stands, less the text before the cursor.
+            const QFontMetrics metrics(font());
+            const QString text = displayText();
+            const QRect cursor = cursorRect();
+            const int left = cursor.left() + cursor.width() / 2 -
+                             metrics.horizontalAdvance(text.left(cursorPosition()));
+            painter.fillRect(
+                QRect(left, cursor.top(), metrics.horizontalAdvance(text), cursor.height()),
+                textBackground_);
+        }
+        QLineEdit::paintEvent(event);
+    }
+
+private:
+    QColor textBackground_;
+    QColor field_;
+};
 
 bool IsPushButton(ControlKind kind) {
     return kind == ControlKind::PushButton || kind == ControlKind::DefaultButton;
@@ -248,7 +287,7 @@ QWidget* Dialog::MakeControl(const DialogControl& c) {
             return label;
         }
         case ControlKind::Edit: {
-            auto* edit = new QLineEdit(text, this);
+            auto* edit = new EditField(text, this);
             edit->setReadOnly((c.style & ctl::kReadOnly) != 0);
             return edit;
         }
@@ -660,6 +699,8 @@ void Dialog::ApplyLook(int id) {
     palette.setColor(QPalette::Text, QtColor(look->text));
     palette.setColor(QPalette::Base, QtColor(look->background));
     w->setPalette(palette);
+    if (auto* edit = dynamic_cast<EditField*>(w); edit && look->field)
+        edit->SetTextBackground(QtColor(look->background), QtColor(*look->field));
     if (!look->face.empty()) {
         QFont font = w->font();
         font.setFamily(Q(look->face));

@@ -44,11 +44,13 @@ struct DrawItem {
     bool focused = false;
 };
 
-// The colours (and face, when not empty) a control's text is drawn in.
+// The colours (and face, when not empty) a control's text is drawn in. With a field colour only
+// the text of an edit field stands on the background; the rest of the field takes that colour.
 struct ControlLook {
     ColorRef text = kBlack;
     ColorRef background = kWhite;
     std::string face;
+    std::optional<ColorRef> field;
 };
 
 enum class SysColor { WindowText, Window, GrayText, Highlight, HighlightText };

@@ -3,6 +3,7 @@
 #include <QBrush>
 #include <QFontMetrics>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
@@ -24,10 +25,20 @@ namespace {
 // pieces is the line with round joins.
 constexpr int kJoinedPenWidth = 64;
 
+// What moves a polygon so that Qt, which fills the pixels whose centre lies inside, fills the
+// units whose point lies inside; the bias puts points on the left and top edges inside.
+constexpr qreal kToUnitPoint = 0.5 - 1.0 / 64;
+
 QRect Normalized(int left, int top, int right, int bottom) {
     if (right < left) std::swap(left, right);
     if (bottom < top) std::swap(top, bottom);
     return QRect(left, top, right - left, bottom - top);
+}
+
+// Half of one unit's step from a to b along the longer axis.
+QPointF HalfStep(QPoint a, QPoint b) {
+    const QPoint d = b - a;
+    return QPointF(d) / (2.0 * std::max(std::abs(d.x()), std::abs(d.y())));
 }
 
 // i/n of the way along d, to the nearest unit.
@@ -39,7 +50,10 @@ int Along(int i, int d, int n) {
 }  // namespace
 
 PainterSurface::PainterSurface(QPainter& painter, const DeviceCaps& caps)
-    : StatefulSurface(caps), painter_(painter), ratio_(painter.device()->devicePixelRatio()) {
+    : StatefulSurface(caps),
+      painter_(painter),
+      ratio_(painter.device()->devicePixelRatio()),
+      vector_(painter.paintEngine()->type() != QPaintEngine::Raster) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
 }
 
@@ -58,23 +72,30 @@ void PainterSurface::MoveTo(int x, int y) {
     StatefulSurface::MoveTo(x, y);
 }
 
+// Through the units' centres. A thin line covers its first unit whole and leaves its last one
+// out, as on a raster: it starts half a step back along its first piece's longer axis and ends
+// half a step short along its last one's.
 void PainterSurface::DrawPendingLine() {
     if (pendingLine_.isEmpty()) return;
     UsePen();
-    if (Banded())
-        painter_.drawPolyline(QPolygonF(pendingLine_).translated(0.5, 0.5));
-    else
-        painter_.drawPolyline(pendingLine_);
+    QPolygonF line = QPolygonF(pendingLine_).translated(Centre(), Centre());
+    if (CurrentPen().width <= 1) {
+        const qsizetype last = line.size() - 1;
+        line[0] -= HalfStep(pendingLine_[0], pendingLine_[1]);
+        line[last] -= HalfStep(pendingLine_[last - 1], pendingLine_[last]);
+    }
+    painter_.drawPolyline(line);
     pendingLine_.clear();
 }
 
 // Width 0 or 1 is Qt's cosmetic pen; a flat cap leaves the end pixel of a line uncovered. A
-// cosmetic pen is one device pixel at any ratio, so banded lines take a pen one unit wide.
+// cosmetic pen is one device pixel at any ratio and a hairline on paper, so geometric lines
+// take a pen one unit wide.
 void PainterSurface::UsePen() {
     const Pen& pen = CurrentPen();
     if (pen.null)
         painter_.setPen(Qt::NoPen);
-    else if (pen.width <= 1 && Banded())
+    else if (pen.width <= 1 && Geometric())
         painter_.setPen(QPen(QtColor(pen.color), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     else if (pen.width <= 1)
         painter_.setPen(QPen(QtColor(pen.color), 0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
@@ -102,15 +123,16 @@ void PainterSurface::Rectangle(int left, int top, int right, int bottom) {
     DrawPendingLine();
     const QRect r = Normalized(left, top, right, bottom);
     if (r.isEmpty()) return;
-    if (!CurrentBrush().null) painter_.fillRect(r, QtColor(CurrentBrush().color));
+    if (!CurrentBrush().null) FillUnits(r, QtColor(CurrentBrush().color));
     const Pen& pen = CurrentPen();
-    if (pen.null) return;
+    // An outline in the fill's own colour changes no pixel.
+    if (pen.null || (!CurrentBrush().null && CurrentBrush().color == pen.color)) return;
     const int w = std::min({std::max(1, pen.width), (r.width() + 1) / 2, (r.height() + 1) / 2});
     const QColor c = QtColor(pen.color);
-    painter_.fillRect(QRect(r.left(), r.top(), r.width(), w), c);
-    painter_.fillRect(QRect(r.left(), r.bottom() + 1 - w, r.width(), w), c);
-    painter_.fillRect(QRect(r.left(), r.top(), w, r.height()), c);
-    painter_.fillRect(QRect(r.right() + 1 - w, r.top(), w, r.height()), c);
+    FillUnits(QRect(r.left(), r.top(), r.width(), w), c);
+    FillUnits(QRect(r.left(), r.bottom() + 1 - w, r.width(), w), c);
+    FillUnits(QRect(r.left(), r.top(), w, r.height()), c);
+    FillUnits(QRect(r.right() + 1 - w, r.top(), w, r.height()), c);
 }
 
 void PainterSurface::Ellipse(int left, int top, int right, int bottom) {
@@ -119,8 +141,9 @@ void PainterSurface::Ellipse(int left, int top, int right, int bottom) {
     if (r.width() < 2 || r.height() < 2) return;
     UsePen();
     UseBrush(CurrentBrush());
-    if (!Banded()) return painter_.drawEllipse(r.adjusted(0, 0, -1, -1));
-    painter_.drawEllipse(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5));
+    if (!Geometric()) return painter_.drawEllipse(r.adjusted(0, 0, -1, -1));
+    const qreal c = Centre();
+    painter_.drawEllipse(QRectF(r).adjusted(c, c, c - 1, c - 1));
 }
 
 void PainterSurface::Polygon(std::span<const DevicePoint> points) {
@@ -128,15 +151,15 @@ void PainterSurface::Polygon(std::span<const DevicePoint> points) {
     if (points.size() < 2) return;
     UsePen();
     UseBrush(CurrentBrush());
-    if (!Banded()) return painter_.drawPolygon(ToPolygon(points), Qt::OddEvenFill);
-    painter_.drawPolygon(QPolygonF(ToPolygon(points)).translated(0.5, 0.5), Qt::OddEvenFill);
+    if (!Geometric()) return painter_.drawPolygon(ToPolygon(points), Qt::OddEvenFill);
+    painter_.drawPolygon(QPolygonF(ToPolygon(points)).translated(Centre(), Centre()),
+                         Qt::OddEvenFill);
 }
 
 void PainterSurface::FillRectRegion(const DeviceRect& rect, const Brush& brush) {
     DrawPendingLine();
     if (brush.null) return;
-    painter_.fillRect(Normalized(rect.left, rect.top, rect.right, rect.bottom),
-                      QtColor(brush.color));
+    FillUnits(Normalized(rect.left, rect.top, rect.right, rect.bottom), QtColor(brush.color));
 }
 
 void PainterSurface::PaintPolygonRegion(std::span<const DevicePoint> points) {
@@ -144,15 +167,20 @@ void PainterSurface::PaintPolygonRegion(std::span<const DevicePoint> points) {
     if (points.size() < 3 || CurrentBrush().null) return;
     painter_.setPen(Qt::NoPen);
     UseBrush(CurrentBrush());
-    painter_.drawPolygon(ToPolygon(points), Qt::OddEvenFill);
+    // A region holds the units whose own point lies inside, as a line holds the units its points
+    // round to. Unshifted, an outline drawn along the fill's edge leaves a seam beside it.
+    const qreal shift = vector_ ? 0.0 : kToUnitPoint;
+    painter_.drawPolygon(QPolygonF(ToPolygon(points)).translated(shift, shift), Qt::OddEvenFill);
 }
 
 void PainterSurface::SetClipRect(std::optional<DeviceRect> clip) {
     DrawPendingLine();
-    if (clip)
-        painter_.setClipRect(Normalized(clip->left, clip->top, clip->right, clip->bottom));
+    if (!clip) return painter_.setClipping(false);
+    const QRect r = Normalized(clip->left, clip->top, clip->right, clip->bottom);
+    if (vector_)
+        painter_.setClipRect(Units(r));
     else
-        painter_.setClipping(false);
+        painter_.setClipRect(r);
 }
 
 void PainterSurface::LineTo(int x, int y) {
@@ -160,19 +188,18 @@ void PainterSurface::LineTo(int x, int y) {
     StatefulSurface::MoveTo(x, y);
     const Pen& pen = CurrentPen();
     if (from == DevicePoint{x, y} || pen.null) return;
-    if (pen.width >= kJoinedPenWidth) {
+    // On paper the pieces of a thin line are one stroked path, which joins them without seams.
+    if (pen.width >= kJoinedPenWidth || (pen.width <= 1 && vector_)) {
         if (pendingLine_.isEmpty()) pendingLine_ << QPoint(from.x, from.y);
         pendingLine_ << QPoint(x, y);
         return;
     }
-    if (pen.width <= 1 && !Banded()) return ThinLine(from, {x, y}, QtColor(pen.color));
+    if (pen.width <= 1 && !Geometric()) return ThinLine(from, {x, y}, QtColor(pen.color));
     UsePen();
-    if (!Banded()) return painter_.drawLine(from.x, from.y, x, y);
-    // Through the units' centres; a thin line starts half a step back along its longer axis, so
-    // it covers its first unit whole and leaves the last one out, like a line at ratio 1.
-    const QPointF a(from.x + 0.5, from.y + 0.5), b(x + 0.5, y + 0.5);
-    const QPointF step = (b - a) / std::max(std::abs(x - from.x), std::abs(y - from.y));
-    const QPointF back = pen.width <= 1 ? step / 2 : QPointF();
+    // Through the units' centres, where the edges of fills lie.
+    const QPointF a(from.x + Centre(), from.y + Centre()), b(x + Centre(), y + Centre());
+    const QPointF back =
+        pen.width <= 1 ? HalfStep(QPoint(from.x, from.y), QPoint(x, y)) : QPointF();
     painter_.drawLine(a - back, b - back);
 }
 
@@ -186,12 +213,17 @@ void PainterSurface::ThinLine(DevicePoint from, DevicePoint to, const QColor& co
     const bool xMajor = std::abs(dx) >= std::abs(dy);
     const int n = std::max(std::abs(dx), std::abs(dy));
     const int start = xMajor ? from.x : from.y;
-    // In pixel units the device spans up to ratio times its size in units.
-    const int scale = pixelUnits_ ? static_cast<int>(std::ceil(ratio_)) : 1;
-    const int extent = scale * (xMajor ? painter_.device()->width() : painter_.device()->height());
+    // The device in the coordinates drawn in, through the painter's translation (a dialog's
+    // sketch is drawn at the dialog's pixels) and the scale of pixel units; loosely, since a
+    // device has at least as many pixels as units.
+    const QPaintDevice& device = *painter_.device();
+    const QRectF reach =
+        painter_.worldTransform().inverted().mapRect(QRectF(0, 0, device.width(), device.height()));
+    const int low = static_cast<int>(std::floor(xMajor ? reach.left() : reach.top()));
+    const int high = static_cast<int>(std::ceil(xMajor ? reach.right() : reach.bottom()));
     const bool forward = (xMajor ? dx : dy) > 0;
-    const int first = std::max(0, forward ? -start : start - extent + 1);
-    const int last = std::min(n, forward ? extent - start : start + 1);
+    const int first = std::max(0, forward ? low - start : start - high + 1);
+    const int last = std::min(n, forward ? high - start : start - low + 1);
     const auto at = [&](int i) {
         return QPoint(from.x + Along(i, dx, n), from.y + Along(i, dy, n));
     };
@@ -208,6 +240,17 @@ void PainterSurface::ThinLine(DevicePoint from, DevicePoint to, const QColor& co
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(color);
     painter_.drawRects(runs_);
+}
+
+QRectF PainterSurface::Units(const QRect& r) const {
+    return vector_ ? QRectF(r).translated(-0.5, -0.5) : QRectF(r);
+}
+
+void PainterSurface::FillUnits(const QRect& r, const QColor& color) {
+    if (vector_)
+        painter_.fillRect(Units(r), color);
+    else
+        painter_.fillRect(r, color);
 }
 
 void PainterSurface::SetPixelUnits(bool pixels) {
@@ -230,7 +273,7 @@ void PainterSurface::TextOut(int x, int y, std::string_view text) {
     if (halign() == HAlign::Right) left = x - width;
     if (halign() == HAlign::Center) left = x - width / 2;
     const int top = valign() == VAlign::Top ? y : y - fm.ascent();
-    if (opaque) painter_.fillRect(QRect(left, top, width, fm.height()), QtColor(backgroundColor()));
+    if (opaque) FillUnits(QRect(left, top, width, fm.height()), QtColor(backgroundColor()));
     painter_.setFont(qfont());
     painter_.setPen(QtColor(textColor()));
     SharedTextMemo().DrawText(painter_, QPoint(left, top + fm.ascent()), qtext);

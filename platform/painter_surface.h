@@ -3,11 +3,14 @@
 // a QPrinter or a QPdfWriter. Drawing is aliased so every effect lands on whole device units.
 // On an image for a high-density screen a unit is several pixels: fills cover exactly their
 // units' pixels, and lines are drawn as a unit-wide band through the units' centres, so a line
-// covers what its units cover at ratio 1, only sharper.
+// covers what its units cover at ratio 1, only sharper. On a printer or PDF writer lines are such
+// bands too, each run of connected pieces one stroked path; polygon regions everywhere hold the
+// units whose point lies inside, so a fill meets an outline drawn along its edge.
 
 #include <QList>
 #include <QPolygon>
 #include <QRect>
+#include <QRectF>
 
 #include "platform/stateful_surface.h"
 
@@ -47,13 +50,23 @@ private:
     void ThinLine(DevicePoint from, DevicePoint to, const QColor& color);
     // Units are several pixels, so lines are geometry rather than single pixels.
     bool Banded() const { return ratio_ != 1.0 && !pixelUnits_; }
+    // Lines are geometry: on a vector device (printer, PDF) there are no pixels to set.
+    bool Geometric() const { return vector_ || Banded(); }
+    // Where a unit's centre lies from its point. On paper the drawing moves half a dot up and
+    // left, so that the centres, where lines run and fills have their edges, are whole numbers,
+    // which a PDF writes shorter than fractions; a rectangle's units move with them.
+    qreal Centre() const { return vector_ ? 0.0 : 0.5; }
+    QRectF Units(const QRect& r) const;
+    void FillUnits(const QRect& r, const QColor& color);
 
     QPainter& painter_;
     double ratio_;
+    bool vector_;
     bool pixelUnits_ = false;
     QPolygon polygon_;   // reused so repeated fills do not allocate
     QList<QRect> runs_;  // and lines
-    // Consecutive pieces drawn with a wide pen, drawn as one line before anything else is drawn.
+    // Consecutive pieces drawn with a wide pen, or a thin one on a vector device, drawn as one
+    // line before anything else is drawn.
     QPolygon pendingLine_;
 };
 

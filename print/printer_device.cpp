@@ -110,7 +110,9 @@ private:
         count = cupsAddOption("media-source",
                               setup_.source == PaperSource::AutomaticBin ? "auto" : "manual", count,
                               &options);
-        if (setup_.landscape) count = cupsAddOption("landscape", "", count, &options);
+        // IPP's enum: 3 portrait, 4 landscape. A bare "landscape" option reads as false.
+        count =
+            cupsAddOption("orientation-requested", setup_.landscape ? "4" : "3", count, &options);
         const int job =
             cupsPrintFile(name_.c_str(), file.constData(), kDocumentName, count, options);
         cupsFreeOptions(count, options);

@@ -87,28 +87,27 @@ private:
     Brush oldBrush_;
 };
 
-// The two walks of the path. Collecting (FILL) truncates MOVETO and LINETO points into the
-// polygon, so a following curve starts from the truncated point; drawing (STROKE) keeps them
-// exact and moves or draws to them. Neither draws anything for CLOSEPATH.
+// The two walks of the path: collecting (FILL) puts the points into the polygon, drawing
+// (STROKE) moves or draws to them. Both truncate MOVETO and LINETO points, and a following curve
+// starts from the truncated point in both, so an outline is flattened into the very points of
+// the fill it outlines and meets its edge everywhere; starting the outline's curves from the
+// exact point put its pieces up to a unit off the fill's, with holes between the two. Neither
+// draws anything for CLOSEPATH.
 void WalkPath(SymbolState& s, Surface& hdc, Resolution res, int mode) {
     for (int i = 0; i < s.Path; ++i) {
         const PathElement& e = s.Paths[i];
         switch (e.kind) {
             case PathKind::Moveto:
             case PathKind::Lineto: {
-                const float x = DeviceX(s, e.v[0], res), y = DeviceY(s, e.v[1], res);
-                if (mode == kCollectPoints) {
-                    s.LastX = static_cast<float>(TruncToDevice(x));
-                    s.LastY = static_cast<float>(TruncToDevice(y));
+                s.LastX = static_cast<float>(TruncToDevice(DeviceX(s, e.v[0], res)));
+                s.LastY = static_cast<float>(TruncToDevice(DeviceY(s, e.v[1], res)));
+                const int x = static_cast<int>(s.LastX), y = static_cast<int>(s.LastY);
+                if (mode == kCollectPoints)
                     AddPolygonPoint(s, s.LastX, s.LastY);
-                } else {
-                    s.LastX = x;
-                    s.LastY = y;
-                    if (e.kind == PathKind::Moveto)
-                        hdc.MoveTo(TruncToDevice(x), TruncToDevice(y));
-                    else
-                        hdc.LineTo(TruncToDevice(x), TruncToDevice(y));
-                }
+                else if (e.kind == PathKind::Moveto)
+                    hdc.MoveTo(x, y);
+                else
+                    hdc.LineTo(x, y);
                 break;
             }
             case PathKind::Curveto: {

@@ -6,6 +6,7 @@
 #include "batch/dialogs/batch_dialogs.h"
 #include "editor/batch/batch_commands.h"
 #include "editor/commands.h"
+#include "editor/draw_area.h"
 #include "editor/editor_context.h"
 #include "editor/gallery/gallery.h"
 #include "editor/main_frame.h"
@@ -55,6 +56,8 @@ void RunCustomLoaded(EditorContext& ctx, int id) {
     ReCreateButtons(ctx);
     ctx.shell.isShowControl = 0;
     ctx.windows.hWndMainFrame->Invalidate();
+    // The size label on the main window is written by the draw area's paint, done before now.
+    if (DrawArea* area = ctx.windows.hWndDrawArea) area->Invalidate();
 }
 
 }  // namespace placardo

@@ -53,7 +53,7 @@ public:
         if (id != kTextText) return std::nullopt;
         return ControlLook{ColorOfName(ctx_.colors, FieldText(sign_.lineColor[line_])),
                            ColorOfName(ctx_.colors, FieldText(sign_.background)),
-                           Utf8FromWindows1252(FieldText(sign_.lineFont[line_]))};
+                           Utf8FromWindows1252(FieldText(sign_.lineFont[line_])), kWhite};
     }
 
     void OnCommand(Dialog& dlg, int id, Notification) override { OnElementButton(dlg, id); }

@@ -356,6 +356,13 @@ TEST_F(BatchFilesTest, CustomLoadsATemplateOfThePartAndNothingElse) {
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(SerializeSign(ctx().sign), SerializeSign(same));
     EXPECT_EQ(ctx().shell.isShowControl, 0);
+    // The main window's repaint keeps the part's size label, which the draw area's paint writes.
+    Settle();
+    const QImage& main = editor->main().Backing();
+    int blue = 0;
+    for (int y = 0; y < 25; ++y)
+        for (int x = 0; x < 150; ++x) blue += (main.pixel(x, y) & 0xFFFFFF) == 0x0000FF;
+    EXPECT_GT(blue, 0) << "the blue \"Size: ...\" label";
 }
 
 TEST_F(BatchFilesTest, AKilledEditorsBatchIsOfferedAtTheNextStart) {

@@ -254,6 +254,23 @@ TEST_F(ClipboardTest, UndoTakesBackOnlyTheLastPasteAndASelectionEndsIt) {
     EXPECT_EQ(sign().numLines, 3);
 }
 
+// What UnDo repaints holds the pasted symbol and its marks whole: afterwards the area is what a
+// full repaint draws.
+TEST_F(ClipboardTest, UndoOfAPastedSymbolLeavesNoPixelOfIt) {
+    AddSymbol(1.0f, 0, 4);
+    Show();
+    ClickFrame(ctx().selection.SymbolRect[0]);
+    Send(526);
+    PasteAt(250, 20);
+    ASSERT_EQ(sign().numSymbols, 2);
+    Send(527);
+    ASSERT_EQ(sign().numSymbols, 1);
+    const QImage undone = area().Backing();
+    area().Invalidate();
+    Settle();
+    EXPECT_TRUE(undone == area().Backing());
+}
+
 TEST_F(ClipboardTest, PasteIntoAFullListIsRefusedAndRecordsNothing) {
     struct Case {
         int count;

@@ -80,6 +80,18 @@ TEST(Formats, NamePartsAreWhiteOnBlackInPreviewAndAtFullSize) {
     }
 }
 
+// One record serves every preview: after a gallery of a name part the next part's previews are
+// on white again, or the white parts of their pictograms would show black.
+TEST(Formats, APreviewAfterANamePartsPreviewIsOnWhite) {
+    Sign s = EmptySign();
+    ApplyStartupColors(s);
+    SymbolBases bases = {};
+    ASSERT_TRUE(FillFormat(s, 10, 1, false, "Arial", bases));
+    ASSERT_EQ(FieldText(s.background), "02 Black");
+    ASSERT_TRUE(FillFormat(s, 2, 0, false, "Arial", bases));
+    EXPECT_EQ(FieldText(s.background), "01 White");
+}
+
 TEST(Formats, EmptyFormatsHaveNoElementsButKeepTheirSampleTexts) {
     for (int p = 0; p < kNumParts; ++p) {
         const int index = p <= 5 ? signFormat[p].formatCount - 1 : 0;

@@ -99,7 +99,7 @@ public:
     }
     std::optional<ControlLook> OnCtlColor(Dialog&, int id) override {
         if (id != kEdit) return std::nullopt;
-        return ControlLook{kRed, kNavy, ""};
+        return ControlLook{kRed, kNavy, "", std::nullopt};
     }
     void OnDrawItem(Dialog&, int, const DrawItem& item, Surface& surface) override {
         drawnItems.push_back(item.index);

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/dialog.h"
 #include "platform/profile.h"
@@ -197,6 +201,61 @@ TEST(PageAlignmentDialog, TheCorrectionMovesTheMarginsAndBadNumbersAreRefused) {
     EXPECT_EQ(RunPageSetUpDialog(dialogs, boxes, nullptr, ini, false, 1.0f, printTestSheet), 0);
     EXPECT_EQ(Profile::Read(ini).Get("PageSetUp", "WidthBase", "", 20), "0.050000");
     EXPECT_TRUE(dialogs.unexpected.empty() && dialogs.leftOpen.empty());
+}
+
+// The sketch, read back by pixels at the dialog pixels it is drawn at: the closed sheet outline,
+// both axes whole and both arrowheads, in either unit.
+TEST(PageAlignmentDialog, TheSketchShowsTheWholeSheetAxesAndArrowheads) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("Placardo.ini");
+    struct Run {
+        const char* dialog;
+        bool inch;
+    };
+    for (const Run run : {Run{"PageSetUpDialog", true}, Run{"PageSetUpMDialog", false}}) {
+        ScriptedDialogs dialogs;
+        ScriptedMessageBoxes boxes;
+        std::vector<std::string> missing;
+        dialogs.Then(run.dialog, [&](DialogDriver& d) {
+            const QImage picture = d.Picture();
+            const QWidget* client = d.dialog().Item(kAlignSketch)->findChild<QWidget*>();
+            ASSERT_NE(client, nullptr);
+            const DeviceRect r = d.dialog().ItemRect(kAlignSketch);
+            const QPoint origin = client->mapTo(&d.dialog(), QPoint(0, 0));
+            const auto dark = [&](int x, int y) {
+                return qGray(picture.pixel(origin + QPoint(x - r.left, y - r.top))) < 128;
+            };
+            const auto line = [&](const char* what, DevicePoint a, DevicePoint b) {
+                for (int x = std::min(a.x, b.x); x <= std::max(a.x, b.x); ++x)
+                    for (int y = std::min(a.y, b.y); y <= std::max(a.y, b.y); ++y)
+                        if (!dark(x, y)) {
+                            missing.push_back(std::string(what) + " at " + std::to_string(x) + "," +
+                                              std::to_string(y));
+                            return;
+                        }
+            };
+            line("sheet left", {66, 88}, {66, 200});
+            line("sheet bottom", {66, 200}, {152, 200});
+            line("sheet right", {152, 88}, {152, 200});
+            line("sheet top", {66, 88}, {152, 88});
+            line("y axis", {71, 94}, {71, 153});
+            line("x axis", {71, 93}, {130, 93});
+            for (const DevicePoint p : {DevicePoint{121, 90},
+                                        {126, 92},
+                                        {122, 96},
+                                        {126, 95},
+                                        {68, 143},
+                                        {69, 147},
+                                        {74, 144},
+                                        {73, 147}})
+                if (!dark(p.x, p.y))
+                    missing.push_back("arrowhead at " + std::to_string(p.x) + "," +
+                                      std::to_string(p.y));
+            d.Click(kAlignCancel);
+        });
+        RunPageSetUpDialog(dialogs, boxes, nullptr, ini, run.inch, 1.0f);
+        EXPECT_TRUE(missing.empty()) << run.dialog << ": " << missing.front();
+    }
 }
 
 TEST(PrintingDialog, CancelOrEscapeAbandonsTheJob) {

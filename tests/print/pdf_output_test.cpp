@@ -117,6 +117,37 @@ TEST_F(PdfOutput, ABatchOfFiveOnPLS158TakesTwoLetterPagesInLandscape) {
         << "the last sheet holds only the fifth sign";
 }
 
+// The background's outline is in its own colour and a black rule's is black on black: neither
+// is drawn. A white rule keeps its black outline.
+TEST_F(PdfOutput, OutlinesInTheFillsOwnColourAreLeftOut) {
+    Sign s = EmptySign();
+    InitSign(s, "Arial");
+    ApplyStartupColors(s);
+    s.part = 3;  // PLS88
+    CopyText(s.background, "11 Cobalt Blue");
+    s.numRules = 2;
+    s.rules[0] = {1.0f, 2.0f, 1.0f, 7.0f, 0};
+    CopyText(s.ruleColor[0], "02 Black");
+    s.rules[1] = {4.0f, 5.0f, 1.0f, 7.0f, 0};
+    CopyText(s.ruleColor[1], "01 White");
+    const std::string pdf = Path("rules.pdf");
+    auto device = OpenPdfDevice(QString::fromStdString(pdf));
+    ASSERT_TRUE(PrintSingle(s, FactoryPalette(), {}, {}, *device).ok);
+
+    const std::string content = PdfContent(pdf);
+    std::size_t rectangles = 0;
+    for (std::size_t at = 0; (at = content.find(" re\n", at)) != std::string::npos; ++at)
+        ++rectangles;
+    EXPECT_EQ(rectangles, 1u + 1u + 5u) << content;
+
+    constexpr int kDpi = 100;
+    const QImage page = PdfPage(pdf, 1, kDpi);
+    const double x = partbase[3][0][0], y = partbase[3][0][1];
+    EXPECT_EQ(ColorAt(page, x + 4.0, y + 1.5, kDpi), 0u);
+    EXPECT_EQ(ColorAt(page, x + 4.0, y + 4.5, kDpi), 0xFFFFFFu);
+    EXPECT_EQ(ColorAt(page, x + 4.0, y + 3.0, kDpi), PaletteRgb("11 Cobalt Blue"));
+}
+
 TEST_F(PdfOutput, AFailedOrAbandonedJobLeavesThePreviousFileWhole) {
     const std::string pdf = Path("kept.pdf");
     {

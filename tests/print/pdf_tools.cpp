@@ -1,5 +1,6 @@
 #include "tests/print/pdf_tools.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -19,6 +20,18 @@ QString Run(const QString& program, const QStringList& args) {
     p.start(program, args);
     if (!p.waitForFinished(60000)) return {};
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// pdftoppm's rendering of one page with the options given.
+QImage Render(const std::string& path, int page, int dpi, QStringList options) {
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath("page");
+    options << "-png"
+            << "-singlefile"
+            << "-r" << QString::number(dpi) << "-f" << QString::number(page) << "-l"
+            << QString::number(page) << QString::fromStdString(path) << prefix;
+    Run("pdftoppm", options);
+    return QImage(prefix + ".png");
 }
 
 }  // namespace
@@ -112,12 +125,40 @@ int PdfImageCount(const std::string& path) {
     return static_cast<int>(lines.size()) - 2;
 }
 
-QImage PdfPage(const std::string& path, int page, int dpi) {
-    QTemporaryDir dir;
-    const QString prefix = dir.filePath("page");
-    Run("pdftoppm", {"-png", "-singlefile", "-r", QString::number(dpi), "-f", QString::number(page),
-                     "-l", QString::number(page), QString::fromStdString(path), prefix});
-    return QImage(prefix + ".png");
+QImage PdfPage(const std::string& path, int page, int dpi) { return Render(path, page, dpi, {}); }
+
+QImage PdfPageArea(const std::string& path, int page, int dpi, const QRect& area) {
+    return Render(path, page, dpi,
+                  {"-aa", "no", "-aaVector", "no", "-x", QString::number(area.x()), "-y",
+                   QString::number(area.y()), "-W", QString::number(area.width()), "-H",
+                   QString::number(area.height())});
+}
+
+std::string PdfContent(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray pdf = file.readAll();
+    static const QRegularExpression stream(R"(/FlateDecode[^>]*>>\s*stream\r?\n)",
+                                           QRegularExpression::DotMatchesEverythingOption);
+    std::string content;
+    for (auto it = stream.globalMatch(QString::fromLatin1(pdf)); it.hasNext();) {
+        const auto match = it.next();
+        const qsizetype begin = match.capturedEnd();
+        const qsizetype end = pdf.indexOf("endstream", begin);
+        if (end < 0) break;
+        // qUncompress wants the unpacked size up front; page content packs to more than a
+        // sixty-fourth of its size.
+        QByteArray packed = pdf.mid(begin, end - begin);
+        const quint32 guess = static_cast<quint32>(packed.size()) * 64u + 1024u;
+        const char size[4] = {static_cast<char>(guess >> 24), static_cast<char>(guess >> 16),
+                              static_cast<char>(guess >> 8), static_cast<char>(guess)};
+        packed.prepend(size, 4);
+        const QByteArray unpacked = qUncompress(packed);
+        // Fonts and images unpack too; only page content holds path operators.
+        if (unpacked.contains(" re\n") || unpacked.contains(" l\n"))
+            content += unpacked.toStdString();
+    }
+    return content;
 }
 
 QRgb PaletteRgb(const char* name) {

@@ -2,6 +2,7 @@
 // What a PDF file holds, as poppler's tools read it: pages, page size, text, fonts and pixels.
 
 #include <QImage>
+#include <QRect>
 #include <QSizeF>
 #include <string>
 #include <vector>
@@ -36,6 +37,11 @@ std::vector<QSizeF> PdfPageSizes(const std::string& path);
 int PdfImageCount(const std::string& path);
 // Page `page` (1-based) rendered at `dpi`.
 QImage PdfPage(const std::string& path, int page, int dpi);
+// The pixels `area` of it, without antialiasing: each pixel one colour of the drawing, none a
+// blend of two.
+QImage PdfPageArea(const std::string& path, int page, int dpi, const QRect& area);
+// The drawing operators of every page, unpacked, one after the other.
+std::string PdfContent(const std::string& path);
 // The colour of a palette entry as a rendered page shows it.
 QRgb PaletteRgb(const char* name);
 

@@ -167,18 +167,37 @@ std::vector<std::string> PrintServer::FinishedPdfs(int seconds) {
 }
 
 std::vector<std::string> PrintServer::CompletedJobTitles() {
-    std::vector<std::string> titles;
+    return CompletedJobAttribute("job-name");
+}
+
+std::vector<std::string> PrintServer::CompletedJobAttribute(const char* name) {
+    std::vector<std::string> values;
     http_t* http = Connect();
-    if (!http) return titles;
+    if (!http) return values;
     cups_job_t* jobs = nullptr;
     const int n = cupsGetJobs2(http, &jobs, nullptr, 0, CUPS_WHICHJOBS_COMPLETED);
-    std::vector<std::pair<int, std::string>> byId;
-    for (int i = 0; i < n; ++i) byId.emplace_back(jobs[i].id, jobs[i].title ? jobs[i].title : "");
+    std::vector<int> ids;
+    for (int i = 0; i < n; ++i) ids.push_back(jobs[i].id);
     cupsFreeJobs(n, jobs);
+    std::sort(ids.begin(), ids.end());
+    for (const int id : ids) {
+        ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+        const std::string uri = "ipp://localhost/jobs/" + std::to_string(id);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
+        // The owner sees the job's name, which the server keeps from others.
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                     cupsUser());
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                     name);
+        ipp_t* response = cupsDoRequest(http, request, "/");
+        ipp_attribute_t* attr = response ? ippFindAttribute(response, name, IPP_TAG_ZERO) : nullptr;
+        char text[256] = "";
+        if (attr) ippAttributeString(attr, text, sizeof text);
+        values.push_back(attr ? text : "");
+        ippDelete(response);
+    }
     httpClose(http);
-    std::sort(byId.begin(), byId.end());
-    for (auto& [id, title] : byId) titles.push_back(title);
-    return titles;
+    return values;
 }
 
 std::string PrintServer::ErrorLog() const {

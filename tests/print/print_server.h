@@ -31,6 +31,8 @@ public:
     std::vector<std::string> FinishedPdfs(int seconds = 90);
     // Titles of the jobs the server has completed, oldest first.
     std::vector<std::string> CompletedJobTitles();
+    // One attribute of each of those jobs as IPP writes it ("" where a job has none).
+    std::vector<std::string> CompletedJobAttribute(const char* name);
     std::string ErrorLog() const;
 
 private:

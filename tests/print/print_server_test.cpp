@@ -112,6 +112,10 @@ TEST_F(PrintServerJobs, ASignAndABatchComeOutOfTheQueueAsPdfPages) {
 
     EXPECT_EQ(server_.CompletedJobTitles(),
               (std::vector<std::string>{"Placardo Print", "Placardo Print"}));
+    // The filters are told the sheet's orientation.
+    EXPECT_EQ(server_.CompletedJobAttribute("orientation-requested"),
+              (std::vector<std::string>{"portrait", "landscape"}));
+    EXPECT_EQ(server_.CompletedJobAttribute("landscape"), (std::vector<std::string>{"", ""}));
 }
 
 TEST_F(PrintServerJobs, ABatchThatFailsToReadMidwayHandsNothingToTheServer) {

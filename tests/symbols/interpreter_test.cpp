@@ -151,15 +151,15 @@ TEST_F(Interpreter, StrokeDrawsNoClosingLineAndZeroLengthPathsNothing) {
     EXPECT_EQ(lines[1].to, (DevicePoint{144, 72}));
 }
 
-// A fill's curve starts from the truncated previous point, a stroke's from the exact one:
-// the start is at x 89.5, the end at 92.5.
-TEST_F(Interpreter, FillAndStrokeWalkFromDifferentStartPoints) {
+// A curve after a point starts from the truncated point in both walks, so the outline of a fill
+// runs through the fill's own points: the start is at x 89.5, the end at 92.5.
+TEST_F(Interpreter, FillAndStrokeWalkTheSamePoints) {
     Draw("newpath 35 35 moveto 35 35 41 35 41 35 curveto 0 0 0 setrgbcolor fill stroke", 0.5f);
     ASSERT_EQ(Regions().size(), 1u);
     EXPECT_EQ(Regions()[0].points, (Points{{89, 126}, {89, 126}, {90, 126}, {92, 126}, {92, 126}}));
     Points strokeEnds;
     for (const RecordedLine& line : surface_.All<RecordedLine>()) strokeEnds.push_back(line.to);
-    EXPECT_EQ(strokeEnds, (Points{{89, 126}, {91, 126}, {92, 126}, {92, 126}}));
+    EXPECT_EQ(strokeEnds, (Points{{89, 126}, {90, 126}, {92, 126}, {92, 126}}));
 }
 
 TEST_F(Interpreter, FillWithFewerThanThreePointsPaintsNothing) {

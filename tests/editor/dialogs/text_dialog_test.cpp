@@ -1,6 +1,8 @@
 // The text dialog through Add Text and Edit All: what it shows in either unit, what OK stores
 // and in which order it refuses fields, the right-edge margin, and the colour C&olor writes.
 
+#include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
 #include <QPalette>
 
@@ -198,7 +200,6 @@ TEST_F(TextDialogTest, ColorWritesAtOnceAndCancelRestoresTheColourBeforeIt) {
             const QPalette look = d.dialog().Item(kTextText)->palette();
             EXPECT_EQ(look.color(QPalette::Text), QColor(215, 62, 31))
                 << "the field in the line's colours";
-            EXPECT_EQ(look.color(QPalette::Base), QColor(255, 255, 255));
             d.Click(confirm ? kTextOk : kTextCancel);
         });
         Send(cmd::kEditAll);
@@ -206,6 +207,35 @@ TEST_F(TextDialogTest, ColorWritesAtOnceAndCancelRestoresTheColourBeforeIt) {
         dialogs.shown.clear();
         EXPECT_EQ(FieldText(sign().lineColor[0]), confirm ? "08 Fire Red" : "02 Black");
     }
+}
+
+// The text stands on the sign's background, in the line's colour; the rest of the field is white.
+TEST_F(TextDialogTest, TheTextIsOnTheSignsBackgroundAndTheRestOfTheFieldWhite) {
+    Only(1, 0, 0);
+    CopyText(sign().background, "11 Cobalt Blue");
+    CopyText(sign().lineColor[0], "01 White");
+    CopyText(sign().lineText[0], "Exit");
+    const QRgb cobalt = QtColor(ColorOfName(ctx().colors, "11 Cobalt Blue")).rgb() & 0xFFFFFF;
+    dialogs.Then("TextDialog", [&](DialogDriver& d) {
+        d.dialog().SelectEditText(kTextText, 4, 4);
+        const QImage picture = d.Picture();
+        const QWidget* field = d.dialog().Item(kTextText);
+        const QRect box(field->mapTo(&d.dialog(), QPoint(0, 0)), field->size());
+        const auto count = [&](int from, int to, QRgb rgb) {
+            int n = 0;
+            for (int y = box.top() + 4; y < box.bottom() - 4; ++y)
+                for (int x = box.left() + from; x < box.left() + to; ++x)
+                    n += (picture.pixel(x, y) & 0xFFFFFF) == rgb;
+            return n;
+        };
+        const int text = QFontMetrics(field->font()).horizontalAdvance("Exit");
+        EXPECT_GT(count(4, 4 + text, cobalt), 0) << "behind the text";
+        EXPECT_EQ(count(text + 12, box.width() - 4, cobalt), 0) << "beyond it";
+        EXPECT_GT(count(text + 12, box.width() - 4, 0xFFFFFF), 0);
+        d.Click(kTextCancel);
+    });
+    Send(507);
+    EXPECT_EQ(dialogs.shown.back(), "TextDialog");
 }
 
 }  // namespace
