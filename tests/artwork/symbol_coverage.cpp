@@ -46,14 +46,13 @@ std::vector<CatalogueSymbol> CatalogueSymbols() {
     std::set<const char*> seen;
     for (int16_t category = 0; category < kNumCategories; ++category)
         for (int16_t index = 0; index < NumSymbol[category]; ++index) {
-            ResetCatalogue();
-            GetSymbol(index, category);
-            const char* program = Catalogue().CurSymbol;
+            CatalogueState state;
+            GetSymbol(state, index, category);
+            const char* program = state.CurSymbol;
             if (!program || !seen.insert(program).second) continue;
             symbols.push_back({GetSymbolType(category)[index], category, index, program,
                                SymbolWidthFactor(category, index)});
         }
-    ResetCatalogue();
     return symbols;
 }
 

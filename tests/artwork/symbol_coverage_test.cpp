@@ -28,10 +28,10 @@ TEST(SymbolsOnScreen, EveryFillCoversItsWholeShapeAtEverySize) {
         for (const int pixels : {8, 11, 16, 23, 32, 45, 64, 72, 96, 144, 217, 300, 433, 600}) {
             const float size = static_cast<float>(pixels) / kPerInch;
             const auto draw = [&](Surface& surface) {
-                ResetSymState();
-                SymState().BackColor = kBackground;
-                PrintSym(surface, kMargin / kPerInch, kMargin / kPerInch + size, symbol.program,
-                         size, kInk, kTargetScreen);
+                SymbolState engine;
+                engine.BackColor = kBackground;
+                PrintSym(engine, surface, kMargin / kPerInch, kMargin / kPerInch + size,
+                         symbol.program, size, kInk, kTargetScreen);
             };
             const int width =
                 static_cast<int>(std::ceil(static_cast<float>(pixels) * symbol.widthFactor));

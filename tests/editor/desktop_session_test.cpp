@@ -20,7 +20,9 @@
 namespace placardo::test {
 namespace {
 
-constexpr int kStartMs = 15000;
+// What a loaded machine may take to start a display server or the editor; the wait ends as soon
+// as it is there.
+constexpr int kStartMs = 60000;
 
 // A program run in the background for the test's length; ended when the test ends.
 class Background {

@@ -253,7 +253,7 @@ TEST(PageAlignmentDialog, TheSketchShowsTheWholeSheetAxesAndArrowheads) {
                                       std::to_string(p.y));
             d.Click(kAlignCancel);
         });
-        RunPageSetUpDialog(dialogs, boxes, nullptr, ini, run.inch, 1.0f);
+        RunPageSetUpDialog(dialogs, boxes, nullptr, ini, run.inch, 1.0f, {});
         EXPECT_TRUE(missing.empty()) << run.dialog << ": " << missing.front();
     }
 }

@@ -131,7 +131,7 @@ TEST_F(PdfOutput, OutlinesInTheFillsOwnColourAreLeftOut) {
     s.rules[1] = {4.0f, 5.0f, 1.0f, 7.0f, 0};
     CopyText(s.ruleColor[1], "01 White");
     const std::string pdf = Path("rules.pdf");
-    auto device = OpenPdfDevice(QString::fromStdString(pdf));
+    auto device = OpenPdfDevice(pdf);
     ASSERT_TRUE(PrintSingle(s, FactoryPalette(), {}, {}, *device).ok);
 
     const std::string content = PdfContent(pdf);
@@ -191,7 +191,7 @@ TEST_F(PdfOutput, ABatchThatFailsToReadMidwayReplacesNoFile) {
 }
 
 TEST_F(PdfOutput, AFullDiskEndsTheJobAtTheSheetItRefused) {
-    SmallDisk disk(256);
+    SmallDisk disk(64);
     PLACARDO_NEED_DISK(disk);
     std::vector<Sign> batch;
     for (int k = 0; k < 400; ++k) batch.push_back(NamePlate(0, k));

@@ -58,7 +58,7 @@ TEST(SymbolPdf, ThinOutlinesAreStrokedAndMeetTheirFills) {
     for (const CatalogueSymbol& symbol : CatalogueSymbols()) {
         const Sign sign = SymbolAlone(symbol.category, symbol.index);
         const std::string& name = symbol.name;
-        const auto pdf = OpenPdfDevice(QString::fromStdString(path));
+        const auto pdf = OpenPdfDevice(path);
         ASSERT_TRUE(PrintSingle(sign, FactoryPalette(), {}, {}, *pdf).ok) << name;
         RecordingDevice recording;
         ASSERT_TRUE(PrintSingle(sign, FactoryPalette(), {}, {}, recording).ok) << name;

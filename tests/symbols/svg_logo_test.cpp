@@ -46,8 +46,9 @@ QImage QtSvgImage(const QByteArray& svg, float width) {
     QImage image(w + 2 * kMargin, kHeight + 2 * kMargin, QImage::Format_RGB32);
     image.fill(kCanvas);
     QPainter painter(&image);
-    // Half a pixel up and left: the symbol's points are truncated to whole device units.
-    QSvgRenderer(svg).render(&painter, QRectF(kMargin - 0.5, kMargin - 0.5, w, kHeight));
+    // The surface fills the pixels a shape holds, as Qt's rendering does: the two line up as they
+    // are.
+    QSvgRenderer(svg).render(&painter, QRectF(kMargin, kMargin, w, kHeight));
     return image;
 }
 
