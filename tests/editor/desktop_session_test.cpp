@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -180,6 +181,10 @@ TEST_F(DesktopSessionTest, X11WindowClassIsTheLaunchersStartupWMClass) {
     const QString copy = QDir(dir.path()).filePath(QStringLiteral("PLACRD30.EXE"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(PLACARDO_EDITOR), copy));
     for (const QString& program : {QStringLiteral(PLACARDO_EDITOR), copy}) {
+        // Each a first start of its own: nothing the one before left when it was ended.
+        const QString home = QDir(dir.path()).filePath(QFileInfo(program).fileName() + ".home");
+        ASSERT_TRUE(QDir().mkpath(home));
+        client.insert(QStringLiteral("PLACARDO_HOME"), home);
         Background placardo(program, {}, client);
         std::optional<QString> windows;
         ASSERT_TRUE(WaitFor([&] {
