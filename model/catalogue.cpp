@@ -159,12 +159,15 @@ int CategoryOrGeneral(int16_t category) {
     return category >= 1 && category < kNumCategories ? category : 0;
 }
 
-// The library with its names and widths as the lists of the other categories are.
+// The library with its names and widths as the lists of the other categories are. A drawer's
+// CurSymbol may still point at a program of a library replaced since (a pair outside every list
+// keeps the last program), so the logos of earlier libraries stay for the run.
 struct LogoCatalogue {
     LogoLibrary library;
     std::vector<std::string> names;
     std::vector<const char*> list;
     std::vector<float> widths;
+    std::vector<std::shared_ptr<const Logo>> earlier;
 };
 
 LogoCatalogue& Logos() {
@@ -233,7 +236,10 @@ float SymbolWidthFactor(int16_t category, int16_t index) {
 
 void SetLogoLibrary(LogoLibrary library) {
     LogoCatalogue& logos = Logos();
-    logos = LogoCatalogue{std::move(library), {}, {}, {}};
+    std::vector<std::shared_ptr<const Logo>> earlier = std::move(logos.earlier);
+    for (std::shared_ptr<const Logo>& logo : logos.library.logos)
+        if (logo) earlier.push_back(std::move(logo));
+    logos = LogoCatalogue{std::move(library), {}, {}, {}, std::move(earlier)};
     for (std::size_t n = 0; n < logos.library.logos.size(); ++n) {
         const std::shared_ptr<const Logo>& logo = logos.library.logos[n];
         logos.names.push_back(logo ? logo->name : "(no logo " + std::to_string(n) + ")");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "artwork/artwork.h"
@@ -148,6 +149,27 @@ TEST(Catalogue, WidthFactorIsBoundedByItsList) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(SymbolWidthFactor(c.category, c.index), c.factor) << c.category << "," << c.index;
+}
+
+// Logo 1 of a library that has none at 0; after a new library, a pair outside every list keeps
+// the logo's program, which must still be there (the sanitizer build reads it).
+TEST(Catalogue, ALogoProgramOutlivesItsLibrary) {
+    LogoLibrary library;
+    library.logos = {nullptr, std::make_shared<const Logo>(Logo{"Acme", 2.0f, "newpath fill"})};
+    SetLogoLibrary(std::move(library));
+    EXPECT_EQ(CategorySize(kLogoCategory), 2);
+    EXPECT_STREQ(GetSymbolType(kLogoCategory)[0], "(no logo 0)");
+    EXPECT_EQ(SymbolWidthFactor(kLogoCategory, 1), 2.0f);
+    CatalogueState state;
+    GetSymbol(state, 0, kLogoCategory);
+    EXPECT_TRUE(state.missingLogo) << "number 0 is free";
+    state.missingLogo = false;
+    GetSymbol(state, 1, kLogoCategory);
+    EXPECT_FALSE(state.missingLogo);
+    SetLogoLibrary({});
+    GetSymbol(state, 99, 7);
+    EXPECT_STREQ(state.CurSymbol, "newpath fill");
+    EXPECT_EQ(CategorySize(kLogoCategory), 0);
 }
 
 }  // namespace
