@@ -272,11 +272,16 @@ void PainterSurface::TextOut(int x, int y, std::string_view text) {
     int left = x;
     if (halign() == HAlign::Right) left = x - width;
     if (halign() == HAlign::Center) left = x - width / 2;
-    const int top = valign() == VAlign::Top ? y : y - fm.ascent();
-    if (opaque) FillUnits(QRect(left, top, width, fm.height()), QtColor(backgroundColor()));
+    // The ascent is asked of the font engine each time: text on its baseline needs it only for
+    // an opaque background.
+    const int baseline = valign() == VAlign::Top ? y + fm.ascent() : y;
+    if (opaque) {
+        const int top = baseline - fm.ascent();
+        FillUnits(QRect(left, top, width, fm.height()), QtColor(backgroundColor()));
+    }
     painter_.setFont(qfont());
     painter_.setPen(QtColor(textColor()));
-    SharedTextMemo().DrawText(painter_, QPoint(left, top + fm.ascent()), qtext);
+    SharedTextMemo().DrawText(painter_, QPoint(left, baseline), qtext);
 }
 
 }  // namespace placardo
