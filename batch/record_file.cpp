@@ -51,6 +51,13 @@ std::optional<Sign> RecordReader::Read(std::size_t index, std::string& error) co
     return DeserializeSign(bytes.data());
 }
 
+bool RecordReader::ReadInto(long index, Sign& sign, std::string& error) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= count_) return false;
+    const auto record = Read(static_cast<std::size_t>(index), error);
+    if (record) sign = *record;
+    return record.has_value();
+}
+
 std::optional<RecordFile> ParseRecordFile(std::span<const uint8_t> bytes, const std::string& path,
                                           std::string& error) {
     const auto count = WholeRecords(bytes.size(), path, error);

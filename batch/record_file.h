@@ -32,6 +32,9 @@ public:
     std::size_t trailingBytes() const { return trailingBytes_; }  // after the last whole record
     // index below count().
     std::optional<Sign> Read(std::size_t index, std::string& error) const;
+    // As a print job reads its batch: false with no message when there is no record `index`,
+    // false with one when it cannot be read.
+    bool ReadInto(long index, Sign& sign, std::string& error) const;
 
 private:
     RecordReader(InputFile file, std::size_t count, std::size_t trailing)

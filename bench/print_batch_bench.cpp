@@ -28,6 +28,7 @@
 #include <tuple>
 #include <vector>
 
+#include "batch/record_file.h"
 #include "batch/record_store.h"
 #include "bench/peak_memory.h"
 #include "bench/per_item.h"
@@ -299,10 +300,13 @@ const std::string& WorkingFile(int16_t part, int pictogram, long signs) {
     return it->second;
 }
 
-// As File > Batch > Print Batch prints: record by record from the working file into a PDF.
+// As File > Batch > Print Batch prints: record by record from the working file, open once for
+// the job, into a PDF.
 PrintOutcome PrintWorkingFile(const std::string& work, const QString& path, std::string& error) {
+    const auto file = RecordReader::Open(work, error);
+    if (!file) return {};
     const ReadSignFn read = [&](int index, Sign& sign, std::string& why) {
-        if (ReadSign(work, sign, index, why) == ReadResult::Read) return true;
+        if (file->ReadInto(index, sign, why)) return true;
         error = why;
         return false;
     };

@@ -3,6 +3,7 @@
 
 #include "batch/batch_store.h"
 #include "batch/dialogs/batch_dialogs.h"
+#include "batch/record_file.h"
 #include "batch/record_store.h"
 #include "editor/batch/batch_commands.h"
 #include "editor/commands.h"
@@ -19,6 +20,19 @@ namespace {
 
 PrintHost PrintHostOf(EditorContext& ctx) {
     return {ctx.dialogs, ctx.boxes, ctx.windows.hWndMainFrame, ctx.settingsFile, ctx.colors};
+}
+
+// One reader for the whole job, the preview's sheets too: opening the file for each record took
+// a fifth of an arrow sign's time. A record that cannot be read, the file cut short under the
+// job, ends the job with the reader's message.
+void PrintWorkingFile(EditorContext& ctx, long count) {
+    std::string error;
+    const auto file = RecordReader::Open(ctx.batch.workFilePath, error);
+    if (!file) return ShowFileError(ctx, error);
+    const ReadSignFn read = [&file](int index, Sign& sign, std::string& why) {
+        return file->ReadInto(index, sign, why);
+    };
+    PrintBatchSigns(PrintHostOf(ctx), read, count, ctx.sign);
 }
 
 }  // namespace
@@ -51,12 +65,9 @@ void RunPrintBatch(EditorContext& ctx, int id) {
     if (!HaveWorkingFile(ctx)) return;
     FileDialogHost host = BatchDialogHost(ctx);
     if (!GetBatchName(host)) return;
-    const ReadSignFn read = [&ctx](int index, Sign& sign, std::string& error) {
-        return ReadSign(ctx.batch.workFilePath, sign, index, error) == ReadResult::Read;
-    };
     std::string countError;
     const long count = RecordCount(ctx.batch.workFilePath, countError);
-    if (count > 0) PrintBatchSigns(PrintHostOf(ctx), read, count, ctx.sign);
+    if (count > 0) PrintWorkingFile(ctx, count);
     if (!countError.empty()) ShowFileError(ctx, countError);
     std::string error;
     if (!CloseText(ctx.batch, error)) ShowFileError(ctx, error);

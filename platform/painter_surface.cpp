@@ -118,6 +118,13 @@ const QPolygon& PainterSurface::ToPolygon(std::span<const DevicePoint> points) {
     return polygon_;
 }
 
+const QPolygonF& PainterSurface::ToPolygonF(std::span<const DevicePoint> points, qreal shift) {
+    polygonF_.resize(static_cast<qsizetype>(points.size()));
+    for (std::size_t i = 0; i < points.size(); ++i)
+        polygonF_[static_cast<qsizetype>(i)] = QPointF(points[i].x + shift, points[i].y + shift);
+    return polygonF_;
+}
+
 // The outline lies inside the rectangle, so right and bottom stay exclusive at any pen width.
 void PainterSurface::Rectangle(int left, int top, int right, int bottom) {
     DrawPendingLine();
@@ -152,8 +159,7 @@ void PainterSurface::Polygon(std::span<const DevicePoint> points) {
     UsePen();
     UseBrush(CurrentBrush());
     if (!Geometric()) return painter_.drawPolygon(ToPolygon(points), Qt::OddEvenFill);
-    painter_.drawPolygon(QPolygonF(ToPolygon(points)).translated(Centre(), Centre()),
-                         Qt::OddEvenFill);
+    painter_.drawPolygon(ToPolygonF(points, Centre()), Qt::OddEvenFill);
 }
 
 void PainterSurface::FillRectRegion(const DeviceRect& rect, const Brush& brush) {
@@ -170,7 +176,7 @@ void PainterSurface::PaintPolygonRegion(std::span<const DevicePoint> points) {
     // A region holds the units whose own point lies inside, as a line holds the units its points
     // round to. Unshifted, an outline drawn along the fill's edge leaves a seam beside it.
     const qreal shift = vector_ ? 0.0 : kToUnitPoint;
-    painter_.drawPolygon(QPolygonF(ToPolygon(points)).translated(shift, shift), Qt::OddEvenFill);
+    painter_.drawPolygon(ToPolygonF(points, shift), Qt::OddEvenFill);
 }
 
 void PainterSurface::SetClipRect(std::optional<DeviceRect> clip) {
@@ -272,11 +278,16 @@ void PainterSurface::TextOut(int x, int y, std::string_view text) {
     int left = x;
     if (halign() == HAlign::Right) left = x - width;
     if (halign() == HAlign::Center) left = x - width / 2;
-    const int top = valign() == VAlign::Top ? y : y - fm.ascent();
-    if (opaque) FillUnits(QRect(left, top, width, fm.height()), QtColor(backgroundColor()));
+    // The ascent is asked of the font engine each time: text on its baseline needs it only for
+    // an opaque background.
+    const int baseline = valign() == VAlign::Top ? y + fm.ascent() : y;
+    if (opaque) {
+        const int top = baseline - fm.ascent();
+        FillUnits(QRect(left, top, width, fm.height()), QtColor(backgroundColor()));
+    }
     painter_.setFont(qfont());
     painter_.setPen(QtColor(textColor()));
-    SharedTextMemo().DrawText(painter_, QPoint(left, top + fm.ascent()), qtext);
+    SharedTextMemo().DrawText(painter_, QPoint(left, baseline), qtext);
 }
 
 }  // namespace placardo

@@ -47,6 +47,8 @@ private:
     void UsePen();
     void UseBrush(const Brush& brush);
     const QPolygon& ToPolygon(std::span<const DevicePoint> points);
+    // The points moved by `shift` both ways, in one pass into a reused polygon.
+    const QPolygonF& ToPolygonF(std::span<const DevicePoint> points, qreal shift);
     void ThinLine(DevicePoint from, DevicePoint to, const QColor& color);
     // Units are several pixels, so lines are geometry rather than single pixels.
     bool Banded() const { return ratio_ != 1.0 && !pixelUnits_; }
@@ -63,7 +65,8 @@ private:
     double ratio_;
     bool vector_;
     bool pixelUnits_ = false;
-    QPolygon polygon_;   // reused so repeated fills do not allocate
+    QPolygon polygon_;  // reused so repeated fills do not allocate
+    QPolygonF polygonF_;
     QList<QRect> runs_;  // and lines
     // Consecutive pieces drawn with a wide pen, or a thin one on a vector device, drawn as one
     // line before anything else is drawn.

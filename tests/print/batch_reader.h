@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/input_file.h"
+#include "batch/record_file.h"
 #include "print/print_job.h"
 
 namespace placardo::test {
@@ -24,7 +24,8 @@ inline ReadSignFn ReaderOf(const std::vector<Sign>& batch) {
 }
 
 // The file is cut to `keep` records once the first sheet is done; its records are read through
-// the input reader, which then finds the file shorter than it was when opened.
+// the record reader the print commands use, which then finds the file shorter than it was when
+// opened.
 class ShrinkingBatch {
 public:
     ShrinkingBatch(const std::string& path, const std::vector<Sign>& signs, off_t keep)
@@ -33,13 +34,7 @@ public:
             if (sheets == 1 && ::truncate(path.c_str(), keep * kSignRecordSize) != 0) std::abort();
         };
         read = [this](int index, Sign& sign, std::string& why) {
-            const std::uint64_t at = static_cast<std::uint64_t>(index) * kSignRecordSize;
-            if (!file_ || at + kSignRecordSize > file_->size()) return false;
-            SignBytes bytes{};
-            if (!file_->ReadAt(at, {reinterpret_cast<char*>(bytes.data()), bytes.size()}, why))
-                return false;
-            sign = DeserializeSign(bytes.data());
-            return true;
+            return file_ && file_->ReadInto(index, sign, why);
         };
     }
     ShrinkingBatch(const ShrinkingBatch&) = delete;
@@ -49,8 +44,8 @@ public:
     PrintMonitor monitor;
 
 private:
-    static std::optional<InputFile> Written(const std::string& path,
-                                            const std::vector<Sign>& signs) {
+    static std::optional<RecordReader> Written(const std::string& path,
+                                               const std::vector<Sign>& signs) {
         {
             std::ofstream out(path, std::ios::binary | std::ios::trunc);
             for (const Sign& s : signs) {
@@ -60,10 +55,10 @@ private:
             }
         }
         std::string error;
-        return InputFile::Open(path, "sign file", error);
+        return RecordReader::Open(path, error);
     }
 
-    std::optional<InputFile> file_;
+    std::optional<RecordReader> file_;
 };
 
 }  // namespace placardo::test
