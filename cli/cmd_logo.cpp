@@ -1,8 +1,6 @@
 // logo add|list|remove: the logo library in the program's directory, whose logos are the
 // symbols of the "LOGO" category.
 
-#include <QFile>
-#include <QFileInfo>
 #include <iostream>
 
 #include "cli/args.h"
@@ -17,18 +15,11 @@ namespace placardo::cli {
 namespace {
 
 // The file's base name, in the characters a logo's name may hold.
-std::string NameOfFile(const std::string& path) {
-    std::string name = QFileInfo(QFile::decodeName(path.c_str())).completeBaseName().toStdString();
-    for (char& c : name)
-        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) c = '_';
-    return name.substr(0, kMaxLogoName);
-}
-
 // A name that is bad or taken is a wrong command line, as is a logo the library lacks.
 int Add(const Args& args) {
     if (args.positionals().size() != 2) return UsageError("logo", "logo add takes one SVG file");
     const std::string& path = args.positionals()[1];
-    const std::string name = args.get("name", NameOfFile(path));
+    const std::string name = args.get("name", LogoNameOfFile(path));
     if (const std::string fault = NewLogoNameFault(LogoFolder(), name); !fault.empty())
         return UsageError("logo", args.has("name") ? fault : fault + "; give one with --name");
     std::string error;

@@ -91,8 +91,7 @@ int Run(int argc, char** argv) {
 
     // Signs may show this machine's logos; one that cannot be read is missing, which the
     // commands that draw it warn about.
-    std::vector<std::string> unreadable;
-    placardo::SetLogoLibrary(placardo::LoadLogoLibrary(placardo::LogoFolder(), unreadable));
+    placardo::LoadLogos();
 
     const int status = command->run(*args);
     return status == kExitOk && Warned() ? kExitWarning : status;

@@ -18,9 +18,7 @@ Editor::Editor(MessageBoxes& boxes, Dialogs& dialogs, const QString& settingsFil
     : ctx_(boxes, dialogs, settingsFile),
       frame_(std::make_unique<FrameWindow>(QString::fromLatin1(kCaption))),
       main_(new MainFrame(ctx_, frame_.get())) {
-    // A logo whose files cannot be read is missing; a sign that uses it says so when drawn.
-    std::vector<std::string> unreadable;
-    SetLogoLibrary(LoadLogoLibrary(LogoFolder(), unreadable));
+    LoadLogos();
     if (const char* const* icon = FindIcon("Placardo")) frame_->setWindowIcon(QIcon(QPixmap(icon)));
     ctx_.windows.frame = frame_.get();
     frame_->SetClient(main_);

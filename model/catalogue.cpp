@@ -248,6 +248,11 @@ void SetLogoLibrary(LogoLibrary library) {
     for (const std::string& name : logos.names) logos.list.push_back(name.c_str());
 }
 
+void LoadLogos() {
+    std::vector<std::string> unreadable;
+    SetLogoLibrary(LoadLogoLibrary(LogoFolder(), unreadable));
+}
+
 const std::vector<std::string>& LogoNames() { return Logos().names; }
 
 int16_t CategorySize(int16_t category) {

@@ -51,6 +51,9 @@ struct CatalogueState {
 // again when a logo is added. Like the fonts the system has, it is one for the whole run; the
 // catalogue's last results stay each drawer's own.
 void SetLogoLibrary(LogoLibrary library);
+// Reads this machine's library (LogoFolder) into the catalogue. A logo whose files cannot be read
+// is left out: a sign that uses it draws the missing logo's box, and whoever draws says so.
+void LoadLogos();
 // Its names as the symbol list shows them, a name for each logo number.
 const std::vector<std::string>& LogoNames();
 

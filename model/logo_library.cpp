@@ -27,9 +27,10 @@ std::string FilePath(const QString& folder, int number, const char* ending) {
 }
 
 // Printable ASCII: the names go into the symbol list as they are.
-std::string Printable(std::string text) {
+std::string Printable(std::string text, char instead = '?') {
     for (char& c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) c = '?';
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E)
+            c = instead;
     return text;
 }
 
@@ -91,6 +92,11 @@ LogoLibrary LoadLogoLibrary(const QString& folder, std::vector<std::string>& war
         library.logos[static_cast<std::size_t>(n)] = std::move(logo);
     }
     return library;
+}
+
+std::string LogoNameOfFile(const std::string& path, std::size_t maxLength) {
+    const QString base = QFileInfo(QFile::decodeName(path.c_str())).completeBaseName();
+    return Printable(base.toStdString(), '_').substr(0, maxLength);
 }
 
 std::string NewLogoNameFault(const QString& folder, const std::string& name) {

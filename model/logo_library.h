@@ -35,6 +35,10 @@ QString LogoFolder();
 // out with a warning each.
 LogoLibrary LoadLogoLibrary(const QString& folder, std::vector<std::string>& warnings);
 
+// A logo's name made from the file's base name: printable ASCII, others as '_', at most
+// maxLength characters.
+std::string LogoNameOfFile(const std::string& path, std::size_t maxLength = kMaxLogoName);
+
 // Why name cannot be a new logo's name in the folder (not 1 to kMaxLogoName printable ASCII
 // characters, or another logo's name already); empty when it can.
 std::string NewLogoNameFault(const QString& folder, const std::string& name);

@@ -1,8 +1,6 @@
 // "SymbolDialog": one symbol's pictogram (category and symbol), size, position, justification
 // and colour, with a live preview on the sign's background.
 
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <optional>
 
@@ -37,10 +35,7 @@ constexpr float kPreviewY = 2.45f;
 
 // A logo's name from its file's: printable ASCII, made unique among the library's.
 std::string LogoName(const std::string& path) {
-    std::string base = QFileInfo(QFile::decodeName(path.c_str())).completeBaseName().toStdString();
-    for (char& c : base)
-        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) c = '_';
-    base = base.substr(0, kMaxLogoName - 4);
+    const std::string base = LogoNameOfFile(path, kMaxLogoName - 4);
     const std::vector<std::string>& taken = LogoNames();
     std::string name = base;
     for (int n = 2; std::find(taken.begin(), taken.end(), name) != taken.end(); ++n)
@@ -175,8 +170,7 @@ private:
             ShowFileError(ctx_, error);
             return;
         }
-        std::vector<std::string> unreadable;
-        SetLogoLibrary(LoadLogoLibrary(LogoFolder(), unreadable));
+        LoadLogos();
         FillSymbols(dlg);
         dlg.SetCurSel(kSymbolList, number);
         ShowPreview(dlg);
