@@ -135,7 +135,6 @@ DeviceRect AppendRule(EditorContext& ctx, const Rule& placed) {
 }  // namespace
 
 void CutText(EditorContext& ctx) {
-    ctx.undo.operation = kUndoCut;
     if (const int i = GetCurButton(ctx); i >= 0) CutLine(ctx, i);
     if (const int i = GetCurSymbol(ctx); i >= 0) CutSymbol(ctx, i);
     if (const int i = GetCurRule(ctx); i >= 0) CutRule(ctx, i);
@@ -145,8 +144,6 @@ void CutText(EditorContext& ctx) {
 }
 
 void CopyElement(EditorContext& ctx) {
-    ctx.undo.undoable = 1;
-    ctx.undo.operation = kUndoNothing;
     if (const int i = GetCurButton(ctx); i >= 0) {
         StoreLine(ctx, i);
     } else if (const int j = GetCurSymbol(ctx); j >= 0) {
@@ -177,62 +174,7 @@ DeviceRect PasteElement(EditorContext& ctx, int x, int y) {
             break;
         }
     }
-    ctx.undo.operation = kUndoPaste;
     return area;
-}
-
-DeviceRect UndoCut(EditorContext& ctx) {
-    UndoBlock& b = ctx.undo;
-    b.undoable = 0;
-    // The menus never lead here with a full list; should they, nothing is appended.
-    if (!RoomForOneMore(ctx, ctx.undo.kind)) return {0, 0, 0, 0};
-    switch (b.kind) {
-        case kHeldLine:
-            return AppendLine(ctx, b.held.lineMargin[0], b.held.lineBaseline[0]);
-        case kHeldSymbol:
-            return AppendSymbol(ctx, b.held.symbolMargin[0], b.held.symbolBaseline[0]);
-        default:
-            return AppendRule(ctx, b.held.rules[0]);
-    }
-}
-
-DeviceRect UndoPaste(EditorContext& ctx) {
-    ctx.undo.undoable = 0;
-    Sign& s = ctx.sign;
-    ShellState& shell = ctx.shell;
-    switch (ctx.undo.kind) {
-        case kHeldLine: {
-            const int n = LineCount(s) - 1;
-            if (n < 0) break;
-            shell.curEditLine = static_cast<int16_t>(n);
-            CreateTextButtons(ctx);
-            const DeviceRect area = LineArea(ctx, n);
-            s.numLines = static_cast<int16_t>(n);
-            ctx.selection.ButtonRect[n] = {};
-            shell.curEditLine = static_cast<int16_t>(n - 1);
-            return area;
-        }
-        case kHeldSymbol: {
-            const int n = SymbolCount(s) - 1;
-            if (n < 0) break;
-            shell.curEditSymbol = static_cast<int16_t>(n);
-            CreateSymbolButtons(ctx);
-            const DeviceRect area = SymbolArea(ctx, n);
-            s.numSymbols = static_cast<int16_t>(n);
-            ctx.selection.SymbolRect[n] = {};
-            shell.curEditSymbol = static_cast<int16_t>(n - 1);
-            return area;
-        }
-        default: {
-            const int n = RuleCount(s) - 1;
-            if (n < 0) break;
-            shell.curEditRule = static_cast<int16_t>(n);
-            s.numRules = static_cast<int16_t>(n);
-            s.rules[n].selected = 0;
-            return RuleArea(ctx, s.rules[n]);
-        }
-    }
-    return {0, 0, 0, 0};
 }
 
 }  // namespace placardo

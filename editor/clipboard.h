@@ -1,7 +1,6 @@
 #pragma once
-// Cut, copy, paste and undo on the working sign through the undo block (ctx.undo). Each
-// operation that adds an element returns the draw-area rectangle to repaint; an empty one when
-// nothing was added.
+// Cut, copy and paste on the working sign through the program's own clipboard (ctx.undo). A
+// paste returns the draw-area rectangle to repaint; an empty one when nothing was added.
 
 #include "platform/surface.h"
 
@@ -18,9 +17,5 @@ void CopyElement(EditorContext& ctx);
 // Appends the element held with its anchor (a rule: its top-left corner) at the draw-area point
 // and selects it; a full list is refused with the limit message and nothing recorded.
 DeviceRect PasteElement(EditorContext& ctx, int x, int y);
-// Appends the element that the last cut removed, at its old place, selected.
-DeviceRect UndoCut(EditorContext& ctx);
-// Removes the last element of the kind held.
-DeviceRect UndoPaste(EditorContext& ctx);
 
 }  // namespace placardo

@@ -1,5 +1,4 @@
-// The Edit menu's clipboard: Cut, Copy, Paste (placed by the next release in the draw area) and
-// UnDo of the last cut or paste.
+// The Edit menu's clipboard: Cut, Copy and Paste (placed by the next release in the draw area).
 
 #include "editor/clipboard.h"
 #include "editor/commands.h"
@@ -18,15 +17,13 @@ bool AnySelected(const EditorContext& ctx) {
 
 }  // namespace
 
-// Sent without a selection (the menu offers Cut only with one), the command changes nothing, so
-// UnDo cannot bring back an element this command did not take.
+// Sent without a selection (the menu offers Cut only with one), the command changes nothing and
+// makes no step of the history.
 void RunCut(EditorContext& ctx, int id) {
     (void)id;
     DrawArea* area = ctx.windows.hWndDrawArea;
     if (!area || !AnySelected(ctx)) return;
     CutText(ctx);
-    ApplyMenuState(ctx, MenuState::Cut);
-    ctx.undo.undoable = 1;
     area->Invalidate();
 }
 
@@ -34,7 +31,6 @@ void RunCopy(EditorContext& ctx, int id) {
     (void)id;
     if (!AnySelected(ctx)) return;
     ApplyMenuState(ctx, MenuState::Copied);
-    ctx.undo.undoable = 1;
     CopyElement(ctx);
 }
 
@@ -48,28 +44,6 @@ void RunPaste(EditorContext& ctx, int id) {
     // Escape, which cancels the placement, must reach the area too.
     area->setFocus();
     ShowCursor(CursorShape::Hand);
-}
-
-void RunUndo(EditorContext& ctx, int id) {
-    (void)id;
-    UndoBlock& undo = ctx.undo;
-    if (undo.undoable == 0) return;
-    DeviceRect changed = {0, 0, 0, 0};
-    if (undo.operation == kUndoCut) changed = UndoCut(ctx);
-    if (undo.operation == kUndoPaste) changed = UndoPaste(ctx);
-    if (DrawArea* area = ctx.windows.hWndDrawArea) {
-        ShowCursor(CursorShape::Wait);
-        area->SetCapture();
-        if (undo.kind == kHeldRule)
-            area->Invalidate();
-        else
-            area->Invalidate(changed);
-        area->UpdateWindow();
-        ShowCursor(CursorShape::Arrow);
-        area->ReleaseCapture();
-    }
-    ApplyMenuState(ctx, MenuState::Undone);
-    undo.undoable = 0;
 }
 
 }  // namespace placardo

@@ -36,6 +36,7 @@ void RunBackground(EditorContext& ctx, int id);     // kBackground
 void RunCut(EditorContext& ctx, int id);            // kCut
 void RunCopy(EditorContext& ctx, int id);           // kCopy
 void RunUndo(EditorContext& ctx, int id);           // kUndo
+void RunRedo(EditorContext& ctx, int id);           // kRedo
 void RunPaste(EditorContext& ctx, int id);          // kPaste
 void RunStandard(EditorContext& ctx, int id);       // kStandard: the gallery of the part again
 void RunPaintFormat(EditorContext& ctx, int id);  // kPaintFormat, from the timer: the chosen format

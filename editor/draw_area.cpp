@@ -5,6 +5,7 @@
 #include "editor/clipboard.h"
 #include "editor/commands.h"
 #include "editor/drag.h"
+#include "editor/edit_step.h"
 #include "editor/editor_context.h"
 #include "editor/hit_test.h"
 #include "editor/readout.h"
@@ -103,6 +104,9 @@ void DrawArea::OnLButtonDown(int x, int y, int keys) {
     GetButtonRect(ctx_, x, y);
     GetSymbolRect(ctx_, x, y);
     GetRuleRect(ctx_, x, y);
+    // A new press ends a run of arrow keys; what the drag moves is taken on the new selection.
+    ctx_.history.EndRun();
+    ctx_.area.dragStart = SnapshotOf(ctx_);
     WindowDC area(*this);
     WindowDC main(main_);
     DrawButtonArea(ctx_, area.surface(), main.surface(), OldMarks::Wipe);
@@ -126,6 +130,10 @@ void DrawArea::OnLButtonUp(int x, int y, int keys) {
         return;
     }
     ctx_.area.isLButtonDown = 0;
+    if (ctx_.area.dragStart) {
+        RecordStep(ctx_, *ctx_.area.dragStart, "Move");
+        ctx_.area.dragStart.reset();
+    }
     if (ctx_.area.isMouseMoving || ctx_.area.symbolsLeftOut) Invalidate();
     ctx_.area.isMouseMoving = 0;
     ctx_.area.symbolsLeftOut = false;
@@ -138,7 +146,11 @@ void DrawArea::Place(int x, int y) {
     ctx_.shell.isCopying = 0;
     ReleaseCapture();
     ShowCursor(CursorShape::Arrow);
-    const DeviceRect pasted = PasteElement(ctx_, x, y);
+    DeviceRect pasted{};
+    {
+        const EditStep step(ctx_, "Paste");
+        pasted = PasteElement(ctx_, x, y);
+    }
     ShowCursor(CursorShape::Wait);
     Invalidate(pasted, true);
     UpdateWindow();
@@ -157,6 +169,7 @@ void DrawArea::OnLButtonDblClk(int x, int y, int keys) {
     const int symbol = GetSymbolRect(ctx_, x, y);
     const int rule = GetRuleRect(ctx_, x, y);
     if (line >= kMaxLines && symbol >= kMaxSymbols && rule >= kMaxRules) return;
+    const EditStep step(ctx_, "Edit");
     EditElementsAt(ctx_, this, line < kMaxLines ? line : -1, symbol < kMaxSymbols ? symbol : -1,
                    rule < kMaxRules ? rule : -1);
     Invalidate();
@@ -192,6 +205,8 @@ void DrawArea::OnKeyDown(int key, int keys) {
         default:
             return;
     }
+    // The presses of one key on one element make one step.
+    const EditStep nudge(ctx_, "Move", key);
     if (NudgeSelected(ctx_, dx, dy)) Invalidate();
 }
 

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "batch/batch_files.h"
 #include "batch/work_progress.h"
 #include "batch/working_file.h"
+#include "editor/history.h"
 #include "model/font_list.h"
 #include "model/formats.h"
 #include "model/palette.h"
@@ -95,6 +97,8 @@ struct DrawAreaState {
     int16_t gAlign = 0;
     std::string lastSizeLabel = " ";
     int readoutWidth = 0;  // the widest read-out line drawn since the area was last cleared
+    // The sign as the button went down, a step of the history if the drag moves anything.
+    std::optional<SignSnapshot> dragStart;
 };
 
 struct SelectionState {
@@ -107,20 +111,16 @@ struct GalleryState {
     SymbolBases tempSymbolBase = {};
 };
 
-// What UnDo would take back, and the kind of element the undo block holds.
-inline constexpr int16_t kUndoCut = 0;
-inline constexpr int16_t kUndoNothing = 1;  // a copy
-inline constexpr int16_t kUndoPaste = 2;
+// The kind of element the undo block holds.
 inline constexpr int16_t kHeldLine = 0;
 inline constexpr int16_t kHeldSymbol = 1;
 inline constexpr int16_t kHeldRule = 2;
 
 // The undo block: the program's own clipboard, one element of each kind (storing one kind leaves
-// the others' fields alone) and the last operation. Nothing goes to the system clipboard.
+// the others' fields alone). Nothing goes to the system clipboard, and nothing here to the
+// sign's history.
 struct UndoBlock {
-    int16_t operation = kUndoCut;
     int16_t kind = kHeldLine;
-    int16_t undoable = 0;  // 1 while UnDo may act
     // Each kind's element at index 0 of its fields; a held rule's selected word is 0.
     Sign held = EmptySign();
 };
@@ -153,6 +153,7 @@ struct EditorContext {
     SelectionState selection;
     GalleryState gallery;
     UndoBlock undo;         // lpUndo
+    SignHistory history;    // the sign on screen's, begun anew with every other sign
     SymbolContext symbols;  // the symbol engine, the catalogue's last results, the cut programs
     ColorChoice color;
     EditorWindows windows;

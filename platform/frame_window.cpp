@@ -10,6 +10,13 @@
 #include "platform/window.h"
 
 namespace placardo {
+namespace {
+
+QList<QKeySequence> KeysOf(const Menu::Item& item) {
+    return QKeySequence::listFromString(QString::fromStdString(item.shortcut));
+}
+
+}  // namespace
 
 FrameWindow::FrameWindow(const QString& caption) : bar_(new QMenuBar(this)) {
     setWindowTitle(caption);
@@ -46,8 +53,8 @@ void FrameWindow::BindShortcuts(const Menu& source) {
         if (item.popup) BindShortcuts(*item.popup);
         if (item.popup || item.shortcut.empty()) continue;
         const int id = item.id;
-        shortcuts_.push_back(
-            new QShortcut(QKeySequence(QString::fromStdString(item.shortcut)), this, [this, id] {
+        for (const QKeySequence& keys : KeysOf(item))
+            shortcuts_.push_back(new QShortcut(keys, this, [this, id] {
                 if (menu_ && client_ && menu_->Available(id)) client_->PostCommand(id);
             }));
     }
@@ -96,7 +103,7 @@ void FrameWindow::Fill(QMenu& target, const Menu& source) {
             action->setChecked(item.checked);
             // Shown beside the item; inside an open popup the key is the item's own, elsewhere
             // the window's shortcut answers it.
-            action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut)));
+            action->setShortcuts(KeysOf(item));
             action->setShortcutContext(Qt::WidgetShortcut);
             const int id = item.id;
             connect(action, &QAction::triggered, this, [this, id] {

@@ -79,6 +79,12 @@ bool Menu::Check(int which, MenuBy by, bool checked) {
     return item != nullptr;
 }
 
+bool Menu::SetText(int which, MenuBy by, std::string text) {
+    Item* item = Locate(which, by);
+    if (item) item->text = std::move(text);
+    return item != nullptr;
+}
+
 bool Menu::Delete(int which, MenuBy by) {
     if (by == MenuBy::Position) {
         if (which < 0 || which >= Count()) return false;

@@ -16,7 +16,8 @@ struct MenuRow {
     int id;            // command id of an item; 0 otherwise
 };
 
-// A key that runs a command as its menu item (or button) does, in QKeySequence's portable text.
+// The keys that run a command as its menu item (or button) does, in QKeySequence's portable text
+// ("Ctrl+Shift+Z; Ctrl+Y": several apart by "; ").
 struct CommandShortcut {
     int id;
     const char* keys;

@@ -35,6 +35,8 @@ inline constexpr int kEditAll = 507;
 inline constexpr int kCopy = 526;
 inline constexpr int kUndo = 527;
 inline constexpr int kPaste = 528;
+// Puts back the last step UnDo took back.
+inline constexpr int kRedo = 950;
 
 // Sign: one id a part, in the order of the part table.
 inline constexpr int kFirstPart = 510;

@@ -37,6 +37,7 @@ constexpr MenuRow kSignMainMenu[] = {
     {2, I, "&Rule", cmd::kAddRule},
     {1, S, nullptr, 0},
     {1, I, "&UnDo", cmd::kUndo},
+    {1, I, "&Redo", cmd::kRedo},
     {1, I, "Cu&t", cmd::kCut},
     {1, I, "&Copy", cmd::kCopy},
     {1, I, "&Paste", cmd::kPaste},
@@ -85,13 +86,21 @@ constexpr MenuRow kSignMainMenu[] = {
     {1, I, "&Metric", cmd::kMetric},
 };
 
-// The desktop's standard keys beside the mnemonics. Next and Previous are the batch bar's
-// buttons, which take their keys from here too.
+// The desktop's standard keys beside the mnemonics; a command with several lists them apart by
+// "; ", the first shown in the menu. Next and Previous are the batch bar's buttons, which take
+// their keys from here too.
 constexpr CommandShortcut kSignMainShortcuts[] = {
-    {cmd::kSave, "Ctrl+S"},   {cmd::kPrint, "Ctrl+P"},     {cmd::kCut, "Ctrl+X"},
-    {cmd::kCopy, "Ctrl+C"},   {cmd::kPaste, "Ctrl+V"},     {cmd::kUndo, "Ctrl+Z"},
-    {cmd::kExit, "Ctrl+Q"},   {cmd::kOpenBatch, "Ctrl+O"}, {cmd::kNext, "PgDown"},
+    {cmd::kSave, "Ctrl+S"},
+    {cmd::kPrint, "Ctrl+P"},
+    {cmd::kCut, "Ctrl+X"},
+    {cmd::kCopy, "Ctrl+C"},
+    {cmd::kPaste, "Ctrl+V"},
+    {cmd::kUndo, "Ctrl+Z"},
+    {cmd::kExit, "Ctrl+Q"},
+    {cmd::kOpenBatch, "Ctrl+O"},
+    {cmd::kNext, "PgDown"},
     {cmd::kPrevious, "PgUp"},
+    {cmd::kRedo, "Ctrl+Shift+Z; Ctrl+Y"},
 };
 
 constexpr std::array kMenus = {

@@ -61,7 +61,7 @@ TEST_F(KeyboardTest, MenusShowTheStandardKeysBesideTheirItems) {
     } cases[] = {
         {cmd::kSave, "Ctrl+S"}, {cmd::kPrint, "Ctrl+P"},     {cmd::kCut, "Ctrl+X"},
         {cmd::kCopy, "Ctrl+C"}, {cmd::kPaste, "Ctrl+V"},     {cmd::kUndo, "Ctrl+Z"},
-        {cmd::kExit, "Ctrl+Q"}, {cmd::kOpenBatch, "Ctrl+O"},
+        {cmd::kExit, "Ctrl+Q"}, {cmd::kOpenBatch, "Ctrl+O"}, {cmd::kRedo, "Ctrl+Shift+Z"},
     };
     for (const auto& c : cases) {
         QAction* action = ActionOf(c.id);
@@ -88,6 +88,13 @@ TEST_F(KeyboardTest, EditKeysDoWhatTheirItemsDoAndNothingWhileGrayed) {
     EXPECT_EQ(sign().numLines, 1) << "UnDo brings the cut line back";
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(sign().numLines, 1) << "UnDo is grayed once it has acted";
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(sign().numLines, 0) << "Redo cuts it again";
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(sign().numLines, 0) << "and so does its other key";
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(sign().numLines, 0) << "Redo is grayed with nothing undone";
 }
 
 TEST_F(KeyboardTest, FileKeysOpenTheirDialogsOnlyWhileTheItemIsOffered) {
