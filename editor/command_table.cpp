@@ -9,8 +9,8 @@
 namespace placardo {
 namespace {
 
-// What a command means to the sign's history: a step of that name when it changes the sign,
-// or, for a command that replaces the sign on screen, a new history once it has.
+// What a command means to the sign's history: a step of that name when it changes the sign, or,
+// for a command that replaces the sign on screen, a new history once it has.
 struct HistoryUse {
     const char* step = nullptr;
     bool replaces = false;
@@ -26,29 +26,30 @@ struct CommandRow {
     HistoryUse history = {};
 };
 
-// Whether the command put another sign on screen, or none: an edit of the sign keeps its
-// window and its place in the batch.
+// Whether the command put another sign on screen, a gallery, or nothing: an edit of the sign
+// keeps its window and its place in the batch.
 struct OnScreen {
     explicit OnScreen(const EditorContext& ctx)
         : area(ctx.windows.hWndDrawArea),
+          gallery(ctx.shell.isShowControl != 0),
           sign(ctx.shell.curSign),
           batchMode(ctx.shell.batchMode),
           record(SerializeSign(ctx.sign)) {}
     bool operator==(const OnScreen&) const = default;
     const void* area;
+    bool gallery;
     int sign;
     int16_t batchMode;
     SignBytes record;
 };
 
-// A step made while no sign is on screen (a part chosen after Close) opens a sign instead.
 void Run(EditorContext& ctx, const CommandRow& row, int id) {
-    if (row.history.step && ctx.windows.hWndDrawArea) {
+    if (row.history.step) {
         const EditStep step(ctx, row.history.step);
         row.run(ctx, id);
         return;
     }
-    if (!row.history.step && !row.history.replaces) return row.run(ctx, id);
+    if (!row.history.replaces) return row.run(ctx, id);
     const OnScreen before(ctx);
     row.run(ctx, id);
     if (!(OnScreen(ctx) == before)) BeginNewHistory(ctx);

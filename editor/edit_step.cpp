@@ -23,18 +23,32 @@ SignSnapshot SnapshotOf(const EditorContext& ctx) {
     return snapshot;
 }
 
+namespace {
+
+// A sign in its draw area, no gallery over it.
+bool SignShown(const EditorContext& ctx) {
+    return ctx.windows.hWndDrawArea && !ctx.shell.isShowControl;
+}
+
+}  // namespace
+
 void RecordStep(EditorContext& ctx, const SignSnapshot& before, const char* name, int runKey) {
-    try {
-        ctx.history.Record(name, before, SnapshotOf(ctx), runKey);
-    } catch (const std::bad_alloc&) {
-        // The edit stands; only the way back is lost.
-        ctx.history.Clear();
+    SignHistory& history = ctx.history;
+    if (history.Choosing()) {
+        if (SignShown(ctx)) history.Clear();
+    } else {
+        try {
+            history.Record(name, before, SnapshotOf(ctx), runKey);
+        } catch (const std::bad_alloc&) {
+            // The edit stands; only the way back is lost.
+            history.Clear();
+        }
     }
     ShowHistoryInMenu(ctx);
 }
 
 void BeginNewHistory(EditorContext& ctx) {
-    ctx.history.Clear();
+    ctx.history.Clear(!SignShown(ctx));
     ShowHistoryInMenu(ctx);
 }
 

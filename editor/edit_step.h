@@ -11,7 +11,8 @@ struct EditorContext;
 // The sign on screen: its record and which elements are selected.
 SignSnapshot SnapshotOf(const EditorContext& ctx);
 // The change since `before`, if any, as a step named `name` ("Move"); see SignHistory::Record
-// for runKey. The Edit menu then names the step.
+// for runKey. While a new sign is being chosen, nothing is recorded until it is shown. The Edit
+// menu then names the step.
 void RecordStep(EditorContext& ctx, const SignSnapshot& before, const char* name, int runKey = 0);
 // The sign on screen was replaced by another (a batch's next sign, a closed sign): its history
 // starts empty.

@@ -102,11 +102,12 @@ bool SignHistory::Redo(SignSnapshot& now) {
     return true;
 }
 
-void SignHistory::Clear() {
+void SignHistory::Clear(bool choosing) {
     steps_.clear();
     next_ = 0;
     bytes_ = 0;
     runKey_ = 0;
+    choosing_ = choosing;
 }
 
 std::string SignHistory::UndoName() const { return CanUndo() ? steps_[next_ - 1].name : ""; }

@@ -45,7 +45,10 @@ public:
     // next one (Redo); false when there is none.
     bool Undo(SignSnapshot& now);
     bool Redo(SignSnapshot& now);
-    void Clear();
+    // An empty history; `choosing` while its sign is still being chosen (its part's gallery),
+    // whose choices are the sign's start, not steps.
+    void Clear(bool choosing = false);
+    bool Choosing() const { return choosing_; }
 
     bool CanUndo() const { return next_ > 0; }
     bool CanRedo() const { return next_ < steps_.size(); }
@@ -79,6 +82,7 @@ private:
     std::size_t next_ = 0;  // steps before it are done, the ones from it on undone
     std::size_t bytes_ = 0;
     int runKey_ = 0;
+    bool choosing_ = false;
 };
 
 }  // namespace placardo
