@@ -70,7 +70,7 @@ constexpr CommandRow kCommands[] = {
     {cmd::kDelete, cmd::kDelete, RunDelete, kReplaces},
     {cmd::kCreateBatch, cmd::kCreateBatch, RunCreateBatch, kReplaces},
     {cmd::kCut, cmd::kCut, RunCut, Step("Cut")},
-    {cmd::kEditAll, cmd::kEditAll, RunEditAll, Step("Edit All")},
+    {cmd::kEditAll, cmd::kEditAll, RunEditAll},  // a step per dialog
     {cmd::kFirstPart, cmd::kLastPart, RunPart, Step("Insert Size")},
     {cmd::kStandard, cmd::kStandard, RunStandard},
     {cmd::kCustom, cmd::kCustom, RunCustom, Step("Custom Format")},

@@ -44,7 +44,8 @@ void RunPaintFormat(EditorContext& ctx, int id);  // kPaintFormat, from the time
 void RunFormatChosen(EditorContext& ctx, intptr_t window);
 
 // The dialogs of the elements under a double click (index, or -1 for none of a kind): the
-// line's, then the symbol's, then the rule's; each confirmed one selects its element.
+// line's, then the symbol's, then the rule's; each confirmed one selects its element and is a
+// step of the history.
 void EditElementsAt(EditorContext& ctx, QWidget* owner, int line, int symbol, int rule);
 
 }  // namespace placardo

@@ -169,7 +169,6 @@ void DrawArea::OnLButtonDblClk(int x, int y, int keys) {
     const int symbol = GetSymbolRect(ctx_, x, y);
     const int rule = GetRuleRect(ctx_, x, y);
     if (line >= kMaxLines && symbol >= kMaxSymbols && rule >= kMaxRules) return;
-    const EditStep step(ctx_, "Edit");
     EditElementsAt(ctx_, this, line < kMaxLines ? line : -1, symbol < kMaxSymbols ? symbol : -1,
                    rule < kMaxRules ? rule : -1);
     Invalidate();

@@ -196,10 +196,10 @@ TEST_F(UndoRedoTest, EachEditIsOneStepThatUndoAndRedoTakeBackAndPutAgainByteForB
              DoubleClick(area(), (f.left + f.right) / 2, (f.top + f.bottom) / 2);
              Settle();
          }},
-        {"Edit All", "Edit All", none,
+        {"Edit All, one dialog changing its element", "Edit All", none,
          [&] {
-             TextDialogThen("First");
              TextDialogThen(nullptr);
+             dialogs.Then("TextDialog", [](DialogDriver& d) { d.Click(kTextCancel); });
              dialogs.Then("SymbolDialog", [](DialogDriver& d) { d.Click(kSymbolOk); });
              dialogs.Then("RuleDialog", [](DialogDriver& d) {
                  d.Type(kRuleTop, "0.05");
@@ -281,9 +281,9 @@ TEST_F(UndoRedoTest, ALongMixedSequenceIsUndoneToItsStartAndRedoneToItsEnd) {
     ClickLine(0);
     const SignBytes start = Record();
     const QSize startArea = area().size();
-    const std::vector<std::string> steps = {"Move",       "Move",   "Move",          "Color",
-                                            "Cut",        "Paste",  "Fit to Insert", "Style",
-                                            "Background", "Format", "Insert Size",   "Format"};
+    const std::vector<std::string> steps = {
+        "Move",  "Move",     "Move",     "Color",      "Cut",    "Paste",       "Fit to Insert",
+        "Style", "Edit All", "Edit All", "Background", "Format", "Insert Size", "Format"};
 
     Key(Qt::Key_Right);
     Key(Qt::Key_Right);
@@ -300,6 +300,11 @@ TEST_F(UndoRedoTest, ALongMixedSequenceIsUndoneToItsStartAndRedoneToItsEnd) {
     ClickLine(1);
     Send(cmd::kFitToInsert);
     Send(cmd::kStyleItalic);
+    TextDialogThen("First");  // Edit All: a step for each dialog that changed its element
+    TextDialogThen(nullptr);
+    TextDialogThen("Last");  // the pasted line
+    dialogs.Then("SymbolDialog", [](DialogDriver& d) { d.Click(kSymbolOk); });
+    Send(cmd::kEditAll);
     ChooseColorThen("27 Deep Green");
     Send(cmd::kBackground);
     Send(cmd::kStandard);
