@@ -54,21 +54,6 @@ protected:
         area().Invalidate();
         Settle();
     }
-    void Click(int x, int y) {
-        Press(area(), x, y);
-        Release(area(), x, y);
-        Settle();
-    }
-    void ClickFrame(const ElementFrame& f) {
-        Click((f.left + f.right) / 2, (f.top + f.bottom) / 2);
-    }
-    // Paste, move there, release there.
-    void PasteAt(int x, int y) {
-        Send(cmd::kPaste);
-        Move(area(), x, y, Qt::NoButton);
-        Release(area(), x, y);
-        Settle();
-    }
     int SelectedLines() {
         int n = 0;
         for (const ElementFrame& f : ctx().selection.ButtonRect) n += f.selected;

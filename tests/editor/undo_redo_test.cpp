@@ -92,14 +92,6 @@ protected:
         Shown();
     }
 
-    void Click(int x, int y) {
-        Press(area(), x, y);
-        Release(area(), x, y);
-        Settle();
-    }
-    void ClickFrame(const ElementFrame& f) {
-        Click((f.left + f.right) / 2, (f.top + f.bottom) / 2);
-    }
     void ClickLine(int i) { ClickFrame(ctx().selection.ButtonRect[i]); }
     void ClickRule() { Click(ctx().ToPixels(2.7f), ctx().ToPixels(0.15f)); }
     void Drag(const ElementFrame& f, int dx, int dy) {
@@ -113,12 +105,6 @@ protected:
     }
     void Key(Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QTest::keyClick(&area(), key, mods);
-        Settle();
-    }
-    void PasteAt(int x, int y) {
-        Send(cmd::kPaste);
-        Move(area(), x, y, Qt::NoButton);
-        Release(area(), x, y);
         Settle();
     }
     void ChooseColorThen(const char* name) {
