@@ -1,7 +1,8 @@
 // The editor program in real display servers. Under a headless Weston with its desktop shell
 // (Wayland) the compositor's screenshot shows the title screen pixel for pixel as the editor
 // draws it; under Xvfb (X11) the window's class is the StartupWMClass of the installed launcher
-// entry, whatever the program file is called, and the keys of UnDo and Redo reach the file saved.
+// entry, whatever the program file is called, and keys pressed as a user types reach the editor:
+// Page Down steps the batch, UnDo and Redo reach the file saved.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,10 +20,13 @@
 #include <optional>
 
 #include "batch/template_file.h"
-#include "editor/editor.h"
 #include "editor/title_screen.h"
+#include "model/palette.h"
+#include "model/sign.h"
 #include "model/text_codec.h"
+#include "platform/qt_color.h"
 #include "tests/editor/editor_fixture.h"
+#include "tests/file_bytes.h"
 
 namespace placardo::test {
 namespace {
@@ -109,7 +113,7 @@ protected:
         env.insert(QStringLiteral("PLACARDO_HOME"), dir.path());
     }
 
-    // Xvfb on a display it picks free, which it says on the descriptor given.
+    // Xvfb picks a free display and says which on the descriptor given.
     Background Xvfb() {
         return Background(
             QStringLiteral("Xvfb"),
@@ -118,14 +122,15 @@ protected:
              QStringLiteral("tcp")},
             env);
     }
-    // The environment of a program on that display.
-    QProcessEnvironment X11Client(Background& xvfb) {
+    // The environment of a program on that display; none when Xvfb names no display.
+    std::optional<QProcessEnvironment> X11Client(Background& xvfb) {
         QString display;
-        EXPECT_TRUE(WaitFor([&] {
-            xvfb.process().waitForReadyRead(100);
-            display += QString::fromUtf8(xvfb.process().readAllStandardOutput());
-            return display.endsWith(u'\n');
-        }));
+        if (!WaitFor([&] {
+                xvfb.process().waitForReadyRead(100);
+                display += QString::fromUtf8(xvfb.process().readAllStandardOutput());
+                return display.endsWith(u'\n');
+            }))
+            return std::nullopt;
         QProcessEnvironment client = env;
         client.insert(QStringLiteral("DISPLAY"), u':' + display.trimmed());
         client.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -191,8 +196,9 @@ TEST_F(DesktopSessionTest, X11WindowClassIsTheLaunchersStartupWMClass) {
     ASSERT_TRUE(startup.hasMatch());
 
     Background xvfb = Xvfb();
-    QProcessEnvironment client;
-    ASSERT_NO_FATAL_FAILURE(client = X11Client(xvfb));
+    std::optional<QProcessEnvironment> display = X11Client(xvfb);
+    ASSERT_TRUE(display.has_value()) << "Xvfb named no display";
+    QProcessEnvironment& client = *display;
 
     // The installer copies the program under a name of its own.
     const QString copy = QDir(dir.path()).filePath(QStringLiteral("PLACRD30.EXE"));
@@ -223,6 +229,77 @@ TEST_F(DesktopSessionTest, X11WindowClassIsTheLaunchersStartupWMClass) {
     }
 }
 
+// Page Down pressed as fast as a user types steps one sign a press, as clicks on Next do. Each
+// sign of the batch has a background of its own, so the draw area's middle says which is shown.
+TEST_F(DesktopSessionTest, X11PageDownStepsOneSignAPressAtTypingSpeed) {
+    const Palette& palette = FactoryPalette();
+    constexpr int kSigns = 12;
+    QByteArray batch;
+    for (int i = 0; i < kSigns; ++i) {
+        Sign sign = EmptySign();
+        InitSign(sign, "Arial");
+        sign.part = 1;
+        sign.numLines = 0;
+        CopyText(sign.background, FieldText(palette.colors[3 + i].name));
+        const SignBytes bytes = SerializeSign(sign);
+        batch.append(reinterpret_cast<const char*>(bytes.data()),
+                     static_cast<qsizetype>(bytes.size()));
+    }
+    const QString plb = QDir(dir.path()).filePath(QStringLiteral("rooms.plb"));
+    ASSERT_TRUE(WriteBytes(plb, batch));
+    const auto shown = [&](const QImage& screen, QPoint at) {
+        const QRgb pixel = screen.pixel(at) & 0xFFFFFFu;
+        for (int i = 0; i < kSigns; ++i)
+            if ((QtColor(ColorValue(palette.colors[3 + i])).rgb() & 0xFFFFFFu) == pixel)
+                return i + 1;
+        return 0;
+    };
+
+    Background xvfb = Xvfb();
+    std::optional<QProcessEnvironment> display = X11Client(xvfb);
+    ASSERT_TRUE(display.has_value()) << "Xvfb named no display";
+    QProcessEnvironment& client = *display;
+    Background placardo(QStringLiteral(PLACARDO_EDITOR), {plb}, client);
+    QString window;
+    ASSERT_TRUE(WaitFor([&] {
+        const auto found = Output(QStringLiteral("xdotool"),
+                                  {QStringLiteral("search"), QStringLiteral("--name"),
+                                   u'^' + QString::fromLatin1(kCaption)},
+                                  client);
+        window = found ? found->split(u'\n', Qt::SkipEmptyParts).value(0) : QString();
+        return !window.isEmpty();
+    }));
+    const auto geometry =
+        Output(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), window}, client);
+    ASSERT_TRUE(geometry.has_value());
+    const QRegularExpressionMatch place =
+        QRegularExpression(QStringLiteral("Position: (\\d+),(\\d+).*Geometry: (\\d+)x(\\d+)"),
+                           QRegularExpression::DotMatchesEverythingOption)
+            .match(*geometry);
+    ASSERT_TRUE(place.hasMatch()) << geometry->toStdString();
+    // The draw area is centred in the window.
+    const QPoint middle(place.captured(1).toInt() + place.captured(3).toInt() / 2,
+                        place.captured(2).toInt() + place.captured(4).toInt() / 2);
+    const QString shot = QDir(dir.path()).filePath(QStringLiteral("screen.png"));
+    const auto sign = [&] {
+        if (!Output(QStringLiteral("import"),
+                    {QStringLiteral("-window"), QStringLiteral("root"), shot}, client))
+            return -1;
+        return shown(QImage(shot), middle);
+    };
+    // The title screen gives way to the batch's first sign.
+    ASSERT_TRUE(WaitFor([&] { return sign() == 1; })) << "shows sign " << sign();
+
+    ASSERT_TRUE(Output(QStringLiteral("xdotool"),
+                       {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, client));
+    QStringList presses = {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")};
+    for (int i = 0; i < 10; ++i) presses << QStringLiteral("Next");
+    ASSERT_TRUE(Output(QStringLiteral("xdotool"), presses, client));
+    int last = 0;
+    EXPECT_TRUE(WaitFor([&] { return (last = sign()) == 11; }, 5000)) << "shows sign " << last;
+    EXPECT_TRUE(placardo.Running());
+}
+
 // The keys a user would press, on the editor under Xvfb: three nudges of the one line, a colour,
 // Fit to Insert, then Ctrl+Z four times and Ctrl+Y once. The three presses are one step, so the
 // four undo all three steps (the last finds UnDo grayed) and the redo moves the line again: the
@@ -242,8 +319,9 @@ TEST_F(DesktopSessionTest, X11UndoAndRedoFromTheKeyboardReachTheSavedTemplate) {
     ASSERT_TRUE(WriteTemplate(opened.toStdString(), sign, error)) << error;
 
     Background xvfb = Xvfb();
-    QProcessEnvironment client;
-    ASSERT_NO_FATAL_FAILURE(client = X11Client(xvfb));
+    std::optional<QProcessEnvironment> display = X11Client(xvfb);
+    ASSERT_TRUE(display.has_value()) << "Xvfb named no display";
+    const QProcessEnvironment& client = *display;
     Background placardo(QStringLiteral(PLACARDO_EDITOR), {opened}, client, dir.path());
     const auto xdotool = [&](const QStringList& arguments) {
         return Output(QStringLiteral("xdotool"), arguments, client);
