@@ -10,6 +10,7 @@
 #include "platform/input_file.h"
 #include "platform/quoted.h"
 #include "symbols/svg_logo.h"
+#include "symbols/svg_markup.h"
 
 namespace placardo::cli {
 namespace {

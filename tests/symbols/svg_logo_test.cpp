@@ -14,6 +14,7 @@
 #include "platform/painter_surface.h"
 #include "platform/recording_surface.h"
 #include "symbols/interpreter.h"
+#include "symbols/svg_markup.h"
 #include "symbols/symbol_state.h"
 
 namespace placardo {
