@@ -72,6 +72,7 @@ void RunFirstPart(EditorContext& ctx, int id) {
 void RunEmptyState(EditorContext& ctx, int id) {
     (void)id;
     ApplyMenuState(ctx, MenuState::Empty);
+    if (ctx.windows.hWndMainFrame) ctx.windows.hWndMainFrame->ClearClientArea();
 }
 
 }  // namespace placardo

@@ -251,9 +251,9 @@ std::vector<std::vector<std::string>> Cycles(const Graph& graph) {
 std::string Unit(const std::string& path) { return fs::path(path).replace_extension().string(); }
 
 // Includes within each folder that go against its sub-folders' direction (a sub-folder uses its
-// folder, never the other way), sub-folders that include each other in a circle, headers that
-// do, and two units whose sources each include the other's header. A header may include one
-// whose source uses it in turn: sign_fields.h describes the record that sign.cpp reads by it.
+// folder, never the other way), and sub-folders, headers or units' sources that include each
+// other in a circle. A header may include one whose source uses it in turn: sign_fields.h
+// describes the record that sign.cpp reads by it.
 std::vector<std::string> CircleViolations(const fs::path& root, const Layers& layers) {
     std::vector<std::string> violations;
     Graph sources, headers, folders;
@@ -275,11 +275,8 @@ std::vector<std::string> CircleViolations(const fs::path& root, const Layers& la
                 folders[from].insert(to);
         }
     }
-    for (const auto& [unit, used] : sources)
-        for (const std::string& other : used)
-            if (unit < other && sources.contains(other) && sources.at(other).contains(unit))
-                violations.push_back("sources include each other's headers: " + unit + ", " +
-                                     other);
+    for (const auto& cycle : Cycles(sources))
+        violations.push_back("sources include each other's headers: " + Joined(cycle));
     for (const auto& cycle : Cycles(headers))
         violations.push_back("headers include each other: " + Joined(cycle));
     for (const auto& cycle : Cycles(folders))
@@ -376,8 +373,10 @@ TEST(LayeringTest, TheChecksFindEachWayOfBreakingTheLayout) {
     put("base/c.h", "#include \"base/d.h\"\n");
     put("base/d.h", "#include \"b.h\"\n");
     put("base/e.cpp", "#include \"base/f.h\"\n");  // sources that use each other
-    put("base/f.cpp", "#include \"base/e.h\"\n");
+    put("base/f.cpp", "#include \"base/h.h\"\n");
+    put("base/h.cpp", "#include \"base/e.h\"\n");
     put("base/e.h", "");
+    put("base/h.h", "");
     put("base/f.h", "#include \"base/g.h\"\n");  // a header used by its helper's source
     put("base/g.h", "");
     put("base/g.cpp", "#include \"base/f.h\"\n");
@@ -391,7 +390,7 @@ TEST(LayeringTest, TheChecksFindEachWayOfBreakingTheLayout) {
                          "base/a.cpp:1 includes base/ui/v.h (base/ui/ is a sub-folder of base/)",
                          "headers include each other: base/b.h, base/c.h, base/d.h",
                          "sources include each other's headers: base/a, base/ui/v",
-                         "sources include each other's headers: base/e, base/f",
+                         "sources include each other's headers: base/e, base/f, base/h",
                          "sub-folders include each other: side/p, side/q, side/r",
                      }));
     fs::remove_all(root);
