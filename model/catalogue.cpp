@@ -40,20 +40,20 @@ const float GeneralWidth[] = {1.0f,   1.0f,  1.0f, 1.0f,  1.0f, 1.0f, 1.0f, 1.0f
 const char* const MedicalSymbols[] = {
     "Defibrillator", "Eye Wash", "First Aid", "Hospital", "Pharmacy", "Stretcher",
 };
-const float MedicalWidth[] = {1.091f, 1.132f, 1.0f, 1.0f, 1.014f, 1.993f};
+const float MedicalWidth[] = {1.0f, 1.0f, 1.0f, 1.0f, 0.9722f, 1.9944f};
 const char* const FireEmergencySymbols[] = {
     "Assembly Point", "Emergency Telephone", "Fire Alarm",
     "Fire Blanket",   "Fire Extinguisher",   "Fire Hose",
 };
-const float FireWidth[] = {1.0f, 1.0f, 1.0f, 0.833f, 0.673f, 1.017f};
+const float FireWidth[] = {1.0f, 1.0f, 1.0f, 0.8333f, 0.6392f, 1.0f};
 const char* const TransportationSymbols[] = {
     "Bicycle", "Bus", "Escalator", "Lift", "Parking", "Taxi",
 };
-const float TransportationWidth[] = {1.632f, 1.0f, 1.027f, 1.0f, 1.0f, 0.97f};
+const float TransportationWidth[] = {1.5833f, 1.0f, 1.0f, 1.0f, 1.0f, 0.9686f};
 const char* const SchoolSymbols[] = {
     "Cafeteria", "Computer Room", "Information", "Laboratory", "Lecture Hall", "Library",
 };
-const float SchoolWidth[] = {0.89f, 0.917f, 1.0f, 0.817f, 1.0f, 1.091f};
+const float SchoolWidth[] = {0.8628f, 0.9181f, 1.0f, 0.8136f, 1.0003f, 1.0f};
 const char* const UKSymbols[] = {"Alarm", "Board Room", "Escape Left", "Escape Right"};
 const float UKWidth[] = {1.0f, 1.0f, 2.259f, 2.259f};
 const char* const LOGOSymbols[] = {"Logo"};
@@ -62,7 +62,7 @@ const char* const MiscellaneousSymbols[] = {
     "Baby Change",      "Drinking Water", "Hearing Loop", "Lockers",
     "No Mobile Phones", "Recycling",      "Telephone",    "Wi-Fi",
 };
-const float MiscellaneousWidth[] = {1.194f, 1.007f, 1.071f, 1.0f, 1.0f, 1.057f, 0.982f, 1.306f};
+const float MiscellaneousWidth[] = {1.1903f, 1.0f, 1.0f, 1.0f, 0.9969f, 0.9831f, 0.9097f, 1.3097f};
 
 namespace {
 

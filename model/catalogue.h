@@ -21,7 +21,10 @@ extern const int16_t NumSymbol[kNumCategories];
 extern const char* const symbolType[kNumCategories];
 
 // Display strings per category: the name, for most General symbols followed by four spaces and
-// a catalogue code. Width factors: drawn width over drawn height.
+// a catalogue code. Width factors: the symbol's width as a share of its size, which is the height
+// of its program's 72-unit box; the painters justify it and the selection frame boxes it by that
+// width. The programs drawn later than the first 22 start their ink at x = 0, so each factor is
+// where that ink ends, over 72.
 extern const char* const GeneralSymbols[];
 extern const char* const MedicalSymbols[];
 extern const char* const FireEmergencySymbols[];

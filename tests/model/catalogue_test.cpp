@@ -143,9 +143,9 @@ TEST(Catalogue, WidthFactorIsBoundedByItsList) {
         float factor;
     };
     const Case cases[] = {
-        {0, 10, 0.39f}, {5, 2, 2.259f}, {9, 10, 0.39f},  // outside 1..7: General's list
-        {1, 47, 1.0f},  {3, 0, 1.632f}, {0, 18, 1.0f},
-        {5, 4, 1.0f},   {0, -1, 1.0f},  {2, 11, 1.0f},  // past an end: square
+        {0, 10, 0.39f}, {5, 2, 2.259f},  {9, 10, 0.39f},  // outside 1..7: General's list
+        {1, 47, 1.0f},  {3, 0, 1.5833f}, {0, 18, 1.0f},
+        {5, 4, 1.0f},   {0, -1, 1.0f},   {2, 11, 1.0f},  // past an end: square
     };
     for (const Case& c : cases)
         EXPECT_EQ(SymbolWidthFactor(c.category, c.index), c.factor) << c.category << "," << c.index;
