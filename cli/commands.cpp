@@ -6,7 +6,7 @@
 #include <array>
 #include <iostream>
 
-#include "cli/print_source.h"
+#include "cli/print_options.h"
 
 namespace placardo::cli {
 namespace {

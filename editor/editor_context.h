@@ -11,7 +11,7 @@
 #include <string>
 
 #include "batch/batch_files.h"
-#include "batch/work_progress.h"
+#include "batch/dialogs/work_progress.h"
 #include "batch/working_file.h"
 #include "editor/history.h"
 #include "model/font_list.h"

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "editor/editor_context.h"
-#include "editor/main_frame.h"
 #include "platform/frame_window.h"
 #include "platform/menu.h"
 #include "resources/command_ids.h"
@@ -154,7 +153,6 @@ void ApplyMenuState(EditorContext& ctx, MenuState state) {
             Apply(*menu, kEmpty);
             ShowHistoryInMenu(ctx);
             if (ctx.windows.frame) ctx.windows.frame->SetMenu(menu);
-            if (ctx.windows.hWndMainFrame) ctx.windows.hWndMainFrame->ClearClientArea();
             return;
         case MenuState::Sign:
             Apply(*menu, kSign);

@@ -25,8 +25,7 @@ enum class MenuState {
     FormatOn
 };
 
-// Empty also attaches the menu to the main window and clears its client area; the other states
-// redraw the menu bar.
+// Empty also attaches the menu to the main window; the other states redraw the menu bar.
 void ApplyMenuState(EditorContext& ctx, MenuState state);
 // "&UnDo" and "&Redo" named for the steps they would take ("&UnDo Move"), each greyed when there
 // is none; the menu bar is not redrawn.

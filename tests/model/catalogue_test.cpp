@@ -172,5 +172,27 @@ TEST(Catalogue, ALogoProgramOutlivesItsLibrary) {
     EXPECT_EQ(CategorySize(kLogoCategory), 0);
 }
 
+// A replaced library's logos are freed once no drawer holds them: at once those none drew, and
+// a drawn one after the last drawer's next symbol.
+TEST(Catalogue, AReplacedLibraryIsFreedOnceNothingDrawsFromIt) {
+    LogoLibrary library;
+    library.logos = {std::make_shared<const Logo>(Logo{"Drawn", 1.0f, "newpath fill"}),
+                     std::make_shared<const Logo>(Logo{"Undrawn", 1.0f, "newpath"})};
+    const std::weak_ptr<const Logo> drawn = library.logos[0], undrawn = library.logos[1];
+    SetLogoLibrary(std::move(library));
+    CatalogueState state;
+    GetSymbol(state, 0, kLogoCategory);
+    CatalogueState other = state;  // a second drawer
+    SetLogoLibrary({});
+    EXPECT_TRUE(undrawn.expired()) << "no drawer drew it";
+    EXPECT_STREQ(other.CurSymbol, "newpath fill");
+    GetSymbol(state, 2, 0);
+    EXPECT_EQ(state.curLogo, nullptr);
+    EXPECT_FALSE(drawn.expired()) << "the second drawer still draws it";
+    GetSymbol(other, 0, kLogoCategory);
+    EXPECT_TRUE(other.missingLogo);
+    EXPECT_TRUE(drawn.expired());
+}
+
 }  // namespace
 }  // namespace placardo
