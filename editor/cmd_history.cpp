@@ -52,14 +52,17 @@ void Show(EditorContext& ctx, const SignSnapshot& state) {
 
 }  // namespace
 
+// A drag under way ends first: its step is recorded at the release, from the sign it began on.
 void RunUndo(EditorContext& ctx, int id) {
     (void)id;
+    if (ctx.area.isLButtonDown) return;
     SignSnapshot state = SnapshotOf(ctx);
     if (ctx.history.Undo(state)) Show(ctx, state);
 }
 
 void RunRedo(EditorContext& ctx, int id) {
     (void)id;
+    if (ctx.area.isLButtonDown) return;
     SignSnapshot state = SnapshotOf(ctx);
     if (ctx.history.Redo(state)) Show(ctx, state);
 }

@@ -49,6 +49,7 @@ void RecordStep(EditorContext& ctx, const SignSnapshot& before, const char* name
 
 void BeginNewHistory(EditorContext& ctx) {
     ctx.history.Clear(!SignShown(ctx));
+    ctx.area.dragStart.reset();
     ShowHistoryInMenu(ctx);
 }
 

@@ -318,6 +318,24 @@ TEST_F(UndoRedoTest, ALongMixedSequenceIsUndoneToItsStartAndRedoneToItsEnd) {
     EXPECT_EQ(ctx().shell.partSelect, 1);
 }
 
+// A drag is one step from its press to its release: UnDo during it waits for the release.
+TEST_F(UndoRedoTest, UndoDuringADragLeavesTheDragWhole) {
+    ClickLine(0);
+    Send(cmd::kStyleItalic);
+    const SignBytes start = Record();
+    const ElementFrame& f = ctx().selection.ButtonRect[0];
+    const int x = (f.left + f.right) / 2, y = (f.top + f.bottom) / 2;
+    Press(area(), x, y);
+    Move(area(), x + 40, y, Qt::LeftButton);
+    Send(cmd::kUndo);
+    EXPECT_EQ(sign().lineItalic[0], 1) << "the step before the drag stays";
+    Release(area(), x + 40, y);
+    Settle();
+    EXPECT_EQ(Label(cmd::kUndo), "&UnDo Move");
+    Send(cmd::kUndo);
+    EXPECT_EQ(Record(), start);
+}
+
 TEST_F(UndoRedoTest, ABatchsSignHasItsOwnHistoryWhichWritesNoRecord) {
     PutRecords(Path("three.plb"), {1, 2, 3});
     ASSERT_NO_FATAL_FAILURE(OpenBatch("three.plb"));
