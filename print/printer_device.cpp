@@ -88,6 +88,12 @@ public:
             error = "the printer " + Quoted(name_) + " could not finish the document";
             return false;
         }
+        if (!SpoolIsWhole()) {
+            error = "the document for the printer " + Quoted(name_) +
+                    " could not be written whole into " +
+                    Quoted(QFile::encodeName(spool_.path()).toStdString()) + " (is its disk full?)";
+            return false;
+        }
         return Submit(error);
     }
 
@@ -99,6 +105,17 @@ public:
     std::string Destination() const override { return name_; }
 
 private:
+    // Qt's printer does not say when its spool file refused a write; a document cut short, as on
+    // a full disk, lacks the end of file mark its last write puts there.
+    bool SpoolIsWhole() const {
+        QFile file(printer_.outputFileName());
+        constexpr qint64 kTail = 64;
+        if (!file.open(QIODevice::ReadOnly) || file.size() < kTail ||
+            !file.seek(file.size() - kTail))
+            return false;
+        return file.read(kTail).contains("%%EOF");
+    }
+
     bool Submit(std::string& error) {
         const QByteArray file = printer_.outputFileName().toLocal8Bit();
         // The standard media names, which every queue maps to its own paper sizes.
