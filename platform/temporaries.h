@@ -4,6 +4,7 @@
 // signal says; after a SIGKILL nothing runs, so their names are also kept in a file of the
 // caller's choosing (the editor's lock), from which the next run removes what a dead one left.
 
+#include <csignal>
 #include <string>
 
 namespace placardo {
@@ -14,6 +15,19 @@ namespace placardo {
 // slot is what to drop it by, -1 when the fixed table is full (the file then only lacks the
 // clean-up on a signal).
 int CreateTemporary(const std::string& target, std::string& temp, int& slot);
+// Holds the terminating signals off in this thread for as long as it lives, for steps that must
+// happen together or not at all; a signal that came meanwhile ends the program afterwards.
+class HeldSignals {
+public:
+    HeldSignals();
+    ~HeldSignals();
+    HeldSignals(const HeldSignals&) = delete;
+    HeldSignals& operator=(const HeldSignals&) = delete;
+
+private:
+    sigset_t before_;
+};
+
 // After the temporary has been renamed or removed.
 void DropTemporary(int slot);
 

@@ -1,12 +1,22 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <set>
 
 #include "model/sign.h"
 #include "model/text_codec.h"
 #include "tests/cli/cli_run.h"
+#include "tests/file_bytes.h"
+
+extern char** environ;
 
 namespace placardo::test {
 namespace {
@@ -81,6 +91,141 @@ TEST_F(CliLogo, ExitStatusSaysWhatWentWrong) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
     EXPECT_EQ(Run({"logo", "list"}).out, "0\t'Acme'\twidth 1.5\n1\t'two_colours'\twidth 1.5\n");
+}
+
+// A bar w units wide and one high: its width factor tells the drawings apart.
+std::string Bar(const QTemporaryDir& dir, int w) {
+    return WriteFile(dir, QString("bar%1.svg").arg(w).toStdString(),
+                     "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 " + std::to_string(w) +
+                         " 1'><rect width='" + std::to_string(w) + "' height='1'/></svg>");
+}
+
+// placardo-batch started and left running, its standard output into a file.
+pid_t StartCli(const std::vector<std::string>& args, const std::string& home,
+               const std::string& outPath) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<std::string> words = {PLACARDO_BATCH_TOOL};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> vars = {"PLACARDO_HOME=" + home};
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("PLACARDO_HOME=", 0) != 0) vars.emplace_back(*e);
+    std::vector<char*> env;
+    for (std::string& v : vars) env.push_back(v.data());
+    env.push_back(nullptr);
+    pid_t pid = -1;
+    const int spawned =
+        ::posix_spawn(&pid, PLACARDO_BATCH_TOOL, &actions, nullptr, argv.data(), env.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? pid : -1;
+}
+
+int WaitFor(pid_t pid) {
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid) return -2;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+// Eight tools adding at once: every one gets a number of its own, and each number holds the
+// name and the drawing that tool was given, as one tool alone would have written them.
+TEST_F(CliLogo, ToolsAddingAtOnceEachGetTheirOwnNumber) {
+    constexpr int kWriters = 8;
+    QTemporaryDir dir, alone;
+    std::vector<pid_t> writers;
+    for (int w = 1; w <= kWriters; ++w)
+        writers.push_back(StartCli(
+            {"logo", "add", Bar(dir, w), "--name", QString("P%1").arg(w).toStdString()},
+            home_.path().toStdString(), dir.filePath(QString("out%1").arg(w)).toStdString()));
+    std::set<std::string> numbers;
+    for (int w = 1; w <= kWriters; ++w) {
+        ASSERT_GT(writers[w - 1], 0);
+        EXPECT_EQ(WaitFor(writers[w - 1]), 0);
+        const std::string said = ReadFile(dir.filePath(QString("out%1").arg(w)).toStdString());
+        const std::string name = QString("P%1").arg(w).toStdString();
+        ASSERT_TRUE(said.starts_with("logo ") && said.ends_with(": '" + name + "'\n")) << said;
+        const std::string n = said.substr(5, said.find(':') - 5);
+        numbers.insert(n);
+        EXPECT_EQ(ReadFile(Logos() + "/logo-" + n + ".txt"),
+                  name + "\n" + std::to_string(w) + ".000\n");
+        CliRun single;
+        single.env = {"PLACARDO_HOME=" + alone.path().toStdString()};
+        ASSERT_EQ(RunCli({"logo", "add", Bar(dir, w), "--name", name}, single).exitCode, 0);
+        EXPECT_EQ(ReadFile(Logos() + "/logo-" + n + ".sym"),
+                  ReadFile(alone.filePath("logos/logo-0.sym").toStdString()))
+            << name << " holds another's drawing";
+        ASSERT_EQ(RunCli({"logo", "remove", name}, single).exitCode, 0);
+    }
+    EXPECT_EQ(numbers.size(), static_cast<std::size_t>(kWriters));
+    EXPECT_EQ(Run({"logo", "list"}).out.size(),
+              std::string("0\t'P1'\twidth 1\n").size() * kWriters);
+}
+
+// A link planted at a logo's name, or a file the library did not make, is never written
+// through or over: the new logo takes the next number, and the files stay as they were.
+TEST_F(CliLogo, AddingLeavesLinksAndForeignFilesAlone) {
+    QTemporaryDir elsewhere;
+    const std::string precious = WriteFile(elsewhere, "precious", "keep me");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Logos())));
+    ASSERT_EQ(::symlink(precious.c_str(), (Logos() + "/logo-0.sym").c_str()), 0);
+    ASSERT_EQ(::symlink(precious.c_str(), (Logos() + "/logo-1.txt").c_str()), 0);
+    Put(Logos() + "/logo-2.sym", "foreign");
+    const CliResult r = Run({"logo", "add", kPicture});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "logo 3: 'two_colours'\n");
+    EXPECT_EQ(ReadFile(precious), "keep me");
+    EXPECT_EQ(ReadFile(Logos() + "/logo-2.sym"), "foreign");
+    char link[256] = {};
+    EXPECT_GT(::readlink((Logos() + "/logo-0.sym").c_str(), link, sizeof link - 1), 0);
+    EXPECT_EQ(Run({"logo", "remove", "two_colours"}).exitCode, 0);
+    EXPECT_EQ(ReadFile(precious), "keep me");
+}
+
+// A terminating signal while the files are written, or between the first taking its name and
+// the second, leaves the logo whole or not there at all, and no temporary.
+TEST_F(CliLogo, ASignalDuringAddLeavesBothFilesOrNeither) {
+    const struct {
+        const char* when;
+        uint32_t event;
+        const char* name;  // of the entry whose event sends the signal
+    } cases[] = {
+        {"while writing", IN_CREATE, ".logo-0.sym."},
+        {"between the two files", IN_MOVED_TO, "logo-0.sym"},
+    };
+    for (const auto& c : cases)
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(c.when);
+            QTemporaryDir home, dir;
+            const QString logos = home.filePath("logos");
+            ASSERT_TRUE(QDir().mkpath(logos));
+            const int watch = ::inotify_init1(IN_CLOEXEC);
+            ASSERT_GE(::inotify_add_watch(watch, logos.toUtf8().constData(), c.event), 0);
+            const pid_t pid = StartCli({"logo", "add", kPicture}, home.path().toStdString(),
+                                       dir.filePath("out").toStdString());
+            ASSERT_GT(pid, 0);
+            alignas(inotify_event) char events[4096];
+            for (bool sent = false; !sent;) {
+                const ssize_t n = ::read(watch, events, sizeof events);
+                ASSERT_GT(n, 0);
+                for (ssize_t at = 0; at < n && !sent;) {
+                    const auto* e = reinterpret_cast<const inotify_event*>(events + at);
+                    if (e->len > 0 && std::string(e->name).starts_with(c.name))
+                        sent = ::kill(pid, SIGHUP) == 0;
+                    at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+                }
+            }
+            ::close(watch);
+            const int status = WaitFor(pid);
+            EXPECT_TRUE(status == -SIGHUP || status == 0) << status;
+            QStringList left = QDir(logos).entryList(QDir::Files | QDir::Hidden | QDir::System);
+            left.removeAll(".lock");
+            EXPECT_TRUE(left.isEmpty() || left == (QStringList{"logo-0.sym", "logo-0.txt"}))
+                << left.join(' ').toStdString();
+        }
 }
 
 TEST_F(CliLogo, ListingWarnsOfUnreadableLogos) {
