@@ -16,8 +16,6 @@
 #include "tests/cli/cli_run.h"
 #include "tests/file_bytes.h"
 
-extern char** environ;
-
 namespace placardo::test {
 namespace {
 
@@ -100,37 +98,6 @@ std::string Bar(const QTemporaryDir& dir, int w) {
                          " 1'><rect width='" + std::to_string(w) + "' height='1'/></svg>");
 }
 
-// placardo-batch started and left running, its standard output into a file.
-pid_t StartCli(const std::vector<std::string>& args, const std::string& home,
-               const std::string& outPath) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<std::string> words = {PLACARDO_BATCH_TOOL};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> vars = {"PLACARDO_HOME=" + home};
-    for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("PLACARDO_HOME=", 0) != 0) vars.emplace_back(*e);
-    std::vector<char*> env;
-    for (std::string& v : vars) env.push_back(v.data());
-    env.push_back(nullptr);
-    pid_t pid = -1;
-    const int spawned =
-        ::posix_spawn(&pid, PLACARDO_BATCH_TOOL, &actions, nullptr, argv.data(), env.data());
-    posix_spawn_file_actions_destroy(&actions);
-    return spawned == 0 ? pid : -1;
-}
-
-int WaitFor(pid_t pid) {
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid) return -2;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-}
-
 // Eight tools adding at once: every one gets a number of its own, and each number holds the
 // name and the drawing that tool was given, as one tool alone would have written them.
 TEST_F(CliLogo, ToolsAddingAtOnceEachGetTheirOwnNumber) {
@@ -138,13 +105,14 @@ TEST_F(CliLogo, ToolsAddingAtOnceEachGetTheirOwnNumber) {
     QTemporaryDir dir, alone;
     std::vector<pid_t> writers;
     for (int w = 1; w <= kWriters; ++w)
-        writers.push_back(StartCli(
-            {"logo", "add", Bar(dir, w), "--name", QString("P%1").arg(w).toStdString()},
-            home_.path().toStdString(), dir.filePath(QString("out%1").arg(w)).toStdString()));
+        writers.push_back(
+            StartCli({"logo", "add", Bar(dir, w), "--name", QString("P%1").arg(w).toStdString()},
+                     {.env = {"PLACARDO_HOME=" + home_.path().toStdString()},
+                      .stdoutPath = dir.filePath(QString("out%1").arg(w)).toStdString()}));
     std::set<std::string> numbers;
     for (int w = 1; w <= kWriters; ++w) {
         ASSERT_GT(writers[w - 1], 0);
-        EXPECT_EQ(WaitFor(writers[w - 1]), 0);
+        EXPECT_EQ(WaitForCli(writers[w - 1]), 0);
         const std::string said = ReadFile(dir.filePath(QString("out%1").arg(w)).toStdString());
         const std::string name = QString("P%1").arg(w).toStdString();
         ASSERT_TRUE(said.starts_with("logo ") && said.ends_with(": '" + name + "'\n")) << said;
@@ -199,27 +167,17 @@ TEST_F(CliLogo, ASignalDuringAddLeavesBothFilesOrNeither) {
     for (const auto& c : cases)
         for (int round = 0; round < 3; ++round) {
             SCOPED_TRACE(c.when);
-            QTemporaryDir home, dir;
+            QTemporaryDir home;
             const QString logos = home.filePath("logos");
             ASSERT_TRUE(QDir().mkpath(logos));
-            const int watch = ::inotify_init1(IN_CLOEXEC);
-            ASSERT_GE(::inotify_add_watch(watch, logos.toUtf8().constData(), c.event), 0);
-            const pid_t pid = StartCli({"logo", "add", kPicture}, home.path().toStdString(),
-                                       dir.filePath("out").toStdString());
+            EntryWatch watch(logos.toStdString(), c.event);
+            CliRun run;
+            run.env = {"PLACARDO_HOME=" + home.path().toStdString()};
+            const pid_t pid = StartCli({"logo", "add", kPicture}, run);
             ASSERT_GT(pid, 0);
-            alignas(inotify_event) char events[4096];
-            for (bool sent = false; !sent;) {
-                const ssize_t n = ::read(watch, events, sizeof events);
-                ASSERT_GT(n, 0);
-                for (ssize_t at = 0; at < n && !sent;) {
-                    const auto* e = reinterpret_cast<const inotify_event*>(events + at);
-                    if (e->len > 0 && std::string(e->name).starts_with(c.name))
-                        sent = ::kill(pid, SIGHUP) == 0;
-                    at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
-                }
-            }
-            ::close(watch);
-            const int status = WaitFor(pid);
+            EXPECT_TRUE(watch.Await(c.name));
+            ::kill(pid, SIGHUP);
+            const int status = WaitForCli(pid);
             EXPECT_TRUE(status == -SIGHUP || status == 0) << status;
             QStringList left = QDir(logos).entryList(QDir::Files | QDir::Hidden | QDir::System);
             left.removeAll(".lock");
