@@ -38,6 +38,12 @@ std::string KnownPrinters() {
 
 std::unique_ptr<PageDevice> OpenPageDevice(const char* command, const Args& args,
                                            const std::string& input, int& status) {
+    std::string error;
+    const std::string pdf = args.has("printer") ? Output::kStandardOutput : args.get("pdf");
+    if (!input.empty() && Output::IsAnInput(pdf, {input}, error)) {
+        status = UsageError(command, error);
+        return nullptr;
+    }
     if (args.has("printer")) {
         const auto printer = NamedPrinter(args.get("printer"));
         if (printer) return OpenPrinterDevice(*printer);
@@ -49,14 +55,8 @@ std::unique_ptr<PageDevice> OpenPageDevice(const char* command, const Args& args
             command, "no printer named " + Quoted(args.get("printer")) + "; " + KnownPrinters());
         return nullptr;
     }
-    const std::string pdf = args.get("pdf");
-    std::string error;
     if (pdf == Output::kStandardOutput) {
         status = UsageError(command, "--pdf takes the name of a file");
-        return nullptr;
-    }
-    if (Output::IsAnInput(pdf, {input}, error)) {
-        status = UsageError(command, error);
         return nullptr;
     }
     return OpenPdfDevice(pdf);

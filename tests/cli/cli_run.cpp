@@ -54,8 +54,9 @@ CliResult RunCli(const std::vector<std::string>& args, const CliRun& run) {
     else if (run.stdoutPath.empty())
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     else
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, run.stdoutPath.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(
+            &actions, STDOUT_FILENO, run.stdoutPath.c_str(),
+            O_WRONLY | O_CREAT | (run.appendStdout ? O_APPEND : O_TRUNC), 0644);
     posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
 

@@ -22,6 +22,7 @@ struct CliResult {
 struct CliRun {
     std::vector<std::string> env;  // "NAME=value" set, "NAME" removed
     std::string stdoutPath;        // standard output goes to this file instead of a pipe
+    bool appendStdout = false;     // added to its end (">>"), not replacing it
     bool closedStdout = false;     // standard output is a pipe whose reader has gone
 };
 
