@@ -74,7 +74,8 @@ Lock TryLock(const std::string& path) {
         if (::lstat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
             named.st_ino == opened.st_ino) {
             // A dead editor's temporaries are debris now.
-            RemoveListedTemporaries(fd);
+            const auto slash = path.rfind('/');
+            RemoveListedTemporaries(fd, slash == std::string::npos ? "." : path.substr(0, slash));
             return {fd, ""};
         }
         ::close(fd);

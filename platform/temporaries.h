@@ -2,7 +2,8 @@
 // The atomic writer's temporary files, known to the whole process so that none outlives it. A
 // terminating signal (SIGTERM, SIGINT, SIGHUP) removes them before the program ends as the
 // signal says; after a SIGKILL nothing runs, so their names are also kept in a file of the
-// caller's choosing (the editor's lock), from which the next run removes what a dead one left.
+// caller's choosing (the editor's lock), from which the next run removes what a dead one left
+// in the caller's own folder.
 
 #include <csignal>
 #include <string>
@@ -35,8 +36,9 @@ void DropTemporary(int slot);
 // False when another file already keeps them.
 bool KeepTemporaryNamesIn(int fd);
 void StopKeepingTemporaryNames(int fd);  // when fd is the one keeping them
-// Removes the temporaries a dead process listed in fd (only files named as the writer names
-// its temporaries), then empties the list.
-void RemoveListedTemporaries(int fd);
+// Removes the temporaries a dead process listed in fd, then empties the list. Only regular
+// files named as the writer names its temporaries, in directory and owned by this user, are
+// removed: anyone who could write the list cannot make it delete anything else.
+void RemoveListedTemporaries(int fd, const std::string& directory);
 
 }  // namespace placardo
