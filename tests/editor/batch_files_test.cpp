@@ -1,6 +1,8 @@
 // Batch and template files through the main window's commands: the file dialogs, opening,
 // creating from a text file, left-over batches at the start, files named on the command line.
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -475,6 +477,23 @@ TEST_F(BatchFilesTest, SavingOverABatchChangedOnDiskAsksFirst) {
     EXPECT_EQ(Numbers(Path("office.plb")), (std::vector<int>{1, 2}));
     Send(603);
     EXPECT_TRUE(TakeShown().empty()) << "the file is the one this editor saved";
+
+    // A change of the same size written in place, its modification time then set back.
+    struct stat before {};
+    ASSERT_EQ(::stat(Path("office.plb").c_str(), &before), 0);
+    const std::string record = Slurp(Path("office.plb")).substr(0, kSignRecordSize);
+    {
+        QFile file(QString::fromStdString(Path("office.plb")));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(kSignRecordSize);
+        file.write(record.data(), static_cast<qint64>(record.size()));
+    }
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, Path("office.plb").c_str(), times, 0), 0);
+    boxes.answers = {BoxAnswer::No};
+    Send(603);
+    EXPECT_EQ(TakeShown(), std::vector<std::string>{changed});
+    EXPECT_EQ(Numbers(Path("office.plb")), (std::vector<int>{1, 1}));
 }
 
 // The other editor is a process of its own, holding its working file for the same batch.
