@@ -2,11 +2,15 @@
 // relies on.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "batch/working_file.h"
 #include "model/sign.h"
 #include "tests/cli/cli_run.h"
 
@@ -31,6 +35,46 @@ std::vector<std::string> FirstTexts(const std::string& batch) {
     for (const auto& record : QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).array())
         texts.push_back(record.toObject()["lineText"].toArray()[0].toString().toStdString());
     return texts;
+}
+
+// An editor of its own process holds the batch open, as its lock and the name beside its
+// working file say: the tool does not replace it, under any of its names, until that editor ends.
+TEST(CliImport, ABatchARunningEditorHoldsOpenIsNotReplaced) {
+    QTemporaryDir home, dir;
+    const std::string design = Design(dir, 1);
+    const std::string text = WriteFile(dir, "names.txt", "Room 1\n");
+    const std::string batch = WriteFile(dir, "B.plb", "the editor's batch");
+    const std::string link = dir.filePath("link.plb").toStdString();
+    ASSERT_EQ(::symlink(batch.c_str(), link.c_str()), 0);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t editor = ::fork();
+    if (editor == 0) {
+        std::string error;
+        auto mine = WorkingFile::Claim(home.path(), error);
+        if (mine) WriteBatchName(mine->path(), batch, error);
+        if (::write(ready[1], "x", 1) != 1) ::_exit(1);
+        ::pause();
+        ::_exit(0);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    CliRun run;
+    run.env = {"PLACARDO_HOME=" + home.path().toStdString()};
+    for (const std::string& name : {batch, link}) {
+        const CliResult r = RunCli({"import", design, text, "-o", name}, run);
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_NE(r.err.find("cannot write '" + name + "': a running editor has it open"),
+                  std::string::npos)
+            << r.err;
+    }
+    EXPECT_EQ(ReadFile(batch), "the editor's batch");
+    ::kill(editor, SIGKILL);
+    ::waitpid(editor, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    const CliResult r = RunCli({"import", design, text, "-o", batch}, run);
+    EXPECT_EQ(r.exitCode, 0) << "the editor has ended: " << r.err;
 }
 
 TEST(CliImport, EachGroupOfLinesBecomesASign) {
