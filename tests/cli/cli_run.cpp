@@ -36,6 +36,31 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
     return p;
 }
 
+// The tool started as a shell starts it: every signal at its default and none blocked, whatever
+// this process does with them. Consumes actions; the pid, or -1.
+pid_t Spawn(const std::vector<std::string>& args, const CliRun& run,
+            posix_spawn_file_actions_t& actions) {
+    std::vector<std::string> argv = {PLACARDO_BATCH_TOOL};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<std::string> env = Environment(run.env);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (const int signal : {SIGPIPE, SIGHUP, SIGTERM, SIGINT}) sigaddset(&defaults, signal);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    pid_t pid = -1;
+    const int spawned = ::posix_spawn(&pid, PLACARDO_BATCH_TOOL, &actions, &attributes,
+                                      Pointers(argv).data(), Pointers(env).data());
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    return spawned == 0 ? pid : -1;
+}
+
 }  // namespace
 
 CliResult RunCli(const std::vector<std::string>& args, const CliRun& run) {
@@ -59,28 +84,12 @@ CliResult RunCli(const std::vector<std::string>& args, const CliRun& run) {
             O_WRONLY | O_CREAT | (run.appendStdout ? O_APPEND : O_TRUNC), 0644);
     posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-
-    std::vector<std::string> argv = {PLACARDO_BATCH_TOOL};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<std::string> env = Environment(run.env);
-    // A shell starts the tool with every signal at its default, whatever this process ignores.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-    pid_t pid = -1;
-    const int spawned = ::posix_spawn(&pid, PLACARDO_BATCH_TOOL, &actions, &attributes,
-                                      Pointers(argv).data(), Pointers(env).data());
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
+    const pid_t pid = Spawn(args, run, actions);
     if (dead[1] >= 0) ::close(dead[1]);
     ::close(out[1]);
     ::close(err[1]);
     CliResult result{-1, "", ""};
-    if (spawned != 0) {
+    if (pid < 0) {
         ::close(out[0]);
         ::close(err[0]);
         result.err = "spawn failed";
@@ -123,25 +132,7 @@ pid_t StartCli(const std::vector<std::string>& args, const CliRun& run) {
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    std::vector<std::string> argv = {PLACARDO_BATCH_TOOL};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<std::string> env = Environment(run.env);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    for (const int signal : {SIGPIPE, SIGHUP, SIGTERM, SIGINT}) sigaddset(&defaults, signal);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
-    pid_t pid = -1;
-    const int spawned = ::posix_spawn(&pid, PLACARDO_BATCH_TOOL, &actions, &attributes,
-                                      Pointers(argv).data(), Pointers(env).data());
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
-    return spawned == 0 ? pid : -1;
+    return Spawn(args, run, actions);
 }
 
 int WaitForCli(pid_t pid) {

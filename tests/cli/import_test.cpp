@@ -2,16 +2,14 @@
 // relies on.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "batch/working_file.h"
 #include "model/sign.h"
+#include "tests/batch/other_editor.h"
 #include "tests/cli/cli_run.h"
 
 namespace placardo::test {
@@ -46,19 +44,8 @@ TEST(CliImport, ABatchARunningEditorHoldsOpenIsNotReplaced) {
     const std::string batch = WriteFile(dir, "B.plb", "the editor's batch");
     const std::string link = dir.filePath("link.plb").toStdString();
     ASSERT_EQ(::symlink(batch.c_str(), link.c_str()), 0);
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t editor = ::fork();
-    if (editor == 0) {
-        std::string error;
-        auto mine = WorkingFile::Claim(home.path(), error);
-        if (mine) WriteBatchName(mine->path(), batch, error);
-        if (::write(ready[1], "x", 1) != 1) ::_exit(1);
-        ::pause();
-        ::_exit(0);
-    }
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    OtherEditor editor(home.path(), batch);
+    ASSERT_TRUE(editor.running());
     CliRun run;
     run.env = {"PLACARDO_HOME=" + home.path().toStdString()};
     for (const std::string& name : {batch, link}) {
@@ -69,10 +56,7 @@ TEST(CliImport, ABatchARunningEditorHoldsOpenIsNotReplaced) {
             << r.err;
     }
     EXPECT_EQ(ReadFile(batch), "the editor's batch");
-    ::kill(editor, SIGKILL);
-    ::waitpid(editor, nullptr, 0);
-    ::close(ready[0]);
-    ::close(ready[1]);
+    editor.Kill();
     const CliResult r = RunCli({"import", design, text, "-o", batch}, run);
     EXPECT_EQ(r.exitCode, 0) << "the editor has ended: " << r.err;
 }

@@ -20,6 +20,7 @@
 #include "platform/quoted.h"
 #include "resources/command_ids.h"
 #include "tests/batch/batch_fixture.h"
+#include "tests/batch/other_editor.h"
 #include "tests/cli/cli_run.h"
 #include "tests/editor/batch_editor_fixture.h"
 #include "tests/small_disk.h"
@@ -499,25 +500,11 @@ TEST_F(BatchFilesTest, SavingOverABatchChangedOnDiskAsksFirst) {
 // The other editor is a process of its own, holding its working file for the same batch.
 TEST_F(BatchFilesTest, OpeningABatchAnotherRunningEditorHasOpenSaysSo) {
     PutRecords(Path("office.plb"), {1, 2});
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t other = ::fork();
-    if (other == 0) {
-        std::string error;
-        auto mine = WorkingFile::Claim(dir.path(), error);
-        if (mine) WriteBatchName(mine->path(), Path("office.plb"), error);
-        if (::write(ready[1], "x", 1) != 1) ::_exit(1);
-        ::pause();
-        ::_exit(0);
-    }
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    OtherEditor other(dir.path(), Path("office.plb"));
+    ASSERT_TRUE(other.running());
     OpenBatch("office");
     const std::vector<std::string> shown = TakeShown();
-    ::kill(other, SIGKILL);
-    ::waitpid(other, nullptr, 0);
-    ::close(ready[0]);
-    ::close(ready[1]);
+    other.Kill();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].rfind(Quoted(Path("office.plb")) + " is open in another editor too.", 0), 0u)
         << shown[0];
