@@ -57,6 +57,12 @@ TEST(CliHostileFiles, AFullDiskKeepsTheOldOutputWholeAndFails) {
         const CliResult render = RunCli({"render", input, "-o", png, "--scale", "4"});
         EXPECT_EQ(render.exitCode, 1) << render.err;
         EXPECT_EQ(ReadFile(png), oldPng);
+        // A print job's sheets as images, each written as a file.
+        const CliResult preview = RunCli({"preview", input, "-o", png});
+        EXPECT_EQ(preview.exitCode, 1) << preview.err;
+        EXPECT_TRUE(Contains(preview.err, "cannot write '" + png + "': No space left on device"))
+            << preview.err;
+        EXPECT_EQ(ReadFile(png), oldPng);
         const CliResult dump =
             RunCli({"dump", input}, {.env = {}, .stdoutPath = disk.path("dump.json")});
         EXPECT_EQ(dump.exitCode, 1);
