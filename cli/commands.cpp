@@ -7,7 +7,7 @@
 #include <iostream>
 
 #include "batch/working_file.h"
-#include "cli/print_source.h"
+#include "cli/print_options.h"
 #include "platform/program_directory.h"
 #include "platform/quoted.h"
 
@@ -91,7 +91,8 @@ constexpr auto kPrintOptions = Join(kPrintDevices, kSignOptions, kPaperOptions, 
 constexpr Option kPreviewOutput[] = {
     {"output", "PAGE.png",
      "the PNG to write (-o); with a %d for the sheet number when the job takes more than one "
-     "sheet, as sheet-%d.png (from 1); - for standard output"},
+     "sheet, as sheet-%d.png or sheet-%03d.png (from 1; %% for a percent sign); - for "
+     "standard output"},
     {"dpi", "D", "dots per inch, 24 to 300 (default 96)"},
 };
 constexpr auto kPreviewOptions = Join(kSignOptions, kPaperOptions, kPreviewOutput);

@@ -38,7 +38,8 @@ bool KeepTemporaryNamesIn(int fd);
 void StopKeepingTemporaryNames(int fd);  // when fd is the one keeping them
 // Removes the temporaries a dead process listed in fd, then empties the list. Only regular
 // files named as the writer names its temporaries, in directory and owned by this user, are
-// removed: anyone who could write the list cannot make it delete anything else.
-void RemoveListedTemporaries(int fd, const std::string& directory);
+// removed: anyone who could write the list cannot make it delete anything else. Best effort,
+// false when the list is left: it then names files that are gone, which the next start skips.
+bool RemoveListedTemporaries(int fd, const std::string& directory);
 
 }  // namespace placardo
