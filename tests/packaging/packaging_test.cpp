@@ -218,9 +218,7 @@ TEST_F(InstalledTree, FileTypesKnowATemplateByItsRecord) {
     ASSERT_EQ(database.exitCode, 0) << database.out.toStdString();
     QTemporaryDir files;
     const auto write = [&files](const char* name, const QByteArray& bytes) {
-        const QString path = files.filePath(QLatin1String(name));
-        EXPECT_TRUE(placardo::test::WriteBytes(path, bytes)) << name;
-        return path;
+        EXPECT_TRUE(placardo::test::WriteBytes(files.filePath(QLatin1String(name)), bytes)) << name;
     };
     for (const auto& [part, format, name] :
          {std::tuple{"PLS44", "3", "door.tpl"}, {"NR 100", "1", "room"}, {"K-50", "2", "k.tpl"}}) {
