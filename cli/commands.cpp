@@ -67,7 +67,7 @@ constexpr Option kExportOptions[] = {
     {"index", "N", "only record N (from 0); without it every sign of a batch"},
     {"output", "OUT", "the file to write (-o); its ending, .svg, .pdf or .png, names the type"},
     {"dpi", "D",
-     "units per inch the drawing is placed on, the PNG's pixels: 36 to 600 (default 300)"},
+     "a PNG's pixels per inch, 36 to 600 (default 300); SVG and PDF keep the print job's 300"},
     {"bleed", nullptr, "the background 1/6 inch larger each way, and the page with it"},
 };
 

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -14,6 +13,7 @@
 #include "model/sign_check.h"
 #include "platform/atomic_file.h"
 #include "platform/painter_surface.h"
+#include "platform/svg_surface.h"
 #include "print/blocked_output.h"
 #include "print/print_render.h"
 
@@ -39,73 +39,54 @@ QSize PageUnits(const QSizeF& inches, int dpi) {
             static_cast<int>(std::lround(inches.height() * dpi))};
 }
 
+// SVG and PDF keep their geometry on the print job's grid, whatever resolution a PNG is asked
+// for: a coarse grid would only move the corners of the pictograms.
+int DrawingDpi(const ExportOptions& options) {
+    return options.type == ExportType::Png ? options.dpi : kExportDpi;
+}
+
 // The sign with its corner at the bleed. The background reaches one unit past the bleed, so
 // truncating the insert's corners never leaves the page's last unit bare.
+void DrawInsert(Surface& dc, const Sign& sign, const Palette& palette, bool bleed, int dpi,
+                SymbolContext& symbols) {
+    const auto res = static_cast<float>(dpi);
+    const float corner = bleed ? static_cast<float>(kExportBleedInches) : 0.0f;
+    const int around = static_cast<int>(std::ceil(kExportBleedInches * dpi)) + 1;
+    PrintInsert(dc, {sign, palette, {PartOf(sign), corner, corner, res, res}}, false, symbols,
+                around);
+}
+
 void DrawInsert(QPainter& painter, const QSize& units, const Sign& sign, const Palette& palette,
                 const ExportOptions& options, SymbolContext& symbols) {
-    const float dpi = static_cast<float>(options.dpi);
-    const float corner = options.bleed ? static_cast<float>(kExportBleedInches) : 0.0f;
-    const int bleed = static_cast<int>(std::ceil(kExportBleedInches * options.dpi)) + 1;
-    PainterSurface dc(painter, {options.dpi, options.dpi, units.width(), units.height()});
-    PrintInsert(dc, {sign, palette, {PartOf(sign), corner, corner, dpi, dpi}}, false, symbols,
-                bleed);
+    const int dpi = DrawingDpi(options);
+    PainterSurface dc(painter, {dpi, dpi, units.width(), units.height()});
+    DrawInsert(dc, sign, palette, options.bleed, dpi, symbols);
 }
 
-// A record's text may hold control characters, which XML has no place for, not even as
-// references: they become U+FFFD, as paper shows them as the font's empty box. Everything else
-// the generator writes is markup without them.
-QByteArray WellFormed(const QByteArray& svg) {
-    QByteArray out;
-    out.reserve(svg.size());
-    for (const char c : svg) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r')
-            out.append("\xEF\xBF\xBD");
-        else
-            out.append(c);
-    }
-    return out;
-}
+QByteArray Inches(double inches) { return QByteArray::number(inches, 'g', 6) + "in"; }
 
-QString Inches(double inches) { return QString::number(inches, 'g', 6) + QStringLiteral("in"); }
-
+// The drawing's units are the grid's; the view starts half a unit up and left, where the first
+// unit's square begins, so the units lie where a PNG's pixels do.
 bool ExportSvg(const Sign& sign, const Palette& palette, const ExportOptions& options,
-               QIODevice& out, std::string& error) {
+               QIODevice& out, std::string&) {
     const int part = PartOf(sign);
+    const int dpi = DrawingDpi(options);
     const QSizeF inches = ExportPageInches(part, options.bleed);
-    const QSize units = PageUnits(inches, options.dpi);
-    QBuffer svg;
-    svg.open(QIODevice::WriteOnly);
-    {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&svg);
-        generator.setResolution(options.dpi);
-        generator.setViewBox(
-            QRectF(0, 0, inches.width() * options.dpi, inches.height() * options.dpi));
-        generator.setTitle(QString::fromLatin1(partname[part]) + QStringLiteral(" sign"));
-        generator.setDescription(QStringLiteral("Drawn by Placardo"));
-        QPainter painter;
-        if (!painter.begin(&generator)) {
-            error = "Qt cannot draw an SVG";
-            return false;
-        }
-        SymbolContext symbols;
-        DrawInsert(painter, units, sign, palette, options, symbols);
-        painter.end();
-    }
-    // The generator gives the drawing no size of its own when it is given none; the root then
-    // takes the page's in inches, which a millimetre size would only round.
-    const QByteArray bytes = WellFormed(svg.data());
-    const qsizetype root = bytes.indexOf("<svg ");
-    if (root < 0) {
-        error = "Qt wrote no SVG drawing";
-        return false;
-    }
-    out.write(bytes.first(root + 5));
+    const QSize units = PageUnits(inches, dpi);
+    SvgSurface dc({dpi, dpi, units.width(), units.height()});
+    SymbolContext symbols;
+    DrawInsert(dc, sign, palette, options.bleed, dpi, symbols);
+    const QByteArray view = "-0.5 -0.5 " + QByteArray::number(inches.width() * dpi, 'g', 10) + ' ' +
+                            QByteArray::number(inches.height() * dpi, 'g', 10);
     out.write(
-        ("width=\"" + Inches(inches.width()) + "\" height=\"" + Inches(inches.height()) + "\" ")
-            .toUtf8());
-    out.write(bytes.sliced(root + 5));
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+        Inches(inches.width()) + "\" height=\"" + Inches(inches.height()) + "\" viewBox=\"" + view +
+        "\">\n<title>" +
+        XmlEscaped(QString::fromLatin1(partname[part]) + QStringLiteral(" sign")).toUtf8() +
+        "</title>\n<desc>Drawn by Placardo</desc>\n");
+    out.write(dc.Markup());
+    out.write("</svg>\n");
     return true;
 }
 
@@ -164,7 +145,7 @@ bool ExportPdfPages(const ReadRecordFn& read, const Palette& palette, const Expo
     }
     BlockedOutput blocked(out);
     QPdfWriter writer(&blocked);
-    writer.setResolution(options.dpi);
+    writer.setResolution(DrawingDpi(options));
     writer.setCreator(QStringLiteral("Placardo"));
     QPainter painter;
     SymbolContext symbols;  // the batch's few pictograms are cut into words once
@@ -175,7 +156,8 @@ bool ExportPdfPages(const ReadRecordFn& read, const Palette& palette, const Expo
             error = "Qt cannot start a PDF page";
             return false;
         }
-        DrawInsert(painter, PageUnits(inches, options.dpi), sign, palette, options, symbols);
+        DrawInsert(painter, PageUnits(inches, DrawingDpi(options)), sign, palette, options,
+                   symbols);
         ++pages;
     } while (read(pages, sign, readError));
     const bool ended = painter.end();
