@@ -160,7 +160,8 @@ const Command kCommands[] = {
      "write a sign as a file of its own at its insert's real size, drawn as it prints: an SVG "
      "drawing, a PDF page or a PNG image",
      "SVG keeps text as text in its font family, with the size in inches; PDF embeds the fonts\n"
-     "and keeps pictograms as paths, its page the insert's rounded up to a whole point; a PNG\n"
+     "and keeps pictograms as paths, its page the insert's rounded up to a whole point with the\n"
+     "exact sizes in its TrimBox and BleedBox, its title the first line of text; a PNG\n"
      "says its dots per inch. A batch without --index exports every sign: into one PDF, a page\n"
      "each, or one file a sign through a %d in the name, numbered from 1 (room-%03d.svg gives\n"
      "room-001.svg, room-002.svg, ...; with --index N the number is N + 1); %% is a percent\n"

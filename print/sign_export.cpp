@@ -7,14 +7,18 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 
 #include "model/parts.h"
 #include "model/sign_check.h"
+#include "model/text_codec.h"
 #include "platform/atomic_file.h"
 #include "platform/painter_surface.h"
+#include "platform/qt_font.h"
 #include "platform/svg_surface.h"
 #include "print/blocked_output.h"
+#include "print/pdf_page_boxes.h"
 #include "print/print_render.h"
 
 namespace placardo {
@@ -45,13 +49,16 @@ int DrawingDpi(const ExportOptions& options) {
     return options.type == ExportType::Png ? options.dpi : kExportDpi;
 }
 
-// The sign with its corner at the bleed. The background reaches one unit past the bleed, so
-// truncating the insert's corners never leaves the page's last unit bare.
+// The sign with its corner at the bleed. The background reaches past the bleed, so truncating
+// the insert's corners never leaves the page's last unit bare.
 void DrawInsert(Surface& dc, const Sign& sign, const Palette& palette, bool bleed, int dpi,
                 SymbolContext& symbols) {
     const auto res = static_cast<float>(dpi);
     const float corner = bleed ? static_cast<float>(kExportBleedInches) : 0.0f;
-    const int around = static_cast<int>(std::ceil(kExportBleedInches * dpi)) + 1;
+    // A PDF's page is up to a point larger than the insert and its bleed: the background covers
+    // that too, so no strip of the page is left unpainted.
+    const int around =
+        static_cast<int>(std::ceil(kExportBleedInches * dpi + dpi / kPointsPerInch)) + 1;
     PrintInsert(dc, {sign, palette, {PartOf(sign), corner, corner, res, res}}, false, symbols,
                 around);
 }
@@ -113,6 +120,10 @@ bool ExportPng(const Sign& sign, const Palette& palette, const ExportOptions& op
     return false;
 }
 
+std::string FileName(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
 bool WriteAtomically(const std::string& path,
                      const std::function<bool(QIODevice&, std::string&)>& write,
                      std::string& error) {
@@ -125,17 +136,38 @@ bool WriteAtomically(const std::string& path,
 
 // PDF pages come in whole points: the page is the insert's rounded up to the next point, so it
 // never cuts the insert; the drawing keeps its true size.
-QPageLayout PageLayoutOf(const QSizeF& inches) {
-    const QSize points(static_cast<int>(std::ceil(inches.width() * kPointsPerInch - 1e-3)),
-                       static_cast<int>(std::ceil(inches.height() * kPointsPerInch - 1e-3)));
-    return QPageLayout(QPageSize(points, QString(), QPageSize::ExactMatch), QPageLayout::Portrait,
-                       QMarginsF());
+QSizeF PagePoints(const QSizeF& inches) {
+    return {std::ceil(inches.width() * kPointsPerInch - 1e-3),
+            std::ceil(inches.height() * kPointsPerInch - 1e-3)};
+}
+
+QPageLayout PageLayoutOf(const QSizeF& points) {
+    return QPageLayout(QPageSize(points.toSize(), QString(), QPageSize::ExactMatch),
+                       QPageLayout::Portrait, QMarginsF());
+}
+
+// The insert and its bleed at their true sizes, from the page's top-left corner, where the
+// drawing has its own.
+PageBoxes BoxesOf(int part, bool bleed, const QSizeF& points) {
+    const QSizeF page = ExportPageInches(part, bleed) * kPointsPerInch;
+    const double b = bleed ? kExportBleedInches * kPointsPerInch : 0.0;
+    const QRectF bleedBox(0, points.height() - page.height(), page.width(), page.height());
+    return {bleedBox.adjusted(b, b, -b, -b), bleedBox};
+}
+
+// The sign's first line of text, else the file's name.
+QString PdfTitle(const Sign& sign, const std::string& name) {
+    for (int i = 0; i < LineCount(sign); ++i) {
+        const QString text = QtText(FieldText(sign.lineText[i])).simplified();
+        if (!text.isEmpty()) return text;
+    }
+    return QString::fromUtf8(name);
 }
 
 }  // namespace
 
 bool ExportPdfPages(const ReadRecordFn& read, const Palette& palette, const ExportOptions& options,
-                    QIODevice& out, int& pages, std::string& error) {
+                    QIODevice& out, int& pages, std::string& error, const std::string& name) {
     pages = 0;
     Sign sign = EmptySign();
     std::string readError;
@@ -144,14 +176,18 @@ bool ExportPdfPages(const ReadRecordFn& read, const Palette& palette, const Expo
         return false;
     }
     BlockedOutput blocked(out);
-    QPdfWriter writer(&blocked);
+    PdfPageBoxes boxes(blocked);
+    QPdfWriter writer(&boxes);
     writer.setResolution(DrawingDpi(options));
     writer.setCreator(QStringLiteral("Placardo"));
+    writer.setTitle(PdfTitle(sign, name));
     QPainter painter;
     SymbolContext symbols;  // the batch's few pictograms are cut into words once
     do {
         const QSizeF inches = ExportPageInches(PartOf(sign), options.bleed);
-        writer.setPageLayout(PageLayoutOf(inches));
+        const QSizeF points = PagePoints(inches);
+        writer.setPageLayout(PageLayoutOf(points));
+        boxes.AddPage(BoxesOf(PartOf(sign), options.bleed, points));
         if (pages == 0 ? !painter.begin(&writer) : !writer.newPage()) {
             error = "Qt cannot start a PDF page";
             return false;
@@ -161,6 +197,7 @@ bool ExportPdfPages(const ReadRecordFn& read, const Palette& palette, const Expo
         ++pages;
     } while (read(pages, sign, readError));
     const bool ended = painter.end();
+    boxes.Flush();
     blocked.Flush();
     if (!readError.empty()) {
         error = readError;
@@ -189,7 +226,7 @@ QSizeF ExportPageInches(int part, bool bleed) {
 }
 
 bool ExportSign(const Sign& sign, const Palette& palette, const ExportOptions& options,
-                QIODevice& out, std::string& error) {
+                QIODevice& out, std::string& error, const std::string& name) {
     switch (options.type) {
         case ExportType::Svg:
             return ExportSvg(sign, palette, options, out, error);
@@ -204,7 +241,7 @@ bool ExportSign(const Sign& sign, const Palette& palette, const ExportOptions& o
         into = sign;
         return true;
     };
-    return ExportPdfPages(one, palette, options, out, pages, error);
+    return ExportPdfPages(one, palette, options, out, pages, error, name);
 }
 
 bool ExportSignFile(const std::string& path, const Sign& sign, const Palette& palette,
@@ -212,7 +249,7 @@ bool ExportSignFile(const std::string& path, const Sign& sign, const Palette& pa
     return WriteAtomically(
         path,
         [&](QIODevice& out, std::string& why) {
-            return ExportSign(sign, palette, options, out, why);
+            return ExportSign(sign, palette, options, out, why, FileName(path));
         },
         error);
 }
@@ -222,7 +259,7 @@ bool ExportPdfFile(const std::string& path, const ReadRecordFn& read, const Pale
     return WriteAtomically(
         path,
         [&](QIODevice& out, std::string& why) {
-            return ExportPdfPages(read, palette, options, out, pages, why);
+            return ExportPdfPages(read, palette, options, out, pages, why, FileName(path));
         },
         error);
 }

@@ -354,6 +354,58 @@ TEST_F(SignExportFile, SvgAndPdfKeepThePrintJobsGridWhateverTheDpi) {
     }
 }
 
+// A print shop reads the trim size from the TrimBox: it is the insert's exact size, and the
+// BleedBox the bleed's, while the page itself is rounded up to whole points, with the background
+// over all of it. The title is the sign's first line of text, or the file's name.
+TEST_F(SignExportFile, EachPageSaysItsExactSizeAndTheBleedCoversThePage) {
+    const int16_t parts[] = {1, 0, 10};
+    std::vector<Sign> signs;
+    for (const int16_t part : parts) signs.push_back(Plate(part));
+    for (const bool bleed : {false, true}) {
+        SCOPED_TRACE(bleed ? "with bleed" : "without bleed");
+        const std::string pdf = Path(bleed ? "bleed.pdf" : "trim.pdf");
+        int pages = 0;
+        std::string error;
+        ASSERT_TRUE(ExportPdfFile(pdf, Records(signs), FactoryPalette(),
+                                  {ExportType::Pdf, kExportDpi, bleed}, pages, error))
+            << error;
+        const std::vector<QSizeF> trims = PdfBoxSizes(pdf, "TrimBox");
+        const std::vector<QSizeF> bleeds = PdfBoxSizes(pdf, "BleedBox");
+        ASSERT_EQ(trims.size(), 3u);
+        ASSERT_EQ(bleeds.size(), 3u);
+        const double around = bleed ? 2 * kExportBleedInches * 72 : 0.0;
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_NEAR(trims[k].width(), PartWidth(parts[k]) * 72, 0.01) << "page " << k + 1;
+            EXPECT_NEAR(trims[k].height(), PartHeight(parts[k]) * 72, 0.01) << "page " << k + 1;
+            EXPECT_NEAR(bleeds[k].width(), PartWidth(parts[k]) * 72 + around, 0.01);
+            EXPECT_NEAR(bleeds[k].height(), PartHeight(parts[k]) * 72 + around, 0.01);
+        }
+        EXPECT_EQ(PdfInfoOf(pdf).title, "Caf\u00e9 & <Bar>");
+        EXPECT_NE(PdfText(pdf).find("Room 12"), std::string::npos) << "the file still reads";
+    }
+
+    // PLS44 with its bleed is 319.2 points, on a page of 320: at 720 dpi the last 8 columns
+    // and rows are the rounding's.
+    const std::string pdf = Path("bleed.pdf");
+    const QSizeF page = PdfPageSizes(pdf)[0];
+    constexpr int kDpi = 720;
+    const int right = static_cast<int>(page.width() * kDpi / 72), bottom = right;
+    for (const QRect strip : {QRect(right - 12, 0, 12, bottom), QRect(0, bottom - 12, right, 12)}) {
+        const QImage image = PdfPageArea(pdf, 1, kDpi, strip);
+        int bare = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                bare += (image.pixel(x, y) & 0xFFFFFF) != PaletteRgb("11 Cobalt Blue");
+        EXPECT_EQ(bare, 0) << "unpainted pixels along the page's edge";
+    }
+
+    Sign blank = Plate(1);
+    blank.numLines = 0;
+    std::string error;
+    ASSERT_TRUE(ExportSignFile(Path("blank door.pdf"), blank, FactoryPalette(), {}, error));
+    EXPECT_EQ(PdfInfoOf(Path("blank door.pdf")).title, "blank door.pdf");
+}
+
 TEST(SignExport, TheTypeIsTheNamesEnding) {
     const struct {
         const char* name;
