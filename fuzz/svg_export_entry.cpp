@@ -17,8 +17,8 @@ namespace placardo::fuzz {
 namespace {
 
 // What the export writes; anything else came out of a record.
-const QSet<QString> kElements = {"svg",      "title",   "desc",     "rect", "polygon",
-                                 "polyline", "ellipse", "clipPath", "g",    "text"};
+const QSet<QString> kElements = {"svg",     "title",    "desc", "rect", "polygon", "polyline",
+                                 "ellipse", "clipPath", "g",    "text", "path"};
 
 std::string SvgFault(const QByteArray& svg) {
     QXmlStreamReader xml(svg);

@@ -11,7 +11,7 @@
 namespace placardo {
 namespace {
 
-QByteArray Num(double v) { return QByteArray::number(v, 'g', 10); }
+QByteArray Num(double v) { return QByteArray::number(v, 'g', 7); }
 
 QByteArray Colour(ColorRef c) {
     char hex[8];
@@ -30,6 +30,33 @@ QByteArray Points(std::span<const DevicePoint> points) {
         out += QByteArray::number(p.x) + ',' + QByteArray::number(p.y);
     }
     return out;
+}
+
+QByteArray PathData(const CurvePath& path) {
+    QByteArray d;
+    std::size_t k = 0;
+    const auto point = [&](char op) {
+        if (!d.isEmpty()) d += ' ';
+        if (op) d += op;
+        d += Num(path.points[k].x) + ',' + Num(path.points[k].y);
+        ++k;
+    };
+    for (const CurvePath::Kind kind : path.kinds) {
+        switch (kind) {
+            case CurvePath::Kind::Move:
+                point('M');
+                break;
+            case CurvePath::Kind::Line:
+                point('L');
+                break;
+            case CurvePath::Kind::Curve:
+                point('C');
+                point(0);
+                point(0);
+                break;
+        }
+    }
+    return d;
 }
 
 // SVG knows the weights in hundreds.
@@ -165,6 +192,20 @@ void SvgSurface::PaintPolygonRegion(std::span<const DevicePoint> points) {
     if (points.size() < 3 || CurrentBrush().null) return;
     out_ += "<polygon points=\"" + Points(points) + "\" fill-rule=\"evenodd\"" +
             FillOf(CurrentBrush()) + "/>\n";
+}
+
+void SvgSurface::FillPath(const CurvePath& path) {
+    DrawPendingLine();
+    if (CurrentBrush().null || path.points.empty()) return;
+    out_ += "<path d=\"" + PathData(path) + " Z\" fill-rule=\"evenodd\"" + FillOf(CurrentBrush()) +
+            "/>\n";
+}
+
+void SvgSurface::StrokePath(const CurvePath& path) {
+    DrawPendingLine();
+    if (CurrentPen().null || path.points.empty()) return;
+    out_ += "<path d=\"" + PathData(CurrentPen().width <= 1 ? WithThinEnds(path) : path) +
+            "\" fill=\"none\"" + StrokeOf() + "/>\n";
 }
 
 void SvgSurface::CloseClip() {

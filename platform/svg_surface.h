@@ -3,8 +3,9 @@
 // lays them out: a unit's square is centred on its point, lines run through the points, polygon
 // regions have their edges there. Everything taken from outside (font names, text) is escaped and
 // its control characters dropped, so the markup is well-formed XML whatever a record holds and
-// no value can leave its attribute. Text is text in its font family, anchored at the point its
-// alignment names, so another machine's substitute font keeps a right-aligned line at its margin.
+// no value can leave its attribute. Curves are written as the curves they are. Text is text in its
+// font family, anchored at the point its alignment names, so another machine's substitute font
+// keeps a right-aligned line at its margin.
 
 #include <QByteArray>
 #include <QString>
@@ -34,6 +35,9 @@ public:
     void SetClipRect(std::optional<DeviceRect> clip) override;
     void LineTo(int x, int y) override;
     void TextOut(int x, int y, std::string_view text) override;
+    bool KeepsCurves() const override { return true; }
+    void FillPath(const CurvePath& path) override;
+    void StrokePath(const CurvePath& path) override;
 
 private:
     void DrawPendingLine();
