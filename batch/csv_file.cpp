@@ -29,16 +29,24 @@ char FindDelimiter(std::string_view head) {
     return *most == 0 ? ',' : kDelimiters[static_cast<std::size_t>(most - counts.begin())];
 }
 
-void CsvFile::Add(char c) {
+void CsvFile::Add(char c, bool quoted) {
     check_.Add(static_cast<unsigned char>(c));
     if (cell_ >= raw_.size()) return;
-    if (raw_[cell_].size() < kKeepBytes)
+    if (raw_[cell_].size() < kKeepBytes) {
         raw_[cell_] += c;
-    else
+        if (quoted || c != ' ') solid_ = raw_[cell_].size();
+    } else {
         overlong_[cell_] = true;
+    }
+}
+
+void CsvFile::TrimCell() {
+    if (cell_ < raw_.size() && !overlong_[cell_]) raw_[cell_].resize(solid_);
+    solid_ = 0;
 }
 
 void CsvFile::EndCell() {
+    TrimCell();
     ++cell_;
     if (cell_ < kMaxCsvCells && cell_ >= raw_.size()) {
         raw_.emplace_back();
@@ -62,18 +70,23 @@ bool CsvFile::NextRow(CsvRow& row, std::string& error) {
     }
     raw_[0].clear();
     overlong_[0] = false;
+    solid_ = 0;
     enum { kStart, kPlain, kQuoted, kQuoteSeen } state = kStart;
+    long quotedBreaks = 0;
+    bool endsInBreak = false;
     for (; c >= 0; c = bytes_.Next(error)) {
         const char ch = static_cast<char>(c);
         const bool lineEnd = ch == '\r' || ch == '\n';
         if (lineEnd && ch == '\r' && bytes_.Peek(error) == '\n') bytes_.Next(error);
+        endsInBreak = lineEnd;
         if (state == kQuoted) {
             if (ch == '"')
                 state = kQuoteSeen;
             else
-                Add(lineEnd ? ' ' : ch);
+                Add(lineEnd ? ' ' : ch, true);
+            quotedBreaks += lineEnd ? 1 : 0;
         } else if (state == kQuoteSeen && ch == '"') {
-            Add('"');
+            Add('"', true);
             state = kQuoted;
         } else if (ch == delimiter_) {
             EndCell();
@@ -82,13 +95,17 @@ bool CsvFile::NextRow(CsvRow& row, std::string& error) {
             break;
         } else if (state == kStart && ch == '"') {
             state = kQuoted;
+        } else if (state == kStart && ch == ' ') {
+            // Spaces before a cell's text are the export's layout, as those after it are.
+            check_.Add(' ');
         } else {
             // Text after a closing quote stays in the cell, as spreadsheets read it.
-            Add(ch);
+            Add(ch, false);
             state = kPlain;
         }
     }
     if (!error.empty()) return false;
+    TrimCell();
 
     const std::size_t kept = std::min(cell_ + 1, raw_.size());
     row.cells.resize(kept);
@@ -97,6 +114,9 @@ bool CsvFile::NextRow(CsvRow& row, std::string& error) {
     row.columns = static_cast<long>(cell_) + 1;
     row.number = ++rows_;
     row.windows1252 = !check_.Valid();
+    // The line end that closes the file closes no line of its own.
+    row.unclosedQuote = state == kQuoted;
+    row.linesTakenIn = row.unclosedQuote ? quotedBreaks - (endsInBreak ? 1 : 0) : 0;
     return true;
 }
 

@@ -102,7 +102,12 @@ TEST(CsvImportTest, RowsBecomeSigns) {
          Columns("Name,,Room"),
          {{"Ann", "d1", "101"}}},
         {"columns by number", "1,2,3\n", 2, Columns("3,1", false), {{"3", "1"}}},
-        {"a number past the row's end", "a,b\n1,2\n", 2, Columns("a,7"), {{"1", "d1"}}},
+        {"a number past the row's end", "a,b,c\n1,2\n", 2, Columns("a,3"), {{"1", "d1"}}},
+        {"names as exports space them, in any case",
+         "Room, Name , Dept\n101, Ann ,\" HR \"\n",
+         3,
+         Columns("name,DEPT,Room"),
+         {{"Ann", " HR ", "101"}}},
         {"a byte-order mark", "\xEF\xBB\xBFName\nCaf\xC3\xA9\n", 1, Columns("Name"), {{"Caf\xE9"}}},
         {"Windows-1252 rows",
          "Name\nM\xFCller\nCaf\xC3\xA9\n",
@@ -137,6 +142,21 @@ TEST(CsvImportTest, WarnsOfWhatARowLost) {
               "1 character of 'r.csv' cannot be stored in a sign and became '?'; "
               "columns 'Phone', 'Mail' of 'r.csv' fill no text line");
 
+    // The quote opened in Ann's row closes only at the file's end, swallowing Bob's row.
+    const Imported unclosed = Import("Room,Name,Dept\r\n101,Ann,\"HR\r\n102,Bob,HR\r\n", 3);
+    ASSERT_TRUE(unclosed.report) << unclosed.error;
+    EXPECT_EQ(unclosed.report->signs, 1);
+    EXPECT_EQ(CsvWarning("u.csv", *unclosed.report),
+              "row 2 of 'u.csv' opens a quote that is never closed, so the line after it went "
+              "into its cell and made no sign");
+    const Imported lastRow = Import("a\n1\n\"open\n", 1);
+    ASSERT_TRUE(lastRow.report) << lastRow.error;
+    EXPECT_EQ(CsvWarning("l.csv", *lastRow.report),
+              "row 3 of 'l.csv' opens a quote that is never closed, so the file ends in its cell");
+    const Imported closed = Import("a\n\"x\ny\"\n", 1);
+    ASSERT_TRUE(closed.report) << closed.error;
+    EXPECT_EQ(CsvWarning("c.csv", *closed.report), "") << "a quoted line break is no warning";
+
     const Imported wide = Import("1,2,3\n", 1, NoHeader());
     ASSERT_TRUE(wide.report) << wide.error;
     EXPECT_EQ(CsvWarning("w.csv", *wide.report), "columns 2, 3 of 'w.csv' fill no text line");
@@ -152,7 +172,12 @@ TEST(CsvImportTest, RefusesWhatMakesNoSign) {
         {"", 2, {}, "holds no rows"},
         {"\n\n", 2, {}, "holds no rows"},
         {"Room,Name\n", 2, {}, "holds no rows below its column names"},
-        {"Room\n1\n", 2, Columns("Name"), "has no column named 'Name'"},
+        {"Room,Desk\n1,2\n", 2, Columns("Name"),
+         "has no column named 'Name'; its columns are 1 'Room', 2 'Desk'"},
+        {"Room,Desk\n1,2\n", 2, Columns("3,1"),
+         "has no column 3: its columns are 1 'Room', 2 'Desk'"},
+        {"1,2\n", 2, Columns("1,9", false), "has no column 9: its rows have 2 columns"},
+        {"Name,name \n1,2\n", 1, Columns("NAME"), "has several columns named 'NAME'"},
         {"Room\n1\n", 1, Columns("Room,Room"), "2 columns are named for a design of 1 text line"},
         {"a\n1\n", 0, {}, "no text lines"},
         {std::string("a,b\n1,\0", 7), 1, {}, "does not look like a text file"},

@@ -319,6 +319,31 @@ TEST_F(BatchCommandsTest, ACsvFileFillsTheColumnsChosenAndMakesTheBytesTheToolMa
     EXPECT_EQ(Slurp(tool).size(), 2 * kSignRecordSize);
 }
 
+TEST_F(BatchCommandsTest, CreateBatchSaysWhereAQuoteWasNeverClosed) {
+    ctx().shell.batchMode = 2;
+    ctx().batch.textFileInfo = Path("staff.csv");
+    PutRecords(ctx().batch.workFilePath, {});
+    Put(ctx().batch.textFileInfo, "Room,Name,Dept\r\n101,Ann,\"HR\r\n102,Bob,HR\r\n");
+    Send(516);
+    ChooseFormat(0);
+    ctx().sign.numLines = 0;
+    Send(410);
+    std::vector<std::string> shown = TakeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("no text lines"), std::string::npos) << "no columns to choose";
+
+    ctx().sign.numLines = 3;
+    dialogs.Then("CsvColumnsDialog", [](DialogDriver& d) { d.Click(dlg::kCsvOk); });
+    Send(410);
+    ExpectAllDialogsScripted();
+    shown = TakeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("row 2 of '" + ctx().batch.textFileInfo +
+                            "' opens a quote that is never closed, so the line after it"),
+              std::string::npos)
+        << shown[0];
+}
+
 // Long work shows "Working..." with its progress (at once here); its Cancel leaves the batch
 // file, the working file and the sign on screen as they were before the command.
 TEST_F(BatchCommandsTest, CancelInTheProgressWindowLeavesEverythingAsItWas) {
