@@ -260,7 +260,11 @@ std::vector<std::string> SignsOnPages(const std::string& pdf, const Margins& m) 
 TEST_F(PrintBatchCommand, AUsedSheetSomeSignsAndCopies) {
     const NoPrinter none;
     AskFor("desks.plb", 3, [](DialogDriver& d) {
-        d.Click(kBatchSomeSigns);
+        // Typing the list chooses "Only signs:", with "All signs" as it opened.
+        d.Type(kBatchSignList, "9");
+        EXPECT_TRUE(d.Checked(kBatchSomeSigns));
+        d.Type(kBatchSignList, "");
+        EXPECT_TRUE(d.Checked(kBatchAllSigns)) << "an emptied list is all signs again";
         d.Type(kBatchSignList, "9");
         d.Click(kBatchPrint);
         EXPECT_TRUE(d.IsOpen()) << "a sign past the end is refused";
