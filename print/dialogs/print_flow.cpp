@@ -91,15 +91,14 @@ void PrintTestSheetOf(const PrintHost& host, int part, bool isInch) {
     });
 }
 
-void PrintBatchSigns(const PrintHost& host, const ReadSignFn& read, std::int64_t count,
-                     Sign& lpSign) {
+void PrintBatchSigns(const PrintHost& host, const ReadSignFn& read, std::int64_t count) {
     Sign first = EmptySign();
     std::string error;
     if (!read(0, first, error)) {
         if (!error.empty()) NotPrinted(host, error);
         return;
     }
-    lpSign = first;
+    Sign lpSign = first;
     const auto position = AskInsertPosition(host.dialogs, host.boxes, host.owner, PartOf(first));
     if (!position) return;
     PrintOptions options;

@@ -192,6 +192,8 @@ protected:
         dialogs.Then("PrintBatchDialog", std::move(signs));
     }
     void PrintDesks() {
+        CopyText(ctx().sign.lineText[0], "unsaved work");
+        edited = SerializeSign(ctx().sign);
         AskFor("desks.plb", 1, [](DialogDriver& d) {
             EXPECT_EQ(d.Text(kBatchCount), "The batch holds 5 signs.");
             EXPECT_TRUE(d.Checked(kBatchAllSigns));
@@ -206,10 +208,11 @@ protected:
         const std::string text = PdfText(pdf);
         for (int k = 0; k < 5; ++k)
             EXPECT_NE(text.find("sign " + std::to_string(k)), std::string::npos) << k;
-        EXPECT_EQ(Current(), "sign 4") << "the working sign ends as the batch's last";
+        EXPECT_EQ(SerializeSign(ctx().sign), edited) << "the sign being edited stays as it was";
         EXPECT_FALSE(QFile::exists(QString::fromStdString(ctx().batch.workFilePath)))
             << "the working file is given up";
     }
+    SignBytes edited{};
 };
 
 TEST_F(PrintBatchCommand, PrintBatchGoesThroughTheDefaultPrinterOfThePrintServer) {
@@ -234,9 +237,14 @@ TEST_F(PrintBatchCommand, WithoutAPrinterTheBatchGoesIntoAPdfFile) {
     EXPECT_EQ(PdfInfoOf(pdf.toStdString()).pageSize, QSizeF(792, 612)) << "letter, landscape";
     ExpectFiveSignsOnTwoSheets(pdf.toStdString());
 
-    // A cancelled file dialog prints nothing.
+    // A cancelled file dialog prints nothing, and so does a cancelled Print Batch, which leaves
+    // the sign on screen as it was too.
     dialogs.Then("#38", [](DialogDriver& d) { d.Click(dlg::kFileCancel); });
     Send(cmd::kPrintBatch);
+    AskFor("desks.plb", 2, [](DialogDriver& d) { d.Click(kBatchCancel); });
+    Send(cmd::kPrintBatch);
+    ExpectAllDialogsScripted();
+    EXPECT_EQ(SerializeSign(ctx().sign), edited);
     EXPECT_TRUE(TakeShown().empty());
     EXPECT_FALSE(QFile::exists(none.Document("Placardo Print 2.pdf")));
 }
