@@ -34,7 +34,10 @@ int RunPrint(const Args& args) {
     if (const int opened = file.Open(request)) return opened;
 
     PrintMonitor monitor;
-    const std::int64_t sheets = SheetPlan(file.part(), request.options).Sheets(file.count());
+    std::string error;
+    const auto starts = SheetStarts(request.options, file.count(), file.reader(), error);
+    if (!starts) return Fail("print", error);
+    const auto sheets = static_cast<std::int64_t>(starts->size());
     if (sheets > 1)
         monitor.sheetDone = [sheets](int done, int signs) {
             std::cerr << "placardo-batch print: sheet " << done << " of " << sheets << " (" << signs

@@ -14,6 +14,8 @@
 
 namespace placardo {
 
+struct SheetStart;
+
 struct PrintOutcome {
     bool ok = false;
     bool cancelled = false;  // the user abandoned the job: nothing was delivered
@@ -44,17 +46,19 @@ PrintOutcome PrintSingle(const Sign& sign, const Palette& palette, const PrintOp
                          const PrintMonitor& monitor = {});
 
 // The records of options.signs (every one, from 0 on) filling the positions of each sheet in
-// order from options.position of the first sheet, with the sheet layout and page of the first
-// record printed. An empty batch prints nothing and succeeds. A record that cannot be read
-// abandons the whole job: nothing is delivered, and the error names the sign. `lpSign` ends
-// holding the last record read.
+// order from options.position of the first sheet, each sheet with the layout and page of its
+// signs' part (a change of part starts a new sheet). An empty batch prints nothing and succeeds. A
+// record that cannot be read abandons the whole job: nothing is delivered, and the error names the
+// sign. `lpSign` ends holding the last record read.
 PrintOutcome PrintBatch(const ReadSignFn& read, Sign& lpSign, const Palette& palette,
                         const PrintOptions& options, const Margins& margins, PageDevice& device,
                         const PrintMonitor& monitor = {});
 
-// Only sheet `sheet` (from 0) of that batch job, as one page: what the preview shows of it.
+// Only sheet `sheet` (from 0) of that batch job, which begins at `start`, as one page: what the
+// preview shows of it.
 PrintOutcome PrintSheet(const ReadSignFn& read, const Palette& palette, const PrintOptions& options,
-                        const Margins& margins, std::int64_t sheet, PageDevice& device);
+                        const Margins& margins, const SheetStart& start, std::int64_t sheet,
+                        PageDevice& device);
 
 // A batch of the one sign, which must outlive the reader.
 ReadSignFn OneSign(const Sign& sign);

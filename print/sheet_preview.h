@@ -13,6 +13,7 @@
 #include "model/palette.h"
 #include "print/print_job.h"
 #include "print/settings_file.h"
+#include "print/sheet_plan.h"
 
 namespace placardo {
 
@@ -23,16 +24,17 @@ inline constexpr int kMaxPreviewDpi = 300;
 
 class SheetPreview {
 public:
-    // The job on a batch of `count` records read by `read`; nullopt when its first sign cannot
-    // be read. The reader and the palette must outlive the preview.
+    // The job on a batch of `count` records read by `read`; nullopt when a sign of it cannot be
+    // read, or it prints none. The reader and the palette must outlive the preview.
     static std::optional<SheetPreview> Of(const ReadSignFn& read, std::int64_t count,
                                           const Palette& palette, const PrintOptions& options,
                                           const Margins& margins);
 
     std::int64_t sheets() const;
-    QSizeF paperInches() const;
-    // The dots per inch at which the paper fits into a box of that many pixels.
-    double FitDpi(QSizeF box) const;
+    // Each sheet is laid out for the part of its signs, on that part's paper.
+    QSizeF paperInches(std::int64_t sheet) const;
+    // The dots per inch at which the sheet's paper fits into a box of that many pixels.
+    double FitDpi(QSizeF box, std::int64_t sheet) const;
     // Sheet `sheet` (from 0) at `dpi`; a null image with the reason when it cannot be drawn.
     QImage Draw(std::int64_t sheet, double dpi, std::string& error) const;
     // The same in two steps, for a window that shows one sheet at many sizes: the signs of the
@@ -42,17 +44,19 @@ public:
 
 private:
     SheetPreview(const ReadSignFn& read, std::int64_t count, const Palette& palette,
-                 const PrintOptions& options, const Margins& margins, int part);
+                 const PrintOptions& options, const Margins& margins,
+                 std::vector<SheetStart> starts);
+    int PartOn(std::int64_t sheet) const;
     // The positions of a sheet that take a sign.
     std::vector<bool> Filled(std::int64_t sheet) const;
     void Outline(QImage& image, std::int64_t sheet, double dpi) const;
 
     const ReadSignFn& read_;
-    std::int64_t count_;
+    std::int64_t items_;  // prints of the job
     const Palette& palette_;
     PrintOptions options_;
     Margins margins_;
-    int part_;
+    std::vector<SheetStart> starts_;  // of every sheet
 };
 
 }  // namespace placardo

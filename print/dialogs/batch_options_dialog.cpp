@@ -41,8 +41,9 @@ public:
         if (id == kBatchSomeSigns) dlg.SetItemFocus(kBatchSignList);
         // Typing a list is choosing to print only those signs; emptying it, all of them.
         if (id == kBatchSignList && code == Notification::Change) {
-            const bool typed = dlg.GetItemText(kBatchSignList, kFieldBuffer)
-                                   .find_first_not_of(' ') != std::string::npos;
+            const bool typed =
+                dlg.GetItemText(kBatchSignList, kFieldBuffer).find_first_not_of(' ') !=
+                std::string::npos;
             dlg.CheckRadioButton(kBatchAllSigns, kBatchSomeSigns,
                                  typed ? kBatchSomeSigns : kBatchAllSigns);
             return;

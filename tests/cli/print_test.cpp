@@ -250,6 +250,31 @@ TEST_F(CliPrint, APreviewPutsTheSignsWhereThePdfPrintsThem) {
     }
 }
 
+// A PLS44 sign among PLS158 signs is printed on a PLS44 sheet of its own, portrait as PLS44
+// prints, and the next PLS158 sign starts a PLS158 sheet: in the PDF and in the preview.
+TEST_F(CliPrint, EachPartPrintsOnSheetsLaidOutForIt) {
+    const std::string plb =
+        WriteFile(dir_, "mixed.plb",
+                  Bytes(Plate(0, "Wide1", "01 White")) + Bytes(Plate(1, "Square", "01 White")) +
+                      Bytes(Plate(0, "Wide2", "01 White")));
+    const std::string pdf = Path("mixed.pdf");
+    const CliResult r = RunCli({"print", plb, "--pdf", pdf, "--margins", "0,0", "--start", "2"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "3 signs on 3 sheets: '" + pdf + "'\n");
+    EXPECT_NE(r.err.find("sheet 3 of 3"), std::string::npos) << r.err;
+    EXPECT_EQ(Landings(pdf, 0, Plate(0, "", "01 White"), 0, 0),
+              (std::vector<Landing>{{"Wide1", 1, 1}, {"Square", 2, -1}, {"Wide2", 3, 0}}));
+    EXPECT_EQ(Landings(pdf, 1, Plate(1, "", "01 White"), 0, 0)[1], (Landing{"Square", 2, 0}));
+    EXPECT_EQ(PdfInfoOf(pdf).pageSize, QSizeF(792, 612)) << "the first sheet, PLS158's landscape";
+
+    ASSERT_EQ(RunCli({"preview", plb, "-o", Path("mixed-%d.png"), "--dpi", "24"}).exitCode, 0);
+    const QImage first(QString::fromStdString(Path("mixed-1.png")));
+    const QImage second(QString::fromStdString(Path("mixed-2.png")));
+    EXPECT_GT(first.width(), first.height());
+    EXPECT_LT(second.width(), second.height()) << "PLS44's sheet is portrait";
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(Path("mixed-3.png"))));
+}
+
 TEST_F(CliPrint, APreviewShowsTheEmptyPositionsAsNumberedOutlines) {
     const std::string plb = WriteFile(
         dir_, "one.plb",

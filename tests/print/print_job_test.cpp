@@ -186,20 +186,30 @@ TEST(PrintJob, SignsThatLandWhollyOffThePageAreCounted) {
     }
 }
 
-TEST(PrintJob, ABatchKeepsTheFirstSignsLayoutAndColoursEachSign) {
-    std::vector<Sign> batch{SignOn(1), SignOn(0)};
+// A PLS158 sign in a PLS44 batch would cover other inserts at a PLS44 place: each part gets
+// sheets of its own, turned as that part's are.
+TEST(PrintJob, ABatchPrintsEachPartOnItsOwnSheetsAndColoursEachSign) {
+    std::vector<Sign> batch{SignOn(1), SignOn(0), SignOn(0), SignOn(1)};
     CopyText(batch[1].background, "08 Fire Red");
     RecordingDevice device;
     Sign lpSign = EmptySign();
     PrintOptions options;
     options.cropLines = true;
+    options.position = 1;
     ASSERT_TRUE(PrintBatch(ReaderOf(batch), lpSign, FactoryPalette(), options, {}, device).ok);
-    ASSERT_EQ(device.pages.size(), 1u) << "both on the PLS44 sheet";
-    const auto rects = device.page(0).All<RecordedRectangle>();
-    ASSERT_EQ(rects.size(), 2u);
-    EXPECT_EQ(rects[1].rect, Expected(1, 2.1875f, 5.96875f, {}));
-    EXPECT_NE(rects[0].brush.color, rects[1].brush.color);
-    EXPECT_EQ(device.page(0).DrawnLines().size(), 16u) << "crop marks for every sign";
+    ASSERT_EQ(device.pages.size(), 3u);
+    EXPECT_EQ(device.setups[0].landscape, false) << "PLS44";
+    EXPECT_EQ(device.setups[1].landscape, true) << "PLS158";
+    EXPECT_EQ(device.setups[2].landscape, false);
+    const auto first = device.page(0).All<RecordedRectangle>();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].rect, Expected(1, partbase[1][1][0], partbase[1][1][1], {}));
+    const auto second = device.page(1).All<RecordedRectangle>();
+    ASSERT_EQ(second.size(), 2u) << "from position 1 of a PLS158 sheet";
+    EXPECT_EQ(second[0].rect, Expected(0, partbase[0][0][0], partbase[0][0][1], {}));
+    EXPECT_EQ(second[1].rect, Expected(0, partbase[0][1][0], partbase[0][1][1], {}));
+    EXPECT_NE(first[0].brush.color, second[0].brush.color);
+    EXPECT_EQ(device.page(1).DrawnLines().size(), 16u) << "crop marks for every sign";
 }
 
 TEST(PrintJob, NothingToPrintAndFailuresAreToldApart) {
