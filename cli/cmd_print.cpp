@@ -58,6 +58,10 @@ int RunPrint(const Args& args) {
                                           : std::string("the sign")) +
                           " landed wholly off the page; check the margins");
     }
+    if (outcome.partlyOff != 0)
+        Warn("print", std::to_string(outcome.partlyOff) +
+                          (outcome.partlyOff == 1 ? " sign runs" : " signs run") +
+                          " off the paper, the first at " + outcome.firstPartlyOff);
     file.WarnTrailingBytes();
     return Warned() ? kExitWarning : kExitOk;
 }

@@ -44,6 +44,9 @@ public:
         Surface& dc = device_.surface();
         if (OffThePage(dc, view.at) && outcome_.offPage++ == 0)
             outcome_.firstOffPage = outcome_.signs;
+        if (std::string off = OffThePaper(part_, position, options_);
+            !off.empty() && outcome_.partlyOff++ == 0)
+            outcome_.firstPartlyOff = std::move(off);
         PrintInsert(dc, view, options_.cropLines, symbols_);
         ++outcome_.signs;
         if (monitor_.keepGoing && !monitor_.keepGoing()) {

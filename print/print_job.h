@@ -26,6 +26,9 @@ struct PrintOutcome {
     // the sheet), and the first of them, counted from 0.
     int offPage = 0;
     int firstOffPage = -1;
+    // Signs whose insert runs past the paper's edge, and what the first of them reaches.
+    int partlyOff = 0;
+    std::string firstPartlyOff;
 };
 
 // Between signs the job asks whether to go on (the "Printing..." dialog keeps the window

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "model/parts.h"
 #include "model/sign_check.h"
 
 namespace placardo {
@@ -62,6 +63,27 @@ std::optional<std::vector<SheetStart>> SheetStarts(const PrintOptions& options, 
             starts.push_back({item, part, slot.position});
     }
     return starts;
+}
+
+OffPaper PrintsOffThePaper(const std::vector<SheetStart>& starts, std::int64_t items,
+                           const PrintOptions& options) {
+    OffPaper off;
+    for (std::size_t k = 0; k < starts.size(); ++k) {
+        const std::int64_t end = k + 1 < starts.size() ? starts[k + 1].item : items;
+        for (std::int64_t n = 0; n < end - starts[k].item; ++n) {
+            std::string reach =
+                OffThePaper(starts[k].part, starts[k].position + static_cast<int>(n), options);
+            if (!reach.empty() && off.prints++ == 0) off.first = std::move(reach);
+        }
+    }
+    return off;
+}
+
+bool SomePositionOffThePaper(const PrintOptions& options) {
+    for (int part = 0; part < kNumParts; ++part)
+        for (int position = 0; position < SheetCapacity(part); ++position)
+            if (!OffThePaper(part, position, options).empty()) return true;
+    return false;
 }
 
 }  // namespace placardo

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "print/print_job.h"
@@ -56,5 +57,18 @@ private:
 // with the reader's reason when a record cannot be read.
 std::optional<std::vector<SheetStart>> SheetStarts(const PrintOptions& options, std::int64_t count,
                                                    const ReadSignFn& read, std::string& error);
+
+struct OffPaper {
+    std::int64_t prints = 0;  // of the job whose insert runs past the paper's edge
+    std::string first;        // what the first of them reaches, as OffThePaper says
+};
+
+// The prints of a job of `items` prints, laid out in those sheets, that run off the paper.
+OffPaper PrintsOffThePaper(const std::vector<SheetStart>& starts, std::int64_t items,
+                           const PrintOptions& options);
+
+// Whether the paper leaves any insert position of any part partly off it: when not, no job needs
+// the check.
+bool SomePositionOffThePaper(const PrintOptions& options);
 
 }  // namespace placardo

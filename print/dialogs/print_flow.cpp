@@ -8,6 +8,7 @@
 #include "print/dialogs/printing_dialog.h"
 #include "print/printer_device.h"
 #include "print/settings_file.h"
+#include "print/sheet_plan.h"
 #include "print/sheet_preview.h"
 #include "print/test_sheet.h"
 
@@ -48,6 +49,24 @@ void RunOnDefaultDevice(const PrintHost& host, Job job) {
                          "Placardo Print", BoxIcon::Information});
 }
 
+// Before a job that would put inserts partly off the paper, the user is asked; false when they
+// would rather not print it.
+bool AcceptOffPaper(const PrintHost& host, const ReadSignFn& read, std::int64_t count,
+                    const PrintOptions& options) {
+    if (!SomePositionOffThePaper(options)) return true;
+    std::string error;
+    const auto starts = SheetStarts(options, count, read, error);
+    if (!starts) return true;  // the job itself says why it cannot read the batch
+    const OffPaper off = PrintsOffThePaper(*starts, SheetPlan(options).Items(count), options);
+    if (off.prints == 0) return true;
+    return host.boxes.Show(host.owner,
+                           {std::to_string(off.prints) +
+                                (off.prints == 1 ? " sign would run" : " signs would run") +
+                                " off the paper, the first at " + off.first + ".\n\nPrint anyway?",
+                            "Placardo Print", BoxIcon::Exclamation, BoxButtons::YesNo}) ==
+           BoxAnswer::Yes;
+}
+
 // The position and paper dialogs of a single sign; false when either was cancelled.
 bool AskSingleSign(const PrintHost& host, Sign& sign, PrintOptions& options) {
     const auto position = AskInsertPosition(host.dialogs, host.boxes, host.owner, PartOf(sign));
@@ -57,6 +76,7 @@ bool AskSingleSign(const PrintHost& host, Sign& sign, PrintOptions& options) {
 }
 
 void PrintSingleJob(const PrintHost& host, const Sign& sign, const PrintOptions& options) {
+    if (!AcceptOffPaper(host, OneSign(sign), 1, options)) return;
     RunOnDefaultDevice(
         host, [&](PageDevice& device, const Margins& margins, const PrintMonitor& monitor) {
             return PrintSingle(sign, host.palette, options, margins, device, monitor);
@@ -109,6 +129,7 @@ void PrintBatchSigns(const PrintHost& host, const ReadSignFn& read, std::int64_t
     };
     if (!RunBatchOptionsDialog(host.dialogs, host.boxes, host.owner, count, options, preview))
         return;
+    if (!AcceptOffPaper(host, read, count, options)) return;
     RunOnDefaultDevice(
         host, [&](PageDevice& device, const Margins& margins, const PrintMonitor& monitor) {
             return PrintBatch(read, lpSign, host.palette, options, margins, device, monitor);

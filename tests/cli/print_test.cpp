@@ -100,8 +100,12 @@ TEST_F(CliPrint, ABatchPrintsSheetBySheetAndTellsItsProgress) {
     const std::string pdf = Path("desks.pdf");
     const CliResult r =
         RunCli({"print", plb, "--pdf", pdf, "--paper", "seiko", "--source", "manual"});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.exitCode, 3) << r.err;
     EXPECT_EQ(r.out, "5 signs on 2 sheets: '" + pdf + "'\n");
+    EXPECT_NE(r.err.find("warning: 1 sign runs off the paper, the first at position 4 of PLS158 "
+                         "on Seiko Legal paper, which reaches 9.54 in down a page 8.50 in high"),
+              std::string::npos)
+        << "the fourth lies 1.5 in lower, past the paper's edge: " << r.err;
     EXPECT_NE(r.err.find("sheet 1 of 2 (4 signs)"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("sheet 2 of 2 (5 signs)"), std::string::npos) << r.err;
     const PdfInfo info = PdfInfoOf(pdf);

@@ -295,6 +295,30 @@ TEST_F(PrintBatchCommand, AUsedSheetSomeSignsAndCopies) {
         << "signs 2 and 4 are the records of sign 1 and sign 3";
 }
 
+// On Seiko Legal paper a PLS158 sheet's fourth insert runs off the paper's bottom edge: the
+// editor says so before printing, and No prints nothing.
+TEST_F(PrintBatchCommand, AJobThatRunsOffThePaperIsQuestionedFirst) {
+    const NoPrinter none;
+    for (const BoxAnswer answer : {BoxAnswer::No, BoxAnswer::Yes}) {
+        dialogs.Then("#38", Name("desks.plb"));
+        dialogs.Then("#31", [](DialogDriver& d) { d.Click(kPaperOk); });
+        dialogs.Then("Text1Dialog", [](DialogDriver& d) {
+            d.Click(kSeikoLegal);
+            d.Click(kPaperOk);
+        });
+        dialogs.Then("PrintBatchDialog", [](DialogDriver& d) { d.Click(kBatchPrint); });
+        boxes.answers.push_back(answer);
+        Send(cmd::kPrintBatch);
+        ExpectAllDialogsScripted();
+        const std::vector<std::string> shown = TakeShown();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown[0],
+                  "1 sign would run off the paper, the first at position 4 of PLS158 on Seiko "
+                  "Legal paper, which reaches 9.54 in down a page 8.50 in high.\n\nPrint anyway?");
+        EXPECT_EQ(QFile::exists(none.Document("Placardo Print.pdf")), answer == BoxAnswer::Yes);
+    }
+}
+
 TEST_F(PrintBatchCommand, ThePreviewStepsThroughTheSheetsAndPrintsFromThere) {
     const NoPrinter none;
     AskFor("desks.plb", 4, [&](DialogDriver& d) {

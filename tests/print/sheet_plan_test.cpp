@@ -100,5 +100,23 @@ TEST(SheetPlan, AChangeOfPartStartsASheetOfThatPart) {
     EXPECT_EQ(w.starts, (std::vector<std::string>{"0@10:3", "2@1:0", "4@1:0", "5@10:0"}));
 }
 
+TEST(SheetPlan, InsertsThatRunOffThePaperAreFound) {
+    PrintOptions orin;
+    EXPECT_FALSE(SomePositionOffThePaper(orin)) << "every insert lies on Orin Inserts paper";
+    PrintOptions seiko;
+    seiko.paper = PaperType::SeikoLegal;
+    EXPECT_EQ(OffThePaper(0, 3, seiko),
+              "position 4 of PLS158 on Seiko Legal paper, which reaches 9.54 in down a page 8.50 "
+              "in high");
+    EXPECT_EQ(OffThePaper(0, 1, seiko), "");
+    // A PLS158 sheet from position 3, then a second one: positions 4 and 4 again run off.
+    seiko.position = 2;
+    const std::vector<SheetStart> starts{{0, 0, 2}, {2, 0, 0}};
+    const OffPaper off = PrintsOffThePaper(starts, 6, seiko);
+    EXPECT_EQ(off.prints, 2);
+    EXPECT_EQ(off.first, OffThePaper(0, 3, seiko));
+    EXPECT_EQ(PrintsOffThePaper(starts, 3, seiko).prints, 1) << "the second sheet's first only";
+}
+
 }  // namespace
 }  // namespace placardo
