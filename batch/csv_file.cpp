@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 namespace placardo {
 namespace {
@@ -16,17 +17,78 @@ bool CsvRow::Empty() const {
 }
 
 char FindDelimiter(std::string_view head) {
-    std::array<long, kDelimiters.size()> counts = {};
+    // Each candidate's count on every row of the head outside quotes; a row cut off by the
+    // head's end counts too, since the head may be the whole file.
+    std::array<std::vector<long>, kDelimiters.size()> counts;
+    std::array<long, kDelimiters.size()> row = {};
     bool quoted = false;
+    bool any = false;
+    const auto endRow = [&] {
+        if (any)
+            for (std::size_t d = 0; d < kDelimiters.size(); ++d) counts[d].push_back(row[d]);
+        row = {};
+        any = false;
+    };
     for (const char c : head) {
         if (c == '"') quoted = !quoted;
+        if (!quoted && (c == '\n' || c == '\r')) {
+            endRow();
+            continue;
+        }
+        any = true;
         if (quoted) continue;
-        if (c == '\n' || c == '\r') break;
         const auto it = std::find(kDelimiters.begin(), kDelimiters.end(), c);
-        if (it != kDelimiters.end()) ++counts[static_cast<std::size_t>(it - kDelimiters.begin())];
+        if (it != kDelimiters.end()) ++row[static_cast<std::size_t>(it - kDelimiters.begin())];
     }
-    const auto most = std::max_element(counts.begin(), counts.end());
-    return *most == 0 ? ',' : kDelimiters[static_cast<std::size_t>(most - counts.begin())];
+    endRow();
+    // The delimiter that splits the most rows into the same number of cells; on a tie the one
+    // the first row holds more of, then the first in the order above.
+    std::size_t best = 0;
+    long bestRows = 0;
+    for (std::size_t d = 0; d < kDelimiters.size(); ++d) {
+        std::map<long, long> rowsWith;
+        for (const long n : counts[d])
+            if (n > 0) ++rowsWith[n];
+        long agreeing = 0;
+        for (const auto& [n, rows] : rowsWith) agreeing = std::max(agreeing, rows);
+        const long firstRow = counts[d].empty() ? 0 : counts[d][0];
+        const long bestFirst = counts[best].empty() ? 0 : counts[best][0];
+        if (agreeing > bestRows || (agreeing == bestRows && agreeing > 0 && firstRow > bestFirst)) {
+            best = d;
+            bestRows = agreeing;
+        }
+    }
+    return bestRows == 0 ? ',' : kDelimiters[best];
+}
+
+namespace {
+
+bool IsNumber(const std::string& cell) {
+    return !cell.empty() && cell.find_first_of("0123456789") != std::string::npos &&
+           cell.find_first_not_of("0123456789.,-+ /") == std::string::npos;
+}
+
+}  // namespace
+
+bool GuessHeader(const std::vector<CsvRow>& rows) {
+    if (rows.size() < 2) return true;
+    const std::vector<TextLine>& first = rows[0].cells;
+    bool numbersUnderNumbers = false;
+    bool firstRepeats = false;
+    for (std::size_t k = 0; k < first.size(); ++k) {
+        std::vector<std::string> below;
+        for (std::size_t r = 1; r < rows.size(); ++r)
+            if (k < rows[r].cells.size() && !rows[r].cells[k].text.empty())
+                below.push_back(rows[r].cells[k].text);
+        if (below.empty()) continue;
+        const bool allNumbers = std::all_of(below.begin(), below.end(), IsNumber);
+        if (allNumbers && !IsNumber(first[k].text) && !first[k].text.empty()) return true;
+        numbersUnderNumbers = numbersUnderNumbers || (allNumbers && IsNumber(first[k].text));
+        firstRepeats =
+            firstRepeats || (!first[k].text.empty() &&
+                             std::find(below.begin(), below.end(), first[k].text) != below.end());
+    }
+    return !numbersUnderNumbers && !firstRepeats;
 }
 
 void CsvFile::Add(char c, bool quoted) {

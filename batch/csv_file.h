@@ -31,9 +31,16 @@ struct CsvRow {
     bool Empty() const;
 };
 
-// The delimiter of the first row among comma, semicolon and tab: the one it holds most of
-// outside quotes, the first of them in that order on a tie, and comma when it holds none.
+// The delimiter of the file's first rows (those of `head`) among comma, semicolon and tab: the
+// one that splits the most of them into the same number of cells, outside quotes (a comment
+// above the table does not decide it); on a tie the one the first row holds more of, then the
+// first of them in that order; comma when the rows hold none.
 char FindDelimiter(std::string_view head);
+
+// Whether the first of a file's first rows reads as the columns' names: it does when some column
+// has text over numbers below it; it does not when it is a row like the rest, a number over
+// numbers or a value its column repeats below. Unsure, it does.
+bool GuessHeader(const std::vector<CsvRow>& rows);
 
 class CsvFile {
 public:

@@ -109,6 +109,8 @@ inline constexpr int kCsvLines = 27003;
 inline constexpr int kCsvColumn = 27004;
 inline constexpr int kCsvOk = 27005;
 inline constexpr int kCsvCancel = 27006;
+inline constexpr int kCsvDelimiter = 27007;
+inline constexpr int kCsvSigns = 27008;
 
 // 38 "File Open" and 39 "File Save As"
 inline constexpr int kFileOk = 1;

@@ -249,19 +249,22 @@ constexpr auto kExportDialog = [] {
 }();
 
 constexpr DialogControl kCsvColumnsDialog[] = {
-    {K::Static, 0, "The first rows of the file:", 0, {.row = 0, .column = 0, .columnSpan = 2}},
-    {K::ListBox, kCsvRows, "", 0, {.row = 1, .column = 0, .columnSpan = 2}, 260},
+    {K::Static, 0, "&Delimiter:", 0, {.row = 0, .column = 0}},
+    {K::ComboBox, kCsvDelimiter, "", 0, {.row = 0, .column = 1}, 120},
+    {K::Static, 0, "The first rows of the file:", 0, {.row = 1, .column = 0, .columnSpan = 2}},
+    {K::ListBox, kCsvRows, "", 0, {.row = 2, .column = 0, .columnSpan = 2}, 260},
     {K::CheckBox,
      kCsvHeader,
      "The first row holds the column &names",
      0,
-     {.row = 2, .column = 0, .columnSpan = 2}},
-    {K::Static, 0, "&Text lines of the design:", 0, {.row = 3, .column = 0}},
-    {K::ListBox, kCsvLines, "", 0, {.row = 4, .column = 0, .rowSpan = 2}, 130},
-    {K::Static, 0, "&Filled from:", 0, {.row = 3, .column = 1}},
-    {K::ComboBox, kCsvColumn, "", 0, {.row = 4, .column = 1}, 120},
-    {K::DefaultButton, kCsvOk, "OK", 0, {.row = 6, .column = 0}},
-    {K::PushButton, kCsvCancel, "Cancel", ctl::kCancel, {.row = 6, .column = 1}},
+     {.row = 3, .column = 0, .columnSpan = 2}},
+    {K::Static, kCsvSigns, "", 0, {.row = 4, .column = 0, .columnSpan = 2}},
+    {K::Static, 0, "&Text lines of the design:", 0, {.row = 5, .column = 0}},
+    {K::ListBox, kCsvLines, "", 0, {.row = 6, .column = 0, .rowSpan = 2}, 130},
+    {K::Static, 0, "&Filled from:", 0, {.row = 5, .column = 1}},
+    {K::ComboBox, kCsvColumn, "", 0, {.row = 6, .column = 1}, 120},
+    {K::DefaultButton, kCsvOk, "OK", 0, {.row = 8, .column = 0}},
+    {K::PushButton, kCsvCancel, "Cancel", ctl::kCancel, {.row = 8, .column = 1}},
 };
 
 constexpr DialogControl kPrintPreviewDialog[] = {

@@ -189,11 +189,49 @@ TEST(CsvImportTest, RefusesWhatMakesNoSign) {
     }
 }
 
-TEST(CsvImportTest, FindsTheDelimiterOfTheFirstRow) {
+TEST(CsvImportTest, FindsTheDelimiterOfTheFirstRows) {
+    // As tzdata's zone1970.tab starts: comments with commas above rows of tabs.
+    const std::string tab =
+        "# tzdb timezone descriptions, for users who do not care about old timestamps\n"
+        "# This file is in the public domain.\n"
+        "#codes\tcoordinates\tTZ\tcomments\n"
+        "AD\t+4230+00131\tEurope/Andorra\n"
+        "AE,OM,RE,SC,TF\t+2518+05518\tAsia/Dubai\tCrozet, Scattered Is\n"
+        "AF\t+3431+06912\tAsia/Kabul\n";
     for (const auto& [head, delimiter] :
-         {std::pair{"a,b;c,d\n;;;;", ','}, std::pair{"\"x,y,z\";b;c\n", ';'},
-          std::pair{"a\tb;c\td", '\t'}, std::pair{"a;b,c", ','}, std::pair{"single", ','}})
+         {std::pair<std::string, char>{"a,b;c,d\n;;;;", ','},
+          {"\"x,y,z\";b;c\n", ';'},
+          {"a\tb;c\td", '\t'},
+          {"a;b,c", ','},
+          {"single", ','},
+          {tab, '\t'},
+          {"Staff list, March, 2024\nRoom;Name\n101;Ann, Lee\n102;Bo\n", ';'}})
         EXPECT_EQ(FindDelimiter(head), delimiter) << head;
+}
+
+TEST(CsvImportTest, GuessesWhetherTheFirstRowNamesTheColumns) {
+    const auto rowsOf = [](const std::vector<std::vector<std::string>>& table) {
+        std::vector<CsvRow> rows;
+        for (const auto& cells : table) {
+            CsvRow row;
+            for (const std::string& text : cells) row.cells.push_back({text});
+            row.columns = static_cast<long>(cells.size());
+            rows.push_back(row);
+        }
+        return rows;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::vector<std::string>> rows;
+        bool header;
+    } cases[] = {
+        {"text over numbers", {{"Room", "Name"}, {"101", "Ann"}, {"102", "Bo"}}, true},
+        {"a number over numbers", {{"301", "Bo Li", "Sales"}, {"302", "Ann", "HR"}}, false},
+        {"a value its column repeats", {{"Bo Li", "Sales"}, {"Ann", "HR"}, {"Cy", "Sales"}}, false},
+        {"names that repeat nothing", {{"Name", "Dept"}, {"Ann", "HR"}, {"Cy", "HR"}}, true},
+        {"one row", {{"Room"}}, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GuessHeader(rowsOf(c.rows)), c.header) << c.name;
 }
 
 TEST(CsvImportTest, RowsAcrossTheReadPiecesStayWhole) {

@@ -344,6 +344,39 @@ TEST_F(BatchCommandsTest, CreateBatchSaysWhereAQuoteWasNeverClosed) {
         << shown[0];
 }
 
+// The columns dialog guesses the delimiter from the first rows together and whether the first
+// row names the columns, says which rows become signs, and shows the rows another delimiter gives.
+TEST_F(BatchCommandsTest, TheColumnsDialogGuessesTheDelimiterAndTheHeaderAndShowsTheRows) {
+    ctx().shell.batchMode = 2;
+    ctx().batch.textFileInfo = Path("staff.csv");
+    PutRecords(ctx().batch.workFilePath, {});
+    // The first row alone holds as many commas as tabs.
+    Put(ctx().batch.textFileInfo, "301\tLi, Bo, Dr\tSales\n302\tAnn\tHR\n303\tCy\tSales\n");
+    Send(516);
+    ChooseFormat(0);
+    ctx().sign.numLines = 2;
+    dialogs.Then("CsvColumnsDialog", [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(dlg::kCsvDelimiter), "Tab");
+        EXPECT_EQ(d.ItemText(dlg::kCsvRows, 0), "301 | Li, Bo, Dr | Sales");
+        EXPECT_FALSE(d.Checked(dlg::kCsvHeader));
+        EXPECT_EQ(d.Text(dlg::kCsvSigns), "Every row becomes a sign, row 1 too.");
+        d.Choose(dlg::kCsvDelimiter, 0);
+        EXPECT_EQ(d.ItemText(dlg::kCsvRows, 0), "301?Li | Bo | Dr?Sales") << "split by commas";
+        EXPECT_TRUE(d.Checked(dlg::kCsvHeader)) << "guessed again: no numbers under numbers now";
+        EXPECT_EQ(d.Text(dlg::kCsvSigns),
+                  "Row 1 names the columns; the rows below it become signs.");
+        d.Choose(dlg::kCsvDelimiter, 2);
+        EXPECT_FALSE(d.Checked(dlg::kCsvHeader));
+        d.Click(dlg::kCsvOk);
+    });
+    Send(410);
+    ExpectAllDialogsScripted();
+    ASSERT_EQ(ctx().shell.batchMode, 3);
+    std::string error;
+    EXPECT_EQ(RecordCount(ctx().batch.workFilePath, error), 3) << "all three rows, Bo Li's too";
+    EXPECT_EQ(Current(), "301");
+}
+
 // Long work shows "Working..." with its progress (at once here); its Cancel leaves the batch
 // file, the working file and the sign on screen as they were before the command.
 TEST_F(BatchCommandsTest, CancelInTheProgressWindowLeavesEverythingAsItWas) {
