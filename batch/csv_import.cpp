@@ -165,6 +165,7 @@ std::optional<CsvReport> ImportCsv(const std::string& csvPath, const CsvOptions&
     std::optional<std::vector<long>> columns;
     const Sign designed = sign;
     long widest = 0;
+    std::vector<bool> filled;  // the columns some row holds text in; those past it are unknown
     bool first = true;
     while (file->NextRow(row, error)) {
         if (row.windows1252 && report.windows1252Lines++ == 0)
@@ -178,6 +179,11 @@ std::optional<CsvReport> ImportCsv(const std::string& csvPath, const CsvOptions&
             continue;
         }
         widest = std::max(widest, row.columns);
+        if (!first || !options.header) {
+            if (filled.size() < row.cells.size()) filled.resize(row.cells.size(), false);
+            for (std::size_t k = 0; k < row.cells.size(); ++k)
+                if (!row.cells[k].text.empty()) filled[k] = true;
+        }
         if (first) {
             first = false;
             if (!(columns = LineColumns(options, row, n, csvPath, error))) return std::nullopt;
@@ -205,8 +211,12 @@ std::optional<CsvReport> ImportCsv(const std::string& csvPath, const CsvOptions&
             Quoted(csvPath) + " holds no rows" + (names.empty() ? "" : " below its column names");
         return std::nullopt;
     }
+    // A column empty in every row, as spreadsheets' exports end rows with, loses nothing.
     for (long k = 0; k < widest; ++k) {
         if (std::find(columns->begin(), columns->end(), k) != columns->end()) continue;
+        if (static_cast<std::size_t>(k) < kMaxCsvCells &&
+            (static_cast<std::size_t>(k) >= filled.size() || !filled[static_cast<std::size_t>(k)]))
+            continue;
         if (report.unusedColumns++ < static_cast<long>(kNamedColumns))
             report.unused.push_back(ColumnName(names, k));
     }

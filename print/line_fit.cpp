@@ -1,6 +1,8 @@
 #include "print/line_fit.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "model/device_units.h"
 #include "model/parts.h"
@@ -54,10 +56,11 @@ std::optional<LineOverrun> OverrunOf(const Sign& sign, int line) {
     if (FieldText(sign.lineText[line]).empty()) return std::nullopt;
     const auto [left, right] = DeviceOverrun(sign, line, sign.lineSize[line]);
     if (left <= 0 && right <= 0) return std::nullopt;
-    // A line wider than the insert may cross both edges; the farther one is named.
+    // A line wider than the insert may cross both edges: the farther first.
     const bool leftEdge = left > right;
     return LineOverrun{line, leftEdge ? InsertEdge::Left : InsertEdge::Right,
-                       static_cast<float>(leftEdge ? left : right) / kDpi};
+                       static_cast<float>(leftEdge ? left : right) / kDpi,
+                       static_cast<float>(std::max(0, leftEdge ? right : left)) / kDpi};
 }
 
 std::vector<LineOverrun> FindOverruns(const Sign& sign) {
@@ -91,16 +94,24 @@ std::vector<LineOverrun> CheckLines(Sign& sign, bool fit) {
 }
 
 std::string OverrunMessage(long sign, const Sign& record, const LineOverrun& overrun) {
-    // Whatever the locale's decimal point.
-    char digits[32];
-    const auto end =
-        std::to_chars(digits, digits + sizeof digits, overrun.inches, std::chars_format::fixed, 2);
-    const std::string inches(digits, end.ec == std::errc() ? end.ptr : digits);
+    // Whatever the locale's decimal point; up to the next hundredth.
+    const auto inches = [](float value) {
+        char digits[32];
+        const double up = std::ceil(static_cast<double>(value) * 100.0 - 1e-6) / 100.0;
+        const auto end =
+            std::to_chars(digits, digits + sizeof digits, up, std::chars_format::fixed, 2);
+        return std::string(digits, end.ec == std::errc() ? end.ptr : digits) + " in past the ";
+    };
+    const bool both = overrun.other > 0.0f;
+    const bool leftFirst = overrun.edge == InsertEdge::Left;
+    std::string runs = inches(overrun.inches) + (leftFirst ? "left" : "right") + " edge";
+    if (both) {
+        const std::string other = inches(overrun.other) + (leftFirst ? "right" : "left") + " edge";
+        runs = leftFirst ? runs + " and " + other : other + " and " + runs;
+    }
     return (sign > 0 ? "sign " + std::to_string(sign) + ", " : std::string()) + "line " +
            std::to_string(overrun.line + 1) + " " +
-           Quoted(Utf8FromWindows1252(FieldText(record.lineText[overrun.line]))) + " runs " +
-           inches + " in past the " + (overrun.edge == InsertEdge::Left ? "left" : "right") +
-           " edge";
+           Quoted(Utf8FromWindows1252(FieldText(record.lineText[overrun.line]))) + " runs " + runs;
 }
 
 }  // namespace placardo

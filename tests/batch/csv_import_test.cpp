@@ -157,6 +157,14 @@ TEST(CsvImportTest, WarnsOfWhatARowLost) {
     ASSERT_TRUE(closed.report) << closed.error;
     EXPECT_EQ(CsvWarning("c.csv", *closed.report), "") << "a quoted line break is no warning";
 
+    // Spreadsheets end every row with the empty columns they were given: nothing is lost there.
+    const Imported excel = Import("Room;Name;Phone;;\r\n101;Ann;55;;\r\n102;Bo;;;\r\n", 2);
+    ASSERT_TRUE(excel.report) << excel.error;
+    EXPECT_EQ(CsvWarning("e.csv", *excel.report), "column 'Phone' of 'e.csv' fills no text line");
+    const Imported clean = Import("Room;Name;;\n101;Ann;;\n", 2);
+    ASSERT_TRUE(clean.report) << clean.error;
+    EXPECT_EQ(CsvWarning("c.csv", *clean.report), "");
+
     const Imported wide = Import("1,2,3\n", 1, NoHeader());
     ASSERT_TRUE(wide.report) << wide.error;
     EXPECT_EQ(CsvWarning("w.csv", *wide.report), "columns 2, 3 of 'w.csv' fill no text line");

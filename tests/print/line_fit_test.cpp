@@ -39,6 +39,20 @@ TEST(LineFitTest, FindsTheEdgeALineRunsPast) {
         const float room = justify == 2 ? PartWidth(kPart) / 2 : PartWidth(kPart) - kEdgeGap;
         EXPECT_NEAR(overrun->inches, 0.1f * room, 0.03f) << justify;
     }
+    // A centred line wider than the insert crosses both edges, and is said to.
+    const auto both = OverrunOf(Line(2, 1.5f), 0);
+    ASSERT_TRUE(both);
+    EXPECT_NEAR(both->other, both->inches, 0.01f);
+    const std::string said = OverrunMessage(0, Line(2, 1.5f), *both);
+    EXPECT_NE(said.find(" in past the left edge and "), std::string::npos) << said;
+    EXPECT_NE(said.find(" in past the right edge"), std::string::npos) << said;
+    // The least overrun on paper, a dot at 300 dpi, is no "0.00 in".
+    EXPECT_EQ(OverrunMessage(2, Line(0, 1.0f), {0, InsertEdge::Right, 1.0f / 300}),
+              "sign 2, line 1 'Outpatient Registration' runs 0.01 in past the right edge");
+    EXPECT_EQ(OverrunMessage(0, Line(0, 1.0f), {0, InsertEdge::Left, 0.1f, 0.2f}),
+              "line 1 'Outpatient Registration' runs 0.10 in past the left edge and 0.20 in past "
+              "the right edge");
+
     Sign empty = Line(0, 3.0f);
     CopyText(empty.lineText[0], "");
     EXPECT_TRUE(FindOverruns(empty).empty());
