@@ -71,6 +71,8 @@ inline constexpr int kAlignOk = 203;
 inline constexpr int kAlignCancel = 204;
 inline constexpr int kAlignSketch = 205;
 inline constexpr int kAlignTestSheet = 23201;  // "Print Test Sheet"
+inline constexpr int kAlignNowX = 23202;       // the margins that corrections have built up
+inline constexpr int kAlignNowY = 23203;
 
 // 31, 32 and 44: the insert position; 1 and 2 are OK and Cancel of every paper dialog.
 inline constexpr int kPaperOk = 1;

@@ -113,20 +113,22 @@ constexpr DialogControl kTextPartDialog[] = {
 };
 
 // "Page Alignment", inch and millimetre alike but for the unit labels.
-constexpr std::array<DialogControl, 11> PageSetUpControls(const char* unit) {
+constexpr std::array<DialogControl, 13> PageSetUpControls(const char* unit) {
     return {{
         {K::Static, 0, "X:", ctl::kRight, {.row = 0, .column = 0}},
         {K::Edit, kAlignX, "", 0, {.row = 0, .column = 1}, 50},
         {K::Static, 0, unit, 0, {.row = 0, .column = 2}},
+        {K::Static, kAlignNowX, "", 0, {.row = 0, .column = 3}, 160},
         {K::Static, 0, "Y:", ctl::kRight, {.row = 1, .column = 0}},
         {K::Edit, kAlignY, "", 0, {.row = 1, .column = 1}, 50},
         {K::Static, 0, unit, 0, {.row = 1, .column = 2}},
+        {K::Static, kAlignNowY, "", 0, {.row = 1, .column = 3}, 160},
         // The sheet and its axes, drawn at these dialog pixels.
         {K::Custom,
          kAlignSketch,
          "",
          0,
-         {.row = 2, .column = 0, .columnSpan = 3},
+         {.row = 2, .column = 0, .columnSpan = 4},
          0,
          {60, 84, 100, 120}},
         {K::Static,
@@ -135,7 +137,7 @@ constexpr std::array<DialogControl, 11> PageSetUpControls(const char* unit) {
          "insert's corner, measure from the cross to the corner: X to the right,\n"
          "Y down (to the left and up are negative), and enter them here.",
          0,
-         {.row = 3, .column = 0, .columnSpan = 3}},
+         {.row = 3, .column = 0, .columnSpan = 4}},
         {K::DefaultButton, kAlignOk, "&OK", 0, {.row = 4, .column = 0}},
         {K::PushButton, kAlignTestSheet, "Print &Test Sheet", 0, {.row = 4, .column = 1}},
         {K::PushButton, kAlignCancel, "&Cancel", ctl::kCancel, {.row = 4, .column = 2}},
