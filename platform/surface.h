@@ -70,6 +70,9 @@ struct LogicalFont {
     int weight = kWeightPlain;
     bool italic = false;
     std::string face;
+    // Added to every character's advance, device units: text laid out to a width of another
+    // resolution's.
+    float letterSpacing = 0.0f;
     friend bool operator==(const LogicalFont&, const LogicalFont&) = default;
 };
 

@@ -8,7 +8,7 @@
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "model/text_codec.h"
-#include "platform/qt_font.h"
+#include "paint/sign_painter.h"
 #include "platform/quoted.h"
 #include "platform/windows1252.h"
 #include "print/pdf_device.h"
@@ -20,20 +20,11 @@ constexpr float kDpi = static_cast<float>(kPdfDpi);
 // Fitting stops when the largest fitting size is known to this fraction of the line's size.
 constexpr float kFitPrecision = 1.0f / 1024;
 
-// In device units, as the print job's font sets it.
-int DeviceWidth(const Sign& s, int i, float size) {
-    const std::string_view face = FieldText(s.lineFont[i]);
-    LogicalFont font;
-    font.italic = (s.lineItalic[i] & 0xFF) != 0;
-    font.weight = s.lineWeight[i];
-    font.height = TruncToDevice(size * kDpi * GetPrintRatio(face));
-    font.face = Utf8FromWindows1252(face);
-    return ExtentOf(QtFontFor(font), FieldText(s.lineText[i])).width;
-}
+static_assert(kPdfDpi == kPaperDpi, "lines are measured at the PDF's resolution");
 
 // The overrun of the line at size, in device units: left edge's and right edge's.
 std::pair<int, int> DeviceOverrun(const Sign& s, int i, float size) {
-    const int width = DeviceWidth(s, i, size);
+    const int width = PaperWidth(s, i, size);
     const int x = TruncToDevice(kDpi * s.lineMargin[i]);
     const int justify = JustifyOf(s.lineJustify[i]);
     const int left = justify == 1 ? x - width : justify == 2 ? x - width / 2 : x;
@@ -49,7 +40,7 @@ bool Fits(const Sign& s, int i, float size) {
 }  // namespace
 
 float PrintedWidth(const Sign& sign, int line) {
-    return static_cast<float>(DeviceWidth(sign, line, sign.lineSize[line])) / kDpi;
+    return static_cast<float>(PaperWidth(sign, line, sign.lineSize[line])) / kDpi;
 }
 
 std::optional<LineOverrun> OverrunOf(const Sign& sign, int line) {
