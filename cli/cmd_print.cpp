@@ -44,8 +44,8 @@ int RunPrint(const Args& args) {
                       << " signs)\n";
         };
     Sign last = EmptySign();
-    const PrintOutcome outcome = PrintBatch(file.reader(), last, FactoryPalette(), request.options,
-                                            file.margins(), *device, monitor);
+    const PrintOutcome outcome = PrintBatch(file.reader(), file.count(), last, FactoryPalette(),
+                                            request.options, file.margins(), *device, monitor);
     if (!outcome.ok) return Fail("print", outcome.error);
     std::cout << outcome.signs << (outcome.signs == 1 ? " sign on " : " signs on ")
               << outcome.sheets << (outcome.sheets == 1 ? " sheet: " : " sheets: ")

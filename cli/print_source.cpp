@@ -85,6 +85,7 @@ std::string ParseJobOptions(const Args& args, PrintRequest& request) {
                    Quoted(args.get("copies"));
         options.copies = static_cast<int>(*n);
     }
+    options.collate = args.has("collate");
     options.cropLines = args.has("crop");
     return ParsePaperOptions(args, request);
 }

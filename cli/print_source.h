@@ -23,6 +23,7 @@ inline constexpr Option kSignOptions[] = {
      "later sheets start at 1"},
     {"signs", "LIST", "only these signs of a batch, from 1, in batch order: 3, 1-4,9 or 7-"},
     {"copies", "N", "each sign N times in a row, 1 to 1000 (default 1)"},
+    {"collate", nullptr, "the copies as N passes through the whole batch, in order"},
     {"crop", nullptr, "crop marks at every insert's corners"},
 };
 // The sheet's paper and the printer's margins, for every page.

@@ -126,11 +126,11 @@ bool ReadRecord(const ReadSignFn& read, std::int64_t record, Sign& sign, std::st
 
 // Sheets from `start` (sheet number `sheet`) on, at most `sheets` of them, each filled as the plan
 // says until the list or the batch ends, each laid out for the part of its signs.
-PrintOutcome PrintSheets(const ReadSignFn& read, Sign& lpSign, const Palette& palette,
-                         const PrintOptions& options, const Margins& margins, PageDevice& device,
-                         const PrintMonitor& monitor, const SheetStart& start,
-                         std::int64_t firstSheet, std::int64_t sheets) {
-    SheetPlan plan(options);
+PrintOutcome PrintSheets(const ReadSignFn& read, std::int64_t count, Sign& lpSign,
+                         const Palette& palette, const PrintOptions& options,
+                         const Margins& margins, PageDevice& device, const PrintMonitor& monitor,
+                         const SheetStart& start, std::int64_t firstSheet, std::int64_t sheets) {
+    SheetPlan plan(options, count);
     std::int64_t record = plan.RecordOf(start.item);
     Sign next = EmptySign();
     std::string readError;
@@ -184,21 +184,22 @@ PrintOutcome PrintSheets(const ReadSignFn& read, Sign& lpSign, const Palette& pa
 PrintOutcome PrintSingle(const Sign& sign, const Palette& palette, const PrintOptions& options,
                          const Margins& margins, PageDevice& device, const PrintMonitor& monitor) {
     Sign last = EmptySign();
-    return PrintSheets(OneSign(sign), last, palette, options, margins, device, monitor, {}, 0,
+    return PrintSheets(OneSign(sign), 1, last, palette, options, margins, device, monitor, {}, 0,
                        INT64_MAX);
 }
 
-PrintOutcome PrintBatch(const ReadSignFn& read, Sign& lpSign, const Palette& palette,
-                        const PrintOptions& options, const Margins& margins, PageDevice& device,
-                        const PrintMonitor& monitor) {
-    return PrintSheets(read, lpSign, palette, options, margins, device, monitor, {}, 0, INT64_MAX);
+PrintOutcome PrintBatch(const ReadSignFn& read, std::int64_t count, Sign& lpSign,
+                        const Palette& palette, const PrintOptions& options, const Margins& margins,
+                        PageDevice& device, const PrintMonitor& monitor) {
+    return PrintSheets(read, count, lpSign, palette, options, margins, device, monitor, {}, 0,
+                       INT64_MAX);
 }
 
-PrintOutcome PrintSheet(const ReadSignFn& read, const Palette& palette, const PrintOptions& options,
-                        const Margins& margins, const SheetStart& start, std::int64_t sheet,
-                        PageDevice& device) {
+PrintOutcome PrintSheet(const ReadSignFn& read, std::int64_t count, const Palette& palette,
+                        const PrintOptions& options, const Margins& margins,
+                        const SheetStart& start, std::int64_t sheet, PageDevice& device) {
     Sign last = EmptySign();
-    return PrintSheets(read, last, palette, options, margins, device, {}, start, sheet, 1);
+    return PrintSheets(read, count, last, palette, options, margins, device, {}, start, sheet, 1);
 }
 
 ReadSignFn OneSign(const Sign& sign) {

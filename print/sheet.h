@@ -24,6 +24,7 @@ struct PrintOptions {
     bool paperBin = false;  // automatic bin, else manual feed
     SignList signs;         // of a batch; a single sign is a batch of one
     int copies = 1;         // each sign this many times in a row, 1 to kMaxCopies
+    bool collate = false;   // the copies as whole passes through the signs instead, in order
 };
 
 struct PageSetup {

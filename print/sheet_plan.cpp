@@ -8,16 +8,14 @@
 
 namespace placardo {
 
-SheetPlan::SheetPlan(const PrintOptions& options) : options_(options) {
+SheetPlan::SheetPlan(const PrintOptions& options, std::int64_t count)
+    : options_(options), passLength_(options.signs.CountIn(std::max<std::int64_t>(count, 0))) {
     options_.copies = std::clamp(options.copies, 1, kMaxCopies);
 }
 
 std::int64_t SheetPlan::RecordOf(std::int64_t item) const {
-    return options_.signs.Nth(item / options_.copies);
-}
-
-std::int64_t SheetPlan::Items(std::int64_t count) const {
-    return options_.signs.CountIn(count) * options_.copies;
+    if (item < 0 || item >= Items()) return -1;
+    return options_.signs.Nth(options_.collate ? item % passLength_ : item / options_.copies);
 }
 
 SheetSlot SheetPlan::Next(int part) {
@@ -44,8 +42,8 @@ void SheetPlan::StartAt(const SheetStart& start, std::int64_t sheet) {
 std::optional<std::vector<SheetStart>> SheetStarts(const PrintOptions& options, std::int64_t count,
                                                    const ReadSignFn& read, std::string& error) {
     std::vector<SheetStart> starts;
-    SheetPlan plan(options);
-    const std::int64_t items = plan.Items(count);
+    SheetPlan plan(options, count);
+    const std::int64_t items = plan.Items();
     std::int64_t record = -1;
     int part = 0;
     Sign sign = EmptySign();

@@ -30,13 +30,14 @@ struct SheetStart {
 
 class SheetPlan {
 public:
-    explicit SheetPlan(const PrintOptions& options);
+    // The job on a batch of `count` signs.
+    SheetPlan(const PrintOptions& options, std::int64_t count);
 
-    // The batch's record of the item-th print (from 0): past the batch's end when the list
-    // runs on there, -1 past the list's own end.
+    // The batch's record of the item-th print (from 0); -1 past the job's end. Copies are each
+    // sign so many times in a row, or collated, the whole list so many times over.
     std::int64_t RecordOf(std::int64_t item) const;
-    // The prints of a batch of `count` signs.
-    std::int64_t Items(std::int64_t count) const;
+    // The prints of the job.
+    std::int64_t Items() const { return passLength_ * options_.copies; }
 
     // The slot of the next print, whose sign is on `part`; prints are placed one after the other,
     // from the first or from the sheet the walk was started at.
@@ -47,6 +48,7 @@ public:
 
 private:
     PrintOptions options_;
+    std::int64_t passLength_;  // the signs of the list in the batch
     std::int64_t item_ = 0;    // of the next print
     std::int64_t sheet_ = -1;  // of the print before it
     int part_ = -1;

@@ -39,7 +39,8 @@ SheetPreview::SheetPreview(const ReadSignFn& read, std::int64_t count, const Pal
                            const PrintOptions& options, const Margins& margins,
                            std::vector<SheetStart> starts)
     : read_(read),
-      items_(SheetPlan(options).Items(count)),
+      count_(count),
+      items_(SheetPlan(options, count).Items()),
       palette_(palette),
       options_(options),
       margins_(margins),
@@ -88,8 +89,8 @@ QImage SheetPreview::Signs(std::int64_t sheet, std::string& error) const {
         return {};
     }
     const PrintOutcome outcome =
-        PrintSheet(read_, palette_, options_, margins_, starts_[static_cast<std::size_t>(sheet)],
-                   sheet, device);
+        PrintSheet(read_, count_, palette_, options_, margins_,
+                   starts_[static_cast<std::size_t>(sheet)], sheet, device);
     if (!outcome.ok) {
         error = outcome.error;
         return {};

@@ -52,6 +52,7 @@ private:
     void Outline(QImage& image, std::int64_t sheet, double dpi) const;
 
     const ReadSignFn& read_;
+    std::int64_t count_;
     std::int64_t items_;  // prints of the job
     const Palette& palette_;
     PrintOptions options_;

@@ -143,6 +143,7 @@ inline constexpr int kBatchPrint = 23105;
 inline constexpr int kBatchPreview = 23106;
 inline constexpr int kBatchCancel = 23107;
 inline constexpr int kBatchCount = 23108;  // "The batch holds 12 signs."
+inline constexpr int kBatchCollate = 23109;
 
 // 21000, "Working...": modeless while long work on a batch file runs.
 inline constexpr int kWorkingDialog = 21000;

@@ -292,6 +292,7 @@ constexpr DialogControl kPrintBatchDialog[] = {
     {K::Static, 0, "as 3, 1-4,9 or 7- (to the end)", 0, {.row = 3, .column = 1, .columnSpan = 2}},
     {K::Static, 0, "&Copies of each:", 0, {.row = 4, .column = 0}},
     {K::Edit, kBatchCopies, "", 0, {.row = 4, .column = 1}, 30},
+    {K::CheckBox, kBatchCollate, "Co&llate", 0, {.row = 4, .column = 2}},
     {K::DefaultButton, kBatchPrint, "&Print", 0, {.row = 5, .column = 0}},
     {K::PushButton, kBatchPreview, "Pre&view...", 0, {.row = 5, .column = 1}},
     {K::PushButton, kBatchCancel, "Cancel", ctl::kCancel, {.row = 5, .column = 2}},

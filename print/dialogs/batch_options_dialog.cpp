@@ -35,6 +35,7 @@ public:
                                          (count_ == 1 ? " sign." : " signs."));
         dlg.CheckRadioButton(kBatchAllSigns, kBatchSomeSigns, kBatchAllSigns);
         dlg.SetItemText(kBatchCopies, std::to_string(options_.copies));
+        dlg.CheckDlgButton(kBatchCollate, options_.collate);
     }
     void OnActivate(Dialog& dlg) override { dlg.SetItemFocus(kBatchPrint); }
     void OnCommand(Dialog& dlg, int id, Notification code) override {
@@ -78,6 +79,7 @@ private:
                 dlg, kBatchCopies,
                 "copies of each sign are a number from 1 to " + std::to_string(kMaxCopies));
         options.copies = n;
+        options.collate = dlg.IsDlgButtonChecked(kBatchCollate);
         return options;
     }
 

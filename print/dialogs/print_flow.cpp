@@ -57,7 +57,7 @@ bool AcceptOffPaper(const PrintHost& host, const ReadSignFn& read, std::int64_t 
     std::string error;
     const auto starts = SheetStarts(options, count, read, error);
     if (!starts) return true;  // the job itself says why it cannot read the batch
-    const OffPaper off = PrintsOffThePaper(*starts, SheetPlan(options).Items(count), options);
+    const OffPaper off = PrintsOffThePaper(*starts, SheetPlan(options, count).Items(), options);
     if (off.prints == 0) return true;
     return host.boxes.Show(host.owner,
                            {std::to_string(off.prints) +
@@ -132,7 +132,7 @@ void PrintBatchSigns(const PrintHost& host, const ReadSignFn& read, std::int64_t
     if (!AcceptOffPaper(host, read, count, options)) return;
     RunOnDefaultDevice(
         host, [&](PageDevice& device, const Margins& margins, const PrintMonitor& monitor) {
-            return PrintBatch(read, lpSign, host.palette, options, margins, device, monitor);
+            return PrintBatch(read, count, lpSign, host.palette, options, margins, device, monitor);
         });
 }
 

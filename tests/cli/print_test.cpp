@@ -162,6 +162,9 @@ TEST_F(CliPrint, StartSignsAndCopiesPlaceEachSignOnItsSheetAndPosition) {
          1,
          {{"S1", 1, 0}, {"S1", 1, 1}, {"S1", 1, 2}, {"S2", 1, 3}, {"S2", 1, 4}, {"S2", 1, 5}}},
         {{"--signs", "5-", "--copies", "2", "--start", "18"}, 2, {{"S5", 1, 17}, {"S5", 2, 0}}},
+        {{"--copies", "2", "--collate", "--signs", "4,2"},
+         1,
+         {{"S2", 1, 0}, {"S4", 1, 1}, {"S2", 1, 2}, {"S4", 1, 3}}},
     };
     const Sign design = Plate(kPart, "", "01 White");
     for (const Case& c : cases) {

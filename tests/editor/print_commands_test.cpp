@@ -319,6 +319,21 @@ TEST_F(PrintBatchCommand, AJobThatRunsOffThePaperIsQuestionedFirst) {
     }
 }
 
+TEST_F(PrintBatchCommand, CollatedCopiesPrintTheWholeListOverAgain) {
+    const NoPrinter none;
+    AskFor("desks.plb", 1, [](DialogDriver& d) {
+        d.Type(kBatchSignList, "2-3");
+        d.Type(kBatchCopies, "2");
+        d.Click(kBatchCollate);
+        d.Click(kBatchPrint);
+    });
+    Send(cmd::kPrintBatch);
+    ExpectAllDialogsScripted();
+    const std::string pdf = none.Document("Placardo Print.pdf").toStdString();
+    EXPECT_EQ(SignsOnPages(pdf, ReadMargins(SettingsFile())),
+              (std::vector<std::string>{"1:1:1", "1:2:2", "1:3:1", "1:4:2"}));
+}
+
 TEST_F(PrintBatchCommand, ThePreviewStepsThroughTheSheetsAndPrintsFromThere) {
     const NoPrinter none;
     AskFor("desks.plb", 4, [&](DialogDriver& d) {

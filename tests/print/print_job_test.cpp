@@ -139,8 +139,8 @@ TEST(PrintJob, ABatchFillsSheetsInPositionOrderWithoutAnEmptyLastSheet) {
             batch.push_back(SignOn(c.part, std::to_string(i).c_str()));
         RecordingDevice device;
         Sign lpSign = EmptySign();
-        const PrintOutcome out =
-            PrintBatch(ReaderOf(batch), lpSign, FactoryPalette(), {}, {}, device);
+        const PrintOutcome out = PrintBatch(ReaderOf(batch), std::ssize(batch), lpSign,
+                                            FactoryPalette(), {}, {}, device);
         ASSERT_TRUE(out.ok) << out.error;
         EXPECT_EQ(out.signs, c.signs);
         EXPECT_EQ(out.sheets, static_cast<int>(c.perSheet.size()));
@@ -177,8 +177,8 @@ TEST(PrintJob, SignsThatLandWhollyOffThePageAreCounted) {
     for (const Case& c : cases) {
         RecordingDevice device(c.caps);
         Sign lpSign = EmptySign();
-        const PrintOutcome out =
-            PrintBatch(ReaderOf(batch), lpSign, FactoryPalette(), {}, c.margins, device);
+        const PrintOutcome out = PrintBatch(ReaderOf(batch), std::ssize(batch), lpSign,
+                                            FactoryPalette(), {}, c.margins, device);
         ASSERT_TRUE(out.ok) << out.error;
         EXPECT_EQ(out.signs, 4);
         EXPECT_EQ(out.offPage, c.offPage) << c.caps.vertRes << " " << c.margins.yGap;
@@ -196,7 +196,9 @@ TEST(PrintJob, ABatchPrintsEachPartOnItsOwnSheetsAndColoursEachSign) {
     PrintOptions options;
     options.cropLines = true;
     options.position = 1;
-    ASSERT_TRUE(PrintBatch(ReaderOf(batch), lpSign, FactoryPalette(), options, {}, device).ok);
+    ASSERT_TRUE(PrintBatch(ReaderOf(batch), std::ssize(batch), lpSign, FactoryPalette(), options,
+                           {}, device)
+                    .ok);
     ASSERT_EQ(device.pages.size(), 3u);
     EXPECT_EQ(device.setups[0].landscape, false) << "PLS44";
     EXPECT_EQ(device.setups[1].landscape, true) << "PLS158";
@@ -215,7 +217,7 @@ TEST(PrintJob, ABatchPrintsEachPartOnItsOwnSheetsAndColoursEachSign) {
 TEST(PrintJob, NothingToPrintAndFailuresAreToldApart) {
     RecordingDevice empty;
     Sign lpSign = SignOn(3, "kept");
-    const PrintOutcome none = PrintBatch(ReaderOf({}), lpSign, FactoryPalette(), {}, {}, empty);
+    const PrintOutcome none = PrintBatch(ReaderOf({}), 0, lpSign, FactoryPalette(), {}, {}, empty);
     EXPECT_TRUE(none.ok);
     EXPECT_EQ(none.sheets, 0);
     EXPECT_FALSE(empty.began);
@@ -237,8 +239,8 @@ TEST(PrintJob, NothingToPrintAndFailuresAreToldApart) {
     PrintMonitor monitor;
     int asked = 0;
     monitor.keepGoing = [&asked] { return ++asked < 2; };
-    const PrintOutcome out =
-        PrintBatch(ReaderOf(batch), lpSign, FactoryPalette(), {}, {}, cancelled, monitor);
+    const PrintOutcome out = PrintBatch(ReaderOf(batch), std::ssize(batch), lpSign,
+                                        FactoryPalette(), {}, {}, cancelled, monitor);
     EXPECT_FALSE(out.ok);
     EXPECT_TRUE(out.cancelled);
     EXPECT_TRUE(cancelled.aborted);

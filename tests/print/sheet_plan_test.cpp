@@ -59,9 +59,9 @@ Walked Walk(const std::vector<int>& parts, const PrintOptions& options) {
         batch.back().part = static_cast<int16_t>(part);
     }
     Walked out;
-    SheetPlan plan(options);
     const auto count = static_cast<std::int64_t>(batch.size());
-    for (std::int64_t item = 0; item < plan.Items(count); ++item) {
+    SheetPlan plan(options, count);
+    for (std::int64_t item = 0; item < plan.Items(); ++item) {
         const std::int64_t record = plan.RecordOf(item);
         if (record < 0 || record >= count) break;
         const SheetSlot s = plan.Next(parts[static_cast<std::size_t>(record)]);
@@ -88,6 +88,17 @@ TEST(SheetPlan, FillsFromTheFirstPositionThenEverySheetFromPositionOne) {
     EXPECT_TRUE(Walk({0}, options).starts.empty()) << "neither sign is in a batch of one";
     EXPECT_EQ(Walk(std::vector<int>(8, 0), PrintOptions{}).starts.size(), 2u)
         << "no empty sheet after a full one";
+}
+
+TEST(SheetPlan, CollatedCopiesAreWholePassesThroughTheList) {
+    PrintOptions options;
+    options.copies = 2;
+    options.collate = true;
+    std::string error;
+    options.signs = *SignList::Parse("1,3-", error);
+    EXPECT_EQ(Walk({0, 0, 0, 0}, options).slots,
+              (std::vector<std::string>{"0:0:0/0", "0:1:0/2", "0:2:0/3", "0:3:0/0", "1:0:0/2",
+                                        "1:1:0/3"}));
 }
 
 TEST(SheetPlan, AChangeOfPartStartsASheetOfThatPart) {
