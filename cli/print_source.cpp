@@ -86,6 +86,7 @@ std::string ParseJobOptions(const Args& args, PrintRequest& request) {
         options.copies = static_cast<int>(*n);
     }
     options.collate = args.has("collate");
+    options.mirror = args.has("mirror");
     options.cropLines = args.has("crop");
     return ParsePaperOptions(args, request);
 }

@@ -25,6 +25,8 @@ inline constexpr Option kSignOptions[] = {
     {"copies", "N", "each sign N times in a row, 1 to 1000 (default 1)"},
     {"collate", nullptr, "the copies as N passes through the whole batch, in order"},
     {"crop", nullptr, "crop marks at every insert's corners"},
+    {"mirror", nullptr,
+     "each insert mirrored within its position, for clear inserts printed on their back"},
 };
 // The sheet's paper and the printer's margins, for every page.
 inline constexpr Option kPaperOptions[] = {

@@ -11,6 +11,8 @@
 #include <QPolygon>
 #include <QRect>
 #include <QRectF>
+#include <QTransform>
+#include <optional>
 
 #include "platform/stateful_surface.h"
 
@@ -41,6 +43,7 @@ public:
     void TextOut(int x, int y, std::string_view text) override;
     double PixelRatio() const override { return ratio_; }
     void SetPixelUnits(bool pixels) override;
+    void SetMirror(std::optional<std::pair<int, int>> columns) override;
 
 private:
     void DrawPendingLine();
@@ -65,7 +68,8 @@ private:
     double ratio_;
     bool vector_;
     bool pixelUnits_ = false;
-    QPolygon polygon_;  // reused so repeated fills do not allocate
+    std::optional<QTransform> unmirrored_;  // the transform before SetMirror
+    QPolygon polygon_;                      // reused so repeated fills do not allocate
     QPolygonF polygonF_;
     QList<QRect> runs_;  // and lines
     // Consecutive pieces drawn with a wide pen, or a thin one on a vector device, drawn as one

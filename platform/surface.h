@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace placardo {
 
@@ -127,6 +128,9 @@ public:
     // Until set back, coordinates and pen widths of lines and fills are in device pixels rather
     // than units, so a picture can use the whole density of the screen.
     virtual void SetPixelUnits(bool pixels) { (void)pixels; }
+    // Until set back (nullopt), what is drawn into the device columns [first, second) lands
+    // mirrored within them, left for right: an insert printed on its back.
+    virtual void SetMirror(std::optional<std::pair<int, int>> columns) { (void)columns; }
 
     virtual int DpiX() const = 0;
     virtual int DpiY() const = 0;

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "model/device_units.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "print/print_render.h"
@@ -47,7 +48,14 @@ public:
         if (std::string off = OffThePaper(part_, position, options_);
             !off.empty() && outcome_.partlyOff++ == 0)
             outcome_.firstPartlyOff = std::move(off);
+        if (options_.mirror) {
+            // The columns the insert's background fills.
+            const float left = view.at.ox * fprintresX_;
+            dc.SetMirror(std::pair{TruncToDevice(left),
+                                   TruncToDevice(left + PartWidth(part_) * fprintresX_)});
+        }
         PrintInsert(dc, view, options_.cropLines, symbols_);
+        if (options_.mirror) dc.SetMirror(std::nullopt);
         ++outcome_.signs;
         if (monitor_.keepGoing && !monitor_.keepGoing()) {
             device_.Abort();

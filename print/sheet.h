@@ -25,6 +25,7 @@ struct PrintOptions {
     SignList signs;         // of a batch; a single sign is a batch of one
     int copies = 1;         // each sign this many times in a row, 1 to kMaxCopies
     bool collate = false;   // the copies as whole passes through the signs instead, in order
+    bool mirror = false;    // each insert mirrored within its place, for printing on its back
 };
 
 struct PageSetup {

@@ -144,6 +144,7 @@ inline constexpr int kBatchPreview = 23106;
 inline constexpr int kBatchCancel = 23107;
 inline constexpr int kBatchCount = 23108;  // "The batch holds 12 signs."
 inline constexpr int kBatchCollate = 23109;
+inline constexpr int kBatchMirror = 23110;
 
 // 21000, "Working...": modeless while long work on a batch file runs.
 inline constexpr int kWorkingDialog = 21000;

@@ -293,9 +293,14 @@ constexpr DialogControl kPrintBatchDialog[] = {
     {K::Static, 0, "&Copies of each:", 0, {.row = 4, .column = 0}},
     {K::Edit, kBatchCopies, "", 0, {.row = 4, .column = 1}, 30},
     {K::CheckBox, kBatchCollate, "Co&llate", 0, {.row = 4, .column = 2}},
-    {K::DefaultButton, kBatchPrint, "&Print", 0, {.row = 5, .column = 0}},
-    {K::PushButton, kBatchPreview, "Pre&view...", 0, {.row = 5, .column = 1}},
-    {K::PushButton, kBatchCancel, "Cancel", ctl::kCancel, {.row = 5, .column = 2}},
+    {K::CheckBox,
+     kBatchMirror,
+     "&Mirror each insert, to print on its back",
+     0,
+     {.row = 5, .column = 0, .columnSpan = 3}},
+    {K::DefaultButton, kBatchPrint, "&Print", 0, {.row = 6, .column = 0}},
+    {K::PushButton, kBatchPreview, "Pre&view...", 0, {.row = 6, .column = 1}},
+    {K::PushButton, kBatchCancel, "Cancel", ctl::kCancel, {.row = 6, .column = 2}},
 };
 
 constexpr std::array kDialogs = {

@@ -36,6 +36,7 @@ public:
         dlg.CheckRadioButton(kBatchAllSigns, kBatchSomeSigns, kBatchAllSigns);
         dlg.SetItemText(kBatchCopies, std::to_string(options_.copies));
         dlg.CheckDlgButton(kBatchCollate, options_.collate);
+        dlg.CheckDlgButton(kBatchMirror, options_.mirror);
     }
     void OnActivate(Dialog& dlg) override { dlg.SetItemFocus(kBatchPrint); }
     void OnCommand(Dialog& dlg, int id, Notification code) override {
@@ -80,6 +81,7 @@ private:
                 "copies of each sign are a number from 1 to " + std::to_string(kMaxCopies));
         options.copies = n;
         options.collate = dlg.IsDlgButtonChecked(kBatchCollate);
+        options.mirror = dlg.IsDlgButtonChecked(kBatchMirror);
         return options;
     }
 

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "model/palette.h"
@@ -280,6 +281,47 @@ TEST_F(CliPrint, EachPartPrintsOnSheetsLaidOutForIt) {
     EXPECT_GT(first.width(), first.height());
     EXPECT_LT(second.width(), second.height()) << "PLS44's sheet is portrait";
     EXPECT_TRUE(QFile::exists(QString::fromStdString(Path("mixed-3.png"))));
+}
+
+// Printed on the back of a clear insert, each insert's drawing is mirrored within its own place:
+// the preview's insert is the plain one's mirror image, and the other places stay empty.
+TEST_F(CliPrint, MirroredInsertsStayAtTheirPositions) {
+    const std::string tpl =
+        WriteFile(dir_, "door.tpl", Bytes(Plate(0, "Door 12", "11 Cobalt Blue")));
+    for (const char* mirror : {"", "--mirror"}) {
+        std::vector<std::string> args = {
+            "preview",    tpl, "-o",        Path(*mirror ? "m.png" : "p.png"),
+            "--position", "2", "--margins", "0,0",
+            "--dpi",      "60"};
+        if (*mirror) args.push_back(mirror);
+        ASSERT_EQ(RunCli(args).exitCode, 0);
+    }
+    const QImage plain(QString::fromStdString(Path("p.png")));
+    const QImage mirrored(QString::fromStdString(Path("m.png")));
+    ASSERT_EQ(plain.size(), mirrored.size());
+    // Inside the insert, away from the position number's tag in its corner.
+    const QRect slot(int(partbase[0][1][0] * 60) + 20, int(partbase[0][1][1] * 60) + 20,
+                     int(PartWidth(0) * 60) - 40, int(PartHeight(0) * 60) - 40);
+    const QImage flipped = plain.copy(slot).mirrored(true, false);
+    const QImage got = mirrored.copy(slot);
+    int ink = 0;
+    for (int y = 0; y < got.height(); ++y)
+        for (int x = 0; x < got.width(); ++x)
+            ink += !Near(got.pixel(x, y), PaletteRgb("11 Cobalt Blue"), 8);
+    EXPECT_GT(ink, 50) << "the text is there";
+    // The pixels of the insert's edges round to the picture's grid: a column either way.
+    int differing = INT_MAX;
+    for (int shift = -2; shift <= 2; ++shift) {
+        int n = 0;
+        for (int y = 0; y < got.height(); ++y)
+            for (int x = 2; x < got.width() - 2; ++x)
+                n += !Near(got.pixel(x, y), flipped.pixel(x + shift, y), 40);
+        differing = std::min(differing, n);
+    }
+    EXPECT_LT(differing, ink / 10) << "the mirror image of the plain insert";
+    EXPECT_NE(plain.copy(slot), got);
+    const QRect other(int(partbase[0][0][0] * 60) + 20, int(partbase[0][0][1] * 60) + 20, 40, 20);
+    EXPECT_EQ(plain.copy(other), mirrored.copy(other)) << "position 1 stays empty";
 }
 
 TEST_F(CliPrint, APreviewShowsTheEmptyPositionsAsNumberedOutlines) {

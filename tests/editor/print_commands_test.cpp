@@ -334,6 +334,41 @@ TEST_F(PrintBatchCommand, CollatedCopiesPrintTheWholeListOverAgain) {
               (std::vector<std::string>{"1:1:1", "1:2:2", "1:3:1", "1:4:2"}));
 }
 
+// Mirrored for the back of a clear insert: each sign's words land mirrored about its insert's
+// middle, at the insert's own position.
+TEST_F(PrintBatchCommand, MirroredInsertsPrintAtTheirOwnPositions) {
+    const NoPrinter none;
+    std::vector<PdfWord> words[2];
+    for (const bool mirror : {false, true}) {
+        AskFor("desks.plb", 1, [mirror](DialogDriver& d) {
+            d.Type(kBatchSignList, "1");
+            if (mirror) d.Click(kBatchMirror);
+            d.Click(kBatchPrint);
+        });
+        Send(cmd::kPrintBatch);
+        ExpectAllDialogsScripted();
+        TakeShown();
+        words[mirror] = PdfWords(
+            none.Document(mirror ? "Placardo Print 2.pdf" : "Placardo Print.pdf").toStdString());
+    }
+    // Where the text's ink lies across the page (mirrored glyphs read back one by one).
+    const auto across = [](const std::vector<PdfWord>& on) {
+        std::pair<double, double> span{1e9, -1e9};
+        for (const PdfWord& w : on)
+            span = {std::min(span.first, w.xMin), std::max(span.second, w.xMax)};
+        return span;
+    };
+    ASSERT_FALSE(words[0].empty());
+    ASSERT_FALSE(words[1].empty());
+    const auto [left, right] = across(words[0]);
+    const auto [mirroredLeft, mirroredRight] = across(words[1]);
+    const Margins m = ReadMargins(SettingsFile());
+    const double middle = (partbase[0][0][0] - m.xGap + PartWidth(0) / 2) * 72;
+    EXPECT_NEAR(mirroredLeft, 2 * middle - right, 2.0);
+    EXPECT_NEAR(mirroredRight, 2 * middle - left, 2.0);
+    EXPECT_GT(std::abs(mirroredLeft - left), 10.0) << "the line is not in the insert's middle";
+}
+
 TEST_F(PrintBatchCommand, ThePreviewStepsThroughTheSheetsAndPrintsFromThere) {
     const NoPrinter none;
     AskFor("desks.plb", 4, [&](DialogDriver& d) {
