@@ -58,6 +58,8 @@ int RunPrint(const Args& args) {
                                           : std::string("the sign")) +
                           " landed wholly off the page; check the margins");
     }
+    if (request.next && !KeepNextPositions(SettingsFileOfTool(), outcome.next, error))
+        Warn("print", "the sheet's next free position cannot be kept: " + error);
     if (outcome.partlyOff != 0)
         Warn("print", std::to_string(outcome.partlyOff) +
                           (outcome.partlyOff == 1 ? " sign runs" : " signs run") +

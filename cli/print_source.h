@@ -17,10 +17,12 @@ namespace placardo::cli {
 
 // The options of a job of signs, as print and preview take them.
 inline constexpr Option kSignOptions[] = {
-    {"position", "N", "the insert position of a template's sign, from 1 (default 1)"},
-    {"start", "N",
-     "the insert position of a batch's first sign on its first sheet, from 1 (default 1); the "
-     "later sheets start at 1"},
+    {"position", "N|next",
+     "the insert position of a template's sign, from 1 (default 1); next: the sheet's next free "
+     "position, as the last job left it in Placardo.ini, which this one then keeps"},
+    {"start", "N|next",
+     "the insert position of a batch's first sign on its first sheet, from 1 (default 1), or "
+     "next, as for --position; the later sheets start at 1"},
     {"signs", "LIST", "only these signs of a batch, from 1, in batch order: 3, 1-4,9 or 7-"},
     {"copies", "N", "each sign N times in a row, 1 to 1000 (default 1)"},
     {"collate", nullptr, "the copies as N passes through the whole batch, in order"},
@@ -42,6 +44,7 @@ struct PrintRequest {
     PrintOptions options;
     bool positionGiven = false;
     bool startGiven = false;
+    bool next = false;  // the first position is the sheet's next free one, kept after the job
     std::optional<Margins> margins;  // else those of Placardo.ini
 };
 
@@ -55,6 +58,8 @@ std::string ParseJobOptions(const Args& args, PrintRequest& request);
 std::string ParsePaperOptions(const Args& args, PrintRequest& request);
 // The margins given, else those of Placardo.ini.
 Margins MarginsOf(const PrintRequest& request);
+// The settings file the tool reads.
+QString SettingsFileOfTool();
 
 // The sign file of a job, opened and checked against its options. Stays where it was made: its
 // reader refers to it.
@@ -65,8 +70,8 @@ public:
     PrintSource& operator=(const PrintSource&) = delete;
 
     // 0, or the status after saying why: 1 when the file cannot be read, 2 when the options do
-    // not fit it.
-    int Open(const PrintRequest& request);
+    // not fit it. A next position becomes the one Placardo.ini keeps for the first sign's part.
+    int Open(PrintRequest& request);
 
     // Warns once about each damaged record it reads; a read that fails says why, and leaves
     // its reason in readError too.

@@ -56,6 +56,8 @@ public:
         }
         PrintInsert(dc, view, options_.cropLines, symbols_);
         if (options_.mirror) dc.SetMirror(std::nullopt);
+        outcome_.next[static_cast<std::size_t>(part_)] =
+            position + 1 < SheetCapacity(part_) ? position + 1 : 0;
         ++outcome_.signs;
         if (monitor_.keepGoing && !monitor_.keepGoing()) {
             device_.Abort();

@@ -8,6 +8,7 @@
 
 #include "model/palette.h"
 #include "model/sign.h"
+#include "print/next_position.h"
 #include "print/page_device.h"
 #include "print/settings_file.h"
 #include "print/sheet.h"
@@ -29,6 +30,7 @@ struct PrintOutcome {
     // Signs whose insert runs past the paper's edge, and what the first of them reaches.
     int partlyOff = 0;
     std::string firstPartlyOff;
+    NextPositions next = kNoNextPositions;  // what the job leaves of each part's last sheet
 };
 
 // Between signs the job asks whether to go on (the "Printing..." dialog keeps the window

@@ -18,6 +18,7 @@ const QColor kPaperEdge(160, 160, 160);
 const QColor kPrintableEdge(120, 120, 120);
 const QColor kInsertEdge(48, 112, 192);
 const QColor kEmptyNumber(160, 184, 216);
+const QColor kUsedHatch(200, 200, 200);
 
 QRectF SlotRect(int part, int position, PaperType paper, double dpi) {
     const SheetPoint at = SlotOrigin(part, position, paper);
@@ -126,6 +127,7 @@ void SheetPreview::Outline(QImage& image, std::int64_t sheet, double dpi) const 
 
     const std::vector<bool> filled = Filled(sheet);
     const int part = PartOn(sheet);
+    const int used = sheet == 0 ? starts_.front().position : 0;
     QFont font(QStringLiteral("Arial"));
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     for (int position = 0; position < static_cast<int>(filled.size()); ++position) {
@@ -134,6 +136,16 @@ void SheetPreview::Outline(QImage& image, std::int64_t sheet, double dpi) const 
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(slot);
         const QString number = QString::number(position + 1);
+        // Inserts the sheet lacks already, before the job's first.
+        if (position < used) {
+            painter.fillRect(slot, QBrush(kUsedHatch, Qt::BDiagPattern));
+            font.setPixelSize(
+                std::max(6, static_cast<int>(std::min(slot.height() * 0.3, slot.width() * 0.15))));
+            painter.setFont(font);
+            painter.setPen(kEmptyNumber);
+            painter.drawText(slot, Qt::AlignCenter, number + QStringLiteral(" used"));
+            continue;
+        }
         if (!filled[static_cast<std::size_t>(position)]) {
             font.setPixelSize(
                 std::max(6, static_cast<int>(std::min(slot.height() * 0.6, slot.width() * 0.3))));

@@ -1,7 +1,8 @@
 #pragma once
 // A sheet as it will print, before it is printed: the paper in its size and orientation, the
 // printable area the margins leave, every insert position of the part outlined and numbered
-// (the empty ones plainly), and the job's signs at their places, drawn by the print renderers.
+// (the empty ones plainly, those before the job's first on its first sheet hatched as used), and
+// the job's signs at their places, drawn by the print renderers.
 
 #include <QImage>
 #include <QSizeF>

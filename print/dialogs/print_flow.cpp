@@ -6,6 +6,7 @@
 #include "print/dialogs/paper_dialogs.h"
 #include "print/dialogs/preview_dialog.h"
 #include "print/dialogs/printing_dialog.h"
+#include "print/next_position.h"
 #include "print/printer_device.h"
 #include "print/settings_file.h"
 #include "print/sheet_plan.h"
@@ -21,14 +22,14 @@ void NotPrinted(const PrintHost& host, const std::string& error) {
 }
 
 // Runs job on the default device under the "Printing..." dialog and tells the user what became
-// of it: nothing when all went to the printer or the user cancelled.
+// of it: nothing when all went to the printer or the user cancelled. The outcome is the job's.
 template <typename Job>
-void RunOnDefaultDevice(const PrintHost& host, Job job) {
+PrintOutcome RunOnDefaultDevice(const PrintHost& host, Job job) {
     std::string error;
     DefaultDevice opened = OpenDefaultPageDevice(error);
     if (!opened.device) {
         host.boxes.Show(host.owner, {error, "System Error", BoxIcon::Stop});
-        return;
+        return {};
     }
     PrintOutcome outcome;
     {
@@ -37,16 +38,25 @@ void RunOnDefaultDevice(const PrintHost& host, Job job) {
         monitor.keepGoing = [&printing] { return printing.KeepGoing(); };
         outcome = job(*opened.device, ReadMargins(host.settingsFile), monitor);
     }
-    if (outcome.cancelled) return;
+    if (outcome.cancelled) return outcome;
     if (!outcome.ok) {
         NotPrinted(host, outcome.error);
-        return;
+        return outcome;
     }
     if (opened.pdfInstead)
         host.boxes.Show(host.owner,
                         {"There is no printer, so the signs were printed into the PDF file\n" +
                              opened.device->Destination(),
                          "Placardo Print", BoxIcon::Information});
+    return outcome;
+}
+
+// A job of signs that went out leaves the sheets' next free positions for the next job.
+void KeepWhereItEnded(const PrintHost& host, const PrintOutcome& outcome) {
+    std::string error;
+    if (outcome.ok && !KeepNextPositions(host.settingsFile, outcome.next, error))
+        host.boxes.Show(host.owner, {"The next free position of the sheet cannot be kept: " + error,
+                                     "Placardo Print", BoxIcon::Exclamation});
 }
 
 // Before a job that would put inserts partly off the paper, the user is asked; false when they
@@ -69,7 +79,9 @@ bool AcceptOffPaper(const PrintHost& host, const ReadSignFn& read, std::int64_t 
 
 // The position and paper dialogs of a single sign; false when either was cancelled.
 bool AskSingleSign(const PrintHost& host, Sign& sign, PrintOptions& options) {
-    const auto position = AskInsertPosition(host.dialogs, host.boxes, host.owner, PartOf(sign));
+    const int part = PartOf(sign);
+    const auto position = AskInsertPosition(host.dialogs, host.boxes, host.owner, part,
+                                            NextPosition(host.settingsFile, part));
     if (!position) return false;
     options.position = *position;
     return RunPaperDialog(host.dialogs, host.owner, sign.cropLines, options) != 0;
@@ -77,10 +89,10 @@ bool AskSingleSign(const PrintHost& host, Sign& sign, PrintOptions& options) {
 
 void PrintSingleJob(const PrintHost& host, const Sign& sign, const PrintOptions& options) {
     if (!AcceptOffPaper(host, OneSign(sign), 1, options)) return;
-    RunOnDefaultDevice(
-        host, [&](PageDevice& device, const Margins& margins, const PrintMonitor& monitor) {
-            return PrintSingle(sign, host.palette, options, margins, device, monitor);
-        });
+    KeepWhereItEnded(host, RunOnDefaultDevice(host, [&](PageDevice& device, const Margins& margins,
+                                                        const PrintMonitor& monitor) {
+                         return PrintSingle(sign, host.palette, options, margins, device, monitor);
+                     }));
 }
 
 // The preview of the job; 1 when the user chose to print it from there.
@@ -119,7 +131,9 @@ void PrintBatchSigns(const PrintHost& host, const ReadSignFn& read, std::int64_t
         return;
     }
     Sign lpSign = first;
-    const auto position = AskInsertPosition(host.dialogs, host.boxes, host.owner, PartOf(first));
+    const int part = PartOf(first);
+    const auto position = AskInsertPosition(host.dialogs, host.boxes, host.owner, part,
+                                            NextPosition(host.settingsFile, part));
     if (!position) return;
     PrintOptions options;
     options.position = *position;
@@ -130,10 +144,11 @@ void PrintBatchSigns(const PrintHost& host, const ReadSignFn& read, std::int64_t
     if (!RunBatchOptionsDialog(host.dialogs, host.boxes, host.owner, count, options, preview))
         return;
     if (!AcceptOffPaper(host, read, count, options)) return;
-    RunOnDefaultDevice(
-        host, [&](PageDevice& device, const Margins& margins, const PrintMonitor& monitor) {
-            return PrintBatch(read, count, lpSign, host.palette, options, margins, device, monitor);
-        });
+    KeepWhereItEnded(host, RunOnDefaultDevice(host, [&](PageDevice& device, const Margins& margins,
+                                                        const PrintMonitor& monitor) {
+                         return PrintBatch(read, count, lpSign, host.palette, options, margins,
+                                           device, monitor);
+                     }));
 }
 
 }  // namespace placardo

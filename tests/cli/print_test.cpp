@@ -16,6 +16,7 @@
 #include "model/parts.h"
 #include "model/sign.h"
 #include "model/text_codec.h"
+#include "platform/profile.h"
 #include "print/sheet.h"
 #include "tests/cli/cli_run.h"
 #include "tests/file_bytes.h"
@@ -322,6 +323,52 @@ TEST_F(CliPrint, MirroredInsertsStayAtTheirPositions) {
     EXPECT_NE(plain.copy(slot), got);
     const QRect other(int(partbase[0][0][0] * 60) + 20, int(partbase[0][0][1] * 60) + 20, 40, 20);
     EXPECT_EQ(plain.copy(other), mirrored.copy(other)) << "position 1 stays empty";
+}
+
+// "--start next" takes up where the last job left the part's sheet, and keeps where it ends;
+// the preview hatches the positions before it as used.
+TEST_F(CliPrint, TheNextFreePositionIsTakenAndKept) {
+    constexpr int16_t kPart = 6;  // PLMS16, 18 to a sheet
+    std::string bytes;
+    for (const char* name : {"S1", "S2", "S3"}) bytes += Bytes(Plate(kPart, name, "01 White"));
+    const std::string plb = WriteFile(dir_, "names.plb", bytes);
+    const std::string pdf = Path("names.pdf");
+    const Sign design = Plate(kPart, "", "01 White");
+    for (const int first : {0, 3}) {
+        const CliResult r =
+            RunCli({"print", plb, "--pdf", pdf, "--margins", "0,0", "--start", "next"});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        // Read back by rows of the sheet's two columns.
+        std::vector<Landing> landed = Landings(pdf, kPart, design, 0, 0);
+        std::sort(landed.begin(), landed.end(),
+                  [](const Landing& a, const Landing& b) { return a.position < b.position; });
+        EXPECT_EQ(landed, (std::vector<Landing>{
+                              {"S1", 1, first}, {"S2", 1, first + 1}, {"S3", 1, first + 2}}));
+    }
+    const QString ini = home_.filePath("Placardo.ini");
+    EXPECT_EQ(Profile::Read(ini).Get("NextPosition", "PLMS16", "", 8), "7");
+
+    ASSERT_EQ(RunCli({"preview", plb, "-o", Path("next.png"), "--start", "next", "--margins", "0,0",
+                      "--dpi", "40"})
+                  .exitCode,
+              0);
+    EXPECT_EQ(Profile::Read(ini).Get("NextPosition", "PLMS16", "", 8), "7")
+        << "a preview keeps none";
+    const QImage png(QString::fromStdString(Path("next.png")));
+    const auto hatched = [&](int position) {
+        const QRect slot(int(partbase[kPart][position][0] * 40) + 2,
+                         int(partbase[kPart][position][1] * 40) + 2, int(PartWidth(kPart) * 40) - 4,
+                         int(PartHeight(kPart) * 40) - 4);
+        int n = 0;
+        for (int y = slot.top(); y < slot.bottom(); ++y)
+            for (int x = slot.left(); x < slot.right(); ++x)
+                n += Near(png.pixel(x, y), qRgb(200, 200, 200), 8);
+        return n;
+    };
+    const int used = hatched(5);
+    EXPECT_GT(used, 100) << "position 6 is used";
+    EXPECT_LT(hatched(6), used / 10) << "position 7 takes the first sign";
+    EXPECT_LT(hatched(12), used / 10) << "position 13 is free";
 }
 
 TEST_F(CliPrint, APreviewShowsTheEmptyPositionsAsNumberedOutlines) {

@@ -369,6 +369,25 @@ TEST_F(PrintBatchCommand, MirroredInsertsPrintAtTheirOwnPositions) {
     EXPECT_GT(std::abs(mirroredLeft - left), 10.0) << "the line is not in the insert's middle";
 }
 
+// Two signs from position 1 leave the PLS158 sheet free from position 3: the next job on the
+// part offers it, and the user can still choose another.
+TEST_F(PrintBatchCommand, TheNextJobOffersTheSheetsNextFreePosition) {
+    const NoPrinter none;
+    AskFor("desks.plb", 1, [](DialogDriver& d) {
+        d.Type(kBatchSignList, "1-2");
+        d.Click(kBatchPrint);
+    });
+    Send(cmd::kPrintBatch);
+    dialogs.Then("#38", Name("desks.plb"));
+    dialogs.Then("#31", [](DialogDriver& d) {
+        EXPECT_TRUE(d.Checked(kPosition4First + 2)) << "position 3 offered";
+        d.Click(kPaperCancel);
+    });
+    Send(cmd::kPrintBatch);
+    ExpectAllDialogsScripted();
+    EXPECT_EQ(Profile::Read(SettingsFile()).Get("NextPosition", "PLS158", "", 8), "3");
+}
+
 TEST_F(PrintBatchCommand, ThePreviewStepsThroughTheSheetsAndPrintsFromThere) {
     const NoPrinter none;
     AskFor("desks.plb", 4, [&](DialogDriver& d) {

@@ -214,6 +214,33 @@ TEST(PrintJob, ABatchPrintsEachPartOnItsOwnSheetsAndColoursEachSign) {
     EXPECT_EQ(device.page(1).DrawnLines().size(), 16u) << "crop marks for every sign";
 }
 
+TEST(PrintJob, TheJobSaysWhereEachPartsLastSheetIsFreeFrom) {
+    const struct {
+        std::vector<int16_t> parts;
+        int position;
+        std::vector<std::pair<int, int>> next;  // part, next free position
+    } cases[] = {
+        {{11, 11, 11}, 0, {{11, 3}}},
+        {{0, 0}, 2, {{0, 0}}},  // PLS158's sheet of four is full
+        {{0, 1, 1, 1}, 3, {{0, 0}, {1, 1}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<Sign> batch;
+        for (const int16_t part : c.parts) batch.push_back(SignOn(part));
+        PrintOptions options;
+        options.position = c.position;
+        RecordingDevice device;
+        Sign lpSign = EmptySign();
+        const PrintOutcome out = PrintBatch(ReaderOf(batch), std::ssize(batch), lpSign,
+                                            FactoryPalette(), options, {}, device);
+        ASSERT_TRUE(out.ok) << out.error;
+        NextPositions expected = kNoNextPositions;
+        for (const auto& [part, position] : c.next)
+            expected[static_cast<std::size_t>(part)] = position;
+        EXPECT_EQ(out.next, expected) << c.parts.size() << " signs from " << c.position;
+    }
+}
+
 TEST(PrintJob, NothingToPrintAndFailuresAreToldApart) {
     RecordingDevice empty;
     Sign lpSign = SignOn(3, "kept");
