@@ -10,11 +10,11 @@
 #include "platform/input_file.h"
 #include "platform/quoted.h"
 #include "symbols/svg_logo.h"
+#include "symbols/svg_markup.h"
 
 namespace placardo::cli {
 namespace {
 
-// The file's base name, in the characters a logo's name may hold.
 // A name that is bad or taken is a wrong command line, as is a logo the library lacks.
 int Add(const Args& args) {
     if (args.positionals().size() != 2) return UsageError("logo", "logo add takes one SVG file");

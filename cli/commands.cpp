@@ -6,7 +6,7 @@
 #include <array>
 #include <iostream>
 
-#include "cli/print_source.h"
+#include "cli/print_options.h"
 
 namespace placardo::cli {
 namespace {
@@ -88,7 +88,8 @@ constexpr auto kPrintOptions = Join(kPrintDevices, kSignOptions, kPaperOptions, 
 constexpr Option kPreviewOutput[] = {
     {"output", "PAGE.png",
      "the PNG to write (-o); with a %d for the sheet number when the job takes more than one "
-     "sheet, as sheet-%d.png (from 1); - for standard output"},
+     "sheet, as sheet-%d.png or sheet-%03d.png (from 1; %% for a percent sign); - for "
+     "standard output"},
     {"dpi", "D", "dots per inch, 24 to 300 (default 96)"},
 };
 constexpr auto kPreviewOptions = Join(kSignOptions, kPaperOptions, kPreviewOutput);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editor/batch/batch_commands.h"
+#include "editor/batch_commands.h"
 #include "editor/command_line.h"
 #include "editor/editor.h"
 #include "editor/main_frame.h"

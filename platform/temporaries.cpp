@@ -64,17 +64,16 @@ void CatchTerminatingSignals() {
     }
 }
 
-// The live names, each ended by a NUL (a name may hold any other byte).
-void RewriteJournal() {
+// The live names, each ended by a NUL (a name may hold any other byte). Best effort, false when
+// the list is not kept: without it only a SIGKILL leaves a temporary behind.
+bool RewriteJournal() {
     const std::lock_guard hold(journalLock);
-    if (journal < 0) return;
+    if (journal < 0) return false;
     std::string names;
     for (const Slot& slot : slots)
         if (slot.state.load() == kLive) names.append(slot.name, std::strlen(slot.name) + 1);
-    // Best effort: without the list only a SIGKILL leaves a temporary behind.
-    if (::pwrite(journal, names.data(), names.size(), 0) == static_cast<ssize_t>(names.size()) &&
-        ::ftruncate(journal, static_cast<off_t>(names.size())) != 0)
-        return;
+    return ::pwrite(journal, names.data(), names.size(), 0) == static_cast<ssize_t>(names.size()) &&
+           ::ftruncate(journal, static_cast<off_t>(names.size())) == 0;
 }
 
 std::string BaseName(const std::string& path) {
@@ -179,7 +178,7 @@ void StopKeepingTemporaryNames(int fd) {
     if (journal == fd) journal = -1;
 }
 
-void RemoveListedTemporaries(int fd) {
+bool RemoveListedTemporaries(int fd) {
     std::vector<char> listed(kSlots * kMaxName);
     const ssize_t n = ::pread(fd, listed.data(), listed.size(), 0);
     for (ssize_t start = 0, end = 0; n > 0 && end < n; ++end) {
@@ -190,8 +189,7 @@ void RemoveListedTemporaries(int fd) {
         if (IsTemporaryName(name) && ::lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode))
             ::unlink(name.c_str());
     }
-    // Best effort: a list left whole names files that are gone, which the next start skips.
-    if (::ftruncate(fd, 0) != 0) return;
+    return ::ftruncate(fd, 0) == 0;
 }
 
 }  // namespace placardo

@@ -22,7 +22,8 @@ void DropTemporary(int slot);
 bool KeepTemporaryNamesIn(int fd);
 void StopKeepingTemporaryNames(int fd);  // when fd is the one keeping them
 // Removes the temporaries a dead process listed in fd (only files named as the writer names
-// its temporaries), then empties the list.
-void RemoveListedTemporaries(int fd);
+// its temporaries), then empties the list. Best effort, false when the list is left: it then
+// names files that are gone, which the next start skips.
+bool RemoveListedTemporaries(int fd);
 
 }  // namespace placardo

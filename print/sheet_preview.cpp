@@ -76,19 +76,21 @@ std::vector<bool> SheetPreview::Filled(std::int64_t sheet) const {
 }
 
 QImage SheetPreview::Draw(std::int64_t sheet, double dpi, std::string& error) const {
-    const QImage signs = Signs(sheet, error);
-    if (signs.isNull()) return signs;
-    const QImage picture = Picture(signs, sheet, dpi);
-    if (picture.isNull()) error = "there is not enough memory for the image of a sheet";
+    QImage picture = SignsAt(sheet, dpi, error);
+    if (!picture.isNull()) Outline(picture, sheet, dpi);
     return picture;
 }
 
 QImage SheetPreview::Signs(std::int64_t sheet, std::string& error) const {
-    ImageDevice device(margins_);
+    return SignsAt(sheet, kPdfDpi, error);
+}
+
+QImage SheetPreview::SignsAt(std::int64_t sheet, double dpi, std::string& error) const {
     if (sheet < 0 || sheet >= sheets()) {
         error = "there is no sheet " + std::to_string(sheet + 1);
         return {};
     }
+    ImageDevice device(margins_, dpi);
     const PrintOutcome outcome =
         PrintSheet(read_, count_, palette_, options_, margins_,
                    starts_[static_cast<std::size_t>(sheet)], sheet, device);
@@ -96,9 +98,14 @@ QImage SheetPreview::Signs(std::int64_t sheet, std::string& error) const {
         error = outcome.error;
         return {};
     }
-    if (!device.pages().empty()) return device.pages().front();
-    const QSizeF paper = paperInches(sheet) * kPdfDpi;
-    QImage blank(paper.toSize(), QImage::Format_RGB32);
+    if (!device.pages().empty()) return std::move(device.pages().front());
+    const QSizeF paper = paperInches(sheet) * dpi;
+    QImage blank(static_cast<int>(std::lround(paper.width())),
+                 static_cast<int>(std::lround(paper.height())), QImage::Format_RGB32);
+    if (blank.isNull()) {
+        error = "there is not enough memory for the image of a sheet";
+        return blank;
+    }
     blank.fill(Qt::white);
     return blank;
 }

@@ -409,9 +409,11 @@ TEST_F(CliPrint, APreviewOfSeveralSheetsNumbersItsPictures) {
     std::string bytes;
     for (int k = 0; k < 5; ++k) bytes += Bytes(Plate(0, "Desk", "08 Fire Red"));
     const std::string plb = WriteFile(dir_, "five.plb", bytes);
+    // Numbered as export numbers its files.
     const CliResult r = RunCli({"preview", plb, "-o", Path("sheet-%d.png"), "--copies", "2"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    for (const char* name : {"sheet-1.png", "sheet-2.png", "sheet-3.png"})
+    ASSERT_EQ(RunCli({"preview", plb, "-o", Path("%%-%03d.png"), "--copies", "2"}).exitCode, 0);
+    for (const char* name : {"sheet-1.png", "sheet-2.png", "sheet-3.png", "%-001.png", "%-003.png"})
         EXPECT_FALSE(QImage(QString::fromStdString(Path(name))).isNull()) << name;
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("sheet-4.png"))));
 

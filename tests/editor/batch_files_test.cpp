@@ -10,7 +10,7 @@
 
 #include "batch/template_file.h"
 #include "batch/working_file.h"
-#include "editor/batch/batch_commands.h"
+#include "editor/batch_commands.h"
 #include "editor/main_frame.h"
 #include "model/parts.h"
 #include "model/text_codec.h"
