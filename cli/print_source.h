@@ -54,7 +54,6 @@ public:
     const ReadSignFn& reader() const { return reader_; }
     const std::string& readError() const { return readError_; }
     std::int64_t count() const { return static_cast<std::int64_t>(file_->count()); }
-    int part() const { return part_; }
     Margins margins() const { return margins_; }
     // The warning for trailing bytes, said once the output is written.
     void WarnTrailingBytes() const;

@@ -28,12 +28,10 @@ SheetSlot SheetPlan::Next(int part) {
         position_ = 0;
     }
     part_ = part;
-    ++item_;
     return {sheet_, position_, part_};
 }
 
 void SheetPlan::StartAt(const SheetStart& start, std::int64_t sheet) {
-    item_ = start.item;
     sheet_ = sheet;
     part_ = start.part;
     position_ = start.position - 1;

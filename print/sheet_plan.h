@@ -44,13 +44,11 @@ public:
     SheetSlot Next(int part);
     // The next print is the first of that sheet, numbered `sheet`.
     void StartAt(const SheetStart& start, std::int64_t sheet);
-    std::int64_t item() const { return item_; }
 
 private:
     PrintOptions options_;
     std::int64_t passLength_;  // the signs of the list in the batch
-    std::int64_t item_ = 0;    // of the next print
-    std::int64_t sheet_ = -1;  // of the print before it
+    std::int64_t sheet_ = -1;  // of the print before the next
     int part_ = -1;
     int position_ = 0;  // the print before it took
 };

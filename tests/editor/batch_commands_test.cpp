@@ -34,6 +34,18 @@ protected:
         ASSERT_NO_FATAL_FAILURE(BatchEditorTest::OpenBatch("office"));
     }
 
+    // A new batch whose Create Batch reads `name`, holding `text`, into a design of format 0 of
+    // PLS66 with `lines` text lines.
+    void DesignFor(const std::string& name, const std::string& text, int lines) {
+        ctx().shell.batchMode = 2;
+        ctx().batch.textFileInfo = Path(name);
+        PutRecords(ctx().batch.workFilePath, {});
+        Put(ctx().batch.textFileInfo, text);
+        Send(516);
+        ASSERT_NO_FATAL_FAILURE(ChooseFormat(0));
+        ctx().sign.numLines = static_cast<int16_t>(lines);
+    }
+
     // Exit, or closing the window; true when the editor ended.
     bool Leave(bool closing) {
         if (closing) {
@@ -261,13 +273,7 @@ TEST_F(BatchCommandsTest, CreateBatchFillsTheWorkingFileAndOpensItsFirstSign) {
 }
 
 TEST_F(BatchCommandsTest, ACsvFileFillsTheColumnsChosenAndMakesTheBytesTheToolMakes) {
-    ctx().shell.batchMode = 2;
-    ctx().batch.textFileInfo = Path("staff.CSV");
-    PutRecords(ctx().batch.workFilePath, {});
-    Put(ctx().batch.textFileInfo, "Room;Name;Phone\n101;\"Miller; Ann\";55\n\n102;Bo;56\n");
-    Send(516);
-    ChooseFormat(0);
-    ctx().sign.numLines = 2;
+    DesignFor("staff.CSV", "Room;Name;Phone\n101;\"Miller; Ann\";55\n\n102;Bo;56\n", 2);
     CopyText(ctx().sign.lineText[1], "Reception");
     const Sign designed = ctx().sign;
 
@@ -321,13 +327,7 @@ TEST_F(BatchCommandsTest, ACsvFileFillsTheColumnsChosenAndMakesTheBytesTheToolMa
 }
 
 TEST_F(BatchCommandsTest, CreateBatchSaysWhereAQuoteWasNeverClosed) {
-    ctx().shell.batchMode = 2;
-    ctx().batch.textFileInfo = Path("staff.csv");
-    PutRecords(ctx().batch.workFilePath, {});
-    Put(ctx().batch.textFileInfo, "Room,Name,Dept\r\n101,Ann,\"HR\r\n102,Bob,HR\r\n");
-    Send(516);
-    ChooseFormat(0);
-    ctx().sign.numLines = 0;
+    DesignFor("staff.csv", "Room,Name,Dept\r\n101,Ann,\"HR\r\n102,Bob,HR\r\n", 0);
     Send(410);
     std::vector<std::string> shown = TakeShown();
     ASSERT_EQ(shown.size(), 1u);
@@ -348,14 +348,8 @@ TEST_F(BatchCommandsTest, CreateBatchSaysWhereAQuoteWasNeverClosed) {
 // The columns dialog guesses the delimiter from the first rows together and whether the first
 // row names the columns, says which rows become signs, and shows the rows another delimiter gives.
 TEST_F(BatchCommandsTest, TheColumnsDialogGuessesTheDelimiterAndTheHeaderAndShowsTheRows) {
-    ctx().shell.batchMode = 2;
-    ctx().batch.textFileInfo = Path("staff.csv");
-    PutRecords(ctx().batch.workFilePath, {});
     // The first row alone holds as many commas as tabs.
-    Put(ctx().batch.textFileInfo, "301\tLi, Bo, Dr\tSales\n302\tAnn\tHR\n303\tCy\tSales\n");
-    Send(516);
-    ChooseFormat(0);
-    ctx().sign.numLines = 2;
+    DesignFor("staff.csv", "301\tLi, Bo, Dr\tSales\n302\tAnn\tHR\n303\tCy\tSales\n", 2);
     dialogs.Then("CsvColumnsDialog", [](DialogDriver& d) {
         EXPECT_EQ(d.Text(dlg::kCsvDelimiter), "Tab");
         EXPECT_EQ(d.ItemText(dlg::kCsvRows, 0), "301 | Li, Bo, Dr | Sales");
