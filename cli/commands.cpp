@@ -6,7 +6,10 @@
 #include <array>
 #include <iostream>
 
+#include "batch/working_file.h"
 #include "cli/print_options.h"
+#include "platform/program_directory.h"
+#include "platform/quoted.h"
 
 namespace placardo::cli {
 namespace {
@@ -230,6 +233,10 @@ int OpenOutput(const char* command, const std::string& path, const std::vector<s
     if (binary && path == Output::kStandardOutput && ::isatty(STDOUT_FILENO))
         return UsageError(command, std::string("standard output is a terminal, which ") + binary +
                                        " would garble; redirect it, or name a file with -o");
+    // The editor would save its own copy over what the tool wrote, or lose it at its next Save.
+    if (path != Output::kStandardOutput && OpenInAnEditor(ProgramDirectory(), path))
+        return Fail(command, "cannot write " + Quoted(path) +
+                                 ": a running editor has it open; close it there first");
     out = Output::Open(path, error);
     return out ? kExitOk : Fail(command, error);
 }

@@ -1,5 +1,6 @@
 #include "print/print_job.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 
@@ -36,7 +37,7 @@ public:
     }
 
     // One sign at a slot of the sheet; false when the user has abandoned the job.
-    bool PrintSign(const Sign& sign, int position) {
+    bool PrintSign(const Sign& sign, int position, std::int64_t record) {
         const SheetPoint slot = SlotOrigin(part_, position, options_.paper);
         const PrintView view{
             sign,
@@ -44,7 +45,7 @@ public:
             {part_, slot.x - margins_.xGap, slot.y - margins_.yGap, fprintresX_, fprintresY_}};
         Surface& dc = device_.surface();
         if (OffThePage(dc, view.at) && outcome_.offPage++ == 0)
-            outcome_.firstOffPage = outcome_.signs;
+            outcome_.firstOffPage = static_cast<int>(std::min<std::int64_t>(record, INT_MAX));
         if (std::string off = OffThePaper(part_, position, options_);
             !off.empty() && outcome_.partlyOff++ == 0)
             outcome_.firstPartlyOff = std::move(off);
@@ -183,7 +184,7 @@ PrintOutcome PrintSheets(const ReadSignFn& read, std::int64_t count, Sign& lpSig
             if (!job.NewPage(slot.part)) return job.Failed();
         }
         sheet = slot.sheet;
-        if (!job.PrintSign(lpSign, slot.position)) return job.outcome();
+        if (!job.PrintSign(lpSign, slot.position, record)) return job.outcome();
     }
     job.SheetDone();
     return job.Finish();
