@@ -17,7 +17,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
             desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file groff-base \
             libcups2-dev cups printer-driver-cups-pdf poppler-utils \
             qt6-svg-dev clang-format lintian debhelper weston qt6-wayland \
-            xvfb x11-utils xdotool
+            xvfb x11-utils xdotool openbox
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -16,6 +16,8 @@ bool AnySelected(const EditorContext& ctx) {
     return GetCurButton(ctx) >= 0 || GetCurSymbol(ctx) >= 0 || GetCurRule(ctx) >= 0;
 }
 
+constexpr int kEditItems[] = {cmd::kUndo, cmd::kCut, cmd::kCopy, cmd::kPaste};
+
 }  // namespace
 
 // Sent without a selection (the menu offers Cut only with one), the command changes nothing, so
@@ -44,10 +46,35 @@ void RunPaste(EditorContext& ctx, int id) {
     DrawArea* area = ctx.windows.hWndDrawArea;
     if (!area) return;
     ctx.shell.isCopying = 1;
+    DrawAreaState& a = ctx.area;
+    if (const Menu* menu = ctx.windows.ghMenu.get())
+        for (std::size_t i = 0; i < std::size(kEditItems); ++i) {
+            const Menu::Item* item = menu->Find(kEditItems[i]);
+            a.editOfferedBeforePaste[i] = item && !item->grayed;
+        }
+    a.undoableBeforePaste = ctx.undo.undoable;
     area->SetCapture();
     // Escape, which cancels the placement, must reach the area too.
     area->setFocus();
     ShowCursor(CursorShape::Hand);
+}
+
+// The selection's marks come back with the paint, which would grey Paste as a new selection does:
+// the clipboard still holds the element, so the menu is put back as it was before the paste.
+void CancelPaste(EditorContext& ctx) {
+    DrawArea* area = ctx.windows.hWndDrawArea;
+    if (!area || !ctx.shell.isCopying) return;
+    ctx.shell.isCopying = 0;
+    area->ReleaseCapture();
+    ShowCursor(CursorShape::Arrow);
+    // The placement read-out gives way to the selection's again.
+    area->Invalidate();
+    area->UpdateWindow();
+    const DrawAreaState& a = ctx.area;
+    if (Menu* menu = ctx.windows.ghMenu.get())
+        for (std::size_t i = 0; i < std::size(kEditItems); ++i)
+            menu->Enable(kEditItems[i], MenuBy::Command, a.editOfferedBeforePaste[i]);
+    ctx.undo.undoable = a.undoableBeforePaste;
 }
 
 void RunUndo(EditorContext& ctx, int id) {

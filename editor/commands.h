@@ -37,7 +37,9 @@ void RunCut(EditorContext& ctx, int id);            // kCut
 void RunCopy(EditorContext& ctx, int id);           // kCopy
 void RunUndo(EditorContext& ctx, int id);           // kUndo
 void RunPaste(EditorContext& ctx, int id);          // kPaste
-void RunStandard(EditorContext& ctx, int id);       // kStandard: the gallery of the part again
+// Escape during a paste's placement: nothing pasted, the clipboard and the Edit menu as before.
+void CancelPaste(EditorContext& ctx);
+void RunStandard(EditorContext& ctx, int id);     // kStandard: the gallery of the part again
 void RunPaintFormat(EditorContext& ctx, int id);  // kPaintFormat, from the timer: the chosen format
 // kFormatChosen, posted by a preview with itself as the data.
 void RunFormatChosen(EditorContext& ctx, intptr_t window);

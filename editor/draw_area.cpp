@@ -164,12 +164,7 @@ void DrawArea::OnLButtonDblClk(int x, int y, int keys) {
 
 void DrawArea::OnKeyDown(int key, int keys) {
     if (ctx_.shell.isCopying) {
-        if (key != Qt::Key_Escape) return;
-        ctx_.shell.isCopying = 0;
-        ReleaseCapture();
-        ShowCursor(CursorShape::Arrow);
-        // The placement read-out gives way to the selection's again.
-        Invalidate();
+        if (key == Qt::Key_Escape) CancelPaste(ctx_);
         return;
     }
     if (ctx_.area.isLButtonDown) return;

@@ -7,7 +7,10 @@
 #include <iostream>
 
 #include "editor/batch/batch_commands.h"
+#include "editor/draw_area.h"
+#include "editor/gallery/control_window.h"
 #include "editor/main_frame.h"
+#include "editor/title_screen.h"
 #include "platform/frame_window.h"
 #include "platform/window_place.h"
 #include "resources/icons.h"
@@ -22,6 +25,12 @@ Editor::Editor(MessageBoxes& boxes, Dialogs& dialogs, const QString& settingsFil
     if (const char* const* icon = FindIcon("Placardo")) frame_->setWindowIcon(QIcon(QPixmap(icon)));
     ctx_.windows.frame = frame_.get();
     frame_->SetClient(main_);
+    frame_->SetKeyboardHome([this]() -> QWidget* {
+        const EditorWindows& w = ctx_.windows;
+        if (w.hWndFirstScreen) return w.hWndFirstScreen;
+        if (ctx_.shell.isShowControl) return w.hWndControl[0];
+        return w.hWndDrawArea;
+    });
     main_->Create();
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens())

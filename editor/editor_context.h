@@ -95,6 +95,10 @@ struct DrawAreaState {
     int16_t gAlign = 0;
     std::string lastSizeLabel = " ";
     int readoutWidth = 0;  // the widest read-out line drawn since the area was last cleared
+    // UnDo, Cut, Copy and Paste offered or not, and the undo block's undoable, as they were when
+    // a paste's placement began: Escape puts them back.
+    bool editOfferedBeforePaste[4] = {};
+    int16_t undoableBeforePaste = 0;
 };
 
 struct SelectionState {

@@ -6,12 +6,14 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "platform/keyboard_home.h"
 #include "platform/menu.h"
 #include "platform/window.h"
 
 namespace placardo {
 
-FrameWindow::FrameWindow(const QString& caption) : bar_(new QMenuBar(this)) {
+FrameWindow::FrameWindow(const QString& caption)
+    : bar_(new QMenuBar(this)), keyboard_(new KeyboardHome(*this, *bar_)) {
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -23,6 +25,10 @@ FrameWindow::FrameWindow(const QString& caption) : bar_(new QMenuBar(this)) {
 void FrameWindow::SetClient(Window* client) {
     client_ = client;
     layout()->addWidget(client);
+}
+
+void FrameWindow::SetKeyboardHome(std::function<QWidget*()> home) {
+    keyboard_->SetHome(std::move(home));
 }
 
 void FrameWindow::closeEvent(QCloseEvent* event) {

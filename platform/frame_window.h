@@ -1,10 +1,12 @@
 #pragma once
 // The top-level frame of a program: caption, the menu bar and one client window below it. The
 // bar shows a Menu model; its items post their command ids to the client, and so do their keys
-// while the model offers the item. Closing the frame asks the client first.
+// while the model offers the item. Closing the frame asks the client first. The frame keeps
+// the keyboard (platform/keyboard_home.h).
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 class QMenu;
@@ -13,6 +15,7 @@ class QShortcut;
 
 namespace placardo {
 
+class KeyboardHome;
 class Menu;
 class Window;
 
@@ -27,6 +30,8 @@ public:
     // Rebuilds the bar from the model; popups also refresh themselves whenever they open.
     void DrawMenuBar();
     QMenuBar* menuBar() const { return bar_; }
+    // The widget that takes the keys whenever no dialog, menu or widget of the frame has them.
+    void SetKeyboardHome(std::function<QWidget*()> home);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -37,6 +42,7 @@ private:
     void BindShortcuts(const Menu& source);
 
     QMenuBar* bar_;
+    KeyboardHome* keyboard_;
     Window* client_ = nullptr;
     Menu* menu_ = nullptr;
     std::vector<QShortcut*> shortcuts_;
