@@ -53,6 +53,18 @@ void ControlWindow::OnKeyDown(int key, int keys) {
         case Qt::Key_Backtab:
             FocusPreview(ctx_, this, -1);
             break;
+        case Qt::Key_Left:
+            FocusPreviewInGrid(ctx_, this, -1, 0);
+            break;
+        case Qt::Key_Right:
+            FocusPreviewInGrid(ctx_, this, 1, 0);
+            break;
+        case Qt::Key_Up:
+            FocusPreviewInGrid(ctx_, this, 0, -1);
+            break;
+        case Qt::Key_Down:
+            FocusPreviewInGrid(ctx_, this, 0, 1);
+            break;
         default:
             break;
     }

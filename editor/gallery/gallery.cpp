@@ -81,6 +81,16 @@ void FocusPreview(EditorContext& ctx, const Window* from, int step) {
     if (ControlWindow* window = ctx.windows.hWndControl[to]) window->setFocus();
 }
 
+void FocusPreviewInGrid(EditorContext& ctx, const Window* from, int columns, int rows) {
+    const SignFormatRow& grid = signFormat[GalleryPart(ctx)];
+    const int at = GetIndexByWindow(ctx, reinterpret_cast<intptr_t>(from));
+    if (at < 0 || grid.formatColumns <= 0) return;
+    const int column = at % grid.formatColumns + columns;
+    const int to = at + columns + rows * grid.formatColumns;
+    if (column < 0 || column >= grid.formatColumns || to < 0 || to >= grid.formatCount) return;
+    if (ControlWindow* window = ctx.windows.hWndControl[to]) window->setFocus();
+}
+
 void KillControl(EditorContext& ctx) {
     for (ControlWindow*& window : ctx.windows.hWndControl) DestroyWindow(window);
     ctx.shell.isShowControl = 0;

@@ -236,6 +236,29 @@ TEST_F(GalleryTest, TabMovesTheFocusRoundThePreviewsAndTheFocusedOneIsMarked) {
     }
 }
 
+TEST_F(GalleryTest, ArrowsMoveTheFocusAcrossTheGridAndStopAtItsEdges) {
+    editor->frame().activateWindow();
+    ShowGallery(0);
+    const std::vector<ControlWindow*> shown = Previews();
+    ASSERT_EQ(signFormat[0].formatColumns, 2);
+    ASSERT_EQ(shown.size(), 10u);
+    const struct {
+        Qt::Key key;
+        int focused;
+    } steps[] = {
+        {Qt::Key_Right, 1}, {Qt::Key_Right, 1}, {Qt::Key_Down, 3}, {Qt::Key_Left, 2},
+        {Qt::Key_Left, 2},  {Qt::Key_Up, 0},    {Qt::Key_Up, 0},   {Qt::Key_Down, 2},
+        {Qt::Key_Down, 4},  {Qt::Key_Down, 6},  {Qt::Key_Down, 8}, {Qt::Key_Down, 8},
+        {Qt::Key_Right, 9}, {Qt::Key_Tab, 0},
+    };
+    ASSERT_EQ(QApplication::focusWidget(), shown[0]);
+    for (const auto& step : steps) {
+        ASSERT_NO_FATAL_FAILURE(Key(step.key));
+        ASSERT_EQ(QApplication::focusWidget(), shown[static_cast<std::size_t>(step.focused)])
+            << step.key << " to " << step.focused;
+    }
+}
+
 TEST_F(GalleryTest, EnterOrSpaceChoosesTheFocusedPreviewAsAClickDoes) {
     editor->frame().activateWindow();
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
