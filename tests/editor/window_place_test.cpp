@@ -31,8 +31,9 @@ TEST_F(EditorTest, WindowKeptOffEveryScreenOpensAtTheBasePlace) {
 TEST_F(EditorTest, WindowKeptPartlyOffTheScreenOpensWhollyOnItWithItsTitleBar) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QByteArray kept = QByteArray("[Window]\nLeft=-500\nTop=-300\nWidth=") +
-                            QByteArray::number(screen.width() + 400) + "\nHeight=" +
-                            QByteArray::number(screen.height() + 300) + "\nMaximized=0\n";
+                            QByteArray::number(screen.width() + 400) +
+                            "\nHeight=" + QByteArray::number(screen.height() + 300) +
+                            "\nMaximized=0\n";
     Start(kept);
     const QRect opened = editor->frame().geometry();
     EXPECT_TRUE(screen.contains(opened)) << opened.x() << ", " << opened.y();
