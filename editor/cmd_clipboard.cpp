@@ -1,5 +1,5 @@
-// The Edit menu's clipboard: Cut, Copy, Paste (placed by the next release in the draw area) and
-// UnDo of the last cut or paste.
+// The Edit menu's clipboard: Cut, Copy, Paste (placed by the next release in the draw area),
+// Delete beside it, and UnDo of the last cut, paste or delete.
 
 #include "editor/clipboard.h"
 #include "editor/commands.h"
@@ -27,6 +27,16 @@ void RunCut(EditorContext& ctx, int id) {
     DrawArea* area = ctx.windows.hWndDrawArea;
     if (!area || !AnySelected(ctx)) return;
     CutText(ctx);
+    ApplyMenuState(ctx, MenuState::Cut);
+    ctx.undo.undoable = 1;
+    area->Invalidate();
+}
+
+void RunDeleteElement(EditorContext& ctx, int id) {
+    (void)id;
+    DrawArea* area = ctx.windows.hWndDrawArea;
+    if (!area || !AnySelected(ctx)) return;
+    DeleteSelected(ctx);
     ApplyMenuState(ctx, MenuState::Cut);
     ctx.undo.undoable = 1;
     area->Invalidate();
@@ -84,10 +94,12 @@ void RunUndo(EditorContext& ctx, int id) {
     DeviceRect changed = {0, 0, 0, 0};
     if (undo.operation == kUndoCut) changed = UndoCut(ctx);
     if (undo.operation == kUndoPaste) changed = UndoPaste(ctx);
+    if (undo.operation == kUndoDelete) changed = UndoDelete(ctx);
     if (DrawArea* area = ctx.windows.hWndDrawArea) {
         ShowCursor(CursorShape::Wait);
         area->SetCapture();
-        if (undo.kind == kHeldRule)
+        const int16_t kind = undo.operation == kUndoDelete ? undo.deletedKind : undo.kind;
+        if (kind == kHeldRule)
             area->Invalidate();
         else
             area->Invalidate(changed);

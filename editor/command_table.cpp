@@ -33,6 +33,7 @@ constexpr CommandRow kCommands[] = {
     {cmd::kStandard, cmd::kStandard, RunStandard},
     {cmd::kCustom, cmd::kCustom, RunCustom},
     {cmd::kCopy, cmd::kCopy, RunCopy},
+    {cmd::kDeleteElement, cmd::kDeleteElement, RunDeleteElement},
     {cmd::kUndo, cmd::kUndo, RunUndo},
     {cmd::kPaste, cmd::kPaste, RunPaste},
     {cmd::kInches, cmd::kMetric, RunUnits},

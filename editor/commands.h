@@ -35,6 +35,7 @@ void RunForeground(EditorContext& ctx, int id);     // kForeground
 void RunBackground(EditorContext& ctx, int id);     // kBackground
 void RunCut(EditorContext& ctx, int id);            // kCut
 void RunCopy(EditorContext& ctx, int id);           // kCopy
+void RunDeleteElement(EditorContext& ctx, int id);  // kDeleteElement
 void RunUndo(EditorContext& ctx, int id);           // kUndo
 void RunPaste(EditorContext& ctx, int id);          // kPaste
 void RunStandard(EditorContext& ctx, int id);       // kStandard: the gallery of the part again

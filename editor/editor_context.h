@@ -115,6 +115,7 @@ struct GalleryState {
 inline constexpr int16_t kUndoCut = 0;
 inline constexpr int16_t kUndoNothing = 1;  // a copy
 inline constexpr int16_t kUndoPaste = 2;
+inline constexpr int16_t kUndoDelete = 3;
 inline constexpr int16_t kHeldLine = 0;
 inline constexpr int16_t kHeldSymbol = 1;
 inline constexpr int16_t kHeldRule = 2;
@@ -127,6 +128,9 @@ struct UndoBlock {
     int16_t undoable = 0;  // 1 while UnDo may act
     // Each kind's element at index 0 of its fields; a held rule's selected word is 0.
     Sign held = EmptySign();
+    // What Delete removed, kept the same way beside the clipboard, which it leaves alone.
+    int16_t deletedKind = kHeldLine;
+    Sign deleted = EmptySign();
 };
 
 // The colour dialog's caller protocol: the name going in and the name it leaves.

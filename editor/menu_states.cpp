@@ -52,6 +52,7 @@ constexpr MenuChange kSign[] = {
     {kBar, 4, P, true},
     {kBar, 5, P, true},
     {kBar, cmd::kCut, C, false},
+    {kBar, cmd::kDeleteElement, C, false},
     {kBar, cmd::kPaste, C, false},
     {kBar, cmd::kUndo, C, false},
     {1, 4, P, false},
@@ -132,6 +133,7 @@ constexpr MenuChange kCut[] = {
 
 constexpr MenuChange kCopied[] = {
     {kBar, cmd::kCut, C, false},
+    {kBar, cmd::kDeleteElement, C, false},
     {kBar, cmd::kPaste, C, true},
     {kBar, cmd::kUndo, C, true},
     {1, 4, P, false},

@@ -120,6 +120,7 @@ void ShowLineInTextMenu(EditorContext& ctx, int line) {
 void EnableCutCopy(Menu* menu, bool enabled) {
     if (!menu) return;
     menu->Enable(cmd::kCut, MenuBy::Command, enabled);
+    menu->Enable(cmd::kDeleteElement, MenuBy::Command, enabled);
     menu->GetSubMenu(kEditMenu)->Enable(kCopyPosition, MenuBy::Position, enabled);
 }
 

@@ -40,6 +40,7 @@ constexpr MenuRow kSignMainMenu[] = {
     {1, I, "Cu&t", cmd::kCut},
     {1, I, "&Copy", cmd::kCopy},
     {1, I, "&Paste", cmd::kPaste},
+    {1, I, "&Delete", cmd::kDeleteElement},
     {1, S, nullptr, 0},
     {1, I, "&Edit All", cmd::kEditAll},
 
@@ -88,10 +89,10 @@ constexpr MenuRow kSignMainMenu[] = {
 // The desktop's standard keys beside the mnemonics. Next and Previous are the batch bar's
 // buttons, which take their keys from here too.
 constexpr CommandShortcut kSignMainShortcuts[] = {
-    {cmd::kSave, "Ctrl+S"},   {cmd::kPrint, "Ctrl+P"},     {cmd::kCut, "Ctrl+X"},
-    {cmd::kCopy, "Ctrl+C"},   {cmd::kPaste, "Ctrl+V"},     {cmd::kUndo, "Ctrl+Z"},
-    {cmd::kExit, "Ctrl+Q"},   {cmd::kOpenBatch, "Ctrl+O"}, {cmd::kNext, "PgDown"},
-    {cmd::kPrevious, "PgUp"},
+    {cmd::kSave, "Ctrl+S"},   {cmd::kPrint, "Ctrl+P"},      {cmd::kCut, "Ctrl+X"},
+    {cmd::kCopy, "Ctrl+C"},   {cmd::kPaste, "Ctrl+V"},      {cmd::kUndo, "Ctrl+Z"},
+    {cmd::kExit, "Ctrl+Q"},   {cmd::kOpenBatch, "Ctrl+O"},  {cmd::kNext, "PgDown"},
+    {cmd::kPrevious, "PgUp"}, {cmd::kDeleteElement, "Del"},
 };
 
 constexpr std::array kMenus = {

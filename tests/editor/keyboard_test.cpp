@@ -61,7 +61,7 @@ TEST_F(KeyboardTest, MenusShowTheStandardKeysBesideTheirItems) {
     } cases[] = {
         {cmd::kSave, "Ctrl+S"}, {cmd::kPrint, "Ctrl+P"},     {cmd::kCut, "Ctrl+X"},
         {cmd::kCopy, "Ctrl+C"}, {cmd::kPaste, "Ctrl+V"},     {cmd::kUndo, "Ctrl+Z"},
-        {cmd::kExit, "Ctrl+Q"}, {cmd::kOpenBatch, "Ctrl+O"},
+        {cmd::kExit, "Ctrl+Q"}, {cmd::kOpenBatch, "Ctrl+O"}, {cmd::kDeleteElement, "Del"},
     };
     for (const auto& c : cases) {
         QAction* action = ActionOf(c.id);
