@@ -37,6 +37,8 @@ constexpr CommandRow kCommands[] = {
     {cmd::kUndo, cmd::kUndo, RunUndo},
     {cmd::kPaste, cmd::kPaste, RunPaste},
     {cmd::kInches, cmd::kMetric, RunUnits},
+    {cmd::kHelp, cmd::kHelp, RunHelp},
+    {cmd::kAbout, cmd::kAbout, RunAbout},
     {cmd::kNewBatch, cmd::kNewBatch, RunNewBatch},
     {cmd::kOpenBatch, cmd::kOpenBatch, RunOpenBatch},
     {cmd::kSaveBatch, cmd::kSaveBatch, RunSaveBatch},

@@ -38,6 +38,8 @@ void RunCopy(EditorContext& ctx, int id);           // kCopy
 void RunDeleteElement(EditorContext& ctx, int id);  // kDeleteElement
 void RunUndo(EditorContext& ctx, int id);           // kUndo
 void RunPaste(EditorContext& ctx, int id);          // kPaste
+void RunHelp(EditorContext& ctx, int id);           // kHelp
+void RunAbout(EditorContext& ctx, int id);          // kAbout
 void RunStandard(EditorContext& ctx, int id);       // kStandard: the gallery of the part again
 void RunPaintFormat(EditorContext& ctx, int id);  // kPaintFormat, from the timer: the chosen format
 // kFormatChosen, posted by a preview with itself as the data.

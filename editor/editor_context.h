@@ -175,6 +175,8 @@ struct EditorContext {
     // How Exit ends the program: the application's loop, or what a test puts in its place, since
     // an exit told to no running loop would end every modal loop opened after it.
     std::function<void()> quit;
+    // Hands an address to the desktop (the manual page); false when nothing there opens it.
+    std::function<bool(const std::string& url)> openUrl;
 
     SignView View() const { return {sign, colors, shell.globalScale}; }
     // v x 72 x scale[part] x globalScale, not yet truncated.

@@ -46,6 +46,10 @@ inline constexpr int kLastPart = 522;
 inline constexpr int kStandard = 524;
 inline constexpr int kCustom = 525;
 
+// Help: the keys and where the files live, the manual page; the program's name and version.
+inline constexpr int kHelp = 931;
+inline constexpr int kAbout = 932;
+
 // View
 inline constexpr int kInches = 529;
 inline constexpr int kMetric = 530;

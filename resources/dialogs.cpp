@@ -292,6 +292,26 @@ constexpr DialogControl kPrintBatchDialog[] = {
     {K::PushButton, kBatchCancel, "Cancel", ctl::kCancel, {.row = 5, .column = 2}},
 };
 
+constexpr DialogControl kHelpDialog[] = {
+    {K::Static, 0, "&Keys:", 0, {.row = 0, .column = 0, .columnSpan = 2}},
+    {K::ListBox, kHelpKeys, "", 0, {.row = 1, .column = 0, .columnSpan = 2}, 190},
+    {K::Static,
+     0,
+     "The arrow keys move the selected element by 1/100 inch, with Shift by 1/10.\n"
+     "Escape ends a paste's placement.\n"
+     "In a batch, Page Down and Page Up step through the signs.",
+     0,
+     {.row = 2, .column = 0, .columnSpan = 2}},
+    {K::Static,
+     0,
+     "The settings, the working files of batches and the logos are kept in:",
+     0,
+     {.row = 3, .column = 0, .columnSpan = 2}},
+    {K::Static, kHelpFolder, "", 0, {.row = 4, .column = 0, .columnSpan = 2}},
+    {K::PushButton, kHelpManual, "&Manual Page", 0, {.row = 5, .column = 0}},
+    {K::DefaultButton, kHelpClose, "Close", ctl::kCancel, {.row = 5, .column = 1}},
+};
+
 constexpr std::array kDialogs = {
     DialogTemplate{"TextDialog", 0, "Text Edit", kTextDialog},
     DialogTemplate{"ColorDialog", 0, nullptr, kColorDialog},
@@ -313,6 +333,7 @@ constexpr std::array kDialogs = {
     DialogTemplate{"CsvColumnsDialog", 0, "Columns of the CSV File", kCsvColumnsDialog},
     DialogTemplate{"PrintPreviewDialog", 0, "Print Preview", kPrintPreviewDialog},
     DialogTemplate{"PrintBatchDialog", 0, "Print Batch", kPrintBatchDialog},
+    DialogTemplate{"HelpDialog", 0, "Placardo Help", kHelpDialog},
 };
 
 }  // namespace

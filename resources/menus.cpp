@@ -84,6 +84,11 @@ constexpr MenuRow kSignMainMenu[] = {
     {0, P, "&View", 0},
     {1, I, "&Inches", cmd::kInches},
     {1, I, "&Metric", cmd::kMetric},
+
+    {0, P, "&Help", 0},
+    {1, I, "Placardo &Help", cmd::kHelp},
+    {1, S, nullptr, 0},
+    {1, I, "&About Placardo", cmd::kAbout},
 };
 
 // The desktop's standard keys beside the mnemonics. Next and Previous are the batch bar's
@@ -92,7 +97,7 @@ constexpr CommandShortcut kSignMainShortcuts[] = {
     {cmd::kSave, "Ctrl+S"},   {cmd::kPrint, "Ctrl+P"},      {cmd::kCut, "Ctrl+X"},
     {cmd::kCopy, "Ctrl+C"},   {cmd::kPaste, "Ctrl+V"},      {cmd::kUndo, "Ctrl+Z"},
     {cmd::kExit, "Ctrl+Q"},   {cmd::kOpenBatch, "Ctrl+O"},  {cmd::kNext, "PgDown"},
-    {cmd::kPrevious, "PgUp"}, {cmd::kDeleteElement, "Del"},
+    {cmd::kPrevious, "PgUp"}, {cmd::kDeleteElement, "Del"}, {cmd::kHelp, "F1"},
 };
 
 constexpr std::array kMenus = {
