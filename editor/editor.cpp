@@ -31,6 +31,8 @@ Editor::Editor(MessageBoxes& boxes, Dialogs& dialogs, const QString& settingsFil
         if (ctx_.shell.isShowControl) return w.hWndControl[0];
         return w.hWndDrawArea;
     });
+    frame_->SetFileDrop(OpensByName,
+                        [this](const std::string& path) { OpenDroppedFile(ctx_, path); });
     main_->Create();
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens())

@@ -7,9 +7,14 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
+class QDragEnterEvent;
+class QDropEvent;
 class QMenu;
+class QMimeData;
 class QMenuBar;
 class QShortcut;
 
@@ -32,9 +37,15 @@ public:
     QMenuBar* menuBar() const { return bar_; }
     // The widget that takes the keys whenever no dialog, menu or widget of the frame has them.
     void SetKeyboardHome(std::function<QWidget*()> home);
+    // One local file dragged onto the frame is taken when `opens` accepts its name (the bytes
+    // of the name), and handed to `open` once the drop is over.
+    void SetFileDrop(std::function<bool(const std::string&)> opens,
+                     std::function<void(const std::string&)> open);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void Fill(QMenu& target, const Menu& source);
@@ -46,6 +57,8 @@ private:
     Window* client_ = nullptr;
     Menu* menu_ = nullptr;
     std::vector<QShortcut*> shortcuts_;
+    std::function<bool(const std::string&)> opens_;
+    std::function<void(const std::string&)> open_;
 };
 
 }  // namespace placardo

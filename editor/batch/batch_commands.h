@@ -54,5 +54,13 @@ void OfferLeftOverBatches(EditorContext& ctx);
 // other file is opened as a batch. What cannot be opened is reported, and the editor then starts
 // as it does without a file.
 void OpenFileAtStart(EditorContext& ctx, const std::string& path);
+// The file as OpenFileAtStart opens it, past the start: true when it is opened (a batch: its
+// opening under way); false after saying why not.
+bool OpenNamedFile(EditorContext& ctx, const std::string& path);
+// Whether the name is one the editor opens: a template (".tpl") or a batch (".plb").
+bool OpensByName(const std::string& path);
+// A file dropped on the window, opened as `placardo FILE` would; an open batch is closed first,
+// asking as Close asks, and stays open when the user cancels.
+void OpenDroppedFile(EditorContext& ctx, const std::string& path);
 
 }  // namespace placardo
