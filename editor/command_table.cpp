@@ -1,6 +1,7 @@
 #include <span>
 
 #include "editor/batch/batch_commands.h"
+#include "editor/batch/recent_files.h"
 #include "editor/commands.h"
 #include "resources/command_ids.h"
 
@@ -22,6 +23,7 @@ constexpr CommandRow kCommands[] = {
     {cmd::kPageAlignment, cmd::kPageAlignment, RunPageAlignment},
     {cmd::kClose, cmd::kClose, RunClose},
     {cmd::kExport, cmd::kExport, RunExport},
+    {cmd::kFirstRecent, cmd::kLastRecent, RunRecentFile},
     {cmd::kNext, cmd::kNext, RunNext},
     {cmd::kPrevious, cmd::kPrevious, RunPrevious},
     {cmd::kNewSign, cmd::kNewSign, RunNewSign},

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "editor/batch/recent_files.h"
 #include "editor/editor_context.h"
 #include "editor/main_frame.h"
 #include "platform/frame_window.h"
@@ -222,6 +223,7 @@ void LoadMainMenu(EditorContext& ctx) {
             for (std::size_t n = 0; n < faces.size(); ++n)
                 fonts->Append(cmd::kFirstFont + static_cast<int>(n), std::string(faces[n]));
         }
+    ShowRecentFiles(ctx);
     if (ctx.shell.IsInch == 1) {
         LoadSignMenu(ctx, inchMenu);
         menu.Check(cmd::kInches, MenuBy::Command, true);

@@ -21,6 +21,9 @@ inline constexpr int kSave = 402;
 inline constexpr int kPageAlignment = 403;
 inline constexpr int kClose = 405;
 inline constexpr int kExport = 911;
+// The templates and batches opened last, newest first.
+inline constexpr int kFirstRecent = 933;
+inline constexpr int kLastRecent = 936;
 
 // Batch steps (the button bar)
 inline constexpr int kNext = 406;

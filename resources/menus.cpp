@@ -27,6 +27,8 @@ constexpr MenuRow kSignMainMenu[] = {
     {1, I, "&Print...", cmd::kPrint},
     {1, I, "Print Pre&view...", cmd::kPrintPreview},
     {1, I, "E&xport...", cmd::kExport},
+    // The files opened last go between these two; without any, the menu shows one line.
+    {1, S, nullptr, 0},
     {1, S, nullptr, 0},
     {1, I, "&Exit Placardo", cmd::kExit},
 

@@ -5,6 +5,7 @@
 
 #include "batch/dialogs/batch_dialogs.h"
 #include "editor/batch/batch_commands.h"
+#include "editor/batch/recent_files.h"
 #include "editor/commands.h"
 #include "editor/draw_area.h"
 #include "editor/editor_context.h"
@@ -31,6 +32,7 @@ void RunCustom(EditorContext& ctx, int id) {
     FileDialogHost host = BatchDialogHost(ctx);
     const int read = AccessTemplete(host, ctx.tempSign, 1);
     if (read && ctx.tempSign.part == ctx.shell.partSelect) {
+        NoteRecentFile(ctx, ctx.batch.templateFileInfo);
         RunPart(ctx, cmd::kFirstPart + ctx.sign.part);
         ctx.sign = ctx.tempSign;
         ctx.shell.timerCommand = cmd::kCustomLoaded;

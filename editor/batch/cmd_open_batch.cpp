@@ -3,6 +3,7 @@
 
 #include "batch/record_store.h"
 #include "editor/batch/batch_commands.h"
+#include "editor/batch/recent_files.h"
 #include "editor/commands.h"
 #include "editor/editor_context.h"
 #include "editor/menu_states.h"
@@ -34,6 +35,7 @@ void RunOpenBatchDeferred(EditorContext& ctx, int id) {
     }
     ReCreateButtons(ctx);
     ApplyMenuState(ctx, MenuState::BatchOpened);
+    if (r != ReadResult::Failed) NoteRecentFile(ctx, ctx.batch.batchFileInfo);
 }
 
 }  // namespace placardo

@@ -1,11 +1,12 @@
-// A template or batch opened by its name, as `placardo FILE` opens it: from the command line or
-// dropped on the window.
+// A template or batch opened by its name, as `placardo FILE` opens it: from the command line,
+// dropped on the window or chosen from File's list of the files opened last.
 
 #include <QFileInfo>
 
 #include "batch/dialogs/batch_dialogs.h"
 #include "batch/record_file.h"
 #include "editor/batch/batch_commands.h"
+#include "editor/batch/recent_files.h"
 #include "editor/commands.h"
 #include "editor/draw_area.h"
 #include "editor/editor_context.h"
@@ -31,6 +32,7 @@ bool OpenNamedFile(EditorContext& ctx, const std::string& path) {
             RunPart(ctx, cmd::kFirstPart + ctx.shell.partSelect);
             ctx.sign = ctx.tempSign;
             ReCreateButtons(ctx);
+            NoteRecentFile(ctx, path);
             return true;
         }
     }
