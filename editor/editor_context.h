@@ -94,7 +94,8 @@ struct DrawAreaState {
     bool symbolsLeftOut = false;
     int16_t gAlign = 0;
     std::string lastSizeLabel = " ";
-    int readoutWidth = 0;  // the widest read-out line drawn since the area was last cleared
+    int readoutWidth = 0;         // the widest read-out line drawn since the area was last cleared
+    std::string readoutLines[2];  // the read-out's lines as drawn last, for a screen reader
     // UnDo, Cut, Copy and Paste offered or not, and the undo block's undoable, as they were when
     // a paste's placement began: Escape puts them back.
     bool editOfferedBeforePaste[4] = {};

@@ -234,8 +234,11 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main, OldMarks o
     const ColorRef background = ColorOfName(ctx.colors, FieldText(s.background));
     const LogicalFont previousFont = main.SelectFont(ReadoutFont(ctx.shell.globalScale));
     ClearReadoutArea(main, clientWidth, ctx.area.readoutWidth);
+    for (std::string& line : ctx.area.readoutLines) line.clear();
 
     auto readout = [&](const std::string& first, const std::string& second) {
+        ctx.area.readoutLines[0] = first;
+        ctx.area.readoutLines[1] = second;
         main.SetTextColor(MakeColor(0, 0, 255));
         DrawReadoutLines(main, clientWidth, first, second, ctx.area.readoutWidth);
         main.SetTextColor(kBlack);

@@ -12,6 +12,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/accessible.h"
 #include "platform/keyboard_home.h"
 #include "platform/menu.h"
 #include "platform/window.h"
@@ -20,6 +21,7 @@ namespace placardo {
 
 FrameWindow::FrameWindow(const QString& caption)
     : bar_(new QMenuBar(this)), keyboard_(new KeyboardHome(*this, *bar_)) {
+    SetAccessibleRole(*this, QAccessible::Window);
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
