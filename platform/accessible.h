@@ -1,9 +1,9 @@
 #pragma once
 // Controls that paint themselves, as a screen reader sees them: Qt cannot tell a button or a
 // picture from a bare widget, so the owner gives the role here (an interface Qt made before is
-// replaced) and then the name with the widget's own accessibleName. A control may also offer a Press action, and show what it paints as parts:
-// children after its widgets, each with a role, a name, a description and a place, one of
-// them the focused one.
+// replaced) and then the name with the widget's own accessibleName. A control may also offer a
+// Press action, and show what it paints as parts: children after its widgets, each with a role, a
+// name, a description and a place, one of them the focused one.
 
 #include <QAccessible>
 #include <QRect>
