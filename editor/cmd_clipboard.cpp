@@ -18,28 +18,27 @@ bool AnySelected(const EditorContext& ctx) {
 
 constexpr int kEditItems[] = {cmd::kUndo, cmd::kCut, cmd::kCopy, cmd::kPaste};
 
-}  // namespace
-
-// Sent without a selection (the menu offers Cut only with one), the command changes nothing, so
-// UnDo cannot bring back an element this command did not take.
-void RunCut(EditorContext& ctx, int id) {
-    (void)id;
+// Sent without a selection (the menu offers Cut and Delete only with one), the command changes
+// nothing, so UnDo cannot bring back an element this command did not take.
+void RemoveSelection(EditorContext& ctx, void (*remove)(EditorContext&)) {
     DrawArea* area = ctx.windows.hWndDrawArea;
     if (!area || !AnySelected(ctx)) return;
-    CutText(ctx);
+    remove(ctx);
     ApplyMenuState(ctx, MenuState::Cut);
     ctx.undo.undoable = 1;
     area->Invalidate();
 }
 
+}  // namespace
+
+void RunCut(EditorContext& ctx, int id) {
+    (void)id;
+    RemoveSelection(ctx, CutText);
+}
+
 void RunDeleteElement(EditorContext& ctx, int id) {
     (void)id;
-    DrawArea* area = ctx.windows.hWndDrawArea;
-    if (!area || !AnySelected(ctx)) return;
-    DeleteSelected(ctx);
-    ApplyMenuState(ctx, MenuState::Cut);
-    ctx.undo.undoable = 1;
-    area->Invalidate();
+    RemoveSelection(ctx, DeleteSelected);
 }
 
 void RunCopy(EditorContext& ctx, int id) {

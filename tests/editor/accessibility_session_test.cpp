@@ -24,15 +24,10 @@ namespace {
 constexpr int kWaitMs = 20000;
 const QString kTreeScript = QStringLiteral(PLACARDO_TESTS_DIR "/editor/atspi_tree.py");
 
-class AccessibilitySessionTest : public ::testing::Test {
+class AccessibilitySessionTest : public ::testing::Test, protected DisplaySession {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(QDir().mkpath(Path("runtime")));
-        ASSERT_TRUE(QFile::setPermissions(Path("runtime"),
-                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Path("runtime"));
-        env.insert(QStringLiteral("PLACARDO_HOME"), dir.path());
+        ASSERT_TRUE(PrepareSession());
         // A session bus of the test's own, which says its address on the descriptor given.
         bus = std::make_unique<Background>(
             QStringLiteral("dbus-daemon"),
@@ -56,17 +51,8 @@ protected:
         env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     }
 
-    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-
     void StartEditor(const QStringList& arguments = {}) {
         editor = std::make_unique<Background>(QStringLiteral(PLACARDO_EDITOR), arguments, env);
-    }
-    void Keys(const QStringList& keys) {
-        ASSERT_TRUE(Output(
-            QStringLiteral("xdotool"),
-            QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("100")} +
-                keys,
-            env));
     }
     // The editor's tree as the script walks it: a node a line.
     std::vector<QJsonObject> Tree() {
@@ -112,10 +98,7 @@ protected:
         return children;
     }
 
-    QTemporaryDir dir;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     std::unique_ptr<Background> bus;
-    std::unique_ptr<XvfbDisplay> xvfb;
     std::unique_ptr<Background> atspi;
     std::unique_ptr<Background> editor;
 };
@@ -152,11 +135,11 @@ TEST_F(AccessibilitySessionTest, PreviewsReadApartAndPressAndDialogFieldsAreName
     ASSERT_TRUE(WaitFor(
         [&] { return !TreeWith(QStringLiteral("frame"), QString::fromLatin1(kCaption)).empty(); },
         kWaitMs));
-    Keys({QStringLiteral("Return")});
+    ASSERT_TRUE(Keys({QStringLiteral("Return")}));
     ASSERT_NE(Find(TreeWith(QStringLiteral("dialog"), QStringLiteral("Select Insert Size")),
                    QStringLiteral("dialog"), QStringLiteral("Select Insert Size")),
               nullptr);
-    Keys({QStringLiteral("Return")});
+    ASSERT_TRUE(Keys({QStringLiteral("Return")}));
     const QString third = QStringLiteral(
         "Format 3: Susan Miller at the right, 0.875 inch in; Arrow Down at the left, 0.750 inch "
         "in");
@@ -187,7 +170,7 @@ TEST_F(AccessibilitySessionTest, PreviewsReadApartAndPressAndDialogFieldsAreName
     EXPECT_EQ(elements[1][QStringLiteral("role")], "image");
 
     // Edit > Add > Text: every field is named or labelled, the labels their own.
-    Keys({QStringLiteral("alt+e"), QStringLiteral("a"), QStringLiteral("t")});
+    ASSERT_TRUE(Keys({QStringLiteral("alt+e"), QStringLiteral("a"), QStringLiteral("t")}));
     nodes = TreeWith(QStringLiteral("dialog"), QStringLiteral("Text Edit"));
     const QJsonObject* dialog = Find(nodes, QStringLiteral("dialog"), QStringLiteral("Text Edit"));
     ASSERT_NE(dialog, nullptr);

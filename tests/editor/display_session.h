@@ -2,11 +2,15 @@
 // Programs run under a real display server for a test: started in the background and ended with
 // the test, tools run to their end, waits that end as soon as what they wait for is there.
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QThread>
+#include <memory>
 #include <optional>
 
 namespace placardo::test {
@@ -88,6 +92,45 @@ private:
     Background server_;
     bool ready_ = false;
     QString name_;
+};
+
+// What a test of programs on a display needs: a folder of its own that is also their settings
+// folder, a private runtime directory, and the environment they run in (with DISPLAY set once
+// the display is there). Mixed into a test fixture.
+class DisplaySession {
+protected:
+    // False when the folders cannot be made.
+    bool PrepareSession() {
+        if (!dir.isValid() || !QDir().mkpath(Path("runtime")) ||
+            !QFile::setPermissions(Path("runtime"),
+                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return false;
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Path("runtime"));
+        env.insert(QStringLiteral("PLACARDO_HOME"), dir.path());
+        return true;
+    }
+    // Clients of the display, through X11.
+    bool StartDisplay() {
+        xvfb = std::make_unique<XvfbDisplay>(env);
+        if (!xvfb->Ready()) return false;
+        env.insert(QStringLiteral("DISPLAY"), xvfb->Name());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        return true;
+    }
+    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    // Keys as xdotool names them, typed to whatever window has the keyboard.
+    bool Keys(const QStringList& keys) const {
+        return Output(QStringLiteral("xdotool"),
+                      QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
+                                  QStringLiteral("80")} +
+                          keys,
+                      env)
+            .has_value();
+    }
+
+    QTemporaryDir dir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    std::unique_ptr<XvfbDisplay> xvfb;
 };
 
 }  // namespace placardo::test

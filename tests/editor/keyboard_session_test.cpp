@@ -25,19 +25,11 @@ constexpr int kWindowMs = 20000;
 
 enum class Desktop { WindowManager, Bare };
 
-class KeyboardSessionTest : public ::testing::TestWithParam<Desktop> {
+class KeyboardSessionTest : public ::testing::TestWithParam<Desktop>, protected DisplaySession {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(QDir().mkpath(Path("runtime")));
-        ASSERT_TRUE(QFile::setPermissions(Path("runtime"),
-                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Path("runtime"));
-        env.insert(QStringLiteral("PLACARDO_HOME"), dir.path());
-        xvfb = std::make_unique<XvfbDisplay>(env);
-        ASSERT_TRUE(xvfb->Ready());
-        env.insert(QStringLiteral("DISPLAY"), xvfb->Name());
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        ASSERT_TRUE(PrepareSession());
+        ASSERT_TRUE(StartDisplay());
         if (GetParam() == Desktop::WindowManager) {
             wm = std::make_unique<Background>(QStringLiteral("openbox"), QStringList(), env);
             // The manager is there once it names itself on the root window.
@@ -50,20 +42,10 @@ protected:
         }
     }
 
-    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-
     void StartEditor(const QStringList& arguments = {}) {
         editor = std::make_unique<Background>(QStringLiteral(PLACARDO_EDITOR), arguments, env);
         ASSERT_TRUE(Shows(QString::fromLatin1(kCaption)));
         ASSERT_TRUE(EditorHasKeyboard());
-    }
-    // Keys as xdotool names them, typed to whatever window has the keyboard.
-    void Keys(const QStringList& keys) {
-        ASSERT_TRUE(Output(
-            QStringLiteral("xdotool"),
-            QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")} +
-                keys,
-            env));
     }
     void Type(const QString& text) {
         ASSERT_TRUE(Output(QStringLiteral("xdotool"), {QStringLiteral("type"), text}, env));
@@ -98,17 +80,17 @@ protected:
     // Ctrl+S asks for the template's name; Escape leaves the dialog.
     void SaveAsks(const char* after) {
         SCOPED_TRACE(after);
-        Keys({QStringLiteral("ctrl+s")});
+        ASSERT_TRUE(Keys({QStringLiteral("ctrl+s")}));
         ASSERT_TRUE(Shows(QStringLiteral("File Open"))) << "Ctrl+S is dead " << after;
-        Keys({QStringLiteral("Escape")});
+        ASSERT_TRUE(Keys({QStringLiteral("Escape")}));
         ASSERT_TRUE(Gone(QStringLiteral("File Open")));
     }
     // Ctrl+S with a name typed into the dialog; the template written, as placardo-batch reads it.
     QJsonObject Save(const char* name) {
-        Keys({QStringLiteral("ctrl+s")});
+        EXPECT_TRUE(Keys({QStringLiteral("ctrl+s")}));
         EXPECT_TRUE(Shows(QStringLiteral("File Open")));
         Type(Path(name));
-        Keys({QStringLiteral("Return")});
+        EXPECT_TRUE(Keys({QStringLiteral("Return")}));
         EXPECT_TRUE(Gone(QStringLiteral("File Open")));
         EXPECT_TRUE(WaitFor([&] { return QFile::exists(Path(name)); }, kWindowMs));
         return Dump(Path(name));
@@ -120,19 +102,16 @@ protected:
     }
     // Past the title screen and the insert size (the first part) to format 5, by keyboard.
     void ChooseFifthFormat() {
-        Keys({QStringLiteral("Return")});
+        ASSERT_TRUE(Keys({QStringLiteral("Return")}));
         ASSERT_TRUE(Shows(QStringLiteral("Select Insert Size")));
-        Keys({QStringLiteral("Return")});
+        ASSERT_TRUE(Keys({QStringLiteral("Return")}));
         ASSERT_TRUE(Gone(QStringLiteral("Select Insert Size")));
-        Keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
-              QStringLiteral("Tab"), QStringLiteral("Return")});
+        ASSERT_TRUE(Keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+                          QStringLiteral("Tab"), QStringLiteral("Return")}));
         // The chosen format's sign comes after the main window's deferred-command delay.
         QThread::msleep(2 * kDeferredDelayMs);
     }
 
-    QTemporaryDir dir;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    std::unique_ptr<XvfbDisplay> xvfb;
     std::unique_ptr<Background> wm;
     std::unique_ptr<Background> editor;
 };
@@ -146,19 +125,20 @@ TEST_P(KeyboardSessionTest, KeysLiveAfterTheGalleryMenusAndDialogs) {
     ASSERT_NO_FATAL_FAILURE(ChooseFifthFormat());
     // Format 5's second line, "301", is selected as the format comes: the arrows move it.
     ASSERT_NO_FATAL_FAILURE(SaveAsks("after the gallery"));
-    Keys({QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Right")});
-    Keys({QStringLiteral("alt"), QStringLiteral("Escape")});
+    ASSERT_TRUE(Keys({QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Right")}));
+    ASSERT_TRUE(Keys({QStringLiteral("alt"), QStringLiteral("Escape")}));
     ASSERT_NO_FATAL_FAILURE(SaveAsks("after Alt, Escape"));
-    Keys({QStringLiteral("alt+f"), QStringLiteral("Escape"), QStringLiteral("Escape")});
+    ASSERT_TRUE(
+        Keys({QStringLiteral("alt+f"), QStringLiteral("Escape"), QStringLiteral("Escape")}));
     ASSERT_NO_FATAL_FAILURE(SaveAsks("after Alt+F, Escape, Escape"));
-    Keys({QStringLiteral("alt+e"), QStringLiteral("a"), QStringLiteral("t")});
+    ASSERT_TRUE(Keys({QStringLiteral("alt+e"), QStringLiteral("a"), QStringLiteral("t")}));
     ASSERT_TRUE(Shows(QStringLiteral("Text Edit")));
-    Keys({QStringLiteral("Escape")});
+    ASSERT_TRUE(Keys({QStringLiteral("Escape")}));
     ASSERT_TRUE(Gone(QStringLiteral("Text Edit")));
-    Keys({QStringLiteral("Right"), QStringLiteral("Right")});
+    ASSERT_TRUE(Keys({QStringLiteral("Right"), QStringLiteral("Right")}));
 
     const QJsonObject saved = Save("moved.tpl");
-    Keys({QStringLiteral("ctrl+q")});
+    ASSERT_TRUE(Keys({QStringLiteral("ctrl+q")}));
     EXPECT_TRUE(editor->process().waitForFinished(kWindowMs)) << "Ctrl+Q is dead";
 
     ASSERT_FALSE(saved.isEmpty());
@@ -175,7 +155,7 @@ TEST_P(KeyboardSessionTest, ArrowsMoveTheSelectionOfATemplateOpenedAtStart) {
         env));
     const QJsonObject before = Dump(Path("door.tpl"));
     ASSERT_NO_FATAL_FAILURE(StartEditor({Path("door.tpl")}));
-    Keys({QStringLiteral("Left"), QStringLiteral("Left")});
+    ASSERT_TRUE(Keys({QStringLiteral("Left"), QStringLiteral("Left")}));
     const QJsonObject saved = Save("door-moved.tpl");
     const int last = saved[QStringLiteral("numLines")].toInt() - 1;
     ASSERT_GE(last, 0);
