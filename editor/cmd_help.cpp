@@ -1,8 +1,8 @@
 // The Help menu: the help window and what the program is.
 
 #include "editor/commands.h"
-#include "editor/dialogs/editor_dialogs.h"
 #include "editor/editor_context.h"
+#include "editor/editor_dialogs.h"
 #include "editor/main_frame.h"
 
 namespace placardo {

@@ -6,9 +6,9 @@
 #include <QScreen>
 #include <iostream>
 
-#include "editor/batch/batch_commands.h"
+#include "editor/batch_commands.h"
 #include "editor/draw_area.h"
-#include "editor/gallery/control_window.h"
+#include "editor/gallery.h"
 #include "editor/main_frame.h"
 #include "editor/title_screen.h"
 #include "platform/frame_window.h"
@@ -21,14 +21,14 @@ Editor::Editor(MessageBoxes& boxes, Dialogs& dialogs, const QString& settingsFil
     : ctx_(boxes, dialogs, settingsFile),
       frame_(std::make_unique<FrameWindow>(QString::fromLatin1(kCaption))),
       main_(new MainFrame(ctx_, frame_.get())) {
+    ctx_.windows.frame = frame_.get();
     LoadLogos();
     if (const char* const* icon = FindIcon("Placardo")) frame_->setWindowIcon(QIcon(QPixmap(icon)));
-    ctx_.windows.frame = frame_.get();
     frame_->SetClient(main_);
     frame_->SetKeyboardHome([this]() -> QWidget* {
         const EditorWindows& w = ctx_.windows;
         if (w.hWndFirstScreen) return w.hWndFirstScreen;
-        if (ctx_.shell.isShowControl) return w.hWndControl[0];
+        if (ctx_.shell.isShowControl) return FirstPreview(ctx_);
         return w.hWndDrawArea;
     });
     frame_->SetFileDrop(OpensByName,

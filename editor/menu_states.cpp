@@ -3,9 +3,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "editor/batch/recent_files.h"
+#include "editor/batch_commands.h"
 #include "editor/editor_context.h"
-#include "editor/main_frame.h"
 #include "platform/frame_window.h"
 #include "platform/menu.h"
 #include "resources/command_ids.h"
@@ -165,7 +164,6 @@ void ApplyMenuState(EditorContext& ctx, MenuState state) {
         case MenuState::Empty:
             Apply(*menu, kEmpty);
             if (ctx.windows.frame) ctx.windows.frame->SetMenu(menu);
-            if (ctx.windows.hWndMainFrame) ctx.windows.hWndMainFrame->ClearClientArea();
             return;
         case MenuState::Sign:
             Apply(*menu, kSign);

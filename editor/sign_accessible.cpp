@@ -1,14 +1,13 @@
 #include "editor/sign_accessible.h"
 
 #include <QStringList>
+#include <QWidget>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
 #include "batch/record_store.h"
-#include "editor/draw_area.h"
 #include "editor/editor_context.h"
-#include "editor/main_frame.h"
 #include "model/catalogue.h"
 #include "model/line_style.h"
 #include "model/parts.h"
@@ -135,7 +134,7 @@ QString SummarizeSign(const EditorContext& ctx, const Sign& s) {
     return said.isEmpty() ? QStringLiteral("no text or symbol") : said.join(QStringLiteral("; "));
 }
 
-void MakeSignAccessible(EditorContext& ctx, DrawArea& area) {
+void MakeSignAccessible(EditorContext& ctx, QWidget& area) {
     area.setAccessibleName(QStringLiteral("Sign"));
     SetAccessible(area, {QAccessible::Canvas,
                          {},
@@ -143,7 +142,7 @@ void MakeSignAccessible(EditorContext& ctx, DrawArea& area) {
                          [&ctx] { return SelectedPart(ctx); }});
 }
 
-void MakeReadoutsAccessible(EditorContext& ctx, MainFrame& main) {
+void MakeReadoutsAccessible(EditorContext& ctx, QWidget& main) {
     SetAccessible(main, {QAccessible::Client, {}, [&ctx] { return ReadoutParts(ctx); }, {}});
 }
 

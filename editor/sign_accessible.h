@@ -6,16 +6,17 @@
 
 #include <QString>
 
+class QWidget;
+
 #include "model/sign.h"
 
 namespace placardo {
 
 struct EditorContext;
-class DrawArea;
-class MainFrame;
 
-void MakeSignAccessible(EditorContext& ctx, DrawArea& area);
-void MakeReadoutsAccessible(EditorContext& ctx, MainFrame& main);
+// For the draw area and the main window, each made accessible as it is created.
+void MakeSignAccessible(EditorContext& ctx, QWidget& area);
+void MakeReadoutsAccessible(EditorContext& ctx, QWidget& main);
 // The sign in a few words: each text and pictogram with where it stands across the sign
 // ("Susan Miller at the left, 0.750 inch in; Arrow Down in the centre"), in the view's unit;
 // "no text or symbol" for an empty one.

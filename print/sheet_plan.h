@@ -10,9 +10,11 @@
 namespace placardo {
 
 struct SheetSlot {
-    std::int64_t sheet;   // from 0
-    int position;         // 0-based insert position
-    std::int64_t record;  // the batch's record, from 0; past the batch's end when the list is
+    std::int64_t sheet;  // from 0
+    int position;        // 0-based insert position
+    // The batch's record, from 0: past the batch's end for an item past the job's when the sign
+    // list runs on there ("7-"), -1 for one past the list's own end.
+    std::int64_t record;
 };
 
 class SheetPlan {

@@ -1,10 +1,8 @@
-#include "editor/batch/recent_files.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
-#include "editor/batch/batch_commands.h"
+#include "editor/batch_commands.h"
 #include "editor/editor_context.h"
 #include "editor/main_frame.h"
 #include "platform/frame_window.h"

@@ -5,8 +5,8 @@
 #include <QKeySequence>
 #include <string>
 
-#include "editor/dialogs/editor_dialogs.h"
 #include "editor/editor_context.h"
+#include "editor/editor_dialogs.h"
 #include "platform/dialog.h"
 #include "platform/dialogs.h"
 #include "resources/dialog_ids.h"

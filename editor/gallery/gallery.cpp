@@ -1,4 +1,4 @@
-#include "editor/gallery/gallery.h"
+#include "editor/gallery.h"
 
 #include <algorithm>
 
@@ -82,6 +82,10 @@ void FocusPreviewInGrid(EditorContext& ctx, const Window* from, int columns, int
     const int to = at + columns + rows * grid.formatColumns;
     if (column < 0 || column >= grid.formatColumns || to < 0 || to >= grid.formatCount) return;
     if (ControlWindow* window = ctx.windows.hWndControl[to]) window->setFocus();
+}
+
+Window* FirstPreview(const EditorContext& ctx) {
+    return ctx.shell.isShowControl ? ctx.windows.hWndControl[0] : nullptr;
 }
 
 void KillControl(EditorContext& ctx) {

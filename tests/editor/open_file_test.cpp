@@ -9,8 +9,7 @@
 #include <QUrl>
 
 #include "batch/template_file.h"
-#include "editor/batch/batch_commands.h"
-#include "editor/batch/recent_files.h"
+#include "editor/batch_commands.h"
 #include "platform/frame_window.h"
 #include "platform/profile.h"
 #include "resources/command_ids.h"
