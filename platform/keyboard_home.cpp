@@ -28,7 +28,12 @@ bool KeyboardHome::eventFilter(QObject* watched, QEvent* event) {
             if (dialog && event->type() == QEvent::Hide &&
                 (widget == QApplication::activeWindow() || widget == deactivated_))
                 reactivate_ = true;
-            if (widget->window() == &frame_ || widget->isWindow()) Schedule();
+            // A home shown (the draw area of a sign just opened) takes the keys before the next
+            // key can arrive.
+            if (event->type() == QEvent::Show && widget != &frame_ && widget->window() == &frame_)
+                Restore();
+            else if (widget->window() == &frame_ || widget->isWindow())
+                Schedule();
             break;
         }
         // The toolkit takes the keyboard from a window it hides just before the hide itself;
