@@ -12,6 +12,8 @@ struct EditorContext;
 // moving with their elements; the block holds the last one removed (rule after symbol after
 // line). Greys "&Edit All" when the sign is left without elements.
 void CutText(EditorContext& ctx);
+// Removes as CutText does; the clipboard keeps what it holds.
+void DeleteSelected(EditorContext& ctx);
 // Keeps a copy of the first selected line, else symbol, else rule; the sign is not changed.
 void CopyElement(EditorContext& ctx);
 // Appends the element held with its anchor (a rule: its top-left corner) at the draw-area point

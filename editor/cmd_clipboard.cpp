@@ -1,4 +1,5 @@
-// The Edit menu's clipboard: Cut, Copy and Paste (placed by the next release in the draw area).
+// The Edit menu's clipboard: Cut, Copy and Paste (placed by the next release in the draw area),
+// and Delete beside it.
 
 #include "editor/clipboard.h"
 #include "editor/commands.h"
@@ -15,16 +16,27 @@ bool AnySelected(const EditorContext& ctx) {
     return GetCurButton(ctx) >= 0 || GetCurSymbol(ctx) >= 0 || GetCurRule(ctx) >= 0;
 }
 
-}  // namespace
+constexpr int kEditItems[] = {cmd::kUndo, cmd::kCut, cmd::kCopy, cmd::kPaste};
 
-// Sent without a selection (the menu offers Cut only with one), the command changes nothing and
-// makes no step of the history.
-void RunCut(EditorContext& ctx, int id) {
-    (void)id;
+// Sent without a selection (the menu offers Cut and Delete only with one), the command changes
+// nothing and makes no step of the history.
+void RemoveSelection(EditorContext& ctx, void (*remove)(EditorContext&)) {
     DrawArea* area = ctx.windows.hWndDrawArea;
     if (!area || !AnySelected(ctx)) return;
-    CutText(ctx);
+    remove(ctx);
     area->Invalidate();
+}
+
+}  // namespace
+
+void RunCut(EditorContext& ctx, int id) {
+    (void)id;
+    RemoveSelection(ctx, CutText);
+}
+
+void RunDeleteElement(EditorContext& ctx, int id) {
+    (void)id;
+    RemoveSelection(ctx, DeleteSelected);
 }
 
 void RunCopy(EditorContext& ctx, int id) {
@@ -40,10 +52,33 @@ void RunPaste(EditorContext& ctx, int id) {
     DrawArea* area = ctx.windows.hWndDrawArea;
     if (!area) return;
     ctx.shell.isCopying = 1;
+    DrawAreaState& a = ctx.area;
+    if (const Menu* menu = ctx.windows.ghMenu.get())
+        for (std::size_t i = 0; i < std::size(kEditItems); ++i) {
+            const Menu::Item* item = menu->Find(kEditItems[i]);
+            a.editOfferedBeforePaste[i] = item && !item->grayed;
+        }
     area->SetCapture();
     // Escape, which cancels the placement, must reach the area too.
     area->setFocus();
     ShowCursor(CursorShape::Hand);
+}
+
+// The selection's marks come back with the paint, which would grey Paste as a new selection does:
+// the clipboard still holds the element, so the menu is put back as it was before the paste.
+void CancelPaste(EditorContext& ctx) {
+    DrawArea* area = ctx.windows.hWndDrawArea;
+    if (!area || !ctx.shell.isCopying) return;
+    ctx.shell.isCopying = 0;
+    area->ReleaseCapture();
+    ShowCursor(CursorShape::Arrow);
+    // The placement read-out gives way to the selection's again.
+    area->Invalidate();
+    area->UpdateWindow();
+    const DrawAreaState& a = ctx.area;
+    if (Menu* menu = ctx.windows.ghMenu.get())
+        for (std::size_t i = 0; i < std::size(kEditItems); ++i)
+            menu->Enable(kEditItems[i], MenuBy::Command, a.editOfferedBeforePaste[i]);
 }
 
 }  // namespace placardo

@@ -96,7 +96,11 @@ struct DrawAreaState {
     bool symbolsLeftOut = false;
     int16_t gAlign = 0;
     std::string lastSizeLabel = " ";
-    int readoutWidth = 0;  // the widest read-out line drawn since the area was last cleared
+    int readoutWidth = 0;         // the widest read-out line drawn since the area was last cleared
+    std::string readoutLines[2];  // the read-out's lines as drawn last, for a screen reader
+    // UnDo, Cut, Copy and Paste offered or not as they were when a paste's placement began:
+    // Escape puts them back.
+    bool editOfferedBeforePaste[4] = {};
     // The sign as the button went down, a step of the history if the drag moves anything.
     std::optional<SignSnapshot> dragStart;
 };
@@ -168,6 +172,8 @@ struct EditorContext {
     // How Exit ends the program: the application's loop, or what a test puts in its place, since
     // an exit told to no running loop would end every modal loop opened after it.
     std::function<void()> quit;
+    // Hands an address to the desktop (the manual page); false when nothing there opens it.
+    std::function<bool(const std::string& url)> openUrl;
 
     SignView View() const { return {sign, colors, shell.globalScale}; }
     // v x 72 x scale[part] x globalScale, not yet truncated.

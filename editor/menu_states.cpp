@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/batch_commands.h"
 #include "editor/editor_context.h"
 #include "platform/frame_window.h"
 #include "platform/menu.h"
@@ -52,6 +53,7 @@ constexpr MenuChange kSign[] = {
     {kBar, 4, P, true},
     {kBar, 5, P, true},
     {kBar, cmd::kCut, C, false},
+    {kBar, cmd::kDeleteElement, C, false},
     {kBar, cmd::kPaste, C, false},
     {kBar, cmd::kCopy, C, false},
     {kBar, cmd::kEditAll, C, false},
@@ -127,6 +129,7 @@ constexpr MenuChange kFormatChosenInBatch[] = {
 
 constexpr MenuChange kCopied[] = {
     {kBar, cmd::kCut, C, false},
+    {kBar, cmd::kDeleteElement, C, false},
     {kBar, cmd::kPaste, C, true},
     {kBar, cmd::kCopy, C, false},
 };
@@ -217,6 +220,7 @@ void LoadMainMenu(EditorContext& ctx) {
             for (std::size_t n = 0; n < faces.size(); ++n)
                 fonts->Append(cmd::kFirstFont + static_cast<int>(n), std::string(faces[n]));
         }
+    ShowRecentFiles(ctx);
     if (ctx.shell.IsInch == 1) {
         LoadSignMenu(ctx, inchMenu);
         menu.Check(cmd::kInches, MenuBy::Command, true);

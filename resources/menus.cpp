@@ -27,6 +27,8 @@ constexpr MenuRow kSignMainMenu[] = {
     {1, I, "&Print...", cmd::kPrint},
     {1, I, "Print Pre&view...", cmd::kPrintPreview},
     {1, I, "E&xport...", cmd::kExport},
+    // The files opened last go between these two; without any, the menu shows one line.
+    {1, S, nullptr, 0},
     {1, S, nullptr, 0},
     {1, I, "&Exit Placardo", cmd::kExit},
 
@@ -41,6 +43,7 @@ constexpr MenuRow kSignMainMenu[] = {
     {1, I, "Cu&t", cmd::kCut},
     {1, I, "&Copy", cmd::kCopy},
     {1, I, "&Paste", cmd::kPaste},
+    {1, I, "&Delete", cmd::kDeleteElement},
     {1, S, nullptr, 0},
     {1, I, "&Edit All", cmd::kEditAll},
 
@@ -84,6 +87,11 @@ constexpr MenuRow kSignMainMenu[] = {
     {0, P, "&View", 0},
     {1, I, "&Inches", cmd::kInches},
     {1, I, "&Metric", cmd::kMetric},
+
+    {0, P, "&Help", 0},
+    {1, I, "Placardo &Help", cmd::kHelp},
+    {1, S, nullptr, 0},
+    {1, I, "&About Placardo", cmd::kAbout},
 };
 
 // The desktop's standard keys beside the mnemonics; a command with several lists them apart by
@@ -100,6 +108,8 @@ constexpr CommandShortcut kSignMainShortcuts[] = {
     {cmd::kOpenBatch, "Ctrl+O"},
     {cmd::kNext, "PgDown"},
     {cmd::kPrevious, "PgUp"},
+    {cmd::kDeleteElement, "Del"},
+    {cmd::kHelp, "F1"},
     {cmd::kRedo, "Ctrl+Shift+Z; Ctrl+Y"},
 };
 

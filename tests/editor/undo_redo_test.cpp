@@ -195,6 +195,7 @@ TEST_F(UndoRedoTest, EachEditIsOneStepThatUndoAndRedoTakeBackAndPutAgainByteForB
          }},
         {"Cut of the first line", "Cut", line0, [&] { Send(cmd::kCut); }},
         {"Cut of the rule", "Cut", rule, [&] { Send(cmd::kCut); }},
+        {"Delete of the first line", "Delete", line0, [&] { Send(cmd::kDeleteElement); }},
         {"Paste", "Paste",
          [&] {
              symbol();
