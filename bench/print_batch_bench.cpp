@@ -133,7 +133,7 @@ public:
             ends.push_back(device.page(0).Calls().size());
             return true;
         };
-        const ReadSignFn read = [part, pictogram](int index, Sign& sign, std::string&) {
+        const ReadSignFn read = [part, pictogram](SignIndex index, Sign& sign, std::string&) {
             if (index >= SheetCapacity(part)) return false;
             sign = DoorPlate(part, pictogram, index);
             return true;
@@ -305,7 +305,7 @@ const std::string& WorkingFile(int16_t part, int pictogram, long signs) {
 PrintOutcome PrintWorkingFile(const std::string& work, const QString& path, std::string& error) {
     const auto file = RecordReader::Open(work, error);
     if (!file) return {};
-    const ReadSignFn read = [&](int index, Sign& sign, std::string& why) {
+    const ReadSignFn read = [&](SignIndex index, Sign& sign, std::string& why) {
         if (file->ReadInto(index, sign, why)) return true;
         error = why;
         return false;

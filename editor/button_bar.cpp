@@ -36,11 +36,11 @@ constexpr int kButtonHeight = 20;
 
 }  // namespace
 
-ButtonBar::ButtonBar(Window* mainFrame, int width, int y, int batchMode)
+ButtonBar::ButtonBar(Window* mainFrame, int width, int y, BatchMode batchMode)
     : Window(mainFrame, kWhite) {
     MoveWindow(0, y, width, kButtonBarHeight);
     for (const BarButton& b : kButtons) {
-        if (batchMode < 0 || batchMode > 3 || !(b.modes & (1 << batchMode))) continue;
+        if (!(b.modes & (1 << static_cast<int>(batchMode)))) continue;
         auto* button = new QPushButton(QString::fromLatin1(b.text), this);
         button->setGeometry(b.x, kButtonTop, b.width, kButtonHeight);
         button->setFocusPolicy(Qt::NoFocus);

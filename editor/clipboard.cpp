@@ -100,8 +100,8 @@ DeviceRect AppendLine(EditorContext& ctx, float margin, float baseline) {
     ctx.shell.curEditLine = static_cast<int16_t>(n);
     s.numLines = static_cast<int16_t>(n + 1);
     CreateTextButtons(ctx);
-    for (ElementFrame& f : ctx.selection.ButtonRect) f.selected = 0;
-    ctx.selection.ButtonRect[n].selected = 1;
+    for (ElementFrame& f : ctx.selection.ButtonRect) f.selected = false;
+    ctx.selection.ButtonRect[n].selected = true;
     return LineArea(ctx, n);
 }
 
@@ -114,8 +114,8 @@ DeviceRect AppendSymbol(EditorContext& ctx, float margin, float baseline) {
     ctx.shell.curEditSymbol = static_cast<int16_t>(n);
     s.numSymbols = static_cast<int16_t>(n + 1);
     CreateSymbolButtons(ctx);
-    for (ElementFrame& f : ctx.selection.SymbolRect) f.selected = 0;
-    ctx.selection.SymbolRect[n].selected = 1;
+    for (ElementFrame& f : ctx.selection.SymbolRect) f.selected = false;
+    ctx.selection.SymbolRect[n].selected = true;
     return SymbolArea(ctx, n);
 }
 
@@ -145,7 +145,7 @@ void CutText(EditorContext& ctx) {
 }
 
 void CopyElement(EditorContext& ctx) {
-    ctx.undo.undoable = 1;
+    ctx.undo.undoable = true;
     ctx.undo.operation = kUndoNothing;
     if (const int i = GetCurButton(ctx); i >= 0) {
         StoreLine(ctx, i);
@@ -183,7 +183,7 @@ DeviceRect PasteElement(EditorContext& ctx, int x, int y) {
 
 DeviceRect UndoCut(EditorContext& ctx) {
     UndoBlock& b = ctx.undo;
-    b.undoable = 0;
+    b.undoable = false;
     // The menus never lead here with a full list; should they, nothing is appended.
     if (!RoomForOneMore(ctx, ctx.undo.kind)) return {0, 0, 0, 0};
     switch (b.kind) {
@@ -197,7 +197,7 @@ DeviceRect UndoCut(EditorContext& ctx) {
 }
 
 DeviceRect UndoPaste(EditorContext& ctx) {
-    ctx.undo.undoable = 0;
+    ctx.undo.undoable = false;
     Sign& s = ctx.sign;
     ShellState& shell = ctx.shell;
     switch (ctx.undo.kind) {

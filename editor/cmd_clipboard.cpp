@@ -26,7 +26,7 @@ void RunCut(EditorContext& ctx, int id) {
     if (!area || !AnySelected(ctx)) return;
     CutText(ctx);
     ApplyMenuState(ctx, MenuState::Cut);
-    ctx.undo.undoable = 1;
+    ctx.undo.undoable = true;
     area->Invalidate();
 }
 
@@ -34,7 +34,7 @@ void RunCopy(EditorContext& ctx, int id) {
     (void)id;
     if (!AnySelected(ctx)) return;
     ApplyMenuState(ctx, MenuState::Copied);
-    ctx.undo.undoable = 1;
+    ctx.undo.undoable = true;
     CopyElement(ctx);
 }
 
@@ -43,7 +43,7 @@ void RunPaste(EditorContext& ctx, int id) {
     (void)id;
     DrawArea* area = ctx.windows.hWndDrawArea;
     if (!area) return;
-    ctx.shell.isCopying = 1;
+    ctx.shell.isCopying = true;
     area->SetCapture();
     // Escape, which cancels the placement, must reach the area too.
     area->setFocus();
@@ -53,7 +53,7 @@ void RunPaste(EditorContext& ctx, int id) {
 void RunUndo(EditorContext& ctx, int id) {
     (void)id;
     UndoBlock& undo = ctx.undo;
-    if (undo.undoable == 0) return;
+    if (!undo.undoable) return;
     DeviceRect changed = {0, 0, 0, 0};
     if (undo.operation == kUndoCut) changed = UndoCut(ctx);
     if (undo.operation == kUndoPaste) changed = UndoPaste(ctx);
@@ -69,7 +69,7 @@ void RunUndo(EditorContext& ctx, int id) {
         area->ReleaseCapture();
     }
     ApplyMenuState(ctx, MenuState::Undone);
-    undo.undoable = 0;
+    undo.undoable = false;
 }
 
 }  // namespace placardo

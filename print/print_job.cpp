@@ -1,6 +1,5 @@
 #include "print/print_job.h"
 
-#include <climits>
 #include <cstdint>
 
 #include "model/parts.h"
@@ -94,7 +93,7 @@ private:
 };
 
 // Signs are counted from 1, as the editor shows them.
-std::string UnreadSign(std::int64_t index, const std::string& why) {
+std::string UnreadSign(SignIndex index, const std::string& why) {
     return "sign " + std::to_string(index + 1) +
            " of the batch cannot be read, so nothing was printed: " + why;
 }
@@ -112,8 +111,8 @@ std::string PositionError(int part, long long position) {
 
 namespace {
 
-bool ReadRecord(const ReadSignFn& read, std::int64_t record, Sign& sign, std::string& error) {
-    return record >= 0 && record <= INT_MAX && read(static_cast<int>(record), sign, error);
+bool ReadRecord(const ReadSignFn& read, SignIndex record, Sign& sign, std::string& error) {
+    return record >= 0 && read(record, sign, error);
 }
 
 // Sheets firstSheet on, at most `sheets` of them, each filled as the plan says until the list or
@@ -122,7 +121,7 @@ PrintOutcome PrintSheets(const ReadSignFn& read, Sign& lpSign, const Palette& pa
                          const PrintOptions& options, const Margins& margins, PageDevice& device,
                          const PrintMonitor& monitor, std::int64_t firstSheet,
                          std::int64_t sheets) {
-    std::int64_t record = options.signs.Nth(0);
+    SignIndex record = options.signs.Nth(0);
     Sign next = EmptySign();
     std::string readError;
     if (!ReadRecord(read, record, next, readError)) {
@@ -187,7 +186,7 @@ PrintOutcome PrintSheet(const ReadSignFn& read, const Palette& palette, const Pr
 }
 
 ReadSignFn OneSign(const Sign& sign) {
-    return [&sign](int index, Sign& out, std::string&) {
+    return [&sign](SignIndex index, Sign& out, std::string&) {
         if (index != 0) return false;
         out = sign;
         return true;

@@ -35,7 +35,7 @@ struct PrintMonitor {
 
 // Record `index` of the batch into `sign`; false when there is none, or, with the reason in
 // `error`, when it could not be read.
-using ReadSignFn = std::function<bool(int index, Sign& sign, std::string& error)>;
+using ReadSignFn = std::function<bool(SignIndex index, Sign& sign, std::string& error)>;
 
 // The sign at options.position, which must lie on the part's sheet, and its further copies at
 // the positions after it. The sign is not changed.

@@ -15,9 +15,9 @@ SheetSlot SheetPlan::At(std::int64_t item) const {
     return {place / capacity_, static_cast<int>(place % capacity_), signs_.Nth(item / copies_)};
 }
 
-std::int64_t SheetPlan::Items(std::int64_t count) const { return signs_.CountIn(count) * copies_; }
+std::int64_t SheetPlan::Items(SignIndex count) const { return signs_.CountIn(count) * copies_; }
 
-std::int64_t SheetPlan::Sheets(std::int64_t count) const {
+std::int64_t SheetPlan::Sheets(SignIndex count) const {
     const std::int64_t items = Items(count);
     return items == 0 ? 0 : (first_ + items - 1) / capacity_ + 1;
 }

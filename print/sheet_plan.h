@@ -10,9 +10,9 @@
 namespace placardo {
 
 struct SheetSlot {
-    std::int64_t sheet;   // from 0
-    int position;         // 0-based insert position
-    std::int64_t record;  // the batch's record, from 0; past the batch's end when the list is
+    std::int64_t sheet;  // from 0
+    int position;        // 0-based insert position
+    SignIndex record;    // the batch's record, from 0; past the batch's end when the list is
 };
 
 class SheetPlan {
@@ -22,8 +22,8 @@ public:
     // The item-th print of the job, from 0.
     SheetSlot At(std::int64_t item) const;
     // The prints and sheets of a batch of `count` signs.
-    std::int64_t Items(std::int64_t count) const;
-    std::int64_t Sheets(std::int64_t count) const;
+    std::int64_t Items(SignIndex count) const;
+    std::int64_t Sheets(SignIndex count) const;
     // The first item of a sheet; items on from there fill it up to its last position.
     std::int64_t FirstItemOf(std::int64_t sheet) const;
     int capacity() const { return capacity_; }

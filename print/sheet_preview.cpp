@@ -26,10 +26,10 @@ QRectF SlotRect(int part, int position, PaperType paper, double dpi) {
 
 }  // namespace
 
-std::optional<SheetPreview> SheetPreview::Of(const ReadSignFn& read, std::int64_t count,
+std::optional<SheetPreview> SheetPreview::Of(const ReadSignFn& read, SignIndex count,
                                              const Palette& palette, const PrintOptions& options,
                                              const Margins& margins) {
-    const std::int64_t first = options.signs.Nth(0);
+    const SignIndex first = options.signs.Nth(0);
     Sign sign = EmptySign();
     std::string error;
     if (first < 0 || first >= count || first > INT32_MAX ||
@@ -38,7 +38,7 @@ std::optional<SheetPreview> SheetPreview::Of(const ReadSignFn& read, std::int64_
     return SheetPreview(read, count, palette, options, margins, PartOf(sign));
 }
 
-SheetPreview::SheetPreview(const ReadSignFn& read, std::int64_t count, const Palette& palette,
+SheetPreview::SheetPreview(const ReadSignFn& read, SignIndex count, const Palette& palette,
                            const PrintOptions& options, const Margins& margins, int part)
     : read_(read),
       count_(count),

@@ -25,7 +25,7 @@ class SheetPreview {
 public:
     // The job on a batch of `count` records read by `read`; nullopt when its first sign cannot
     // be read. The reader and the palette must outlive the preview.
-    static std::optional<SheetPreview> Of(const ReadSignFn& read, std::int64_t count,
+    static std::optional<SheetPreview> Of(const ReadSignFn& read, SignIndex count,
                                           const Palette& palette, const PrintOptions& options,
                                           const Margins& margins);
 
@@ -41,14 +41,14 @@ public:
     QImage Picture(const QImage& signs, std::int64_t sheet, double dpi) const;
 
 private:
-    SheetPreview(const ReadSignFn& read, std::int64_t count, const Palette& palette,
+    SheetPreview(const ReadSignFn& read, SignIndex count, const Palette& palette,
                  const PrintOptions& options, const Margins& margins, int part);
     // The positions of a sheet that take a sign.
     std::vector<bool> Filled(std::int64_t sheet) const;
     void Outline(QImage& image, std::int64_t sheet, double dpi) const;
 
     const ReadSignFn& read_;
-    std::int64_t count_;
+    SignIndex count_;
     const Palette& palette_;
     PrintOptions options_;
     Margins margins_;

@@ -217,7 +217,7 @@ bool ExportSign(const Sign& sign, const Palette& palette, const ExportOptions& o
             break;
     }
     int pages = 0;
-    const ReadRecordFn one = [&sign](int index, Sign& into, std::string&) {
+    const ReadRecordFn one = [&sign](SignIndex index, Sign& into, std::string&) {
         if (index != 0) return false;
         into = sign;
         return true;

@@ -61,7 +61,7 @@ void OpenFileAtStart(EditorContext& ctx, const std::string& path) {
         LoadMainMenu(ctx);
         DestroyWindow(ctx.windows.hWndFirstScreen);
     }
-    ctx.shell.isFirstScreen = 0;
+    ctx.shell.isFirstScreen = false;
     RunEmptyState(ctx, cmd::kEmptyState);
     OfferLeftOverBatches(ctx);
     if (!IsTemplateName(path)) {
@@ -73,7 +73,7 @@ void OpenFileAtStart(EditorContext& ctx, const std::string& path) {
         FileDialogHost host = BatchDialogHost(ctx);
         if (LoadTemplateFile(host, ctx.tempSign)) {
             // The template's own part, without the gallery: the sign is already designed.
-            ctx.shell.isOpen = 1;
+            ctx.shell.isOpen = true;
             ctx.shell.partSelect = static_cast<int16_t>(PartOf(ctx.tempSign));
             RunPart(ctx, cmd::kFirstPart + ctx.shell.partSelect);
             ctx.sign = ctx.tempSign;
@@ -82,7 +82,7 @@ void OpenFileAtStart(EditorContext& ctx, const std::string& path) {
         }
     }
     // What could not be opened has been reported: the editor goes on as after its title screen.
-    ctx.shell.isOpen = 0;
+    ctx.shell.isOpen = false;
     if (RunTextPartDialog(ctx, ctx.windows.hWndMainFrame))
         RunPart(ctx, cmd::kFirstPart + ctx.shell.partSelect);
 }

@@ -64,7 +64,7 @@ void PrintSingleJob(const PrintHost& host, const Sign& sign, const PrintOptions&
 }
 
 // The preview of the job; 1 when the user chose to print it from there.
-int Preview(const PrintHost& host, const ReadSignFn& read, std::int64_t count,
+int Preview(const PrintHost& host, const ReadSignFn& read, SignIndex count,
             const PrintOptions& options) {
     const auto preview =
         SheetPreview::Of(read, count, host.palette, options, ReadMargins(host.settingsFile));
@@ -91,8 +91,7 @@ void PrintTestSheetOf(const PrintHost& host, int part, bool isInch) {
     });
 }
 
-void PrintBatchSigns(const PrintHost& host, const ReadSignFn& read, std::int64_t count,
-                     Sign& lpSign) {
+void PrintBatchSigns(const PrintHost& host, const ReadSignFn& read, SignIndex count, Sign& lpSign) {
     Sign first = EmptySign();
     std::string error;
     if (!read(0, first, error)) {

@@ -38,7 +38,6 @@ void PrintTestSheetOf(const PrintHost& host, int part, bool isInch);
 // PrintBatch: the first position on the first sheet, the paper, then which signs of the batch of
 // `count` and how many of each ("Print Batch", which offers the preview), sheet by sheet;
 // lpSign ends as the last record read. An empty batch asks nothing and prints nothing.
-void PrintBatchSigns(const PrintHost& host, const ReadSignFn& read, std::int64_t count,
-                     Sign& lpSign);
+void PrintBatchSigns(const PrintHost& host, const ReadSignFn& read, SignIndex count, Sign& lpSign);
 
 }  // namespace placardo

@@ -72,13 +72,13 @@ TEST_F(KeyboardTest, MenusShowTheStandardKeysBesideTheirItems) {
 }
 
 TEST_F(KeyboardTest, EditKeysDoWhatTheirItemsDoAndNothingWhileGrayed) {
-    ctx().selection.ButtonRect[0].selected = 0;
+    ctx().selection.ButtonRect[0].selected = false;
     area().Invalidate();
     Settle();
     Key(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(sign().numLines, 1) << "Cut is grayed without a selection";
     Key(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(ctx().shell.isCopying, 0) << "Paste is grayed before a copy";
+    EXPECT_FALSE(ctx().shell.isCopying) << "Paste is grayed before a copy";
 
     ClickLine();
     ASSERT_EQ(GetCurButton(ctx()), 0);
@@ -130,7 +130,7 @@ TEST_F(KeyboardTest, ArrowsMoveTheSelectionByHundredthsAndWithShiftByTenths) {
 
 TEST_F(KeyboardTest, ArrowsWithoutASelectionMoveNothing) {
     const float margin = sign().lineMargin[0];
-    ctx().selection.ButtonRect[0].selected = 0;
+    ctx().selection.ButtonRect[0].selected = false;
     Key(Qt::Key_Right);
     EXPECT_EQ(sign().lineMargin[0], margin);
 }
@@ -139,12 +139,12 @@ TEST_F(KeyboardTest, EscapeDuringAPastePlacementPastesNothing) {
     ClickLine();
     Key(Qt::Key_C, Qt::ControlModifier);
     Key(Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(ctx().shell.isCopying, 1);
+    ASSERT_TRUE(ctx().shell.isCopying);
     EXPECT_EQ(QWidget::mouseGrabber(), &area());
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
     Key(Qt::Key_Escape);
-    EXPECT_EQ(ctx().shell.isCopying, 0);
+    EXPECT_FALSE(ctx().shell.isCopying);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the hand has gone";
     Press(area(), 300, 50);
