@@ -46,8 +46,8 @@ ButtonBar::ButtonBar(Window* mainFrame, int width, int y, BatchMode batchMode)
         button->setFocusPolicy(Qt::NoFocus);
         // The bar is no dialog: its underlined letters are not keys, which stay with the menu;
         // Next and Previous have the desktop's keys for stepping.
-        const char* keys = ShortcutOf(*FindMenuTemplate("SignMainMenu"), b.id);
-        button->setShortcut(QKeySequence(QString::fromLatin1(keys ? keys : "")));
+        const CommandShortcut* keys = ShortcutOf(*FindMenuTemplate("SignMainMenu"), b.id);
+        button->setShortcut(keys ? KeysOf(*keys).value(0) : QKeySequence());
         const int id = b.id;
         connect(button, &QPushButton::clicked, this,
                 [mainFrame, id] { mainFrame->SendCommand(id); });

@@ -2,10 +2,12 @@
 // grayed), the arrow keys move the selection, Escape ends a paste's placement.
 
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 
 #include "editor/main_frame.h"
 #include "editor/selection.h"
@@ -88,6 +90,29 @@ TEST_F(KeyboardTest, EditKeysDoWhatTheirItemsDoAndNothingWhileGrayed) {
     EXPECT_EQ(sign().numLines, 1) << "UnDo brings the cut line back";
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(sign().numLines, 1) << "UnDo is grayed once it has acted";
+}
+
+// The desktop's own bindings of the standard actions run them too (Shift+Del cuts beside
+// Ctrl+X), not only the keys the menus show first.
+TEST_F(KeyboardTest, EveryKeyTheDesktopBindsToCutAndUndoRunsIt) {
+    const QList<QKeySequence> cuts = QKeySequence::keyBindings(QKeySequence::Cut);
+    const QList<QKeySequence> undos = QKeySequence::keyBindings(QKeySequence::Undo);
+    ASSERT_GT(cuts.size(), 1) << "this platform binds Cut to one key only: nothing to show";
+    ASSERT_GT(undos.size(), 1);
+    const auto press = [this](const QKeySequence& keys) {
+        QTest::keySequence(ctx().windows.hWndDrawArea, keys);
+        Settle();
+    };
+    for (qsizetype i = 0; i < std::max(cuts.size(), undos.size()); ++i) {
+        const QKeySequence& cut = cuts[std::min(i, cuts.size() - 1)];
+        const QKeySequence& undo = undos[std::min(i, undos.size() - 1)];
+        ClickLine();
+        ASSERT_EQ(GetCurButton(ctx()), 0);
+        press(cut);
+        EXPECT_EQ(sign().numLines, 0) << cut.toString().toStdString();
+        press(undo);
+        EXPECT_EQ(sign().numLines, 1) << undo.toString().toStdString();
+    }
 }
 
 TEST_F(KeyboardTest, FileKeysOpenTheirDialogsOnlyWhileTheItemIsOffered) {
