@@ -351,8 +351,10 @@ void BM_PrintBatch(benchmark::State& state) {
         bareSeconds += bareTime;
     }
     Report(state, signs, path, barePath, peak);
-    state.counters["bare_per_sign"] = bareSeconds / static_cast<double>(ratios.size() * signs);
-    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+    state.counters["bare_per_sign"] =
+        bareSeconds / (static_cast<double>(ratios.size()) * static_cast<double>(signs));
+    const auto middle = ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2);
+    std::nth_element(ratios.begin(), middle, ratios.end());
     state.counters["to_bare"] = ratios[ratios.size() / 2];
 }
 

@@ -60,7 +60,7 @@ void DrawArea::PaintHeader() {
     if (shell.batchMode != BatchMode::Single) {
         char number[32];
         std::snprintf(number, sizeof number, "Sign #%-2lld",
-                      static_cast<long long>(shell.curSign + 1));
+                      static_cast<long long>(shell.curSign) + 1);
         main.TextOut((shell.clientWidth - main.GetTextExtent(number).width) / 2, 3, number);
     }
     const LogicalFont previous =

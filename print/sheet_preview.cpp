@@ -69,9 +69,9 @@ std::vector<bool> SheetPreview::Filled(std::int64_t sheet) const {
 }
 
 QImage SheetPreview::Draw(std::int64_t sheet, double dpi, std::string& error) const {
-    const QImage signs = Signs(sheet, error);
+    QImage signs = Signs(sheet, error);
     if (signs.isNull()) return signs;
-    const QImage picture = Picture(signs, sheet, dpi);
+    QImage picture = Picture(signs, sheet, dpi);
     if (picture.isNull()) error = "there is not enough memory for the image of a sheet";
     return picture;
 }

@@ -31,7 +31,9 @@ public:
     ShrinkingBatch(const std::string& path, const std::vector<Sign>& signs, off_t keep)
         : file_(Written(path, signs)) {
         monitor.sheetDone = [path, keep](int sheets, int) {
-            if (sheets == 1 && ::truncate(path.c_str(), keep * kSignRecordSize) != 0) std::abort();
+            if (sheets == 1 &&
+                ::truncate(path.c_str(), keep * static_cast<off_t>(kSignRecordSize)) != 0)
+                std::abort();
         };
         read = [this](SignIndex index, Sign& sign, std::string& why) {
             return file_ && file_->ReadInto(index, sign, why);

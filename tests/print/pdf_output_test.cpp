@@ -65,6 +65,7 @@ protected:
 TEST_F(PdfOutput, ASheetOf18NamePlatesPutsEachSignAtItsInsert) {
     constexpr int16_t kPart = 6;  // PLMS16: 18 inserts, legal paper in landscape
     std::vector<Sign> batch;
+    batch.reserve(18);
     for (int k = 0; k < 18; ++k) batch.push_back(NamePlate(kPart, k));
     const Margins margins{0.25f, 0.125f};
     const std::string pdf = Path("sheet.pdf");
@@ -102,6 +103,7 @@ TEST_F(PdfOutput, ASheetOf18NamePlatesPutsEachSignAtItsInsert) {
 
 TEST_F(PdfOutput, ABatchOfFiveOnPLS158TakesTwoLetterPagesInLandscape) {
     std::vector<Sign> batch;
+    batch.reserve(5);
     for (int k = 0; k < 5; ++k) batch.push_back(NamePlate(0, k));
     const std::string pdf = Path("five.pdf");
     auto device = OpenPdfDevice(pdf);
@@ -176,6 +178,7 @@ TEST_F(PdfOutput, ABatchThatFailsToReadMidwayReplacesNoFile) {
     const std::string pdf = Path("kept.pdf");
     Put(pdf, "previous");
     std::vector<Sign> batch;
+    batch.reserve(12);
     for (int k = 0; k < 12; ++k) batch.push_back(NamePlate(0, k));
     ShrinkingBatch shrinking(Path("big.plb"), batch, 5);
     auto device = OpenPdfDevice(pdf);
@@ -194,6 +197,7 @@ TEST_F(PdfOutput, AFullDiskEndsTheJobAtTheSheetItRefused) {
     SmallDisk disk(64);
     PLACARDO_NEED_DISK(disk);
     std::vector<Sign> batch;
+    batch.reserve(400);
     for (int k = 0; k < 400; ++k) batch.push_back(NamePlate(0, k));
     auto device = OpenPdfDevice(disk.path("out.pdf"));
     Sign lpSign = EmptySign();

@@ -76,6 +76,7 @@ TEST_F(PrintServerJobs, ASignAndABatchComeOutOfTheQueueAsPdfPages) {
     ASSERT_TRUE(one.ok) << one.error;
 
     std::vector<Sign> batch;
+    batch.reserve(5);
     for (int k = 0; k < 5; ++k) batch.push_back(Plate(0, "Desk " + std::to_string(k)));
     auto device = OpenDefaultPageDevice(error).device;
     Sign lpSign = EmptySign();
@@ -121,6 +122,7 @@ TEST_F(PrintServerJobs, ASignAndABatchComeOutOfTheQueueAsPdfPages) {
 TEST_F(PrintServerJobs, ABatchThatFailsToReadMidwayHandsNothingToTheServer) {
     QTemporaryDir dir;
     std::vector<Sign> batch;
+    batch.reserve(12);
     for (int k = 0; k < 12; ++k) batch.push_back(Plate(0, "Desk " + std::to_string(k)));
     ShrinkingBatch shrinking(dir.filePath("big.plb").toStdString(), batch, 5);
     std::string error;
