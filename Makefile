@@ -11,13 +11,13 @@ CMAKE_ARGS ?=
 # Every Debian package the project needs to build, test, run and benchmark.
 PACKAGES := build-essential cmake ninja-build pkg-config \
             qt6-base-dev qt6-base-dev-tools libgl-dev \
-            libgtest-dev libgmock-dev libbenchmark-dev \
+            libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev \
             fontconfig fonts-liberation fonts-dejavu-core \
             clang libclang-rt-14-dev llvm \
             desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file groff-base \
             libcups2-dev cups printer-driver-cups-pdf poppler-utils \
             qt6-svg-dev clang-format lintian debhelper weston qt6-wayland \
-            xvfb x11-utils xdotool clang-tidy
+            xvfb x11-utils xdotool imagemagick clang-tidy
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -5,9 +5,9 @@
 #include "cli/commands.h"
 #include "cli/output.h"
 #include "cli/record_messages.h"
-#include "cli/sign_json.h"
 #include "model/palette.h"
 #include "model/sign_check.h"
+#include "model/sign_json.h"
 #include "platform/quoted.h"
 
 namespace placardo::cli {

@@ -5,16 +5,17 @@
 
 #include "cli/args.h"
 #include "cli/commands.h"
+#include "cli/output.h"
 #include "model/catalogue.h"
 #include "model/logo_library.h"
 #include "platform/input_file.h"
 #include "platform/quoted.h"
 #include "symbols/svg_logo.h"
+#include "symbols/svg_markup.h"
 
 namespace placardo::cli {
 namespace {
 
-// The file's base name, in the characters a logo's name may hold.
 // A name that is bad or taken is a wrong command line, as is a logo the library lacks.
 int Add(const Args& args) {
     if (args.positionals().size() != 2) return UsageError("logo", "logo add takes one SVG file");
@@ -23,6 +24,7 @@ int Add(const Args& args) {
     if (const std::string fault = NewLogoNameFault(LogoFolder(), name); !fault.empty())
         return UsageError("logo", args.has("name") ? fault : fault + "; give one with --name");
     std::string error;
+    if (Output::IsAnInput(Output::kStandardOutput, {path}, error)) return UsageError("logo", error);
     const auto svg = ReadWholeFile(path, "picture", kMaxSvgBytes, error);
     if (!svg) return Fail("logo", error);
     const auto program =

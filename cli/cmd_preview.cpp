@@ -2,6 +2,7 @@
 
 #include "cli/args.h"
 #include "cli/commands.h"
+#include "cli/numbered_name.h"
 #include "cli/png_file.h"
 #include "cli/print_source.h"
 #include "model/palette.h"
@@ -12,15 +13,6 @@ namespace placardo::cli {
 namespace {
 
 constexpr int kDefaultDpi = 96;
-constexpr std::string_view kSheetNumber = "%d";
-
-// The name of sheet `sheet` (from 1): the pattern with its %d replaced.
-std::string SheetName(const std::string& pattern, std::int64_t sheet) {
-    std::string name = pattern;
-    const std::size_t at = name.find(kSheetNumber);
-    if (at != std::string::npos) name.replace(at, kSheetNumber.size(), std::to_string(sheet));
-    return name;
-}
 
 }  // namespace
 
@@ -41,26 +33,24 @@ int RunPreview(const Args& args) {
                                std::to_string(kMaxPreviewDpi) + ", not " + Quoted(args.get("dpi")));
         dpi = static_cast<int>(*n);
     }
-    std::size_t numbers = 0;
-    for (std::size_t at = pattern.find(kSheetNumber); at != std::string::npos;
-         at = pattern.find(kSheetNumber, at + kSheetNumber.size()))
-        ++numbers;
-    if (numbers > 1) return UsageError("preview", "-o takes one %d for the sheet number, not two");
+    std::string bad;
+    const auto name = NumberedName::Parse(pattern, bad);
+    if (!name) return UsageError("preview", bad);
     PrintSource file("preview", path);
     if (const int opened = file.Open(request)) return opened;
     const auto preview = SheetPreview::Of(file.reader(), file.count(), FactoryPalette(),
                                           request.options, file.margins());
     if (!preview) return Fail("preview", file.readError());
     const std::int64_t sheets = preview->sheets();
-    if (sheets > 1 && numbers == 0)
+    if (sheets > 1 && !name->numbered())
         return UsageError("preview", "the job takes " + std::to_string(sheets) +
                                          " sheets: name them with a %d for the sheet number, as "
                                          "sheet-%d.png");
 
     for (std::int64_t sheet = 0; sheet < sheets; ++sheet) {
         std::unique_ptr<Output> out;
-        if (const int status =
-                OpenOutput("preview", SheetName(pattern, sheet + 1), {path}, "a PNG", out))
+        if (const int status = OpenOutput("preview", name->For(static_cast<long>(sheet + 1)),
+                                          {path}, "a PNG", out))
             return status;
         std::string error;
         const QImage image = preview->Draw(sheet, dpi, error);

@@ -38,7 +38,7 @@ int RunPrint(const Args& args) {
     if (sheets > 1)
         monitor.sheetDone = [sheets](int done, int signs) {
             std::cerr << "placardo-batch print: sheet " << done << " of " << sheets << " (" << signs
-                      << " signs)\n";
+                      << (signs == 1 ? " sign)\n" : " signs)\n");
         };
     Sign last = EmptySign();
     const PrintOutcome outcome = PrintBatch(file.reader(), last, FactoryPalette(), request.options,
@@ -48,9 +48,10 @@ int RunPrint(const Args& args) {
               << outcome.sheets << (outcome.sheets == 1 ? " sheet: " : " sheets: ")
               << Quoted(device->Destination()) << '\n';
     if (outcome.offPage != 0) {
-        const std::string firstOff = "record " + std::to_string(outcome.firstOffPage);
-        Warn("print", (outcome.offPage > 1 ? std::to_string(outcome.offPage) +
-                                                 " records (the first " + firstOff + ")"
+        // Counted from 1, as the editor and every other message count signs.
+        const std::string firstOff = "sign " + std::to_string(outcome.firstOffPage + 1);
+        Warn("print", (outcome.offPage > 1
+                           ? std::to_string(outcome.offPage) + " signs (the first " + firstOff + ")"
                        : file.count() > 1 ? firstOff
                                           : std::string("the sign")) +
                           " landed wholly off the page; check the margins");

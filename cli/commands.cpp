@@ -6,7 +6,10 @@
 #include <array>
 #include <iostream>
 
-#include "cli/print_source.h"
+#include "batch/working_file.h"
+#include "cli/print_options.h"
+#include "platform/program_directory.h"
+#include "platform/quoted.h"
 
 namespace placardo::cli {
 namespace {
@@ -88,7 +91,8 @@ constexpr auto kPrintOptions = Join(kPrintDevices, kSignOptions, kPaperOptions, 
 constexpr Option kPreviewOutput[] = {
     {"output", "PAGE.png",
      "the PNG to write (-o); with a %d for the sheet number when the job takes more than one "
-     "sheet, as sheet-%d.png (from 1); - for standard output"},
+     "sheet, as sheet-%d.png or sheet-%03d.png (from 1; %% for a percent sign); - for "
+     "standard output"},
     {"dpi", "D", "dots per inch, 24 to 300 (default 96)"},
 };
 constexpr auto kPreviewOptions = Join(kSignOptions, kPaperOptions, kPreviewOutput);
@@ -229,6 +233,10 @@ int OpenOutput(const char* command, const std::string& path, const std::vector<s
     if (binary && path == Output::kStandardOutput && ::isatty(STDOUT_FILENO))
         return UsageError(command, std::string("standard output is a terminal, which ") + binary +
                                        " would garble; redirect it, or name a file with -o");
+    // The editor would save its own copy over what the tool wrote, or lose it at its next Save.
+    if (path != Output::kStandardOutput && OpenInAnEditor(ProgramDirectory(), path))
+        return Fail(command, "cannot write " + Quoted(path) +
+                                 ": a running editor has it open; close it there first");
     out = Output::Open(path, error);
     return out ? kExitOk : Fail(command, error);
 }

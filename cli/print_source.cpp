@@ -1,6 +1,7 @@
 #include "cli/print_source.h"
 
 #include <QPrinterInfo>
+#include <climits>
 
 #include "cli/commands.h"
 #include "cli/output.h"
@@ -16,12 +17,12 @@
 namespace placardo::cli {
 namespace {
 
-// A position from 1 as the option gives it, 0-based; "" when it is a number of a sheet at all.
+// A position from 1 as the option gives it, 0-based; "" when it is a whole number. Whether the
+// part's sheet has it is known only once the file is read (PositionError).
 std::string ParsePosition(const Args& args, const char* name, int& position) {
     const auto n = ParseIndex(args.get(name));
-    if (!n || *n < 1 || *n > kMaxSheetPositions)
-        return std::string("--") + name + " takes an insert position from 1 to " +
-               std::to_string(kMaxSheetPositions) + " (as many as the part's sheet holds), not " +
+    if (!n || *n > INT_MAX)
+        return std::string("--") + name + " takes an insert position, a whole number from 1, not " +
                Quoted(args.get(name));
     position = static_cast<int>(*n) - 1;
     return "";
@@ -38,6 +39,12 @@ std::string KnownPrinters() {
 
 std::unique_ptr<PageDevice> OpenPageDevice(const char* command, const Args& args,
                                            const std::string& input, int& status) {
+    std::string error;
+    const std::string pdf = args.has("printer") ? Output::kStandardOutput : args.get("pdf");
+    if (!input.empty() && Output::IsAnInput(pdf, {input}, error)) {
+        status = UsageError(command, error);
+        return nullptr;
+    }
     if (args.has("printer")) {
         const auto printer = NamedPrinter(args.get("printer"));
         if (printer) return OpenPrinterDevice(*printer);
@@ -49,14 +56,8 @@ std::unique_ptr<PageDevice> OpenPageDevice(const char* command, const Args& args
             command, "no printer named " + Quoted(args.get("printer")) + "; " + KnownPrinters());
         return nullptr;
     }
-    const std::string pdf = args.get("pdf");
-    std::string error;
     if (pdf == Output::kStandardOutput) {
         status = UsageError(command, "--pdf takes the name of a file");
-        return nullptr;
-    }
-    if (Output::IsAnInput(pdf, {input}, error)) {
-        status = UsageError(command, error);
         return nullptr;
     }
     return OpenPdfDevice(pdf);
@@ -134,7 +135,7 @@ int PrintSource::Open(const PrintRequest& request) {
         if (index <= warnedUpTo_) return true;
         warnedUpTo_ = index;
         for (const std::string& warning : SignWarnings(sign, FactoryPalette()))
-            Warn(command_, (batch ? "record " + std::to_string(index) + ": " : "") + warning);
+            Warn(command_, (batch ? "sign " + std::to_string(index + 1) + ": " : "") + warning);
         return true;
     };
     Sign first = EmptySign();

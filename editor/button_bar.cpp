@@ -2,6 +2,7 @@
 
 #include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "resources/command_ids.h"
 #include "resources/menus.h"
@@ -44,13 +45,21 @@ ButtonBar::ButtonBar(Window* mainFrame, int width, int y, BatchMode batchMode)
         auto* button = new QPushButton(QString::fromLatin1(b.text), this);
         button->setGeometry(b.x, kButtonTop, b.width, kButtonHeight);
         button->setFocusPolicy(Qt::NoFocus);
-        // The bar is no dialog: its underlined letters are not keys, which stay with the menu;
-        // Next and Previous have the desktop's keys for stepping.
-        const CommandShortcut* keys = ShortcutOf(*FindMenuTemplate("SignMainMenu"), b.id);
-        button->setShortcut(keys ? KeysOf(*keys).value(0) : QKeySequence());
         const int id = b.id;
         connect(button, &QPushButton::clicked, this,
                 [mainFrame, id] { mainFrame->SendCommand(id); });
+        // The bar is no dialog: its underlined letters are not keys, which stay with the menu.
+        button->setShortcut(QKeySequence());
+        // Next and Previous have the desktop's keys for stepping. A key runs the command itself,
+        // as a click does: a button's own shortcut would press it visibly for 100 ms and fold
+        // the presses that come meanwhile into one.
+        const CommandShortcut* keys = ShortcutOf(*FindMenuTemplate("SignMainMenu"), id);
+        if (!keys) continue;
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(KeysOf(*keys));
+        connect(shortcut, &QShortcut::activated, this, [mainFrame, id, button] {
+            if (button->isEnabled()) mainFrame->SendCommand(id);
+        });
     }
     show();
 }

@@ -1,9 +1,9 @@
 // Adding and editing elements through their dialogs, and the colour commands.
 
 #include "editor/commands.h"
-#include "editor/dialogs/editor_dialogs.h"
 #include "editor/draw_area.h"
 #include "editor/editor_context.h"
+#include "editor/editor_dialogs.h"
 #include "editor/element_limits.h"
 #include "editor/main_frame.h"
 #include "editor/selection.h"

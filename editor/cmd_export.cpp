@@ -1,6 +1,6 @@
 // Export (911): the sign on screen as a file of its own at its insert's real size.
 
-#include "editor/batch/batch_commands.h"
+#include "editor/batch_commands.h"
 #include "editor/commands.h"
 #include "editor/editor_context.h"
 #include "print/sign_export.h"

@@ -3,7 +3,7 @@
 
 #include "editor/commands.h"
 #include "editor/editor_context.h"
-#include "editor/gallery/gallery.h"
+#include "editor/gallery.h"
 #include "editor/main_frame.h"
 #include "resources/command_ids.h"
 

@@ -5,7 +5,7 @@
 #include "batch/dialogs/batch_dialogs.h"
 #include "batch/record_file.h"
 #include "batch/record_store.h"
-#include "editor/batch/batch_commands.h"
+#include "editor/batch_commands.h"
 #include "editor/commands.h"
 #include "editor/draw_area.h"
 #include "editor/editor_context.h"

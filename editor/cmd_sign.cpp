@@ -1,14 +1,14 @@
 // Opening and closing the sign: the part commands, the first choice of a part and the empty
 // menu state.
 
-#include "editor/batch/batch_commands.h"
+#include "editor/batch_commands.h"
 #include "editor/button_bar.h"
 #include "editor/commands.h"
-#include "editor/dialogs/editor_dialogs.h"
 #include "editor/draw_area.h"
 #include "editor/editor_context.h"
+#include "editor/editor_dialogs.h"
 #include "editor/fit.h"
-#include "editor/gallery/gallery.h"
+#include "editor/gallery.h"
 #include "editor/main_frame.h"
 #include "editor/menu_states.h"
 #include "editor/selection.h"
@@ -72,6 +72,7 @@ void RunFirstPart(EditorContext& ctx, int id) {
 void RunEmptyState(EditorContext& ctx, int id) {
     (void)id;
     ApplyMenuState(ctx, MenuState::Empty);
+    if (ctx.windows.hWndMainFrame) ctx.windows.hWndMainFrame->ClearClientArea();
 }
 
 }  // namespace placardo

@@ -1,6 +1,6 @@
 // The unit of display and leaving the program.
 
-#include "editor/batch/batch_commands.h"
+#include "editor/batch_commands.h"
 #include "editor/commands.h"
 #include "editor/draw_area.h"
 #include "editor/editor_context.h"

@@ -1,6 +1,6 @@
 #include <span>
 
-#include "editor/batch/batch_commands.h"
+#include "editor/batch_commands.h"
 #include "editor/commands.h"
 #include "resources/command_ids.h"
 

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <iostream>
 
-#include "editor/batch/batch_commands.h"
+#include "editor/batch_commands.h"
 #include "editor/main_frame.h"
 #include "platform/frame_window.h"
 #include "platform/window_place.h"
@@ -18,9 +18,9 @@ Editor::Editor(MessageBoxes& boxes, Dialogs& dialogs, const QString& settingsFil
     : ctx_(boxes, dialogs, settingsFile),
       frame_(std::make_unique<FrameWindow>(QString::fromLatin1(kCaption))),
       main_(new MainFrame(ctx_, frame_.get())) {
+    ctx_.windows.frame = frame_.get();
     LoadLogos();
     if (const char* const* icon = FindIcon("Placardo")) frame_->setWindowIcon(QIcon(QPixmap(icon)));
-    ctx_.windows.frame = frame_.get();
     frame_->SetClient(main_);
     main_->Create();
     QList<QRect> screens;

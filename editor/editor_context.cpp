@@ -2,10 +2,10 @@
 
 #include <QCoreApplication>
 
-#include "editor/main_frame.h"
 #include "model/device_units.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
+#include "platform/frame_window.h"
 #include "platform/message_box.h"
 #include "resources/command_ids.h"
 
@@ -40,9 +40,9 @@ void ShowMessage(EditorContext& ctx, const std::string& text, const std::string&
 }
 
 BoxAnswer ShowBox(EditorContext& ctx, const BoxRequest& request) {
-    // The main frame, not the active window: that is null while nothing has the focus (as under
-    // a bare X server), and the box would open away from the window it speaks of.
-    return ctx.boxes.Show(ctx.windows.hWndMainFrame, request);
+    // The main window, not the active one: that is null while nothing has the focus (as under a
+    // bare X server), and the box would open away from the window it speaks of.
+    return ctx.boxes.Show(ctx.windows.frame, request);
 }
 
 void ShowFileError(EditorContext& ctx, const std::string& error) {

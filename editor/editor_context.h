@@ -10,7 +10,7 @@
 #include <string>
 
 #include "batch/batch_files.h"
-#include "batch/work_progress.h"
+#include "batch/dialogs/work_progress.h"
 #include "batch/working_file.h"
 #include "model/font_list.h"
 #include "model/formats.h"

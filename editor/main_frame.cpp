@@ -2,13 +2,13 @@
 
 #include <cstdlib>
 
-#include "editor/batch/batch_commands.h"
+#include "editor/batch_commands.h"
 #include "editor/button_bar.h"
 #include "editor/commands.h"
 #include "editor/draw_area.h"
 #include "editor/editor_context.h"
 #include "editor/fit.h"
-#include "editor/gallery/gallery.h"
+#include "editor/gallery.h"
 #include "editor/selection.h"
 #include "editor/title_screen.h"
 #include "model/parts.h"

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "editor/editor_context.h"
-#include "editor/main_frame.h"
 #include "platform/frame_window.h"
 #include "platform/menu.h"
 #include "resources/command_ids.h"
@@ -162,7 +161,6 @@ void ApplyMenuState(EditorContext& ctx, MenuState state) {
         case MenuState::Empty:
             Apply(*menu, kEmpty);
             if (ctx.windows.frame) ctx.windows.frame->SetMenu(menu);
-            if (ctx.windows.hWndMainFrame) ctx.windows.hWndMainFrame->ClearClientArea();
             return;
         case MenuState::Sign:
             Apply(*menu, kSign);

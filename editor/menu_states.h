@@ -27,8 +27,7 @@ enum class MenuState {
     FormatOn
 };
 
-// Empty also attaches the menu to the main window and clears its client area; the other states
-// redraw the menu bar.
+// Empty also attaches the menu to the main window; the other states redraw the menu bar.
 void ApplyMenuState(EditorContext& ctx, MenuState state);
 
 // Loads "SignMainMenu", puts the font list into the Font menu (ids cmd::kFirstFont + n), labels the

@@ -7,12 +7,12 @@
 #include <algorithm>
 
 #include "batch/record_file.h"
-#include "cli/sign_json.h"
 #include "fuzz/device_bounds.h"
 #include "fuzz/fuzz_entries.h"
 #include "model/palette.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
+#include "model/sign_json.h"
 #include "paint/sign_painter.h"
 #include "symbols/symbol_context.h"
 
@@ -37,12 +37,12 @@ std::string RunRecord(std::span<const uint8_t> bytes) {
         for (std::size_t k = 0; k < kSignRecordSize; ++k)
             if (again[k] != read[k] && again[k] != 0)
                 return "record " + std::to_string(i) + " does not save back to its bytes";
-        if (cli::RecordsJson({DeserializeSign(again.data())}, std::nullopt, FactoryPalette()) !=
-            cli::RecordsJson({file->records[i]}, std::nullopt, FactoryPalette()))
+        if (RecordsJson({DeserializeSign(again.data())}, std::nullopt, FactoryPalette()) !=
+            RecordsJson({file->records[i]}, std::nullopt, FactoryPalette()))
             return "record " + std::to_string(i) + " reads back as another record once saved";
     }
 
-    const std::string json = cli::RecordsJson(file->records, std::nullopt, FactoryPalette());
+    const std::string json = RecordsJson(file->records, std::nullopt, FactoryPalette());
     QJsonParseError parsed{};
     QJsonDocument::fromJson(QByteArray::fromStdString(json), &parsed);
     if (parsed.error != QJsonParseError::NoError)

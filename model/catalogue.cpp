@@ -40,20 +40,20 @@ const float GeneralWidth[] = {1.0f,   1.0f,  1.0f, 1.0f,  1.0f, 1.0f, 1.0f, 1.0f
 const char* const MedicalSymbols[] = {
     "Defibrillator", "Eye Wash", "First Aid", "Hospital", "Pharmacy", "Stretcher",
 };
-const float MedicalWidth[] = {1.091f, 1.132f, 1.0f, 1.0f, 1.014f, 1.993f};
+const float MedicalWidth[] = {1.0f, 1.0f, 1.0f, 1.0f, 0.9722f, 1.9944f};
 const char* const FireEmergencySymbols[] = {
     "Assembly Point", "Emergency Telephone", "Fire Alarm",
     "Fire Blanket",   "Fire Extinguisher",   "Fire Hose",
 };
-const float FireWidth[] = {1.0f, 1.0f, 1.0f, 0.833f, 0.673f, 1.017f};
+const float FireWidth[] = {1.0f, 1.0f, 1.0f, 0.8333f, 0.6392f, 1.0f};
 const char* const TransportationSymbols[] = {
     "Bicycle", "Bus", "Escalator", "Lift", "Parking", "Taxi",
 };
-const float TransportationWidth[] = {1.632f, 1.0f, 1.027f, 1.0f, 1.0f, 0.97f};
+const float TransportationWidth[] = {1.5833f, 1.0f, 1.0f, 1.0f, 1.0f, 0.9686f};
 const char* const SchoolSymbols[] = {
     "Cafeteria", "Computer Room", "Information", "Laboratory", "Lecture Hall", "Library",
 };
-const float SchoolWidth[] = {0.89f, 0.917f, 1.0f, 0.817f, 1.0f, 1.091f};
+const float SchoolWidth[] = {0.8628f, 0.9181f, 1.0f, 0.8136f, 1.0003f, 1.0f};
 const char* const UKSymbols[] = {"Alarm", "Board Room", "Escape Left", "Escape Right"};
 const float UKWidth[] = {1.0f, 1.0f, 2.259f, 2.259f};
 const char* const LOGOSymbols[] = {"Logo"};
@@ -62,7 +62,7 @@ const char* const MiscellaneousSymbols[] = {
     "Baby Change",      "Drinking Water", "Hearing Loop", "Lockers",
     "No Mobile Phones", "Recycling",      "Telephone",    "Wi-Fi",
 };
-const float MiscellaneousWidth[] = {1.194f, 1.007f, 1.071f, 1.0f, 1.0f, 1.057f, 0.982f, 1.306f};
+const float MiscellaneousWidth[] = {1.1903f, 1.0f, 1.0f, 1.0f, 0.9969f, 0.9831f, 0.9097f, 1.3097f};
 
 namespace {
 
@@ -159,20 +159,25 @@ int CategoryOrGeneral(int16_t category) {
     return category >= 1 && category < kNumCategories ? category : 0;
 }
 
-// The library with its names and widths as the lists of the other categories are. A drawer's
-// CurSymbol may still point at a program of a library replaced since (a pair outside every list
-// keeps the last program), so the logos of earlier libraries stay for the run.
+// The library with its names and widths as the lists of the other categories are. A drawer that
+// still draws a logo of a library replaced since (a pair outside every list keeps the last
+// program) holds it in its own state.
 struct LogoCatalogue {
     LogoLibrary library;
     std::vector<std::string> names;
     std::vector<const char*> list;
     std::vector<float> widths;
-    std::vector<std::shared_ptr<const Logo>> earlier;
 };
 
 LogoCatalogue& Logos() {
     static LogoCatalogue logos;
     return logos;
+}
+
+// A program of the artwork, which lasts for the run: the state no longer holds a logo.
+void ChooseBuiltIn(CatalogueState& state, const char* program) {
+    state.CurSymbol = program;
+    state.curLogo.reset();
 }
 
 }  // namespace
@@ -191,15 +196,17 @@ bool HoldsLogo(int16_t index) {
 
 void GetSymbol(CatalogueState& state, int16_t index, int16_t category) {
     if (category == kLogoCategory) {
-        const bool held = HoldsLogo(index);
-        state.CurSymbol =
-            held ? Logos().library.logos[static_cast<std::size_t>(index)]->program.c_str()
-                 : kMissingLogo;
-        if (!held) state.missingLogo = true;
+        if (HoldsLogo(index)) {
+            state.curLogo = Logos().library.logos[static_cast<std::size_t>(index)];
+            state.CurSymbol = state.curLogo->program.c_str();
+        } else {
+            ChooseBuiltIn(state, kMissingLogo);
+            state.missingLogo = true;
+        }
         return;
     }
     if (category >= 0 && category < kNumCategories && index >= 0 && index < NumSymbol[category]) {
-        state.CurSymbol = kCategoryPrograms[category][static_cast<std::size_t>(index)];
+        ChooseBuiltIn(state, kCategoryPrograms[category][static_cast<std::size_t>(index)]);
         return;
     }
     int k = index;
@@ -207,7 +214,7 @@ void GetSymbol(CatalogueState& state, int16_t index, int16_t category) {
     if (k < 0) return;
     for (int c = 0; c < kNumCategories; k -= kFirstCounts[c], ++c)
         if (k < kFirstCounts[c]) {
-            state.CurSymbol = kCategoryPrograms[c][static_cast<std::size_t>(k)];
+            ChooseBuiltIn(state, kCategoryPrograms[c][static_cast<std::size_t>(k)]);
             return;
         }
 }
@@ -236,10 +243,7 @@ float SymbolWidthFactor(int16_t category, int16_t index) {
 
 void SetLogoLibrary(LogoLibrary library) {
     LogoCatalogue& logos = Logos();
-    std::vector<std::shared_ptr<const Logo>> earlier = std::move(logos.earlier);
-    for (std::shared_ptr<const Logo>& logo : logos.library.logos)
-        if (logo) earlier.push_back(std::move(logo));
-    logos = LogoCatalogue{std::move(library), {}, {}, {}, std::move(earlier)};
+    logos = LogoCatalogue{std::move(library), {}, {}, {}};
     for (std::size_t n = 0; n < logos.library.logos.size(); ++n) {
         const std::shared_ptr<const Logo>& logo = logos.library.logos[n];
         logos.names.push_back(logo ? logo->name : "(no logo " + std::to_string(n) + ")");

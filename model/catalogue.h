@@ -3,6 +3,7 @@
 // from a (category, index) pair to the pictogram program that draws it.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,10 @@ extern const int16_t NumSymbol[kNumCategories];
 extern const char* const symbolType[kNumCategories];
 
 // Display strings per category: the name, for most General symbols followed by four spaces and
-// a catalogue code. Width factors: drawn width over drawn height.
+// a catalogue code. Width factors: the symbol's width as a share of its size, which is the height
+// of its program's 72-unit box; the painters justify it and the selection frame boxes it by that
+// width. The programs drawn later than the first 22 start their ink at x = 0, so each factor is
+// where that ink ends, over 72.
 extern const char* const GeneralSymbols[];
 extern const char* const MedicalSymbols[];
 extern const char* const FireEmergencySymbols[];
@@ -40,7 +44,10 @@ extern const float MiscellaneousWidth[];
 
 // What the catalogue's users leave for each other: each drawer and each editor keeps its own.
 struct CatalogueState {
-    const char* CurSymbol = nullptr;     // program chosen by the last GetSymbol that found one
+    const char* CurSymbol = nullptr;  // program chosen by the last GetSymbol that found one
+    // The logo CurSymbol is the program of, held so that it lasts while this state may draw it
+    // (a library replaced since is freed once no state holds its logos); null for the others.
+    std::shared_ptr<const Logo> curLogo;
     const float* symbolWidth = nullptr;  // width list of the category last asked for
     int16_t symbolBase = 0;              // category shown in the symbol dialog
     // Set when a sign asked for a logo the library does not hold; whoever draws says so.
@@ -49,7 +56,7 @@ struct CatalogueState {
 
 // The "LOGO" category's symbols: the logo library of this machine, read when a program starts and
 // again when a logo is added. Like the fonts the system has, it is one for the whole run; the
-// catalogue's last results stay each drawer's own.
+// catalogue's last results stay each drawer's own, each holding the logo it last drew.
 void SetLogoLibrary(LogoLibrary library);
 // Reads this machine's library (LogoFolder) into the catalogue. A logo whose files cannot be read
 // is left out: a sign that uses it draws the missing logo's box, and whoever draws says so.

@@ -92,8 +92,7 @@ void DrawSymbol(Surface& dc, const SignView& view, SymbolContext& symbols) {
         const ColorRef color = ColorOfName(view.palette, FieldText(s.symbolColor[i]));
         GetSymbol(catalogue, index, category);
         if (catalogue.CurSymbol)
-            PrintSym(symbols.engine, dc, x, y, symbols.programs.Of(catalogue.CurSymbol), size,
-                     color, kTargetScreen);
+            PrintSym(symbols.engine, dc, x, y, symbols.CurProgram(), size, color, kTargetScreen);
     }
 }
 

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "print/pdf_device.h"
-
 namespace placardo {
 
 QSizeF PaperInches(const PageSetup& setup) {
@@ -16,9 +14,9 @@ bool ImageDevice::Begin(const PageSetup& setup, std::string& error) {
 }
 
 bool ImageDevice::StartPage(std::string& error) {
-    const QSizeF paper = PaperInches(setup_) * kPdfDpi;
-    page_ = QImage(static_cast<int>(std::lround(paper.width())),
-                   static_cast<int>(std::lround(paper.height())), QImage::Format_RGB32);
+    const QSizeF paper = PaperInches(setup_);
+    page_ = QImage(static_cast<int>(std::lround(paper.width() * dpi_)),
+                   static_cast<int>(std::lround(paper.height() * dpi_)), QImage::Format_RGB32);
     if (page_.isNull()) {
         error = "there is not enough memory for the image of a sheet";
         return false;
@@ -30,10 +28,14 @@ bool ImageDevice::StartPage(std::string& error) {
     }
     const double left = margins_.xGap * kPdfDpi;
     const double top = margins_.yGap * kPdfDpi;
+    painter_.scale(dpi_ / kPdfDpi, dpi_ / kPdfDpi);
     painter_.translate(left, top);
-    const DeviceCaps caps{kPdfDpi, kPdfDpi, static_cast<int>(page_.width() - 2 * left),
-                          static_cast<int>(page_.height() - 2 * top)};
+    const double width = std::round(paper.width() * kPdfDpi);
+    const double height = std::round(paper.height() * kPdfDpi);
+    const DeviceCaps caps{kPdfDpi, kPdfDpi, static_cast<int>(width - 2 * left),
+                          static_cast<int>(height - 2 * top)};
     surface_.emplace(painter_, caps);
+    if (dpi_ < kPdfDpi) painter_.setRenderHint(QPainter::Antialiasing, true);
     return true;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Sheets as images of the whole paper, as a printer with the given unprintable margins prints
 // them: the device's origin is the printable area's corner, `margins` in from the paper's. The
-// resolution is the PDF sheets', so bleed and crop marks come out as long as they print there.
+// job draws in the PDF sheets' units, so positions, bleed and crop marks are what they print
+// there, whatever the images' own resolution; below it, edges are smoothed as a scaled-down
+// picture of the sheet would show them.
 
 #include <QImage>
 #include <QPainter>
@@ -10,13 +12,15 @@
 
 #include "platform/painter_surface.h"
 #include "print/page_device.h"
+#include "print/pdf_device.h"
 #include "print/settings_file.h"
 
 namespace placardo {
 
 class ImageDevice final : public PageDevice {
 public:
-    explicit ImageDevice(const Margins& margins) : margins_(margins) {}
+    explicit ImageDevice(const Margins& margins, double dpi = kPdfDpi)
+        : margins_(margins), dpi_(dpi) {}
 
     bool Begin(const PageSetup& setup, std::string& error) override;
     Surface& surface() override { return *surface_; }
@@ -33,6 +37,7 @@ private:
     void EndPage();
 
     Margins margins_;
+    double dpi_;
     PageSetup setup_;
     QImage page_;
     QPainter painter_;

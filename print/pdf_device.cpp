@@ -30,7 +30,7 @@ public:
         writer_->setTitle(QString::fromLatin1(kDocumentName));
         writer_->setCreator(QStringLiteral("Placardo"));
         writer_->setPageLayout(PdfPageLayout(setup));
-        if (!painter_.begin(&*writer_)) return file_->Abandon("Qt cannot paint into a PDF", error);
+        if (!painter_.begin(&*writer_)) return Abandon("Qt cannot paint into a PDF", error);
         surface_.emplace(painter_);
         return true;
     }
@@ -40,28 +40,45 @@ public:
     // A sheet the file has refused ends the job there: the rest would be made for nothing.
     bool NewPage(std::string& error) override {
         if (file_->failure() == 0 && writer_->newPage()) return true;
-        return file_->Abandon("Qt cannot start another page", error);
+        return Abandon("Qt cannot start another page", error);
     }
 
     bool End(std::string& error) override {
         surface_.reset();
         const bool ended = painter_.end();
         output_->Flush();
-        if (!ended) return file_->Abandon("Qt could not finish the PDF", error);
-        return file_->Commit(error);
+        if (!ended) return Abandon("Qt could not finish the PDF", error);
+        CloseDocument();
+        const bool committed = file_->Commit(error);
+        file_.reset();
+        return committed;
     }
 
     void Abort() override {
-        surface_.reset();
-        if (painter_.isActive()) painter_.end();
-        writer_.reset();
-        output_.reset();
+        CloseDocument();
         file_.reset();
     }
 
     std::string Destination() const override { return path_; }
 
 private:
+    // Qt writes the document's tail while the painter ends, into the output and through it into
+    // the file: the painter, the writer and the output go first, the file only after them.
+    void CloseDocument() {
+        surface_.reset();
+        if (painter_.isActive()) painter_.end();
+        writer_.reset();
+        output_.reset();
+    }
+
+    // A failure at any step gives the file up then and there; a later Abort finds nothing left.
+    bool Abandon(const std::string& why, std::string& error) {
+        CloseDocument();
+        const bool abandoned = file_->Abandon(why, error);
+        file_.reset();
+        return abandoned;
+    }
+
     std::string path_;
     std::optional<AtomicFile> file_;
     std::optional<BlockedOutput> output_;

@@ -33,15 +33,14 @@ public:
     }
 
     // One sign at a slot of the sheet; false when the user has abandoned the job.
-    bool PrintSign(const Sign& sign, int position) {
+    bool PrintSign(const Sign& sign, int position, SignIndex record) {
         const SheetPoint slot = SlotOrigin(part_, position, options_.paper);
         const PrintView view{
             sign,
             palette_,
             {part_, slot.x - margins_.xGap, slot.y - margins_.yGap, fprintresX_, fprintresY_}};
         Surface& dc = device_.surface();
-        if (OffThePage(dc, view.at) && outcome_.offPage++ == 0)
-            outcome_.firstOffPage = outcome_.signs;
+        if (OffThePage(dc, view.at) && outcome_.offPage++ == 0) outcome_.firstOffPage = record;
         PrintInsert(dc, view, options_.cropLines, symbols_);
         ++outcome_.signs;
         if (monitor_.keepGoing && !monitor_.keepGoing()) {
@@ -158,7 +157,7 @@ PrintOutcome PrintSheets(const ReadSignFn& read, Sign& lpSign, const Palette& pa
             if (!job.NewPage()) return job.Failed();
             sheet = slot.sheet;
         }
-        if (!job.PrintSign(lpSign, slot.position)) return job.outcome();
+        if (!job.PrintSign(lpSign, slot.position, slot.record)) return job.outcome();
     }
     job.SheetDone();
     return job.Finish();

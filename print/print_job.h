@@ -21,9 +21,9 @@ struct PrintOutcome {
     int sheets = 0;
     int signs = 0;
     // Signs that landed wholly outside the printable area (margins or a page that does not fit
-    // the sheet), and the first of them, counted from 0.
+    // the sheet), and the batch's sign of the first of them, counted from 0.
     int offPage = 0;
-    int firstOffPage = -1;
+    SignIndex firstOffPage = -1;
 };
 
 // Between signs the job asks whether to go on (the "Printing..." dialog keeps the window

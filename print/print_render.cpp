@@ -82,9 +82,8 @@ void SymPrint(Surface& dc, const PrintView& view, SymbolContext& symbols) {
         const float x = SymbolLeft(view.at.ox + s.symbolMargin[i], w, s.symbolJustify[i]);
         GetSymbol(catalogue, index, category);
         if (catalogue.CurSymbol)
-            PrintSym(symbols.engine, dc, x, view.at.oy + s.symbolBaseline[i],
-                     symbols.programs.Of(catalogue.CurSymbol), s.symbolSize[i], color,
-                     kTargetPrinter);
+            PrintSym(symbols.engine, dc, x, view.at.oy + s.symbolBaseline[i], symbols.CurProgram(),
+                     s.symbolSize[i], color, kTargetPrinter);
     }
 }
 

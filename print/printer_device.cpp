@@ -1,15 +1,19 @@
 #include "print/printer_device.h"
 
 #include <cups/cups.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
-#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/painter_surface.h"
 #include "platform/quoted.h"
+#include "platform/temporaries.h"
 #include "print/pdf_device.h"
 
 namespace placardo {
@@ -50,6 +54,37 @@ void Configure(QPrinter& printer, const PageSetup& setup) {
     printer.setPageMargins(layout.minimumMargins(), layout.units());
 }
 
+// The file Qt writes the document into, in the temporary folder: one of the process's
+// temporaries, so that a terminating signal removes it as well. Not a ".pdf" name: that would
+// turn the printer into a plain PDF writer.
+class SpoolFile {
+public:
+    SpoolFile() {
+        const std::string dir = QFile::encodeName(QDir::tempPath()).toStdString();
+        const int fd = CreateTemporary(dir + "/placardo-job.spool", path_, slot_);
+        if (fd >= 0) {
+            ::close(fd);
+        } else {
+            why_ = std::strerror(errno);
+            path_ = dir;
+        }
+    }
+    ~SpoolFile() {
+        if (why_.empty()) ::unlink(path_.c_str());
+        DropTemporary(slot_);
+    }
+    SpoolFile(const SpoolFile&) = delete;
+    SpoolFile& operator=(const SpoolFile&) = delete;
+
+    const std::string& path() const { return path_; }
+    const std::string& why() const { return why_; }  // when it could not be made
+
+private:
+    std::string path_;
+    std::string why_;
+    int slot_ = -1;
+};
+
 // Qt lays the document out for the printer and writes it into a spool file; the job goes to the
 // server only at End, so that its answer can be heard.
 class PrinterDevice final : public PageDevice {
@@ -61,13 +96,13 @@ public:
 
     bool Begin(const PageSetup& setup, std::string& error) override {
         setup_ = setup;
-        if (!spool_.isValid()) {
-            error = "cannot make a spool folder for the printer " + Quoted(name_);
+        if (!spool_.why().empty()) {
+            error = "cannot make a spool file for the printer " + Quoted(name_) + " in " +
+                    Quoted(spool_.path()) + ": " + spool_.why();
             return false;
         }
         Configure(printer_, setup);
-        // Not a ".pdf" name: that would turn the printer into a plain PDF writer.
-        printer_.setOutputFileName(spool_.filePath(QStringLiteral("job.spool")));
+        printer_.setOutputFileName(QFile::decodeName(spool_.path().c_str()));
         if (!painter_.begin(&printer_)) {
             error = "the printer " + Quoted(name_) + " cannot start a page";
             return false;
@@ -90,6 +125,12 @@ public:
             error = "the printer " + Quoted(name_) + " could not finish the document";
             return false;
         }
+        if (!SpoolIsWhole()) {
+            error = "the document for the printer " + Quoted(name_) +
+                    " could not be written whole into " + Quoted(spool_.path()) +
+                    " (is its disk full?)";
+            return false;
+        }
         return Submit(error);
     }
 
@@ -101,8 +142,18 @@ public:
     std::string Destination() const override { return name_; }
 
 private:
+    // Qt's printer does not say when its spool file refused a write; a document cut short, as on
+    // a full disk, lacks the end of file mark its last write puts there.
+    bool SpoolIsWhole() const {
+        QFile file(printer_.outputFileName());
+        constexpr qint64 kTail = 64;
+        if (!file.open(QIODevice::ReadOnly) || file.size() < kTail ||
+            !file.seek(file.size() - kTail))
+            return false;
+        return file.read(kTail).contains("%%EOF");
+    }
+
     bool Submit(std::string& error) {
-        const QByteArray file = printer_.outputFileName().toLocal8Bit();
         // The standard media names, which every queue maps to its own paper sizes.
         const char* media =
             setup_.size == PaperSize::Legal ? "na_legal_8.5x14in" : "na_letter_8.5x11in";
@@ -116,7 +167,7 @@ private:
         count =
             cupsAddOption("orientation-requested", setup_.landscape ? "4" : "3", count, &options);
         const int job =
-            cupsPrintFile(name_.c_str(), file.constData(), kDocumentName, count, options);
+            cupsPrintFile(name_.c_str(), spool_.path().c_str(), kDocumentName, count, options);
         cupsFreeOptions(count, options);
         if (job > 0) return true;
         error =
@@ -127,7 +178,7 @@ private:
     QPrinter printer_;
     std::string name_;
     PageSetup setup_;
-    QTemporaryDir spool_;
+    SpoolFile spool_;
     QPainter painter_;
     std::optional<PainterSurface> surface_;
 };

@@ -12,7 +12,9 @@ namespace placardo {
 struct SheetSlot {
     std::int64_t sheet;  // from 0
     int position;        // 0-based insert position
-    SignIndex record;    // the batch's record, from 0; past the batch's end when the list is
+    // The batch's record, from 0: past the batch's end for an item past the job's when the sign
+    // list runs on there ("7-"), -1 for one past the list's own end.
+    SignIndex record;
 };
 
 class SheetPlan {

@@ -69,23 +69,30 @@ std::vector<bool> SheetPreview::Filled(std::int64_t sheet) const {
 }
 
 QImage SheetPreview::Draw(std::int64_t sheet, double dpi, std::string& error) const {
-    QImage signs = Signs(sheet, error);
-    if (signs.isNull()) return signs;
-    QImage picture = Picture(signs, sheet, dpi);
-    if (picture.isNull()) error = "there is not enough memory for the image of a sheet";
+    QImage picture = SignsAt(sheet, dpi, error);
+    if (!picture.isNull()) Outline(picture, sheet, dpi);
     return picture;
 }
 
 QImage SheetPreview::Signs(std::int64_t sheet, std::string& error) const {
-    ImageDevice device(margins_);
+    return SignsAt(sheet, kPdfDpi, error);
+}
+
+QImage SheetPreview::SignsAt(std::int64_t sheet, double dpi, std::string& error) const {
+    ImageDevice device(margins_, dpi);
     const PrintOutcome outcome = PrintSheet(read_, palette_, options_, margins_, sheet, device);
     if (!outcome.ok) {
         error = outcome.error;
         return {};
     }
-    if (!device.pages().empty()) return device.pages().front();
-    const QSizeF paper = paperInches() * kPdfDpi;
-    QImage blank(paper.toSize(), QImage::Format_RGB32);
+    if (!device.pages().empty()) return std::move(device.pages().front());
+    const QSizeF paper = paperInches() * dpi;
+    QImage blank(static_cast<int>(std::lround(paper.width())),
+                 static_cast<int>(std::lround(paper.height())), QImage::Format_RGB32);
+    if (blank.isNull()) {
+        error = "there is not enough memory for the image of a sheet";
+        return blank;
+    }
     blank.fill(Qt::white);
     return blank;
 }

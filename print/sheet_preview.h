@@ -33,7 +33,8 @@ public:
     QSizeF paperInches() const;
     // The dots per inch at which the paper fits into a box of that many pixels.
     double FitDpi(QSizeF box) const;
-    // Sheet `sheet` (from 0) at `dpi`; a null image with the reason when it cannot be drawn.
+    // Sheet `sheet` (from 0) drawn at `dpi`, the signs where the PDF puts them; a null image with
+    // the reason when it cannot be drawn.
     QImage Draw(std::int64_t sheet, double dpi, std::string& error) const;
     // The same in two steps, for a window that shows one sheet at many sizes: the signs of the
     // sheet as they print, then that brought to `dpi` with the outlines and numbers over it.
@@ -43,6 +44,7 @@ public:
 private:
     SheetPreview(const ReadSignFn& read, SignIndex count, const Palette& palette,
                  const PrintOptions& options, const Margins& margins, int part);
+    QImage SignsAt(std::int64_t sheet, double dpi, std::string& error) const;
     // The positions of a sheet that take a sign.
     std::vector<bool> Filled(std::int64_t sheet) const;
     void Outline(QImage& image, std::int64_t sheet, double dpi) const;

@@ -10,10 +10,8 @@
 
 namespace placardo {
 
-// Bounds of what is converted: larger or deeper pictures are refused.
-inline constexpr qsizetype kMaxSvgBytes = 2 << 20;
-inline constexpr int kMaxSvgElements = 10000;
-inline constexpr int kMaxSvgDepth = 32;
+// Bounds of what is converted beside the markup's (svg_markup.h): pictures of more shapes or a
+// longer program are refused.
 inline constexpr int kMaxLogoShapes = 2000;
 inline constexpr std::size_t kMaxLogoProgram = 1 << 20;
 

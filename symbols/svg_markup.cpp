@@ -4,8 +4,6 @@
 #include <QXmlStreamReader>
 #include <vector>
 
-#include "symbols/svg_logo.h"
-
 namespace placardo {
 namespace {
 

@@ -8,6 +8,11 @@
 
 namespace placardo {
 
+// Bounds of the markup: larger or deeper pictures are refused.
+inline constexpr qsizetype kMaxSvgBytes = 2 << 20;
+inline constexpr int kMaxSvgElements = 10000;
+inline constexpr int kMaxSvgDepth = 32;
+
 // False with why in error (a sentence without the file's name).
 bool CheckMarkup(const QByteArray& svg, std::string& error);
 

@@ -14,6 +14,11 @@ struct SymbolContext {
     SymbolState engine;
     CatalogueState catalogue;
     SymbolPrograms programs;
+
+    // The catalogue's CurSymbol (not null) cut into words.
+    const SymbolProgram& CurProgram() {
+        return programs.Of(catalogue.CurSymbol, catalogue.curLogo);
+    }
 };
 
 }  // namespace placardo

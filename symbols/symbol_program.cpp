@@ -28,8 +28,17 @@ SymbolProgram::SymbolProgram(const char* text) {
     for (bool more = true; more;) words_.push_back(NextWord(text, more));
 }
 
-const SymbolProgram& SymbolPrograms::Of(const char* text) {
-    return programs_.try_emplace(text, text).first->second;
+const SymbolProgram& SymbolPrograms::Of(const char* text,
+                                        const std::shared_ptr<const void>& owner) {
+    const auto found = programs_.find(text);
+    if (found != programs_.end() && (!found->second.owned || found->second.owner.lock() == owner))
+        return found->second.program;
+    std::erase_if(programs_, [](const auto& entry) {
+        return entry.second.owned && entry.second.owner.expired();
+    });
+    Cut& cut = programs_.insert_or_assign(text, Cut{SymbolProgram(text), owner, owner != nullptr})
+                   .first->second;
+    return cut.program;
 }
 
 }  // namespace placardo

@@ -4,6 +4,7 @@
 // it. Drawing the words is drawing the text (see PrintSym); only the cutting is done ahead.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -33,14 +34,20 @@ private:
     std::vector<SymbolWord> words_;
 };
 
-// The programs of one job, each cut the first time it is asked for, by the address of its text:
-// for texts that outlive the cache and do not change, as the catalogue's.
+// The programs of one job, each cut the first time it is asked for, by the address of its text.
+// A text that does not last for the run (a logo's) comes with its owner: once that is gone, its
+// address may hold another program, which is cut anew, and the words of gone owners are dropped.
 class SymbolPrograms {
 public:
-    const SymbolProgram& Of(const char* text);
+    const SymbolProgram& Of(const char* text, const std::shared_ptr<const void>& owner = nullptr);
 
 private:
-    std::unordered_map<const char*, SymbolProgram> programs_;
+    struct Cut {
+        SymbolProgram program;
+        std::weak_ptr<const void> owner;
+        bool owned = false;
+    };
+    std::unordered_map<const char*, Cut> programs_;
 };
 
 }  // namespace placardo

@@ -25,7 +25,7 @@ def hospital():
 
 def pharmacy():
     # A mortar on a foot with its pestle leaning out to the right.
-    prog = Program("pharmacy")
+    prog = Program("pharmacy", left=1.0)
     prog.group(capsule((38, 36), (62, 68), 8.5))
     bowl = Path()
     bowl.move((4, 44))

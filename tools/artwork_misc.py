@@ -11,7 +11,7 @@ from artwork_shapes import box, capsule, drop, handset, prohibition, rect, shape
 def recycling():
     # Three arrows chasing each other round a circle.
     c = (37.9, 35.2)
-    prog = Program("recycling")
+    prog = Program("recycling", left=0.1)
     for k in range(3):
         start = 90 + 120 * k
         prog.group(shape(ring_arc, c, 33, 22, start + 8, start + 84))
@@ -60,7 +60,7 @@ def hearing_loop():
 
 
 def telephone():
-    prog = Program("telephone")
+    prog = Program("telephone", left=5.24)
     for path in handset():
         prog.group(path)
     return prog
@@ -69,7 +69,7 @@ def telephone():
 def wifi():
     # The dot of the sender under three waves widening upwards.
     c = (47.3, 7.5)
-    prog = Program("wifi")
+    prog = Program("wifi", left=0.14)
     prog.group(shape(circle, c, 7.5))
     for r in (28, 46, 64.5):
         prog.group(shape(ring_arc, c, r, r - 10.5, 45, 135))
@@ -91,7 +91,7 @@ def lockers():
 def no_mobile_phones():
     # A mobile phone under the ring and bar of a prohibition.
     c, r = (36, 36), 31.6
-    prog = Program("no_mobile_phones")
+    prog = Program("no_mobile_phones", left=0.12)
     prog.group(shape(rounded_polygon, [(*p, 4) for p in rect(23, 8, 49, 64)]))
     prog.group(box(26.5, 17, 45.5, 56), BACKGROUND)
     prog.group(shape(circle, (36, 12.5), 2.5), BACKGROUND)

@@ -23,12 +23,16 @@ def stroke_line(width):
 
 
 class Program:
-    def __init__(self, name, separation=True):
+    def __init__(self, name, separation=True, left=0.0):
+        """left: where the drawing's ink begins, moved to x = 0 so that the catalogue's width
+        factor (the ink's right edge over the box's 72 units) places it exactly."""
         self.name = name
         self.separation = separation
+        self.shift = -left
         self.lines = (["/SeparationSave save def"] if separation else []) + ["/layersave save def"]
         self.scale = 1.0
         self.origin = (0.0, 0.0)
+        self.in_section = False
         self.depth = 0
         self.longest_path = 0
         self.path_length = 0
@@ -47,7 +51,9 @@ class Program:
         self.emit("grestore")
 
     def local(self, p):
-        return ((p[0] - self.origin[0]) / self.scale, (p[1] - self.origin[1]) / self.scale)
+        # Inside a section its transformation carries the shift.
+        shift = 0.0 if self.in_section else self.shift
+        return ((p[0] - self.origin[0]) / self.scale + shift, (p[1] - self.origin[1]) / self.scale)
 
     def elements(self, path):
         """Adds the path's elements to the current path."""
@@ -101,11 +107,11 @@ class Program:
     def section(self, scale, tx=0.0, ty=0.0):
         """A scaled part: coordinates inside are written in units of 1/scale."""
         self.gsave()
-        self.emit(f"[{number(scale)} 0 0 {number(scale)} {number(tx)} {number(ty)}] concat")
+        self.emit(f"[{number(scale)} 0 0 {number(scale)} {number(tx + self.shift)} {number(ty)}] concat")
         self.emit("/layersave save def")
-        self.scale, self.origin = scale, (tx, ty)
+        self.scale, self.origin, self.in_section = scale, (tx, ty), True
         yield
-        self.scale, self.origin = 1.0, (0.0, 0.0)
+        self.scale, self.origin, self.in_section = 1.0, (0.0, 0.0), False
         self.emit("layersave restore")
         self.grestore()
 

@@ -22,7 +22,7 @@ def library():
 
 def cafeteria():
     # A steaming cup on its saucer.
-    prog = Program("cafeteria")
+    prog = Program("cafeteria", left=2.48)
     cup = Path()
     cup.move((3.6, 44))
     cup.line((51.6, 44))
@@ -63,7 +63,7 @@ def lecture_hall():
 
 def computer_room():
     # A screen on its stand over a keyboard.
-    prog = Program("computer_room")
+    prog = Program("computer_room", left=2.94)
     prog.group(shape(rounded_polygon, [(*p, 3) for p in rect(6, 28, 66, 72)]))
     prog.group(box(11, 33, 61, 67), BACKGROUND)
     prog.group(shape(polygon, [(30, 28), (42, 28), (45, 20), (27, 20)]))
@@ -77,7 +77,7 @@ def computer_room():
 
 def laboratory():
     # A flask with liquid in it and bubbles rising.
-    prog = Program("laboratory")
+    prog = Program("laboratory", left=0.7)
     flask = [(19, 72, 1), (41, 72, 1), (41, 68, 0), (37, 68, 0), (37, 46, 0), (60, 8, 5),
              (56, 0, 3), (4, 0, 3), (0, 8, 5), (23, 46, 0), (23, 68, 0), (19, 68, 0)]
     prog.group(shape(rounded_polygon, flask))

@@ -78,7 +78,7 @@ def bus():
 
 def taxi():
     # A car from the front with the sign on its roof.
-    prog = Program("taxi")
+    prog = Program("taxi", left=1.12)
     prog.group(shape(rounded_polygon, [(22, 60, 1.5), (50, 60, 1.5), (50, 72, 1.5),
                                        (22, 72, 1.5)]))
     cabin = [(0, 30, 2), (72, 30, 2), (60, 56, 4), (12, 56, 4)]

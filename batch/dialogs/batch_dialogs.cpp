@@ -1,10 +1,10 @@
 #include "batch/dialogs/batch_dialogs.h"
 
 #include "batch/batch_store.h"
+#include "batch/dialogs/work_progress.h"
 #include "batch/record_file.h"
 #include "batch/record_store.h"
 #include "batch/template_file.h"
-#include "batch/work_progress.h"
 #include "batch/working_file.h"
 #include "platform/dialog.h"
 #include "platform/dialogs.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "batch/batch_files.h"
-#include "batch/work_progress.h"
+#include "batch/dialogs/work_progress.h"
 
 class QWidget;
 

@@ -3,10 +3,10 @@
 
 #include "batch/batch_store.h"
 #include "batch/dialogs/batch_dialogs.h"
-#include "editor/batch/batch_commands.h"
+#include "editor/batch_commands.h"
 #include "editor/commands.h"
-#include "editor/dialogs/editor_dialogs.h"
 #include "editor/editor_context.h"
+#include "editor/editor_dialogs.h"
 #include "editor/main_frame.h"
 #include "editor/menu_states.h"
 #include "editor/selection.h"

@@ -5,7 +5,7 @@
 #include "batch/batch_store.h"
 #include "batch/dialogs/csv_dialog.h"
 #include "batch/record_store.h"
-#include "editor/batch/batch_commands.h"
+#include "editor/batch_commands.h"
 #include "editor/commands.h"
 #include "editor/draw_area.h"
 #include "editor/editor_context.h"

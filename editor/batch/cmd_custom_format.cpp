@@ -4,11 +4,11 @@
 #include <string>
 
 #include "batch/dialogs/batch_dialogs.h"
-#include "editor/batch/batch_commands.h"
+#include "editor/batch_commands.h"
 #include "editor/commands.h"
 #include "editor/draw_area.h"
 #include "editor/editor_context.h"
-#include "editor/gallery/gallery.h"
+#include "editor/gallery.h"
 #include "editor/main_frame.h"
 #include "editor/menu_states.h"
 #include "editor/selection.h"

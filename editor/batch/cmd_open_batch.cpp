@@ -2,7 +2,7 @@
 // file: its first sign becomes the working sign on a fresh draw area.
 
 #include "batch/record_store.h"
-#include "editor/batch/batch_commands.h"
+#include "editor/batch_commands.h"
 #include "editor/commands.h"
 #include "editor/editor_context.h"
 #include "editor/menu_states.h"

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "editor/batch/batch_commands.h"
+#include "editor/batch_commands.h"
 #include "editor/editor_context.h"
 
 namespace placardo {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "editor/dialogs/editor_dialogs.h"
 #include "editor/editor_context.h"
+#include "editor/editor_dialogs.h"
 #include "model/palette.h"
 #include "model/text_codec.h"
 #include "platform/dialog.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "editor/dialogs/editor_dialogs.h"
+#include "editor/editor_dialogs.h"
 #include "model/measure.h"
 #include "model/parts.h"
 #include "model/sign_check.h"

@@ -1,8 +1,8 @@
 // "RuleDialog": one rule's four edges and its colour.
 
-#include "editor/dialogs/editor_dialogs.h"
 #include "editor/dialogs/measure_fields.h"
 #include "editor/editor_context.h"
+#include "editor/editor_dialogs.h"
 #include "model/measure.h"
 #include "model/text_codec.h"
 #include "paint/sign_painter.h"

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "batch/dialogs/file_dialog.h"
-#include "editor/dialogs/editor_dialogs.h"
 #include "editor/dialogs/measure_fields.h"
 #include "editor/editor_context.h"
+#include "editor/editor_dialogs.h"
 #include "model/catalogue.h"
 #include "model/logo_library.h"
 #include "model/measure.h"
@@ -22,6 +22,7 @@
 #include "resources/dialogs.h"
 #include "symbols/interpreter.h"
 #include "symbols/svg_logo.h"
+#include "symbols/svg_markup.h"
 
 namespace placardo {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "editor/dialogs/editor_dialogs.h"
 #include "editor/dialogs/measure_fields.h"
 #include "editor/editor_context.h"
+#include "editor/editor_dialogs.h"
 #include "model/line_style.h"
 #include "model/measure.h"
 #include "model/parts.h"

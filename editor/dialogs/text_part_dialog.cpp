@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "editor/dialogs/editor_dialogs.h"
 #include "editor/editor_context.h"
+#include "editor/editor_dialogs.h"
 #include "model/parts.h"
 #include "platform/dialog.h"
 #include "platform/dialogs.h"

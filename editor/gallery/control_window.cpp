@@ -1,7 +1,7 @@
 #include "editor/gallery/control_window.h"
 
 #include "editor/editor_context.h"
-#include "editor/gallery/gallery.h"
+#include "editor/gallery.h"
 #include "editor/menu_states.h"
 #include "model/sign_check.h"
 #include "platform/accessible.h"

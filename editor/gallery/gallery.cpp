@@ -1,4 +1,4 @@
-#include "editor/gallery/gallery.h"
+#include "editor/gallery.h"
 
 #include <QStringList>
 #include <algorithm>

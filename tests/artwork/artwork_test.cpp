@@ -65,7 +65,7 @@ const Program kPrograms[] = {
     {"eye_wash", artwork::eye_wash, 1, 1, 0, 5, 72, 63.6f, 6, 1, 0, {}},
     {"first_aid", artwork::first_aid, 1, 2, 0, 0, 72, 72, 2, 1, 0, {}},
     {"hospital", artwork::hospital, 1, 3, 0, 0, 72, 72, 2, 1, 0, {}},
-    {"pharmacy", artwork::pharmacy, 1, 4, 1, 0, 69.8f, 68.9f, 4, 0, 0, {}},
+    {"pharmacy", artwork::pharmacy, 1, 4, 0, 0, 69.8f, 68.9f, 4, 0, 0, {}},
     {"stretcher", artwork::stretcher, 1, 5, 0, 0, 143.5f, 72, 7, 0, 0, {}},
     {"assembly_point", artwork::assembly_point, 2, 0, 0, 0, 72, 72, 11, 10, 0, {}},
     {"emergency_telephone", artwork::emergency_telephone, 2, 1, 0, 0, 72, 72, 4, 3, 0, {}},
@@ -78,11 +78,11 @@ const Program kPrograms[] = {
     {"escalator", artwork::escalator, 3, 2, 0, 0, 72, 70.1f, 3, 0, 0, {}},
     {"lift", artwork::lift, 3, 3, 0, 0, 72, 72, 6, 3, 0, {}},
     {"parking", artwork::parking, 3, 4, 0, 0, 72, 72, 3, 1, 0, {}},
-    {"taxi", artwork::taxi, 3, 5, 1, 0, 69.8f, 72, 8, 3, 0, {}},
-    {"cafeteria", artwork::cafeteria, 4, 0, 2.4f, 0, 62.2f, 69.8f, 6, 0, 0, {}},
-    {"computer_room", artwork::computer_room, 4, 1, 2.9f, 0, 66, 72, 16, 13, 0, {}},
+    {"taxi", artwork::taxi, 3, 5, 0, 0, 69.8f, 72, 8, 3, 0, {}},
+    {"cafeteria", artwork::cafeteria, 4, 0, 0, 0, 62.2f, 69.8f, 6, 0, 0, {}},
+    {"computer_room", artwork::computer_room, 4, 1, 0, 0, 66, 72, 16, 13, 0, {}},
     {"information", artwork::information, 4, 2, 0, 0, 72, 72, 3, 2, 0, {}},
-    {"laboratory", artwork::laboratory, 4, 3, 0.5f, 0, 58.8f, 72, 4, 1, 0, {}},
+    {"laboratory", artwork::laboratory, 4, 3, 0, 0, 58.8f, 72, 4, 1, 0, {}},
     {"lecture_hall", artwork::lecture_hall, 4, 4, 0, 0, 72, 72, 9, 1, 0, {}},
     {"library", artwork::library, 4, 5, 0, 0, 72, 66, 10, 4, 0, {}},
     {"baby_change", artwork::baby_change, 7, 0, 0, 0, 85.7f, 71.8f, 8, 0, 0, {}},
@@ -102,7 +102,7 @@ const Program kPrograms[] = {
      2,
      {8.6f}},
     {"recycling", artwork::recycling, 7, 5, 0, 1, 70.8f, 67, 6, 0, 0, {}},
-    {"telephone", artwork::telephone, 7, 6, 5, 4.1f, 65.5f, 66.7f, 3, 0, 0, {}},
+    {"telephone", artwork::telephone, 7, 6, 0, 4.1f, 65.5f, 66.7f, 3, 0, 0, {}},
     {"wifi", artwork::wifi, 7, 7, 0, 0, 94.3f, 72.2f, 4, 0, 0, {}},
 };
 
@@ -212,10 +212,17 @@ TEST_P(Artwork, FillsItsBoxAndStaysInside) {
     EXPECT_NEAR(painted.right, p.left + p.width, kNear);
     EXPECT_NEAR(painted.top, p.bottom + p.height, kNear);
 
-    // The catalogue's width factor describes the drawing (some drawings differ slightly).
+    // The catalogue's width factor describes the drawing: the first 22 programs as their
+    // catalogue always gave it (some drawings differ slightly); the later ones start at x = 0 and
+    // end where the factor says, as a share of the 72-unit box the painters scale to the size.
     const float factor = SymbolWidthFactor(p.category, p.index);
-    const float drawn = (painted.right - painted.left) / (painted.top - painted.bottom);
-    EXPECT_NEAR(drawn / factor, 1.0f, 0.11f) << "drawn " << drawn << ", catalogue " << factor;
+    if (p.category == 0 || p.category == 5) {
+        const float drawn = (painted.right - painted.left) / (painted.top - painted.bottom);
+        EXPECT_NEAR(drawn / factor, 1.0f, 0.11f) << "drawn " << drawn << ", catalogue " << factor;
+    } else {
+        EXPECT_NEAR(painted.left, 0, 0.5f);
+        EXPECT_NEAR(painted.right, factor * 72, 0.5f) << "catalogue " << factor;
+    }
 }
 
 TEST_P(Artwork, IsWhatTheCatalogueDraws) {

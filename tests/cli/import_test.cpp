@@ -2,12 +2,14 @@
 // relies on.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include "model/sign.h"
+#include "tests/batch/other_editor.h"
 #include "tests/cli/cli_run.h"
 
 namespace placardo::test {
@@ -31,6 +33,32 @@ std::vector<std::string> FirstTexts(const std::string& batch) {
     for (const auto& record : QJsonDocument::fromJson(QByteArray::fromStdString(r.out)).array())
         texts.push_back(record.toObject()["lineText"].toArray()[0].toString().toStdString());
     return texts;
+}
+
+// An editor of its own process holds the batch open, as its lock and the name beside its
+// working file say: the tool does not replace it, under any of its names, until that editor ends.
+TEST(CliImport, ABatchARunningEditorHoldsOpenIsNotReplaced) {
+    QTemporaryDir home, dir;
+    const std::string design = Design(dir, 1);
+    const std::string text = WriteFile(dir, "names.txt", "Room 1\n");
+    const std::string batch = WriteFile(dir, "B.plb", "the editor's batch");
+    const std::string link = dir.filePath("link.plb").toStdString();
+    ASSERT_EQ(::symlink(batch.c_str(), link.c_str()), 0);
+    OtherEditor editor(home.path(), batch);
+    ASSERT_TRUE(editor.running());
+    CliRun run;
+    run.env = {"PLACARDO_HOME=" + home.path().toStdString()};
+    for (const std::string& name : {batch, link}) {
+        const CliResult r = RunCli({"import", design, text, "-o", name}, run);
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_NE(r.err.find("cannot write '" + name + "': a running editor has it open"),
+                  std::string::npos)
+            << r.err;
+    }
+    EXPECT_EQ(ReadFile(batch), "the editor's batch");
+    editor.Kill();
+    const CliResult r = RunCli({"import", design, text, "-o", batch}, run);
+    EXPECT_EQ(r.exitCode, 0) << "the editor has ended: " << r.err;
 }
 
 TEST(CliImport, EachGroupOfLinesBecomesASign) {

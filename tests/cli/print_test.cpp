@@ -92,6 +92,33 @@ TEST_F(CliPrint, ATemplatePrintsAtItsPositionLessTheMargins) {
               0xFFFFFFu);
 }
 
+// Signs are counted from 1 and as the batch numbers them, whatever --signs leaves out; one is
+// "1 sign".
+TEST_F(CliPrint, MessagesCountTheBatchsSignsFromOne) {
+    const std::string plb = WriteFile(dir_, "rows.plb", [] {
+        std::string bytes;
+        for (int k = 0; k < 18; ++k)
+            bytes += Bytes(Plate(6, "Row " + std::to_string(k), "01 White"));
+        return bytes;
+    }());
+    const std::string pdf = Path("rows.pdf");
+    // A margin of -3.9 inches puts the inserts below 7.1 inches off the foot of the page.
+    CliResult r = RunCli({"print", plb, "--pdf", pdf, "--margins", "0,-3.9"});
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_NE(r.err.find("warning: 8 signs (the first sign 11) landed wholly off the page"),
+              std::string::npos)
+        << r.err;
+    r = RunCli({"print", plb, "--pdf", pdf, "--margins", "0,-3.9", "--signs", "3-"});
+    EXPECT_NE(r.err.find("6 signs (the first sign 13) landed"), std::string::npos) << r.err;
+
+    const std::string pair = WriteFile(
+        dir_, "pair.plb", Bytes(Plate(1, "a", "01 White")) + Bytes(Plate(1, "b", "01 White")));
+    r = RunCli({"print", pair, "--pdf", pdf, "--start", "2"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("sheet 1 of 2 (1 sign)\n"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("sheet 2 of 2 (2 signs)\n"), std::string::npos) << r.err;
+}
+
 TEST_F(CliPrint, ABatchPrintsSheetBySheetAndTellsItsProgress) {
     std::string bytes;
     for (int k = 0; k < 5; ++k)
@@ -289,9 +316,11 @@ TEST_F(CliPrint, APreviewOfSeveralSheetsNumbersItsPictures) {
     std::string bytes;
     for (int k = 0; k < 5; ++k) bytes += Bytes(Plate(0, "Desk", "08 Fire Red"));
     const std::string plb = WriteFile(dir_, "five.plb", bytes);
+    // Numbered as export numbers its files.
     const CliResult r = RunCli({"preview", plb, "-o", Path("sheet-%d.png"), "--copies", "2"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    for (const char* name : {"sheet-1.png", "sheet-2.png", "sheet-3.png"})
+    ASSERT_EQ(RunCli({"preview", plb, "-o", Path("%%-%03d.png"), "--copies", "2"}).exitCode, 0);
+    for (const char* name : {"sheet-1.png", "sheet-2.png", "sheet-3.png", "%-001.png", "%-003.png"})
         EXPECT_FALSE(QImage(QString::fromStdString(Path(name))).isNull()) << name;
     EXPECT_FALSE(QFile::exists(QString::fromStdString(Path("sheet-4.png"))));
 
@@ -364,7 +393,12 @@ TEST_F(CliPrint, AWrongCommandLineIsRefusedAndNothingIsWritten) {
     } cases[] = {
         {{"print", tpl}, 2, "usage: placardo-batch print"},
         {{"print", tpl, "--pdf", pdf, "--printer", "x"}, 2, "usage"},
-        {{"print", tpl, "--pdf", pdf, "--position", "0"}, 2, "--position takes an insert position"},
+        {{"print", tpl, "--pdf", pdf, "--position", "0"},
+         2,
+         "Position 0 is not on a sheet of PLS44, which has positions 1 to 2."},
+        {{"print", tpl, "--pdf", pdf, "--position", "x"},
+         2,
+         "--position takes an insert position, a whole number from 1, not 'x'"},
         {{"print", tpl, "--pdf", pdf, "--position", "3"},
          2,
          "Position 3 is not on a sheet of PLS44, which has positions 1 to 2."},
@@ -373,7 +407,12 @@ TEST_F(CliPrint, AWrongCommandLineIsRefusedAndNothingIsWritten) {
         {{"print", plb, "--pdf", pdf, "--start", "12"},
          2,
          "Position 12 is not on a sheet of PLMS18, which has positions 1 to 11."},
-        {{"print", plb, "--pdf", pdf, "--start", "19"}, 2, "--start takes an insert position"},
+        {{"print", plb, "--pdf", pdf, "--start", "19"},
+         2,
+         "Position 19 is not on a sheet of PLMS18, which has positions 1 to 11."},
+        {{"print", plb, "--pdf", pdf, "--start", "0"},
+         2,
+         "Position 0 is not on a sheet of PLMS18, which has positions 1 to 11."},
         {{"print", plb, "--pdf", pdf, "--start", "1", "--position", "1"}, 2, "give one"},
         {{"print", plb, "--pdf", pdf, "--signs", "3"},
          2,

@@ -76,15 +76,16 @@ TEST_F(BatchCommandsTest, SteppingWritesEachSignBackAndStopsAtTheEnds) {
         << "the batch file changes only on a save";
 }
 
-TEST_F(BatchCommandsTest, PageKeysStepAsTheBarsButtonsAndGrayedOpenBatchIsNoKey) {
-    OpenBatch({1, 2, 3});
+TEST_F(BatchCommandsTest, PageKeysStepOnceAPressAtAnyRateAndGrayedOpenBatchIsNoKey) {
+    ASSERT_NO_FATAL_FAILURE(OpenBatch({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     editor->frame().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&editor->frame()));
-    // A button's key presses it visibly: the click comes a moment later.
-    QTest::keyClick(&editor->frame(), Qt::Key_PageDown);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Current() == "sign 2"; }));
-    QTest::keyClick(&editor->frame(), Qt::Key_PageUp);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Current() == "sign 1"; }));
+    // Presses as fast as keys repeat: each is a step of its own, done when the key is handled.
+    for (int i = 0; i < 10; ++i) QTest::keyClick(&editor->frame(), Qt::Key_PageDown);
+    EXPECT_EQ(ctx().shell.curSign, 10);
+    EXPECT_EQ(Current(), "sign 11");
+    for (int i = 0; i < 3; ++i) QTest::keyClick(&editor->frame(), Qt::Key_PageUp);
+    EXPECT_EQ(Current(), "sign 8");
     dialogs.shown.clear();
     QTest::keyClick(&editor->frame(), Qt::Key_O, Qt::ControlModifier);
     Settle();

@@ -16,7 +16,12 @@
 #include <optional>
 
 #include "editor/title_screen.h"
+#include "model/palette.h"
+#include "model/sign.h"
+#include "model/text_codec.h"
+#include "platform/qt_color.h"
 #include "tests/editor/editor_fixture.h"
+#include "tests/file_bytes.h"
 
 namespace placardo::test {
 namespace {
@@ -103,6 +108,30 @@ protected:
         env.insert(QStringLiteral("PLACARDO_HOME"), dir.path());
     }
 
+    // Xvfb picks a free display and says which on the descriptor given.
+    Background Xvfb() {
+        return Background(
+            QStringLiteral("Xvfb"),
+            {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+             QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+             QStringLiteral("tcp")},
+            env);
+    }
+    // The environment of a program on that display; none when Xvfb names no display.
+    std::optional<QProcessEnvironment> X11Client(Background& xvfb) {
+        QString display;
+        if (!WaitFor([&] {
+                xvfb.process().waitForReadyRead(100);
+                display += QString::fromUtf8(xvfb.process().readAllStandardOutput());
+                return display.endsWith(u'\n');
+            }))
+            return std::nullopt;
+        QProcessEnvironment client = env;
+        client.insert(QStringLiteral("DISPLAY"), u':' + display.trimmed());
+        client.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        return client;
+    }
+
     QTemporaryDir runtime;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
 };
@@ -161,21 +190,10 @@ TEST_F(DesktopSessionTest, X11WindowClassIsTheLaunchersStartupWMClass) {
             .match(QString::fromUtf8(entry.readAll()));
     ASSERT_TRUE(startup.hasMatch());
 
-    // Xvfb picks a free display and says which on the descriptor given.
-    Background xvfb(QStringLiteral("Xvfb"),
-                    {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                     QStringLiteral("0"), QStringLiteral("1024x768x24"),
-                     QStringLiteral("-nolisten"), QStringLiteral("tcp")},
-                    env);
-    QString display;
-    ASSERT_TRUE(WaitFor([&] {
-        xvfb.process().waitForReadyRead(100);
-        display += QString::fromUtf8(xvfb.process().readAllStandardOutput());
-        return display.endsWith(u'\n');
-    }));
-    QProcessEnvironment client = env;
-    client.insert(QStringLiteral("DISPLAY"), u':' + display.trimmed());
-    client.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    Background xvfb = Xvfb();
+    std::optional<QProcessEnvironment> display = X11Client(xvfb);
+    ASSERT_TRUE(display.has_value()) << "Xvfb named no display";
+    QProcessEnvironment& client = *display;
 
     // The installer copies the program under a name of its own.
     const QString copy = QDir(dir.path()).filePath(QStringLiteral("PLACRD30.EXE"));
@@ -204,6 +222,77 @@ TEST_F(DesktopSessionTest, X11WindowClassIsTheLaunchersStartupWMClass) {
         ASSERT_TRUE(names.hasMatch()) << wmClass->toStdString();
         EXPECT_EQ(names.captured(2), startup.captured(1)) << program.toStdString();
     }
+}
+
+// Page Down pressed as fast as a user types steps one sign a press, as clicks on Next do. Each
+// sign of the batch has a background of its own, so the draw area's middle says which is shown.
+TEST_F(DesktopSessionTest, X11PageDownStepsOneSignAPressAtTypingSpeed) {
+    const Palette& palette = FactoryPalette();
+    constexpr int kSigns = 12;
+    QByteArray batch;
+    for (int i = 0; i < kSigns; ++i) {
+        Sign sign = EmptySign();
+        InitSign(sign, "Arial");
+        sign.part = 1;
+        sign.numLines = 0;
+        CopyText(sign.background, FieldText(palette.colors[3 + i].name));
+        const SignBytes bytes = SerializeSign(sign);
+        batch.append(reinterpret_cast<const char*>(bytes.data()),
+                     static_cast<qsizetype>(bytes.size()));
+    }
+    const QString plb = QDir(dir.path()).filePath(QStringLiteral("rooms.plb"));
+    ASSERT_TRUE(WriteBytes(plb, batch));
+    const auto shown = [&](const QImage& screen, QPoint at) {
+        const QRgb pixel = screen.pixel(at) & 0xFFFFFFu;
+        for (int i = 0; i < kSigns; ++i)
+            if ((QtColor(ColorValue(palette.colors[3 + i])).rgb() & 0xFFFFFFu) == pixel)
+                return i + 1;
+        return 0;
+    };
+
+    Background xvfb = Xvfb();
+    std::optional<QProcessEnvironment> display = X11Client(xvfb);
+    ASSERT_TRUE(display.has_value()) << "Xvfb named no display";
+    QProcessEnvironment& client = *display;
+    Background placardo(QStringLiteral(PLACARDO_EDITOR), {plb}, client);
+    QString window;
+    ASSERT_TRUE(WaitFor([&] {
+        const auto found = Output(QStringLiteral("xdotool"),
+                                  {QStringLiteral("search"), QStringLiteral("--name"),
+                                   u'^' + QString::fromLatin1(kCaption)},
+                                  client);
+        window = found ? found->split(u'\n', Qt::SkipEmptyParts).value(0) : QString();
+        return !window.isEmpty();
+    }));
+    const auto geometry =
+        Output(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), window}, client);
+    ASSERT_TRUE(geometry.has_value());
+    const QRegularExpressionMatch place =
+        QRegularExpression(QStringLiteral("Position: (\\d+),(\\d+).*Geometry: (\\d+)x(\\d+)"),
+                           QRegularExpression::DotMatchesEverythingOption)
+            .match(*geometry);
+    ASSERT_TRUE(place.hasMatch()) << geometry->toStdString();
+    // The draw area is centred in the window.
+    const QPoint middle(place.captured(1).toInt() + place.captured(3).toInt() / 2,
+                        place.captured(2).toInt() + place.captured(4).toInt() / 2);
+    const QString shot = QDir(dir.path()).filePath(QStringLiteral("screen.png"));
+    const auto sign = [&] {
+        if (!Output(QStringLiteral("import"),
+                    {QStringLiteral("-window"), QStringLiteral("root"), shot}, client))
+            return -1;
+        return shown(QImage(shot), middle);
+    };
+    // The title screen gives way to the batch's first sign.
+    ASSERT_TRUE(WaitFor([&] { return sign() == 1; })) << "shows sign " << sign();
+
+    ASSERT_TRUE(Output(QStringLiteral("xdotool"),
+                       {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}, client));
+    QStringList presses = {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")};
+    for (int i = 0; i < 10; ++i) presses << QStringLiteral("Next");
+    ASSERT_TRUE(Output(QStringLiteral("xdotool"), presses, client));
+    int last = 0;
+    EXPECT_TRUE(WaitFor([&] { return (last = sign()) == 11; }, 5000)) << "shows sign " << last;
+    EXPECT_TRUE(placardo.Running());
 }
 
 }  // namespace

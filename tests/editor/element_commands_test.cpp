@@ -8,7 +8,7 @@
 #include "model/text_codec.h"
 #include "platform/frame_window.h"
 #include "resources/command_ids.h"
-#include "tests/editor/dialogs/element_fixture.h"
+#include "tests/editor/element_fixture.h"
 
 namespace placardo::test {
 namespace {
@@ -40,8 +40,7 @@ TEST_F(ElementCommandsTest, AddingBeyondEachLimitSaysSoAndOpensNothing) {
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, c.message);
         EXPECT_EQ(boxes.shown[0].caption, "Error");
-        EXPECT_EQ(boxes.owners.back(), ctx().windows.hWndMainFrame)
-            << "the box opens over the main window";
+        EXPECT_EQ(boxes.owners.back(), ctx().windows.frame) << "the box opens over the main window";
         boxes.shown.clear();
         EXPECT_EQ(SerializeSign(sign()), before);
     }

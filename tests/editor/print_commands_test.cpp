@@ -2,6 +2,8 @@
 // answered by control id, the pages made on a real print server's queue or, without a printer,
 // in a PDF file in the documents folder.
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -17,6 +19,7 @@
 #include "tests/editor/editor_fixture.h"
 #include "tests/print/pdf_tools.h"
 #include "tests/print/print_server.h"
+#include "tests/small_disk.h"
 
 namespace placardo::test {
 namespace {
@@ -239,6 +242,39 @@ TEST_F(PrintBatchCommand, WithoutAPrinterTheBatchGoesIntoAPdfFile) {
     Send(cmd::kPrintBatch);
     EXPECT_TRUE(TakeShown().empty());
     EXPECT_FALSE(QFile::exists(none.Document("Placardo Print 2.pdf")));
+}
+
+// A documents folder on a full disk: the job ends where the disk refused it, the editor says so
+// and carries on, and nothing is left in the folder.
+TEST_F(PrintBatchCommand, AFullDocumentsFolderFailsTheJobAndTheEditorCarriesOn) {
+    SmallDisk disk(256);
+    PLACARDO_NEED_DISK(disk);
+    const NoPrinter none;
+    ASSERT_TRUE(QFile::link(QString::fromStdString(disk.path("")).chopped(1),
+                            none.home.filePath("Documents")));
+    std::vector<int> many(400);
+    for (int k = 0; k < 400; ++k) many[static_cast<std::size_t>(k)] = k;
+    PutRecords(Path("many.plb"), many);
+    disk.Fill();
+    AskFor("many.plb", 1, [](DialogDriver& d) { d.Key(Qt::Key_Return); });
+    Send(cmd::kPrintBatch);
+    ExpectAllDialogsScripted();
+    const std::vector<std::string> shown = TakeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("cannot write '" + none.Document("Placardo Print.pdf").toStdString() +
+                            "': No space left on device"),
+              std::string::npos)
+        << shown[0];
+    EXPECT_EQ(QDir(QString::fromStdString(disk.path(""))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"filler"});
+    // The editor is still there, and prints once there is room.
+    ASSERT_EQ(::unlink(disk.path("filler").c_str()), 0);
+    PrintDesks();
+    const std::vector<std::string> printed = TakeShown();
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_TRUE(printed[0].starts_with("There is no printer, so the signs were printed"))
+        << printed[0];
+    ExpectFiveSignsOnTwoSheets(none.Document("Placardo Print.pdf").toStdString());
 }
 
 // The sign numbers of the "sign N" lines on each page, and at which insert position of PLS158

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <set>
 #include <utility>
 
@@ -342,13 +343,19 @@ TEST_F(SelectionTest, ButtonBarHoldsTheButtonsOfTheBatchMode) {
             EXPECT_EQ(found[i]->text(), c.buttons[static_cast<std::size_t>(i)].first);
             EXPECT_EQ(found[i]->geometry(), c.buttons[static_cast<std::size_t>(i)].second);
             // Alt and a letter belong to the menu bar ("&Color", "&Sign"): no mnemonic presses a
-            // button; only stepping has the desktop's page keys.
-            const QString text = found[i]->text();
-            const QKeySequence keys = text == "&Next"       ? QKeySequence(Qt::Key_PageDown)
-                                      : text == "&Previous" ? QKeySequence(Qt::Key_PageUp)
-                                                            : QKeySequence();
-            EXPECT_EQ(found[i]->shortcut(), keys) << text.toStdString();
+            // button.
+            EXPECT_TRUE(found[i]->shortcut().isEmpty()) << found[i]->text().toStdString();
         }
+        // Only stepping has keys, the desktop's page keys, for the buttons the mode shows.
+        std::set<QString> keys, expected;
+        for (const QShortcut* shortcut : bar.findChildren<QShortcut*>())
+            keys.insert(shortcut->key().toString());
+        for (const auto& button : c.buttons) {
+            if (button.first == "&Next") expected.insert(QKeySequence(Qt::Key_PageDown).toString());
+            if (button.first == "&Previous")
+                expected.insert(QKeySequence(Qt::Key_PageUp).toString());
+        }
+        EXPECT_EQ(keys, expected) << static_cast<int>(c.mode);
     }
     ButtonBar bar(&editor->main(), 452, 278, BatchMode::Open);
     boxes.shown.clear();

@@ -143,9 +143,9 @@ TEST(Catalogue, WidthFactorIsBoundedByItsList) {
         float factor;
     };
     const Case cases[] = {
-        {0, 10, 0.39f}, {5, 2, 2.259f}, {9, 10, 0.39f},  // outside 1..7: General's list
-        {1, 47, 1.0f},  {3, 0, 1.632f}, {0, 18, 1.0f},
-        {5, 4, 1.0f},   {0, -1, 1.0f},  {2, 11, 1.0f},  // past an end: square
+        {0, 10, 0.39f}, {5, 2, 2.259f},  {9, 10, 0.39f},  // outside 1..7: General's list
+        {1, 47, 1.0f},  {3, 0, 1.5833f}, {0, 18, 1.0f},
+        {5, 4, 1.0f},   {0, -1, 1.0f},   {2, 11, 1.0f},  // past an end: square
     };
     for (const Case& c : cases)
         EXPECT_EQ(SymbolWidthFactor(c.category, c.index), c.factor) << c.category << "," << c.index;
@@ -170,6 +170,28 @@ TEST(Catalogue, ALogoProgramOutlivesItsLibrary) {
     GetSymbol(state, 99, 7);
     EXPECT_STREQ(state.CurSymbol, "newpath fill");
     EXPECT_EQ(CategorySize(kLogoCategory), 0);
+}
+
+// A replaced library's logos are freed once no drawer holds them: at once those none drew, and
+// a drawn one after the last drawer's next symbol.
+TEST(Catalogue, AReplacedLibraryIsFreedOnceNothingDrawsFromIt) {
+    LogoLibrary library;
+    library.logos = {std::make_shared<const Logo>(Logo{"Drawn", 1.0f, "newpath fill"}),
+                     std::make_shared<const Logo>(Logo{"Undrawn", 1.0f, "newpath"})};
+    const std::weak_ptr<const Logo> drawn = library.logos[0], undrawn = library.logos[1];
+    SetLogoLibrary(std::move(library));
+    CatalogueState state;
+    GetSymbol(state, 0, kLogoCategory);
+    CatalogueState other = state;  // a second drawer
+    SetLogoLibrary({});
+    EXPECT_TRUE(undrawn.expired()) << "no drawer drew it";
+    EXPECT_STREQ(other.CurSymbol, "newpath fill");
+    GetSymbol(state, 2, 0);
+    EXPECT_EQ(state.curLogo, nullptr);
+    EXPECT_FALSE(drawn.expired()) << "the second drawer still draws it";
+    GetSymbol(other, 0, kLogoCategory);
+    EXPECT_TRUE(other.missingLogo);
+    EXPECT_TRUE(drawn.expired());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <memory>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "print/settings_file.h"
 #include "tests/print/batch_reader.h"
 #include "tests/print/pdf_tools.h"
+#include "tests/small_disk.h"
 
 namespace placardo {
 namespace {
@@ -144,6 +146,32 @@ TEST_F(PrintServerJobs, AJobTheServerRefusesIsReportedAsFailed) {
     const PrintOutcome out = PrintSingle(Plate(1, "never"), FactoryPalette(), {}, {}, *device);
     EXPECT_FALSE(out.ok);
     EXPECT_NE(out.error.find("the print server refused the job"), std::string::npos) << out.error;
+}
+
+// The spool file on a full disk: the document cut short goes nowhere, and no spool is left.
+TEST_F(PrintServerJobs, ADocumentThatDoesNotFitTheSpoolDiskIsNotHandedOver) {
+    SmallDisk disk(256);
+    PLACARDO_NEED_DISK(disk);
+    disk.Fill(16 * 1024);
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QByteArray::fromStdString(disk.path("")));
+    std::vector<Sign> batch;
+    for (int k = 0; k < 90; ++k) batch.push_back(Plate(0, "Desk " + std::to_string(k)));
+    std::string error;
+    auto device = OpenDefaultPageDevice(error).device;
+    ASSERT_TRUE(device) << error;
+    Sign lpSign = EmptySign();
+    const PrintOutcome out = PrintBatch(ReaderOf(batch), lpSign, FactoryPalette(), {}, {}, *device);
+    device.reset();
+    qputenv("TMPDIR", tmpdir);
+    EXPECT_FALSE(out.ok);
+    EXPECT_NE(out.error.find("could not be written whole into '" + disk.path("")),
+              std::string::npos)
+        << out.error;
+    EXPECT_EQ(QDir(QString::fromStdString(disk.path("")))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"filler"});
+    EXPECT_TRUE(server_.CompletedJobTitles().empty());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/painter_surface.h"
 #include "platform/recording_surface.h"
 #include "symbols/interpreter.h"
+#include "symbols/svg_markup.h"
 #include "symbols/symbol_state.h"
 
 namespace placardo {
@@ -259,8 +260,11 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"many_segments", ManySegments(), "more than 97 segments"},
         Hostile{"external_use", Svg("<use xlink:href='other.svg#logo'/>"),
                 "refers to \"other.svg#logo\" outside the file"},
+        // A small real file: should the guard regress, Qt SVG reads a few bytes and the test
+        // fails, where an endless one would fill the memory first.
         Hostile{"external_style",
-                "<?xml-stylesheet type=\"text/css\" href=\"/dev/zero\"?>" +
+                "<?xml-stylesheet type=\"text/css\" href=\"" PLACARDO_TEST_DATA
+                "/logos/outside.css\"?>" +
                     Svg("<rect width='1' height='1'/>"),
                 "style sheet"},
         Hostile{"entities",

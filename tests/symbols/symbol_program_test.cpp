@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,21 @@ TEST(SymbolPrograms, CutsEachTextOnce) {
     const SymbolProgram& first = programs.Of(text);
     EXPECT_EQ(&programs.Of(text), &first);
     EXPECT_NE(&programs.Of("stroke"), &first);
+}
+
+// A logo's text at the address of one freed before it (a library replaced meanwhile) is not
+// drawn with the words of the old.
+TEST(SymbolPrograms, AnOwnedTextIsCutAgainOnceItsOwnerIsGone) {
+    SymbolPrograms programs;
+    std::string text = "newpath fill";
+    auto owner = std::make_shared<int>(1);
+    EXPECT_EQ(programs.Of(text.c_str(), owner).words().size(), 2u);
+    EXPECT_EQ(programs.Of(text.c_str(), owner).words().size(), 2u);
+    owner = std::make_shared<int>(2);
+    text.replace(0, text.size(), "1 2 moveto f");  // the same buffer, another program
+    const SymbolProgram& again = programs.Of(text.c_str(), owner);
+    ASSERT_EQ(again.words().size(), 4u);
+    EXPECT_EQ(again.words()[2].op, Op::Moveto);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "resources/command_ids.h"
-#include "tests/editor/dialogs/element_fixture.h"
+#include "tests/editor/element_fixture.h"
 
 namespace placardo::test {
 namespace {

@@ -15,7 +15,7 @@
 #include "model/text_codec.h"
 #include "platform/qt_color.h"
 #include "resources/command_ids.h"
-#include "tests/editor/dialogs/element_fixture.h"
+#include "tests/editor/element_fixture.h"
 
 namespace placardo::test {
 namespace {

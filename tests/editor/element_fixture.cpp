@@ -1,4 +1,4 @@
-#include "tests/editor/dialogs/element_fixture.h"
+#include "tests/editor/element_fixture.h"
 
 #include "editor/main_frame.h"
 

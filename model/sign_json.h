@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "cli/json_writer.h"
+#include "model/json_writer.h"
 #include "model/palette.h"
 #include "model/sign.h"
 
-namespace placardo::cli {
+namespace placardo {
 
 void WriteSignJson(JsonWriter& json, const Sign& sign, long index, const Palette& palette);
 
@@ -25,4 +25,4 @@ bool WriteRecordsJson(std::size_t count, std::optional<long> index, const Palett
 std::string RecordsJson(const std::vector<Sign>& records, std::optional<long> index,
                         const Palette& palette);
 
-}  // namespace placardo::cli
+}  // namespace placardo

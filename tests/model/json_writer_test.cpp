@@ -1,10 +1,10 @@
-#include "cli/json_writer.h"
+#include "model/json_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-namespace placardo::cli {
+namespace placardo {
 namespace {
 
 TEST(JsonWriter, NestingEscapesAndFloats) {
@@ -27,4 +27,4 @@ TEST(JsonWriter, NestingEscapesAndFloats) {
 }
 
 }  // namespace
-}  // namespace placardo::cli
+}  // namespace placardo

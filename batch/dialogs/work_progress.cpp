@@ -1,4 +1,4 @@
-#include "batch/work_progress.h"
+#include "batch/dialogs/work_progress.h"
 
 #include <QCoreApplication>
 

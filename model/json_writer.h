@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace placardo::cli {
+namespace placardo {
 
 class JsonWriter {
 public:
@@ -36,4 +36,4 @@ private:
     bool afterKey_ = false;
 };
 
-}  // namespace placardo::cli
+}  // namespace placardo

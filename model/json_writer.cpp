@@ -1,10 +1,10 @@
-#include "cli/json_writer.h"
+#include "model/json_writer.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-namespace placardo::cli {
+namespace placardo {
 
 void JsonWriter::Newline() {
     out_ += '\n';
@@ -104,4 +104,4 @@ void JsonWriter::Null() {
     out_ += "null";
 }
 
-}  // namespace placardo::cli
+}  // namespace placardo

@@ -1,4 +1,4 @@
-#include "cli/sign_json.h"
+#include "model/sign_json.h"
 
 #include <cstring>
 #include <span>
@@ -7,7 +7,7 @@
 #include "model/sign_fields.h"
 #include "model/text_codec.h"
 
-namespace placardo::cli {
+namespace placardo {
 namespace {
 
 void WriteValue(JsonWriter& json, const SignField& f, const Sign& sign, int i) {
@@ -107,4 +107,4 @@ std::string RecordsJson(const std::vector<Sign>& records, std::optional<long> in
     return out;
 }
 
-}  // namespace placardo::cli
+}  // namespace placardo
