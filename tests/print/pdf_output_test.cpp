@@ -242,9 +242,9 @@ TEST_F(PdfOutput, AFullDiskAtAnyStepOfTheJobLeavesThePreviousFileAndNothingElse)
         long leave;  // bytes left free on the disk when the job starts
         bool cancel;
     } cases[] = {
-        {"at a later sheet", 60, 96 * 1024, false},
-        {"at the end", 1, 8 * 1024, false},
-        {"while cancelled", 60, 96 * 1024, true},
+        {"at a later sheet", 60, 96L * 1024, false},
+        {"at the end", 1, 8L * 1024, false},
+        {"while cancelled", 60, 96L * 1024, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.when);
@@ -254,6 +254,7 @@ TEST_F(PdfOutput, AFullDiskAtAnyStepOfTheJobLeavesThePreviousFileAndNothingElse)
         Put(pdf, "previous");
         disk.Fill(c.leave);
         std::vector<Sign> batch;
+        batch.reserve(static_cast<std::size_t>(c.signs));
         for (int k = 0; k < c.signs; ++k) batch.push_back(EveryGlyph(k));
         int asked = 0;
         PrintMonitor monitor;

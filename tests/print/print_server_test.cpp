@@ -152,10 +152,11 @@ TEST_F(PrintServerJobs, AJobTheServerRefusesIsReportedAsFailed) {
 TEST_F(PrintServerJobs, ADocumentThatDoesNotFitTheSpoolDiskIsNotHandedOver) {
     SmallDisk disk(256);
     PLACARDO_NEED_DISK(disk);
-    disk.Fill(16 * 1024);
+    disk.Fill(16L * 1024);
     const QByteArray tmpdir = qgetenv("TMPDIR");
     qputenv("TMPDIR", QByteArray::fromStdString(disk.path("")));
     std::vector<Sign> batch;
+    batch.reserve(90);
     for (int k = 0; k < 90; ++k) batch.push_back(Plate(0, "Desk " + std::to_string(k)));
     std::string error;
     auto device = OpenDefaultPageDevice(error).device;
