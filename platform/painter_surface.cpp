@@ -179,6 +179,47 @@ void PainterSurface::PaintPolygonRegion(std::span<const DevicePoint> points) {
     painter_.drawPolygon(ToPolygonF(points, shift), Qt::OddEvenFill);
 }
 
+const QPainterPath& PainterSurface::ToPainterPath(const CurvePath& path) {
+    path_.clear();
+    path_.setFillRule(Qt::OddEvenFill);
+    const qreal c = Centre();
+    const auto at = [&path, c](std::size_t k) {
+        return QPointF(path.points[k].x + c, path.points[k].y + c);
+    };
+    std::size_t k = 0;
+    for (const CurvePath::Kind kind : path.kinds) {
+        switch (kind) {
+            case CurvePath::Kind::Move:
+                path_.moveTo(at(k++));
+                break;
+            case CurvePath::Kind::Line:
+                path_.lineTo(at(k++));
+                break;
+            case CurvePath::Kind::Curve:
+                path_.cubicTo(at(k), at(k + 1), at(k + 2));
+                k += 3;
+                break;
+        }
+    }
+    return path_;
+}
+
+void PainterSurface::FillPath(const CurvePath& path) {
+    DrawPendingLine();
+    if (CurrentBrush().null) return;
+    painter_.setPen(Qt::NoPen);
+    UseBrush(CurrentBrush());
+    painter_.drawPath(ToPainterPath(path));
+}
+
+void PainterSurface::StrokePath(const CurvePath& path) {
+    DrawPendingLine();
+    if (CurrentPen().null) return;
+    UsePen();
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPath(ToPainterPath(CurrentPen().width <= 1 ? WithThinEnds(path) : path));
+}
+
 void PainterSurface::SetClipRect(std::optional<DeviceRect> clip) {
     DrawPendingLine();
     if (!clip) return painter_.setClipping(false);

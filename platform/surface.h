@@ -11,11 +11,12 @@
 // - fonts are asked for by character cell height (positive), weight, italic flag and face;
 // - opaque text fills each character cell with the background colour.
 
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "platform/curve_path.h"
 
 namespace placardo {
 
@@ -124,6 +125,13 @@ public:
     // Until set back, coordinates and pen widths of lines and fills are in device pixels rather
     // than units, so a picture can use the whole density of the screen.
     virtual void SetPixelUnits(bool pixels) { (void)pixels; }
+
+    // Whether the surface draws curves as curves: FillPath and StrokePath are only called then.
+    virtual bool KeepsCurves() const { return false; }
+    // Filled by the even-odd rule with the brush, no outline, as PaintPolygonRegion.
+    virtual void FillPath(const CurvePath& path) { (void)path; }
+    // Each sub-path stroked with the pen from its Move, as runs of LineTo from a MoveTo are.
+    virtual void StrokePath(const CurvePath& path) { (void)path; }
 
     virtual int DpiX() const = 0;
     virtual int DpiY() const = 0;

@@ -197,14 +197,14 @@ TEST_F(PdfOutput, AFullDiskEndsTheJobAtTheSheetItRefused) {
     SmallDisk disk(64);
     PLACARDO_NEED_DISK(disk);
     std::vector<Sign> batch;
-    batch.reserve(400);
-    for (int k = 0; k < 400; ++k) batch.push_back(NamePlate(0, k));
+    batch.reserve(800);
+    for (int k = 0; k < 800; ++k) batch.push_back(NamePlate(0, k));
     auto device = OpenPdfDevice(disk.path("out.pdf"));
     Sign lpSign = EmptySign();
     const PrintOutcome out = PrintBatch(ReaderOf(batch), lpSign, FactoryPalette(), {}, {}, *device);
     EXPECT_FALSE(out.ok);
     EXPECT_NE(out.error.find("No space left on device"), std::string::npos) << out.error;
-    EXPECT_LT(out.sheets, 50) << "of 100: the job went on after the disk was full";
+    EXPECT_LT(out.sheets, 100) << "of 200: the job went on after the disk was full";
     EXPECT_EQ(QDir(QString::fromStdString(disk.path(""))).entryList(QDir::Files | QDir::Hidden),
               QStringList())
         << "no temporary is left";

@@ -18,12 +18,12 @@ public:
         began = true;
         if (failBegin) error = "device refused";
         if (failBegin) return false;
-        pages.push_back(std::make_unique<RecordingSurface>(caps_));
+        pages.push_back(std::make_unique<RecordingSurface>(caps_, keepsCurves));
         return true;
     }
     Surface& surface() override { return *pages.back(); }
     bool NewPage(std::string&) override {
-        pages.push_back(std::make_unique<RecordingSurface>(caps_));
+        pages.push_back(std::make_unique<RecordingSurface>(caps_, keepsCurves));
         return true;
     }
     bool End(std::string& error) override {
@@ -43,6 +43,7 @@ public:
     bool aborted = false;
     bool failBegin = false;
     bool failEnd = false;
+    bool keepsCurves = false;  // as a printer's pages, rather than a raster's
 
 private:
     DeviceCaps caps_;
