@@ -158,7 +158,7 @@ PageBoxes BoxesOf(int part, bool bleed, const QSizeF& points) {
 // The sign's first line of text, else the file's name.
 QString PdfTitle(const Sign& sign, const std::string& name) {
     for (int i = 0; i < LineCount(sign); ++i) {
-        const QString text = QtText(FieldText(sign.lineText[i])).simplified();
+        QString text = QtText(FieldText(sign.lineText[i])).simplified();
         if (!text.isEmpty()) return text;
     }
     return QString::fromUtf8(name);
