@@ -42,8 +42,7 @@ public:
             palette_,
             {part_, slot.x - margins_.xGap, slot.y - margins_.yGap, fprintresX_, fprintresY_}};
         Surface& dc = device_.surface();
-        if (OffThePage(dc, view.at) && outcome_.offPage++ == 0)
-            outcome_.firstOffPage = record;
+        if (OffThePage(dc, view.at) && outcome_.offPage++ == 0) outcome_.firstOffPage = record;
         if (std::string off = OffThePaper(part_, position, options_);
             !off.empty() && outcome_.partlyOff++ == 0)
             outcome_.firstPartlyOff = std::move(off);
