@@ -195,7 +195,7 @@ public:
             ends.push_back(device.page(0).Calls().size());
             return true;
         };
-        const ReadSignFn read = [part, pictogram](int index, Sign& sign, std::string&) {
+        const ReadSignFn read = [part, pictogram](SignIndex index, Sign& sign, std::string&) {
             if (index >= SheetCapacity(part)) return false;
             sign = DoorPlate(part, pictogram, index);
             return true;
@@ -400,7 +400,7 @@ const std::string& WorkingFile(int16_t part, int pictogram, long signs) {
 PrintOutcome PrintWorkingFile(const std::string& work, const QString& path, std::string& error) {
     const auto file = RecordReader::Open(work, error);
     if (!file) return {};
-    const ReadSignFn read = [&](int index, Sign& sign, std::string& why) {
+    const ReadSignFn read = [&](SignIndex index, Sign& sign, std::string& why) {
         if (file->ReadInto(index, sign, why)) return true;
         error = why;
         return false;
@@ -447,8 +447,10 @@ void BM_PrintBatch(benchmark::State& state) {
         bareSeconds += bareTime;
     }
     Report(state, signs, path, barePath, peak);
-    state.counters["bare_per_sign"] = bareSeconds / static_cast<double>(ratios.size() * signs);
-    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+    state.counters["bare_per_sign"] =
+        bareSeconds / (static_cast<double>(ratios.size()) * static_cast<double>(signs));
+    const auto middle = ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2);
+    std::nth_element(ratios.begin(), middle, ratios.end());
     state.counters["to_bare"] = ratios[ratios.size() / 2];
 }
 
