@@ -113,7 +113,12 @@ struct GalleryState {
 };
 
 // What UnDo would take back, and the kind of element the undo block holds.
-enum UndoOperation : int16_t { kUndoCut = 0, kUndoNothing = 1 /* a copy */, kUndoPaste = 2, kUndoDelete = 3 };
+enum UndoOperation : int16_t {
+    kUndoCut = 0,
+    kUndoNothing = 1 /* a copy */,
+    kUndoPaste = 2,
+    kUndoDelete = 3
+};
 enum HeldKind : int16_t { kHeldLine = 0, kHeldSymbol = 1, kHeldRule = 2 };
 
 // The undo block: the program's own clipboard, one element of each kind (storing one kind leaves

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "editor/editor_context.h"
-#include "platform/menu_template.h"
 #include "editor/editor_dialogs.h"
 #include "platform/dialog.h"
 #include "platform/dialogs.h"
+#include "platform/menu_template.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
 
