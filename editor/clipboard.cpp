@@ -15,7 +15,7 @@ namespace {
 // Where a removed or copied element is kept: the clipboard, or a scratch record for Delete.
 struct Keep {
     Sign& sign;
-    int16_t& kind;
+    HeldKind& kind;
 };
 
 Keep Clipboard(EditorContext& ctx) { return {ctx.undo.held, ctx.undo.kind}; }
@@ -108,8 +108,8 @@ DeviceRect AppendLine(EditorContext& ctx, const Sign& from, float margin, float 
     ctx.shell.curEditLine = static_cast<int16_t>(n);
     s.numLines = static_cast<int16_t>(n + 1);
     CreateTextButtons(ctx);
-    for (ElementFrame& f : ctx.selection.ButtonRect) f.selected = 0;
-    ctx.selection.ButtonRect[n].selected = 1;
+    for (ElementFrame& f : ctx.selection.ButtonRect) f.selected = false;
+    ctx.selection.ButtonRect[n].selected = true;
     return LineArea(ctx, n);
 }
 
@@ -122,8 +122,8 @@ DeviceRect AppendSymbol(EditorContext& ctx, const Sign& from, float margin, floa
     ctx.shell.curEditSymbol = static_cast<int16_t>(n);
     s.numSymbols = static_cast<int16_t>(n + 1);
     CreateSymbolButtons(ctx);
-    for (ElementFrame& f : ctx.selection.SymbolRect) f.selected = 0;
-    ctx.selection.SymbolRect[n].selected = 1;
+    for (ElementFrame& f : ctx.selection.SymbolRect) f.selected = false;
+    ctx.selection.SymbolRect[n].selected = true;
     return SymbolArea(ctx, n);
 }
 
@@ -157,7 +157,7 @@ void DeleteSelected(EditorContext& ctx) {
     // Nothing keeps the element: the history brings it back. The paste read-out's alignment is
     // the clipboard's, which this leaves alone.
     Sign removed = EmptySign();
-    int16_t kind = kHeldLine;
+    HeldKind kind = kHeldLine;
     const int16_t align = ctx.area.gAlign;
     RemoveSelected(ctx, {removed, kind});
     ctx.area.gAlign = align;

@@ -51,7 +51,7 @@ void RunPaste(EditorContext& ctx, int id) {
     (void)id;
     DrawArea* area = ctx.windows.hWndDrawArea;
     if (!area) return;
-    ctx.shell.isCopying = 1;
+    ctx.shell.isCopying = true;
     DrawAreaState& a = ctx.area;
     if (const Menu* menu = ctx.windows.ghMenu.get())
         for (std::size_t i = 0; i < std::size(kEditItems); ++i) {

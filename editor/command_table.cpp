@@ -38,8 +38,8 @@ struct OnScreen {
     bool operator==(const OnScreen&) const = default;
     const void* area;
     bool gallery;
-    int sign;
-    int16_t batchMode;
+    SignIndex sign;
+    BatchMode batchMode;
     SignBytes record;
 };
 

@@ -25,7 +25,7 @@ constexpr int kFitItem = 2;    // in the Text menu
 int16_t Word(int v) { return static_cast<int16_t>(TruncToDevice(v)); }
 
 void Deselect(ElementFrame* frames, int count) {
-    for (int i = 0; i < count; ++i) frames[i].selected = 0;
+    for (int i = 0; i < count; ++i) frames[i].selected = false;
 }
 
 void DeselectRules(Sign& sign) {
@@ -134,7 +134,7 @@ void ShowSelectionInEditMenu(EditorContext& ctx, bool selected) {
     if (ctx.area.isPasting) {
         EnableCutCopy(menu, false);
         if (menu) menu->Enable(cmd::kPaste, MenuBy::Command, true);
-        ctx.area.isPasting = 0;
+        ctx.area.isPasting = false;
     }
 }
 
@@ -153,7 +153,7 @@ void CreateTextButtons(EditorContext& ctx) {
     Deselect(ctx.selection.SymbolRect, kMaxSymbols);
     DeselectRules(s);
     Deselect(ctx.selection.ButtonRect, i);
-    ctx.selection.ButtonRect[i].selected = 1;
+    ctx.selection.ButtonRect[i].selected = true;
 }
 
 void CreateSymbolButtons(EditorContext& ctx) {
@@ -170,7 +170,7 @@ void CreateSymbolButtons(EditorContext& ctx) {
     Deselect(ctx.selection.SymbolRect, i);
     DeselectRules(s);
     Deselect(ctx.selection.ButtonRect, kMaxLines);
-    ctx.selection.SymbolRect[i].selected = 1;
+    ctx.selection.SymbolRect[i].selected = true;
 }
 
 void CreateRuleButtons(EditorContext& ctx) {
@@ -221,7 +221,7 @@ int GetCurRule(const EditorContext& ctx) {
 
 void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main, OldMarks old) {
     const Sign& s = ctx.sign;
-    const bool isInch = ctx.shell.IsInch != 0;
+    const bool isInch = ctx.shell.IsInch;
     const int clientWidth = ctx.shell.clientWidth;
     const ColorRef background = ColorOfName(ctx.colors, FieldText(s.background));
     const LogicalFont previousFont = main.SelectFont(ReadoutFont(ctx.shell.globalScale));
@@ -265,7 +265,7 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main, OldMarks o
             selected = true;
             ShowLineInTextMenu(ctx, i);
         }
-        if (f.selected || wipe) marks(RectOf(f), mark, f.selected != 0);
+        if (f.selected || wipe) marks(RectOf(f), mark, f.selected);
     }
     DrawOverrunMarks(ctx, area);
     for (int i = 0; i < kMaxSymbols; ++i) {
@@ -277,7 +277,7 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main, OldMarks o
             mark = ColorOfName(ctx.colors, FieldText(s.symbolColor[i]));
             selected = true;
         }
-        if (f.selected || wipe) marks(RectOf(f), mark, f.selected != 0);
+        if (f.selected || wipe) marks(RectOf(f), mark, f.selected);
     }
     for (int i = 0; i < RuleCount(s); ++i) {
         const Rule& r = s.rules[i];

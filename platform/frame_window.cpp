@@ -18,13 +18,6 @@
 #include "platform/window.h"
 
 namespace placardo {
-namespace {
-
-QList<QKeySequence> KeysOf(const Menu::Item& item) {
-    return QKeySequence::listFromString(QString::fromStdString(item.shortcut));
-}
-
-}  // namespace
 
 FrameWindow::FrameWindow(const QString& caption)
     : bar_(new QMenuBar(this)), keyboard_(new KeyboardHome(*this, *bar_)) {
@@ -98,12 +91,14 @@ void FrameWindow::BindShortcuts(const Menu& source) {
     for (int i = 0; i < source.Count(); ++i) {
         const Menu::Item& item = source.At(i);
         if (item.popup) BindShortcuts(*item.popup);
-        if (item.popup || item.shortcut.empty()) continue;
+        if (item.popup || !item.shortcut) continue;
         const int id = item.id;
-        for (const QKeySequence& keys : KeysOf(item))
-            shortcuts_.push_back(new QShortcut(keys, this, [this, id] {
-                if (menu_ && client_ && menu_->Available(id)) client_->PostCommand(id);
-            }));
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(KeysOf(*item.shortcut));
+        connect(shortcut, &QShortcut::activated, this, [this, id] {
+            if (menu_ && client_ && menu_->Available(id)) client_->PostCommand(id);
+        });
+        shortcuts_.push_back(shortcut);
     }
 }
 
@@ -150,7 +145,7 @@ void FrameWindow::Fill(QMenu& target, const Menu& source) {
             action->setChecked(item.checked);
             // Shown beside the item; inside an open popup the key is the item's own, elsewhere
             // the window's shortcut answers it.
-            action->setShortcuts(KeysOf(item));
+            if (item.shortcut) action->setShortcuts(KeysOf(*item.shortcut));
             action->setShortcutContext(Qt::WidgetShortcut);
             const int id = item.id;
             connect(action, &QAction::triggered, this, [this, id] {

@@ -27,7 +27,7 @@ bool OpenNamedFile(EditorContext& ctx, const std::string& path) {
         FileDialogHost host = BatchDialogHost(ctx);
         if (LoadTemplateFile(host, ctx.tempSign)) {
             // The template's own part, without the gallery: the sign is already designed.
-            ctx.shell.isOpen = 1;
+            ctx.shell.isOpen = true;
             ctx.shell.partSelect = static_cast<int16_t>(PartOf(ctx.tempSign));
             RunPart(ctx, cmd::kFirstPart + ctx.shell.partSelect);
             ctx.sign = ctx.tempSign;
@@ -36,7 +36,7 @@ bool OpenNamedFile(EditorContext& ctx, const std::string& path) {
             return true;
         }
     }
-    ctx.shell.isOpen = 0;
+    ctx.shell.isOpen = false;
     return false;
 }
 
@@ -51,9 +51,9 @@ void OpenDroppedFile(EditorContext& ctx, const std::string& path) {
         return;
     }
     // An open batch is closed first, with the question Close asks; Cancel keeps it open.
-    if (ctx.shell.batchMode != 0) {
+    if (ctx.shell.batchMode != BatchMode::Single) {
         RunCloseBatch(ctx, cmd::kCloseBatch);
-        if (ctx.shell.batchMode != 0) return;
+        if (ctx.shell.batchMode != BatchMode::Single) return;
     }
     if (OpenNamedFile(ctx, path)) {
         BeginNewHistory(ctx);

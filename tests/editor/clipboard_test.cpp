@@ -96,7 +96,7 @@ TEST_F(ClipboardTest, CutLineClosesTheGapWithItsFramesAndUndoPutsItBackSelected)
     EXPECT_EQ(FieldText(sign().lineText[2]), "A3") << "back at its place in the list";
     EXPECT_EQ(FieldText(sign().lineText[4]), "A5");
     EXPECT_EQ(sign().lineMargin[2], 0.2f + 1.1f * 2.0f) << "and on the sign";
-    EXPECT_EQ(ctx().selection.ButtonRect[2].selected, 1);
+    EXPECT_TRUE(ctx().selection.ButtonRect[2].selected);
     EXPECT_EQ(ctx().selection.ButtonRect[4].left, frames[1].left);
     EXPECT_EQ(SelectedLines(), 1);
     EXPECT_FALSE(Enabled(cmd::kUndo));
@@ -159,7 +159,7 @@ TEST_F(ClipboardTest, CutMiddleSymbolKeepsEachFollowingPictogram) {
     EXPECT_EQ(sign().symbolIndex[1], 1);
     EXPECT_EQ(sign().symbolMargin[1], 2.0f);
     EXPECT_EQ(sign().symbolIndex[2], 11);
-    EXPECT_EQ(ctx().selection.SymbolRect[1].selected, 1);
+    EXPECT_TRUE(ctx().selection.SymbolRect[1].selected);
 }
 
 TEST_F(ClipboardTest, CuttingTheOnlyElementGreysEditAllAndUndoBringsTheRuleBack) {
@@ -194,7 +194,7 @@ TEST_F(ClipboardTest, PasteWaitsForTheReleaseAndPlacesTheAnchorThere) {
     EXPECT_EQ(ctx().area.gAlign, 1) << "the read-out says \"Right Margin:\"";
 
     Send(cmd::kPaste);
-    EXPECT_EQ(ctx().shell.isCopying, 1);
+    EXPECT_TRUE(ctx().shell.isCopying);
     EXPECT_EQ(QWidget::mouseGrabber(), &area());
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
@@ -207,7 +207,7 @@ TEST_F(ClipboardTest, PasteWaitsForTheReleaseAndPlacesTheAnchorThere) {
     EXPECT_FLOAT_EQ(sign().lineBaseline[1], 50.0f / 72.0f);
     EXPECT_EQ(sign().lineJustify[1], 1);
     EXPECT_NEAR(ctx().selection.ButtonRect[1].right, 200, 1) << "its right end at the release";
-    EXPECT_EQ(ctx().selection.ButtonRect[1].selected, 1);
+    EXPECT_TRUE(ctx().selection.ButtonRect[1].selected);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(Enabled(cmd::kPaste)) << "the placement offers Paste and UnDo";
