@@ -4,6 +4,7 @@
 // starts from a fresh editor.
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -96,8 +97,8 @@ struct DrawAreaState {
     bool symbolsLeftOut = false;
     int16_t gAlign = 0;
     std::string lastSizeLabel = " ";
-    int readoutWidth = 0;         // the widest read-out line drawn since the area was last cleared
-    std::string readoutLines[2];  // the read-out's lines as drawn last, for a screen reader
+    int readoutWidth = 0;  // the widest read-out line drawn since the area was last cleared
+    std::array<std::string, 2> readoutLines;  // the read-out's lines as drawn last, for a reader
     // UnDo, Cut, Copy and Paste offered or not as they were when a paste's placement began:
     // Escape puts them back.
     bool editOfferedBeforePaste[4] = {};
