@@ -144,6 +144,8 @@ private:
         const char* const* names = GetSymbolType(base);
         for (int i = 0; i < CategorySize(base); ++i) dlg.InsertString(kSymbolList, -1, names[i]);
         dlg.EnableItem(kSymbolAddLogo, base == kLogoCategory);
+        // An empty category (no logos yet) has no symbol OK could put on the sign.
+        dlg.EnableItem(kSymbolOk, CategorySize(base) > 0);
     }
 
     // An SVG picture chosen through the file dialog becomes the library's next logo, selected.

@@ -58,8 +58,10 @@ TEST_F(SymbolDialogTest, ACategorySwitchListsItsSymbolsAndStoresItsFirst) {
         EXPECT_EQ(d.Selection(kSymbolType), kLogo) << "chosen, to add a logo to";
         EXPECT_EQ(d.Count(kSymbolList), 0) << "this machine has no logos yet";
         EXPECT_TRUE(d.Enabled(kSymbolAddLogo));
+        EXPECT_FALSE(d.Enabled(kSymbolOk)) << "no logo to put on the sign";
         d.Choose(kSymbolList, 3);
         d.Choose(kSymbolType, kEcSymbols);
+        EXPECT_TRUE(d.Enabled(kSymbolOk));
         ASSERT_EQ(d.Count(kSymbolList), 4);
         EXPECT_EQ(d.ItemText(kSymbolList, 0), "Alarm");
         EXPECT_EQ(d.ItemText(kSymbolList, 1), "Board Room");
@@ -139,6 +141,7 @@ TEST_F(LogoDialogTest, AddLogoMakesAnSvgPictureTheNextLogoThatOkPutsOnTheSign) {
         d.Choose(kSymbolType, kLogo);
         d.Click(kSymbolAddLogo);
         ASSERT_EQ(d.Count(kSymbolList), 1);
+        EXPECT_TRUE(d.Enabled(kSymbolOk));
         EXPECT_EQ(d.ItemText(kSymbolList, 0), "acme");
         EXPECT_EQ(d.Selection(kSymbolList), 0);
         d.Click(kSymbolOk);
