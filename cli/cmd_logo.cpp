@@ -34,7 +34,9 @@ int Add(const Args& args) {
     if (!AddLogo(LogoFolder(), {name, program->width, program->text}, number, error))
         return Fail("logo", error);
     std::cout << "logo " << number << ": " << Quoted(name) << '\n';
-    return kExitOk;
+    for (const std::string& what : program->approximated)
+        Warn("logo", Quoted(path) + " is drawn otherwise than it looks: " + what);
+    return program->approximated.empty() ? kExitOk : kExitWarning;
 }
 
 int List() {

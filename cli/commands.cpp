@@ -196,8 +196,11 @@ const Command kCommands[] = {
      "The library is the folder \"logos\" in the settings directory; a sign stores a logo by its\n"
      "number, which stays its own when others are removed. A logo keeps the picture's shapes\n"
      "and their colours (with --one-colour, the symbol's colour); strokes become the outlines\n"
-     "they cover. The picture must stand alone: at most 2 MB, 10000 elements nested at most 32\n"
-     "deep, no bitmaps, entities or references to other files.\n",
+     "they cover, and what lies outside its view box is cut off. The picture (.svg or .svgz)\n"
+     "must stand alone: at most 2 MB uncompressed, 10000 elements nested at most 32 deep, no\n"
+     "bitmaps, entities or references to other files. What the logo draws otherwise than the\n"
+     "picture looks (translucency, gradients, masks, filters, some clip paths) is named in a\n"
+     "warning, and the status is 3.\n",
      kLogoOptions, RunLogo},
 };
 

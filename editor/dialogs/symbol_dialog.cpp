@@ -177,6 +177,11 @@ private:
         FillSymbols(dlg);
         dlg.SetCurSel(kSymbolList, number);
         ShowPreview(dlg);
+        if (!logo->approximated.empty()) {
+            std::string text = "The logo " + Quoted(path) + " is drawn otherwise than it looks:";
+            for (const std::string& what : logo->approximated) text += "\n- " + what;
+            ctx_.boxes.Show(&dlg, {text + ".", "Add Logo", BoxIcon::Exclamation, BoxButtons::Ok});
+        }
         dlg.SetItemFocus(kSymbolOk);  // Enter now takes the new logo
     }
 

@@ -91,6 +91,19 @@ TEST_F(CliLogo, ExitStatusSaysWhatWentWrong) {
     EXPECT_EQ(Run({"logo", "list"}).out, "0\t'Acme'\twidth 1.5\n1\t'two_colours'\twidth 1.5\n");
 }
 
+// A compressed picture is read; one drawn otherwise than it looks is added with a warning.
+TEST_F(CliLogo, CompressedAndApproximatedPictures) {
+    CliResult r = Run({"logo", "add", PLACARDO_TEST_DATA "/logos/two_colours.svgz"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "logo 0: 'two_colours'\n");
+    r = Run({"logo", "add", PLACARDO_TEST_DATA "/logos/opacity.svg"});
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_EQ(r.out, "logo 1: 'opacity'\n");
+    EXPECT_NE(r.err.find("opacity.svg' is drawn otherwise than it looks: translucent shapes"),
+              std::string::npos)
+        << r.err;
+}
+
 // A bar w units wide and one high: its width factor tells the drawings apart.
 std::string Bar(const QTemporaryDir& dir, int w) {
     return WriteFile(dir, QString("bar%1.svg").arg(w).toStdString(),

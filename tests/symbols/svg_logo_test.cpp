@@ -27,10 +27,10 @@ constexpr QRgb kBlue = qRgb(0x10, 0x30, 0xa0), kYellow = qRgb(0xf0, 0xc0, 0x20);
 constexpr ColorRef kInk = MakeColor(0, 0, 128);
 constexpr ColorRef kSign = MakeColor(255, 255, 255);
 
+// A fixture's bytes; none when it is missing, which no comparison passes.
 QByteArray Fixture(const char* name) {
     QFile file(QStringLiteral(PLACARDO_TEST_DATA "/logos/") + QString::fromLatin1(name));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 LogoProgram Convert(const QByteArray& svg, bool oneColour = false) {
@@ -40,13 +40,14 @@ LogoProgram Convert(const QByteArray& svg, bool oneColour = false) {
     return logo.value_or(LogoProgram{});
 }
 
-// Qt SVG's own rendering of a picture whose shapes fill its view box, with a margin of canvas
-// around it so that its edges have neighbours.
+// Qt SVG's own rendering of a picture whose shapes fill its view box, cut to that box as SVG
+// renderers do, with a margin of canvas around it so that its edges have neighbours.
 QImage QtSvgImage(const QByteArray& svg, float width) {
     const int w = static_cast<int>(std::lround(kHeight * width));
     QImage image(w + 2 * kMargin, kHeight + 2 * kMargin, QImage::Format_RGB32);
     image.fill(kCanvas);
     QPainter painter(&image);
+    painter.setClipRect(kMargin, kMargin, w, kHeight);
     // The surface fills the pixels a shape holds, as Qt's rendering does: the two line up as they
     // are.
     QSvgRenderer(svg).render(&painter, QRectF(kMargin, kMargin, w, kHeight));
@@ -70,6 +71,14 @@ QImage SymbolImage(const LogoProgram& logo, ColorRef symbol = kInk, ColorRef bac
 }
 
 QRgb Rgb(ColorRef c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+// Colour a seen through at opacity over b.
+QRgb Over(QRgb a, double opacity, QRgb b) {
+    const auto mix = [opacity](int x, int y) {
+        return static_cast<int>(std::lround(opacity * x + (1 - opacity) * y));
+    };
+    return qRgb(mix(qRed(a), qRed(b)), mix(qGreen(a), qGreen(b)), mix(qBlue(a), qBlue(b)));
+}
 
 // Each pixel as the nearest of the colours: an anti-aliased edge takes the colour that covers
 // most of its pixel, as an aliased drawing would.
@@ -125,6 +134,7 @@ struct Picture {
     const char* file;
     float width;  // over height, as its view box has it
     std::vector<QRgb> colours;
+    const char* looks = nullptr;  // a picture of what Qt SVG does not draw, drawn plainly
 };
 void PrintTo(const Picture& p, std::ostream* os) { *os << p.file; }
 
@@ -137,7 +147,8 @@ TEST_P(LogoDrawing, IsQtSvgsOwnRenderingWithinAPixel) {
     EXPECT_NEAR(logo.width, p.width, 0.01f);
     std::vector<QRgb> colours = p.colours;
     colours.push_back(kCanvas);
-    ExpectSameShapes(SymbolImage(logo), QtSvgImage(svg, p.width), colours);
+    ExpectSameShapes(SymbolImage(logo), QtSvgImage(p.looks ? Fixture(p.looks) : svg, p.width),
+                     colours);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -146,7 +157,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Picture{"fill_rules.svg", 3.0f, {qRgb(0x20, 0x20, 0x20)}},
                       Picture{"strokes.svg", 100.0f / 70, {qRgb(0xa0, 0x10, 0x10)}},
                       Picture{"curved_strokes.svg", 100.0f / 60, {qRgb(0x10, 0x60, 0x10)}},
-                      Picture{"round_strokes.svg", 20.0f / 22, {qRgb(0x30, 0x30, 0x30)}}),
+                      Picture{"round_strokes.svg", 20.0f / 22, {qRgb(0x30, 0x30, 0x30)}},
+                      Picture{"outside_viewbox.svg", 1.0f, {kBlue, kYellow}},
+                      Picture{"opacity.svg",
+                              2.0f,
+                              {kBlue, Over(kYellow, 0.5, kBlue), Over(kYellow, 0.3, kBlue),
+                               Over(qRgb(255, 255, 255), 0.75, kBlue)}},
+                      Picture{"long_shape.svg", 1.0f, {qRgb(0x20, 0x20, 0x20)}},
+                      Picture{"clip.svg", 1.0f, {kBlue, kYellow}, "clip_expected.svg"}),
     [](const auto& param) {
         const std::string file = param.param.file;
         return file.substr(0, file.find('.'));
@@ -155,6 +173,75 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SvgLogo, KeepsCurvesAsCurves) {
     const LogoProgram logo = Convert(Fixture("two_colours.svg"));
     EXPECT_NE(logo.text.find("curveto"), std::string::npos);
+    EXPECT_TRUE(logo.approximated.empty());
+}
+
+TEST(SvgLogo, ReadsCompressedPictures) {
+    EXPECT_EQ(Convert(Fixture("two_colours.svgz")).text, Convert(Fixture("two_colours.svg")).text);
+}
+
+QByteArray Svg(const QByteArray& body) {
+    return "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+           "viewBox='0 0 10 10'>" +
+           body + "</svg>";
+}
+
+// What a logo cannot draw as the picture looks is drawn as near as a solid colour comes, and
+// named.
+TEST(SvgLogo, ApproximationsAreSolidColoursAndSaidSo) {
+    const QByteArray stops =
+        "<stop offset='0' stop-color='#ff0000'/>"
+        "<stop offset='1' stop-color='#0000ff'/>";
+    const struct {
+        const char* what;
+        QByteArray body;
+        const char* colour;  // as the program sets it
+        const char* said;    // in the approximations, or empty for none
+    } cases[] = {
+        {"translucent over nothing", "<rect width='10' height='10' fill-opacity='0.5'/>",
+         "0.500 0.500 0.500", "translucent shapes are drawn solid"},
+        {"linear gradient",
+         "<linearGradient id='g'>" + stops +
+             "</linearGradient><rect width='10' height='10' "
+             "fill='url(#g)'/>",
+         "0.500 0.000 0.500", "gradients are drawn in their average colours"},
+        {"radial gradient",
+         "<radialGradient id='g' cx='0.5' cy='0.5' r='0.5'>" + stops +
+             "</radialGradient><rect width='10' height='10' "
+             "fill='url(#g)'/>",
+         "0.500 0.000 0.500", "gradients are drawn in their average colours"},
+        {"one-colour gradient",
+         "<linearGradient id='g'><stop offset='0' stop-color='#ff0000'/><stop offset='1' "
+         "stop-color='#ff0000'/></linearGradient><rect width='10' height='10' fill='url(#g)'/>",
+         "1.000 0.000 0.000", ""},
+        {"clip path in the units of the element's bounds",
+         "<clipPath id='c' clipPathUnits='objectBoundingBox'><circle cx='.5' cy='.5' r='.5'/>"
+         "</clipPath><rect width='10' height='10' fill='red' clip-path='url(#c)'/>",
+         "1.000 0.000 0.000", "clip paths are not applied"},
+        {"clip path in a style sheet",
+         "<clipPath id='c'><circle cx='5' cy='5' r='5'/></clipPath>"
+         "<style>rect { clip-path: url(#c) }</style><rect width='10' height='10' fill='red'/>",
+         "1.000 0.000 0.000", "clip paths are not applied"},
+        {"mask in a style",
+         "<mask id='m'><rect width='5' height='5' fill='white'/></mask>"
+         "<rect width='10' height='10' fill='red' style='mask: url(#m)'/>",
+         "1.000 0.000 0.000", "masks are not applied"},
+        {"filter in a style sheet",
+         "<style>rect { filter: url(#f) }</style><rect width='10' height='10' fill='red'/>",
+         "1.000 0.000 0.000", "filters are not applied"},
+    };
+    for (const auto& c : cases) {
+        const LogoProgram logo = Convert(Svg(c.body));
+        EXPECT_NE(logo.text.find(std::string(c.colour) + " setsolidcolor"), std::string::npos)
+            << c.what << ":\n"
+            << logo.text;
+        if (*c.said == 0) {
+            EXPECT_TRUE(logo.approximated.empty()) << c.what;
+        } else {
+            ASSERT_EQ(logo.approximated.size(), 1u) << c.what;
+            EXPECT_NE(logo.approximated[0].find(c.said), std::string::npos) << c.what;
+        }
+    }
 }
 
 // Dark shapes take the symbol's colour and light ones the sign's background, in any colours.
@@ -205,12 +292,6 @@ struct Hostile {
 };
 void PrintTo(const Hostile& h, std::ostream* os) { *os << h.what; }
 
-QByteArray Svg(const QByteArray& body) {
-    return "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
-           "viewBox='0 0 10 10'>" +
-           body + "</svg>";
-}
-
 // Each level draws the one below twice: a few dozen elements paint billions of shapes. An id
 // given twice may mean either element.
 QByteArray UseBomb(const QByteArray& twice = "") {
@@ -222,13 +303,6 @@ QByteArray UseBomb(const QByteArray& twice = "") {
         if (!twice.isEmpty()) defs += "<" + twice + " id='" + id + "'/>";
     }
     return Svg(defs + "</defs><use href='#l40'/>");
-}
-
-QByteArray ManySegments() {
-    QByteArray d = "M0,0";
-    for (int i = 1; i <= 120; ++i)
-        d += " L" + QByteArray::number(i % 2 ? 10 : 0) + "," + QByteArray::number(i / 12.0);
-    return Svg("<path d='" + d + " Z'/>");
 }
 
 class HostileSvg : public ::testing::TestWithParam<Hostile> {};
@@ -254,9 +328,24 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"many_shapes",
                 Svg(QByteArray("<path d='M0,0 H1 V1 Z M2,0 H3 V1 Z'/>").repeated(1001)),
                 "more than 2000 shapes"},
-        Hostile{"many_segments", ManySegments(), "more than 97 segments"},
         Hostile{"external_use", Svg("<use xlink:href='other.svg#logo'/>"),
                 "refers to \"other.svg#logo\" outside the file"},
+        Hostile{"external_fill",
+                Svg("<rect width='5' height='5' fill='url( \"http://example.org/g.svg#a\")'/>"),
+                "refers to \"http://example.org/g.svg#a\" outside the file"},
+        Hostile{"external_fill_in_style_sheet",
+                Svg("<style>rect { fill: url(http://example.org/g) }</style>"
+                    "<rect width='5' height='5'/>"),
+                "refers to \"http://example.org/g\" outside the file"},
+        // Each clipped element draws its clip's shapes again.
+        Hostile{"clip_copies",
+                Svg("<clipPath id='c'>" + QByteArray("<rect width='1' height='1'/>").repeated(100) +
+                    "</clipPath>" +
+                    QByteArray("<rect width='5' height='5' clip-path='url(#c)'/>").repeated(101)),
+                "its clip paths would draw more than 10000 elements"},
+        Hostile{"compressed_bomb", Fixture("bomb.svgz"), "uncompressed it is larger than 2 MB"},
+        Hostile{"compressed_cut_short", Fixture("two_colours.svgz").chopped(40),
+                "compressed data is damaged or cut short"},
         // A small real file: should the guard regress, Qt SVG reads a few bytes and the test
         // fails, where an endless one would fill the memory first.
         Hostile{"external_style",
@@ -273,7 +362,8 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"empty", Svg(""), "draws no shape"},
         Hostile{"invisible",
                 Svg("<rect width='5' height='5' fill='none'/><rect width='5' height='5' "
-                    "opacity='0.2'/><rect width='0' height='5'/>"),
+                    "opacity='0'/><rect width='0' height='5'/><rect x='20' width='5' "
+                    "height='5'/>"),
                 "draws no shape"},
         Hostile{"not_svg", "<html><body>logo</body></html>", "cannot read it as a picture"},
         Hostile{"not_xml", "GIF89a\x01\x00\x01\x00", "not well-formed XML"},

@@ -147,7 +147,7 @@ TEST_F(LogoDialogTest, AddLogoMakesAnSvgPictureTheNextLogoThatOkPutsOnTheSign) {
         d.Click(kSymbolOk);
     });
     dialogs.Then("#38", [&](DialogDriver& d) {
-        EXPECT_EQ(d.Text(kFileName), "*.svg");
+        EXPECT_EQ(d.Text(kFileName), "*.svg;*.svgz");
         d.Type(kFileName, svg.toStdString());
         d.Click(kFileOk);
     });
@@ -160,6 +160,33 @@ TEST_F(LogoDialogTest, AddLogoMakesAnSvgPictureTheNextLogoThatOkPutsOnTheSign) {
     Settle();
     EXPECT_GT(Pixels(QColor(0x1a, 0x4f, 0xa0)), 100) << "the logo in its own colour";
     EXPECT_TRUE(Messages().empty());
+}
+
+// A picture drawn otherwise than it looks is added, and the dialog says what differs.
+TEST_F(LogoDialogTest, AddLogoSaysWhatItApproximated) {
+    const QString svg = dir.filePath("glass.svg");
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+               R"(<rect width="40" height="20" fill="#1a4fa0" opacity="0.5"/></svg>)");
+    file.close();
+    dialogs.Then("SymbolDialog", [&](DialogDriver& d) {
+        d.Choose(kSymbolType, kLogo);
+        d.Click(kSymbolAddLogo);
+        EXPECT_EQ(d.Count(kSymbolList), 1);
+        d.Click(kSymbolCancel);
+    });
+    dialogs.Then("#38", [&](DialogDriver& d) {
+        d.Type(kFileName, svg.toStdString());
+        d.Click(kFileOk);
+    });
+    Send(702);
+    const std::vector<std::string> said = Messages();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find(svg.toStdString() + "' is drawn otherwise than it looks:\n- "
+                                               "translucent shapes are drawn solid"),
+              std::string::npos)
+        << said[0];
 }
 
 TEST_F(LogoDialogTest, ALogoThisComputerLacksIsAnOutlinedBoxSaidOnce) {
