@@ -372,7 +372,14 @@ std::optional<LogoProgram> ConvertSvgLogo(const QByteArray& compressed, bool one
     const QSizeF size = asked.scaled(1000, 1000, Qt::KeepAspectRatio);
     std::vector<Shape> shapes = RecordShapes(renderer, size, approximated);
     ApplyClips(shapes);
-    ClipToFrame(shapes, QRectF(QPointF(0, 0), size));
+    return LogoOfShapes(std::move(shapes), QRectF(QPointF(0, 0), size), oneColour,
+                        std::move(approximated), error);
+}
+
+std::optional<LogoProgram> LogoOfShapes(std::vector<Shape> shapes, const QRectF& frame,
+                                        bool oneColour, std::set<std::string> approximated,
+                                        std::string& error) {
+    ClipToFrame(shapes, frame);
     QRectF bounds;
     for (const Shape& s : shapes) bounds = bounds.united(Bounds(s.path));
     if (shapes.empty() || !(bounds.width() > 0) || !(bounds.height() > 0) ||

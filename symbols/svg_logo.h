@@ -5,9 +5,13 @@
 // oneColour takes the symbol's colour (light shapes the sign's background, so cut-outs stay).
 
 #include <QByteArray>
+#include <QRectF>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "symbols/svg_shapes.h"
 
 namespace placardo {
 
@@ -30,5 +34,11 @@ struct LogoProgram {
 // rest, else white).
 std::optional<LogoProgram> ConvertSvgLogo(const QByteArray& svg, bool oneColour,
                                           std::string& error);
+
+// The program of shapes painted in that order within a frame (y downward), cut to it and
+// boxed by what remains; approximated names what they already differ in from their picture.
+std::optional<LogoProgram> LogoOfShapes(std::vector<Shape> shapes, const QRectF& frame,
+                                        bool oneColour, std::set<std::string> approximated,
+                                        std::string& error);
 
 }  // namespace placardo

@@ -21,8 +21,7 @@
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
 #include "symbols/interpreter.h"
-#include "symbols/svg_logo.h"
-#include "symbols/svg_markup.h"
+#include "symbols/raster_logo.h"
 
 namespace placardo {
 namespace {
@@ -148,7 +147,8 @@ private:
         dlg.EnableItem(kSymbolOk, CategorySize(base) > 0);
     }
 
-    // An SVG picture chosen through the file dialog becomes the library's next logo, selected.
+    // A picture chosen through the file dialog (SVG, or a bitmap traced) becomes the library's
+    // next logo, selected.
     void AddLogoFromFile(Dialog& dlg) {
         BatchFiles& files = ctx_.batch;
         const int16_t source = files.source, openExisting = files.openExisting;
@@ -161,9 +161,11 @@ private:
         files.openExisting = openExisting;
         if (chosen != 1) return;
         std::string error;
-        const auto svg = ReadWholeFile(path, "SVG file", kMaxSvgBytes, error);
+        const auto bytes = ReadWholeFile(path, "picture", kMaxRasterBytes, error);
         std::optional<LogoProgram> logo;
-        if (svg) logo = ConvertSvgLogo(QByteArray::fromStdString(*svg), false, error);
+        if (bytes)
+            logo = ConvertPictureLogo(QByteArray::fromStdString(*bytes), kDefaultLogoColours, false,
+                                      error);
         if (!logo) {
             ShowError(ctx_, &dlg, "Can not make a logo of " + Quoted(path) + ":\n" + error + ".");
             return;

@@ -1,19 +1,23 @@
 #include "symbols/svg_logo.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/painter_surface.h"
 #include "platform/recording_surface.h"
 #include "symbols/interpreter.h"
+#include "symbols/raster_logo.h"
 #include "symbols/svg_markup.h"
 #include "symbols/symbol_state.h"
 
@@ -371,6 +375,147 @@ INSTANTIATE_TEST_SUITE_P(
         Hostile{"too_wide", Svg("<rect width='1000' height='0.1'/>"), "times as wide"},
         Hostile{"too_narrow", Svg("<rect width='0.1' height='1000'/>"), "times as high"}),
     [](const auto& param) { return std::string(param.param.what); });
+
+// A flat-colour logo with anti-aliased edges, touching its frame on all four sides: a ring, a
+// bar and a triangle over a transparent background (or white, for a JPEG).
+QImage FlatLogo(bool transparent) {
+    QImage image(360, kHeight, QImage::Format_ARGB32);
+    image.fill(transparent ? Qt::transparent : Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    QPainterPath ring;
+    ring.addEllipse(QPointF(120, 120), 120, 120);
+    ring.addEllipse(QPointF(120, 120), 60, 60);
+    painter.fillPath(ring, QColor(kBlue));
+    painter.fillRect(QRectF(250, 40, 110, 160), QColor(kYellow));
+    painter.setBrush(QColor(0xc0, 0x20, 0x20));
+    painter.drawPolygon(QPolygonF({QPointF(260, 190), QPointF(350, 190), QPointF(305, 60)}));
+    return image;
+}
+
+QByteArray Encoded(const QImage& image, const char* format, int quality = -1) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, format, quality)) << format;
+    return bytes;
+}
+
+std::optional<LogoProgram> Traced(const QByteArray& bytes, std::string& error, int colours = 8) {
+    return ConvertBitmapLogo(bytes, colours, false, error);
+}
+
+// The share of pixels drawn in either in which the logo shows about the picture's colour over
+// the canvas, an edge's neighbour standing in for it.
+double Matching(const QImage& drawn, const QImage& picture) {
+    QImage expected(drawn.size(), QImage::Format_RGB32);
+    expected.fill(kCanvas);
+    {
+        QPainter painter(&expected);
+        painter.drawImage(kMargin, kMargin, picture);
+    }
+    const auto alike = [](QRgb a, QRgb b) {
+        const int r = qRed(a) - qRed(b), g = qGreen(a) - qGreen(b), bl = qBlue(a) - qBlue(b);
+        return r * r + g * g + bl * bl <= 40 * 40;
+    };
+    const auto blank = [](QRgb c) { return (c | 0xff000000u) == kCanvas || qGray(c) > 245; };
+    double counted = 0, same = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRgb d = drawn.pixel(x, y), e = expected.pixel(x, y);
+            if (blank(d) && blank(e)) continue;
+            counted += 1;
+            bool ok = alike(d, e);
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                ok = ok ||
+                     (expected.valid(x + dx, y + dy) && alike(d, expected.pixel(x + dx, y + dy)));
+            same += ok;
+        }
+    return same / counted;
+}
+
+// Flat colours, as PNG with transparency and as JPEG on white, are traced into curves that
+// match the picture at its own size, with no warning.
+TEST(BitmapLogo, FlatColoursAreTracedFaithfully) {
+    const struct {
+        const char* format;
+        bool transparent;
+    } cases[] = {{"PNG", true}, {"JPEG", false}, {"BMP", false}};
+    for (const auto& c : cases) {
+        const QImage picture = FlatLogo(c.transparent);
+        std::string error;
+        const auto logo = Traced(Encoded(picture, c.format, 90), error);
+        ASSERT_TRUE(logo) << c.format << ": " << error;
+        EXPECT_TRUE(logo->approximated.empty()) << c.format << ": " << logo->approximated[0];
+        EXPECT_NEAR(logo->width, 1.5f, 0.02f) << c.format;
+        EXPECT_NE(logo->text.find("curveto"), std::string::npos) << c.format;
+        EXPECT_GE(Matching(SymbolImage(*logo, kInk, MakeColor(0, 255, 0)), picture), 0.97)
+            << c.format;
+    }
+}
+
+// What a bitmap cannot be traced from is refused saying why; what it can, with what differs
+// from the picture named.
+TEST(BitmapLogo, OddPicturesAreTracedOrRefusedSayingWhy) {
+    QImage photo(200, 150, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(x * 255 / 200, (x * y) % 256, y * 255 / 150));
+    const QByteArray png = Encoded(FlatLogo(true), "PNG");
+    QImage white(40, 40, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    // A PNG whose header says 20000 x 20000 pixels, in a few bytes.
+    QByteArray bomb = png.left(33);
+    const uchar huge[] = {0, 0, 0x4e, 0x20, 0, 0, 0x4e, 0x20};
+    bomb.replace(16, 8, reinterpret_cast<const char*>(huge), 8);
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(bomb.constData() + 12), 17);
+    for (int i = 0; i < 4; ++i) bomb[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* said;  // in the error, or in the approximations when traced
+        bool traced;
+    } cases[] = {
+        {"decompression bomb", bomb + png.mid(33), "20000 x 20000 pixels, more than the 16", false},
+        {"cut short", png.left(png.size() / 2), "its pixels cannot be read", false},
+        {"background alone", Encoded(white, "PNG"), "nothing but its background", false},
+        {"photograph", Encoded(photo, "PNG"), "cannot be traced faithfully", true},
+        {"animated", Fixture("animated.gif"), "it is animated, and its first frame is traced",
+         true},
+        {"CMYK JPEG", Fixture("cmyk.jpg"), "", true},
+        {"16-bit PNG", Encoded(FlatLogo(true).convertToFormat(QImage::Format_RGBA64), "PNG"), "",
+         true},
+        {"palette PNG",
+         Encoded(FlatLogo(false).convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither),
+                 "PNG"),
+         "", true},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const auto logo = Traced(c.bytes, error);
+        ASSERT_EQ(logo.has_value(), c.traced) << c.what << ": " << error;
+        if (!c.traced) {
+            EXPECT_NE(error.find(c.said), std::string::npos) << c.what << ": " << error;
+        } else if (*c.said == 0) {
+            EXPECT_TRUE(logo->approximated.empty()) << c.what << ": " << logo->approximated[0];
+        } else {
+            ASSERT_EQ(logo->approximated.size(), 1u) << c.what;
+            EXPECT_NE(logo->approximated[0].find(c.said), std::string::npos) << c.what;
+        }
+    }
+}
+
+TEST(BitmapLogo, ColoursAreReducedToAtMostTheNumberAsked) {
+    std::string error;
+    const auto logo = Traced(Encoded(FlatLogo(true), "PNG"), error, 2);
+    ASSERT_TRUE(logo) << error;
+    std::set<std::string> colours;
+    for (std::size_t at = logo->text.find("setsolidcolor"); at != std::string::npos;
+         at = logo->text.find("setsolidcolor", at + 1))
+        colours.insert(logo->text.substr(at - 18, 18));
+    EXPECT_EQ(colours.size(), 2u);
+}
 
 }  // namespace
 }  // namespace placardo

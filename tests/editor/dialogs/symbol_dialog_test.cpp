@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <algorithm>
 
@@ -147,7 +148,7 @@ TEST_F(LogoDialogTest, AddLogoMakesAnSvgPictureTheNextLogoThatOkPutsOnTheSign) {
         d.Click(kSymbolOk);
     });
     dialogs.Then("#38", [&](DialogDriver& d) {
-        EXPECT_EQ(d.Text(kFileName), "*.svg;*.svgz");
+        EXPECT_EQ(d.Text(kFileName), "*.svg;*.svgz;*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.webp");
         d.Type(kFileName, svg.toStdString());
         d.Click(kFileOk);
     });
@@ -157,6 +158,31 @@ TEST_F(LogoDialogTest, AddLogoMakesAnSvgPictureTheNextLogoThatOkPutsOnTheSign) {
     EXPECT_EQ(sign().symbolIndex[0], 0);
     EXPECT_FLOAT_EQ(SymbolWidthFactor(kLogo, 0), 2.0f);
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("home/logos/logo-0.sym")));
+    Settle();
+    EXPECT_GT(Pixels(QColor(0x1a, 0x4f, 0xa0)), 100) << "the logo in its own colour";
+    EXPECT_TRUE(Messages().empty());
+}
+
+// A bitmap is traced into the next logo, in its own colour.
+TEST_F(LogoDialogTest, AddLogoTracesABitmap) {
+    const QString png = dir.filePath("acme.png");
+    QImage picture(60, 30, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter(&picture).fillRect(QRect(0, 0, 60, 30), QColor(0x1a, 0x4f, 0xa0));
+    ASSERT_TRUE(picture.save(png));
+    dialogs.Then("SymbolDialog", [&](DialogDriver& d) {
+        d.Choose(kSymbolType, kLogo);
+        d.Click(kSymbolAddLogo);
+        ASSERT_EQ(d.Count(kSymbolList), 1);
+        d.Click(kSymbolOk);
+    });
+    dialogs.Then("#38", [&](DialogDriver& d) {
+        d.Type(kFileName, png.toStdString());
+        d.Click(kFileOk);
+    });
+    Send(702);
+    ASSERT_EQ(sign().numSymbols, 1);
+    EXPECT_FLOAT_EQ(SymbolWidthFactor(kLogo, 0), 2.0f);
     Settle();
     EXPECT_GT(Pixels(QColor(0x1a, 0x4f, 0xa0)), 100) << "the logo in its own colour";
     EXPECT_TRUE(Messages().empty());
