@@ -141,7 +141,9 @@ public:
             return true;
         };
         Sign last = EmptySign();
-        if (!PrintBatch(read, last, FactoryPalette(), Options(), {}, device, monitor).ok)
+        if (!PrintBatch(read, SheetCapacity(part), last, FactoryPalette(), Options(), {}, device,
+                        monitor)
+                 .ok)
             std::abort();
         std::size_t begin = 0;
         for (const std::size_t end : ends) {
@@ -345,7 +347,8 @@ PrintOutcome PrintWorkingFile(const std::string& work, const QString& path, std:
     };
     Sign last = EmptySign();
     const auto device = OpenPdfDevice(QFile::encodeName(path).toStdString());
-    return PrintBatch(read, last, FactoryPalette(), Options(), {}, *device);
+    return PrintBatch(read, static_cast<std::int64_t>(file->count()), last, FactoryPalette(),
+                      Options(), {}, *device);
 }
 
 // Printed as Print Batch prints. Each iteration

@@ -309,6 +309,18 @@ void PainterSurface::SetPixelUnits(bool pixels) {
     painter_.scale(1 / ratio_, 1 / ratio_);
 }
 
+void PainterSurface::SetMirror(std::optional<std::pair<int, int>> columns) {
+    DrawPendingLine();
+    if (unmirrored_) painter_.setWorldTransform(*unmirrored_);
+    unmirrored_.reset();
+    if (!columns) return;
+    unmirrored_ = painter_.worldTransform();
+    // A dot's centre lies on its whole number on paper and half a unit right of it on a raster,
+    // and column first + k trades places with second - 1 - k.
+    const qreal axis = columns->first + columns->second - (vector_ ? 1.0 : 0.0);
+    painter_.setWorldTransform(QTransform(-1, 0, 0, 1, axis, 0) * *unmirrored_);
+}
+
 void PainterSurface::TextOut(int x, int y, std::string_view text) {
     DrawPendingLine();
     const QString qtext = QtText(text);

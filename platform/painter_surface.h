@@ -13,6 +13,8 @@
 #include <QPolygon>
 #include <QRect>
 #include <QRectF>
+#include <QTransform>
+#include <optional>
 
 #include "platform/stateful_surface.h"
 
@@ -47,6 +49,7 @@ public:
     void StrokePath(const CurvePath& path) override;
     double PixelRatio() const override { return ratio_; }
     void SetPixelUnits(bool pixels) override;
+    void SetMirror(std::optional<std::pair<int, int>> columns) override;
 
 private:
     void DrawPendingLine();
@@ -72,7 +75,8 @@ private:
     double ratio_;
     bool vector_;
     bool pixelUnits_ = false;
-    QPolygon polygon_;  // reused so repeated fills do not allocate
+    std::optional<QTransform> unmirrored_;  // the transform before SetMirror
+    QPolygon polygon_;                      // reused so repeated fills do not allocate
     QPolygonF polygonF_;
     QPainterPath path_;
     QList<QRect> runs_;  // and lines

@@ -29,6 +29,8 @@ QFont QtFontFor(const LogicalFont& font) {
         const double em = static_cast<double>(cell) * cell / measured;
         qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(em))));
     }
+    if (font.letterSpacing != 0.0f)
+        qfont.setLetterSpacing(QFont::AbsoluteSpacing, static_cast<qreal>(font.letterSpacing));
     return qfont;
 }
 

@@ -15,6 +15,7 @@ public:
 
     bool Begin(const PageSetup& setup, std::string& error) override {
         setup_ = setup;
+        setups = {setup};
         began = true;
         if (failBegin) error = "device refused";
         if (failBegin) return false;
@@ -22,7 +23,8 @@ public:
         return true;
     }
     Surface& surface() override { return *pages.back(); }
-    bool NewPage(std::string&) override {
+    bool NewPage(const PageSetup& setup, std::string&) override {
+        setups.push_back(setup);
         pages.push_back(std::make_unique<RecordingSurface>(caps_, keepsCurves));
         return true;
     }
@@ -38,6 +40,7 @@ public:
     RecordingSurface& page(std::size_t i) { return *pages.at(i); }
 
     std::vector<std::unique_ptr<RecordingSurface>> pages;
+    std::vector<PageSetup> setups;  // of each page
     bool began = false;
     bool ended = false;
     bool aborted = false;
