@@ -4,11 +4,14 @@
 #include <zlib.h>
 
 #include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -515,6 +518,68 @@ TEST(BitmapLogo, ColoursAreReducedToAtMostTheNumberAsked) {
          at = logo->text.find("setsolidcolor", at + 1))
         colours.insert(logo->text.substr(at - 18, 18));
     EXPECT_EQ(colours.size(), 2u);
+}
+
+// Qt SVG's rendering of a picture cut to its frame, its drawn part scaled to kHeight pixels
+// high, as the logo's box is, on a transparent background.
+QImage QtSvgBoxImage(const QByteArray& svg, float width) {
+    QSvgRenderer renderer(svg);
+    const QSizeF size = renderer.defaultSize().scaled(1000, 1000, Qt::KeepAspectRatio);
+    QImage probe(size.toSize(), QImage::Format_ARGB32);
+    probe.fill(Qt::transparent);
+    {
+        QPainter painter(&probe);
+        renderer.render(&painter, QRectF(QPointF(0, 0), size));
+    }
+    QRect box;
+    for (int y = 0; y < probe.height(); ++y)
+        for (int x = 0; x < probe.width(); ++x)
+            if (qAlpha(probe.pixel(x, y)) > 0) box |= QRect(x, y, 1, 1);
+    QImage image(static_cast<int>(std::lround(kHeight * width)), kHeight, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const double scale = kHeight / static_cast<double>(box.height());
+    painter.translate(-box.left() * scale, -box.top() * scale);
+    painter.scale(scale, scale);
+    painter.setClipRect(QRectF(QPointF(0, 0), size));
+    renderer.render(&painter, QRectF(QPointF(0, 0), size));
+    return image;
+}
+
+// Pictures nobody here drew: icons of Debian's Adwaita theme. Each is drawn as Qt SVG draws it,
+// within the tolerance, or refused saying why, or added with a warning naming what differs.
+TEST(SvgLogo, RealIconsAreFaithfulOrSaySo) {
+    QStringList files;
+    for (QDirIterator it(QStringLiteral("/usr/share/icons/Adwaita/scalable"), {"*.svg"},
+                         QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();)
+        files << it.next();
+    files.sort();
+    ASSERT_GT(files.size(), 100) << "adwaita-icon-theme is installed with the build's packages";
+    int faithful = 0, warned = 0, refused = 0;
+    for (qsizetype i = 0; i < files.size(); i += 4) {
+        QFile file(files[i]);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << files[i].toStdString();
+        const QByteArray svg = file.readAll();
+        std::string error;
+        const std::optional<LogoProgram> logo = ConvertSvgLogo(svg, false, error);
+        if (!logo) {
+            EXPECT_FALSE(error.empty()) << files[i].toStdString();
+            ++refused;
+            continue;
+        }
+        // Qt SVG draws no clip path, so it shows none of those the logo applies.
+        if (!logo->approximated.empty() || svg.contains("clip-path")) {
+            ++warned;
+            continue;
+        }
+        EXPECT_GE(Matching(SymbolImage(*logo), QtSvgBoxImage(svg, logo->width)), 0.97)
+            << files[i].toStdString();
+        ++faithful;
+    }
+    std::printf("Adwaita icons: %d faithful, %d warned or clipped, %d refused\n", faithful, warned,
+                refused);
+    EXPECT_GT(faithful, 0);
 }
 
 }  // namespace
