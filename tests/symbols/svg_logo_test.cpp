@@ -77,7 +77,10 @@ QImage SymbolImage(const LogoProgram& logo, ColorRef symbol = kInk, ColorRef bac
     return image;
 }
 
-QRgb Rgb(ColorRef c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
+QRgb Rgb(ColorRef c) {
+    return qRgb(static_cast<int>(RedOf(c)), static_cast<int>(GreenOf(c)),
+                static_cast<int>(BlueOf(c)));
+}
 
 // Colour a seen through at opacity over b.
 QRgb Over(QRgb a, double opacity, QRgb b) {
