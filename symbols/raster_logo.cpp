@@ -18,6 +18,12 @@ namespace {
 
 constexpr int kBackground = -1;
 
+// The index of pixel (x, y) of rows `width` long.
+std::size_t At(int width, int x, int y) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+           static_cast<std::size_t>(x);
+}
+
 int Distance2(QRgb a, QRgb b) {
     const int r = qRed(a) - qRed(b), g = qGreen(a) - qGreen(b), bl = qBlue(a) - qBlue(b);
     return r * r + g * g + bl * bl;
@@ -31,10 +37,7 @@ std::vector<int> Background(const QImage& image) {
     const int w = image.width(), h = image.height();
     std::vector<int> label(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
     std::vector<std::pair<int, int>> stack;
-    const auto at = [&](int x, int y) -> int& {
-        return label[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) +
-                     static_cast<std::size_t>(x)];
-    };
+    const auto at = [&](int x, int y) -> int& { return label[At(w, x, y)]; };
     for (int y = 0; y < h; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < w; ++x)
@@ -75,7 +78,7 @@ std::vector<QRgb> Palette(const QImage& image, const std::vector<int>& label, in
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            if (label[static_cast<std::size_t>(y * image.width() + x)] == kBackground) continue;
+            if (label[At(image.width(), x, y)] == kBackground) continue;
             const QRgb c = line[x];
             Bin& bin = bins[static_cast<std::size_t>((qRed(c) >> 3) << 10 | (qGreen(c) >> 3) << 5 |
                                                      (qBlue(c) >> 3))];
@@ -125,7 +128,7 @@ void Assign(const QImage& image, const std::vector<QRgb>& palette, std::vector<i
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            int& l = label[static_cast<std::size_t>(y * image.width() + x)];
+            int& l = label[At(image.width(), x, y)];
             if (l == kBackground) continue;
             const QRgb c = line[x];
             int best = 0;
@@ -155,9 +158,7 @@ QPainterPath Trace(int w, int h, const std::function<bool(int, int)>& in, std::s
     std::vector<potrace_word> map(static_cast<std::size_t>(dy) * static_cast<std::size_t>(h), 0);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (in(x, y))
-                map[static_cast<std::size_t>(y * dy + x / kBits)] |= potrace_word{1}
-                                                                     << (kBits - 1 - x % kBits);
+            if (in(x, y)) map[At(dy, x / kBits, y)] |= potrace_word{1} << (kBits - 1 - x % kBits);
     potrace_bitmap_t bitmap{w, h, dy, map.data()};
     const std::unique_ptr<potrace_param_t, PotraceParam> param(potrace_param_default());
     if (!param) {
@@ -207,9 +208,7 @@ double Matched(const QImage& image, const std::vector<int>& background,
     }
     if (qEnvironmentVariableIsSet("DUMPX")) traced.save("/tmp/i41_traced.png");
     const auto original = [&](int x, int y) {
-        return background[static_cast<std::size_t>(y * w + x)] == kBackground
-                   ? kNone
-                   : image.pixel(x, y) | 0xff000000u;
+        return background[At(w, x, y)] == kBackground ? kNone : image.pixel(x, y) | 0xff000000u;
     };
     const auto alike = [](QRgb a, QRgb b) {
         if (qAlpha(a) == 0 || qAlpha(b) == 0) return qAlpha(a) == qAlpha(b);
@@ -276,8 +275,8 @@ std::optional<LogoProgram> ConvertBitmapLogo(const QByteArray& bytes, int colour
     bool whiteDropped = false;  // an opaque white background, whose blends along edges are its
     for (int y = 0; y < image.height() && !whiteDropped; ++y)
         for (int x = 0; x < image.width() && !whiteDropped; ++x)
-            whiteDropped = label[static_cast<std::size_t>(y * image.width() + x)] == kBackground &&
-                           qAlpha(image.pixel(x, y)) >= 128;
+            whiteDropped =
+                label[At(image.width(), x, y)] == kBackground && qAlpha(image.pixel(x, y)) >= 128;
     const std::vector<QRgb> palette =
         Palette(image, label, std::clamp(colours, 1, kMaxLogoColours));
     if (palette.empty()) {
@@ -305,7 +304,7 @@ std::optional<LogoProgram> ConvertBitmapLogo(const QByteArray& bytes, int colour
         const QPainterPath path = Trace(
             w, h,
             [&](int x, int y) {
-                const int l = label[static_cast<std::size_t>(y * w + x)];
+                const int l = label[At(w, x, y)];
                 return l != kBackground && rank[static_cast<std::size_t>(l)] >= static_cast<int>(r);
             },
             error);

@@ -14,7 +14,7 @@ namespace placardo {
 // Bounds of what is traced: larger files or pictures of more pixels are refused, the pixels
 // counted from the file's header before it is decoded.
 inline constexpr qsizetype kMaxRasterBytes = 32 << 20;
-inline constexpr qint64 kMaxRasterPixels = 4096 * 4096;
+inline constexpr qint64 kMaxRasterPixels = qint64{4096} * 4096;
 inline constexpr int kDefaultLogoColours = 8;
 inline constexpr int kMaxLogoColours = 32;
 // The share of the picture's drawn pixels a faithful trace matches; below it, the logo is

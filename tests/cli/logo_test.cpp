@@ -99,13 +99,16 @@ TEST_F(CliLogo, ExitStatusSaysWhatWentWrong) {
 // A compressed picture is read, a bitmap traced; one drawn otherwise than it looks is added
 // with a warning.
 TEST_F(CliLogo, CompressedBitmapAndApproximatedPictures) {
-    CliResult r = Run({"logo", "add", PLACARDO_TEST_DATA "/logos/two_colours.svgz"});
+    const std::string compressed = PLACARDO_TEST_DATA "/logos/two_colours.svgz";
+    const std::string bitmap = PLACARDO_TEST_DATA "/logos/cmyk.jpg";
+    const std::string translucent = PLACARDO_TEST_DATA "/logos/opacity.svg";
+    CliResult r = Run({"logo", "add", compressed});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out, "logo 0: 'two_colours'\n");
-    r = Run({"logo", "add", PLACARDO_TEST_DATA "/logos/cmyk.jpg", "--colours", "2"});
+    r = Run({"logo", "add", bitmap, "--colours", "2"});
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(ReadFile(Logos() + "/logo-1.sym").find("curveto"), std::string::npos);
-    r = Run({"logo", "add", PLACARDO_TEST_DATA "/logos/opacity.svg"});
+    r = Run({"logo", "add", translucent});
     EXPECT_EQ(r.exitCode, 3) << r.err;
     EXPECT_EQ(r.out, "logo 2: 'opacity'\n");
     EXPECT_NE(r.err.find("opacity.svg' is drawn otherwise than it looks: translucent shapes"),
