@@ -40,12 +40,12 @@ const float GeneralWidth[] = {1.0f,   1.0f,  1.0f, 1.0f,  1.0f, 1.0f, 1.0f, 1.0f
 const char* const MedicalSymbols[] = {
     "Defibrillator", "Eye Wash", "First Aid", "Hospital", "Pharmacy", "Stretcher",
 };
-const float MedicalWidth[] = {1.0f, 1.0f, 1.0f, 1.0f, 0.9722f, 1.9944f};
+const float MedicalWidth[] = {1.0f, 0.9672f, 1.0f, 1.0f, 0.9722f, 1.9944f};
 const char* const FireEmergencySymbols[] = {
     "Assembly Point", "Emergency Telephone", "Fire Alarm",
     "Fire Blanket",   "Fire Extinguisher",   "Fire Hose",
 };
-const float FireWidth[] = {1.0f, 1.0f, 1.0f, 0.8333f, 0.6392f, 1.0f};
+const float FireWidth[] = {1.0f, 1.0f, 1.0f, 0.8333f, 1.0f, 0.9697f};
 const char* const TransportationSymbols[] = {
     "Bicycle", "Bus", "Escalator", "Lift", "Parking", "Taxi",
 };
@@ -62,7 +62,7 @@ const char* const MiscellaneousSymbols[] = {
     "Baby Change",      "Drinking Water", "Hearing Loop", "Lockers",
     "No Mobile Phones", "Recycling",      "Telephone",    "Wi-Fi",
 };
-const float MiscellaneousWidth[] = {1.1903f, 1.0f, 1.0f, 1.0f, 0.9969f, 0.9831f, 0.9097f, 1.3097f};
+const float MiscellaneousWidth[] = {1.2589f, 1.0f, 1.0f, 1.0f, 0.9969f, 0.9831f, 0.9097f, 1.3097f};
 
 namespace {
 

@@ -5,7 +5,8 @@ Used by tools/make_artwork.py; see there for how to run it."""
 
 from artwork_geometry import circle, polar, polygon, ring_arc, rounded_polygon
 from artwork_program import BACKGROUND, Program
-from artwork_shapes import box, capsule, drop, handset, prohibition, rect, shape
+from artwork_shapes import (MAN_HEAD, box, capsule, drop, figure_paths, handset, man_outline,
+                            moved, prohibition, rect, shape)
 
 
 def recycling():
@@ -34,17 +35,22 @@ def drinking_water():
 
 
 def baby_change():
-    # A baby lying on the changing table, its legs raised.
+    # The adult standing at the changing table, the baby lying on it with its legs raised.
+    k, table = 0.948, 0.7
     prog = Program("baby_change")
-    prog.group(shape(rounded_polygon, [(*p, 2.4) for p in rect(0, 28.6, 85.7, 36.9)]))
+    for path in figure_paths(man_outline(), MAN_HEAD, k):
+        prog.group(path)
+    dx = 27.6 * k + 4.5
+    prog.group(moved(shape(rounded_polygon, [(*p, 2.4) for p in rect(0, 28.6, 85.7, 36.9)]),
+                     table, dx))
     for x in (4.8, 73.8):
-        prog.group(box(x, 0, x + 7.1, 29.8))
-    prog.group(shape(circle, (16.7, 50), 10.1))
-    prog.group(shape(rounded_polygon, [(29.8, 39.3, 3.6), (59.5, 39.3, 3.6), (59.5, 58.3, 7.1),
-                                       (29.8, 58.3, 7.1)]))
-    prog.group(capsule((54.7, 51.2), (66.6, 67.8), 8.9))
-    prog.group(capsule((66.6, 67.8), (79.7, 67.8), 7.7))
-    prog.group(capsule((38.1, 55.9), (42.8, 69), 6))
+        prog.group(moved(box(x, 0, x + 7.1, 29.8), table, dx))
+    prog.group(moved(shape(circle, (16.7, 50), 10.1), table, dx))
+    prog.group(moved(shape(rounded_polygon, [(29.8, 39.3, 3.6), (59.5, 39.3, 3.6),
+                                             (59.5, 58.3, 7.1), (29.8, 58.3, 7.1)]), table, dx))
+    for a, b, w in (((54.7, 51.2), (66.6, 67.8), 8.9), ((66.6, 67.8), (79.7, 67.8), 7.7),
+                    ((38.1, 55.9), (42.8, 69), 6)):
+        prog.group(moved(capsule(a, b, w), table, dx))
     return prog
 
 
