@@ -7,7 +7,8 @@ import math
 
 from artwork_geometry import Path, band, circle, polar, polygon, ring_arc, rounded_polygon
 from artwork_program import BACKGROUND, Program
-from artwork_shapes import box, capsule, flame, flame_core, handset, moved, panel, shape
+from artwork_shapes import (MAN_HEAD, WOMAN_HEAD, box, capsule, figure_paths, flame, flame_core,
+                            handset, man_outline, moved, panel, shape, woman_outline)
 
 
 def fire_extinguisher():
@@ -88,14 +89,15 @@ def assembly_point():
     prog = Program("assembly_point")
     prog.group(panel(72, 72))
     for deg in (45, 135, 225, 315):
-        tip, back = polar((36, 36), 24, deg), polar((36, 36), 39, deg)
+        tip, back = polar((36, 36), 30, deg), polar((36, 36), 42, deg)
         left, right = polar(back, 7, deg + 90), polar(back, 7, deg - 90)
         prog.group(shape(polygon, [tip, left, right]), BACKGROUND)
-    for x, y, k in ((25, 36, 1.0), (47, 36, 1.0), (36, 31, 1.25)):
-        prog.group(shape(circle, (x, y + 9 * k), 3.2 * k), BACKGROUND)
-        prog.group(shape(rounded_polygon, [(x - 4.5 * k, y - 10 * k, 1), (x + 4.5 * k, y - 10 * k, 1),
-                                           (x + 4.5 * k, y + 4 * k, 3 * k),
-                                           (x - 4.5 * k, y + 4 * k, 3 * k)]), BACKGROUND)
+    # The people as Men and Women are drawn, a woman between two men.
+    for outline, head, k, x, y in ((man_outline(), MAN_HEAD, 0.42, 15, 21),
+                                   (man_outline(), MAN_HEAD, 0.42, 45.4, 21),
+                                   (woman_outline(), WOMAN_HEAD, 0.46, 28.5, 19.5)):
+        for path in figure_paths(outline, head, k, x):
+            prog.group(moved(path, dy=y), BACKGROUND)
     return prog
 
 

@@ -55,13 +55,17 @@ def baby_change():
 
 
 def hearing_loop():
-    # An ear, and the T that names the loop setting of a hearing aid.
-    prog = Program("hearing_loop")
-    prog.group(shape(ring_arc, (26, 44), 26, 16, -60, 200))
-    prog.group(shape(ring_arc, (26, 44), 9, 3, -10, 210))
-    prog.group(capsule((38, 22), (22, 4), 10))
-    prog.group(box(48, 56, 72, 64))
-    prog.group(box(56, 22, 64, 57))
+    # An ear crossed by a slash, set off from it by a gap, and the T that names the loop setting
+    # of a hearing aid clear of both.
+    c = (24, 42)
+    prog = Program("hearing_loop", left=-0.02)
+    prog.group(shape(ring_arc, c, 24, 15, -60, 200))
+    prog.group(shape(ring_arc, c, 8, 2.5, -10, 210))
+    prog.group(capsule(polar(c, 19.5, -60), (14, 6), 9))
+    prog.group(capsule((4, 6), (44, 70), 13), BACKGROUND)
+    prog.group(capsule((4, 6), (44, 70), 7))
+    prog.group(box(50, 56, 72, 64))
+    prog.group(box(57, 22, 65, 57))
     return prog
 
 

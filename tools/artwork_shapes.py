@@ -113,9 +113,10 @@ def flame_core(path):
 
 
 
-def panel(width, height, radius=6.0):
-    """The solid rounded panel that carries a background-coloured figure."""
-    return shape(rounded_polygon, [(*p, radius) for p in rect(0, 0, width, height)])
+def panel(width, height):
+    """The solid square frame that carries a background-coloured figure, as Alarm's and Board
+    Room's."""
+    return box(0, 0, width, height)
 
 
 def cross_points(cx, cy, span, arm):

@@ -95,17 +95,17 @@ def bicycle():
     prog = Program("bicycle")
     for c in (back, front):
         ring = shape(circle, c, 22)
-        ring.extend(shape(circle, c, 16.5))
+        ring.extend(shape(circle, c, 15))
         prog.group(ring)
-        prog.group(shape(circle, c, 3.5))
+        prog.group(shape(circle, c, 4))
     for a, b in ((back, crank), (back, seat), (seat, crank), (crank, head), (seat, head),
                  (head, front)):
-        prog.group(bar_between(a, b, 4.5))
-    prog.group(shape(circle, crank, 5))
-    prog.group(capsule((35, 60), (51, 60), 5))
-    prog.group(bar_between(seat, (43, 60), 4))
-    prog.group(bar_between(head, (78, 66), 4))
-    prog.group(capsule((72, 68), (88, 64), 4.5))
+        prog.group(bar_between(a, b, 6.5))
+    prog.group(shape(circle, crank, 6))
+    prog.group(capsule((34, 61), (52, 61), 7))
+    prog.group(bar_between(seat, (43, 60), 6))
+    prog.group(bar_between(head, (78, 66), 6))
+    prog.group(capsule((72, 68), (88, 64), 6.5))
     return prog
 
 

@@ -87,7 +87,7 @@ const Program kPrograms[] = {
     {"library", artwork::library, 4, 5, 0, 0, 72, 66, 10, 4, 0, {}},
     {"baby_change", artwork::baby_change, 7, 0, 0, 0, 90.6f, 67.3f, 10, 0, 0, {}},
     {"drinking_water", artwork::drinking_water, 7, 1, 0, 0, 72, 71.5f, 6, 1, 0, {}},
-    {"hearing_loop", artwork::hearing_loop, 7, 2, 0, 2.9f, 72, 67.2f, 5, 0, 0, {}},
+    {"hearing_loop", artwork::hearing_loop, 7, 2, 0, 4.6f, 72, 65.9f, 7, 1, 0, {}},
     {"lockers", artwork::lockers, 7, 3, 0, 0, 72, 72, 15, 12, 0, {}},
     {"no_mobile_phones",
      artwork::no_mobile_phones,
