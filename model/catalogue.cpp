@@ -62,7 +62,8 @@ const char* const MiscellaneousSymbols[] = {
     "Baby Change",      "Drinking Water", "Hearing Loop", "Lockers",
     "No Mobile Phones", "Recycling",      "Telephone",    "Wi-Fi",
 };
-const float MiscellaneousWidth[] = {1.2589f, 1.0f, 1.0003f, 1.0f, 0.9969f, 0.9831f, 0.9097f, 1.3097f};
+const float MiscellaneousWidth[] = {1.2589f, 1.0f,    1.0003f, 1.0f,
+                                    0.9969f, 0.9831f, 0.9097f, 1.3097f};
 
 namespace {
 
