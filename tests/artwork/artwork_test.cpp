@@ -61,6 +61,18 @@ const Program kPrograms[] = {
     {"board_room", artwork::board_room, 5, 1, 0, 0, 72, 72, 23, 12, 0, {}},
     {"escape_left", artwork::escape_left, 5, 2, 0, 0, 162.6f, 72.4f, 7, 3, 0, {}},
     {"escape_right", artwork::escape_right, 5, 3, 0, 0, 162.7f, 72.4f, 7, 3, 0, {}},
+    {"accessible_toilet", artwork::accessible_toilet, 0, 22, 0, 0, 125.8f, 67.7f, 8, 0, 0, {}},
+    {"all_gender_toilet", artwork::all_gender_toilet, 0, 23, 0, 0, 94.7f, 67.5f, 6, 0, 0, {}},
+    {"arrow_down_left", artwork::arrow_down_left, 0, 24, 0, 0, 72, 72, 1, 0, 0, {}},
+    {"arrow_down_right", artwork::arrow_down_right, 0, 25, 0, 0, 72, 72, 1, 0, 0, {}},
+    {"arrow_up_left", artwork::arrow_up_left, 0, 26, 0, 0, 72, 72, 1, 0, 0, {}},
+    {"arrow_up_right", artwork::arrow_up_right, 0, 27, 0, 0, 72, 72, 1, 0, 0, {}},
+    {"electrical_hazard", artwork::electrical_hazard, 0, 28, 0, 0, 69.2f, 61, 3, 1, 0, {}},
+    {"exit_door", artwork::exit_door, 0, 29, 0, 0, 72, 72.4f, 6, 2, 0, {}},
+    {"general_warning", artwork::general_warning, 0, 30, 0, 0, 69.2f, 61, 4, 1, 0, {}},
+    {"stairs_down", artwork::stairs_down, 0, 31, 0, 0, 72, 62.6f, 2, 0, 0, {}},
+    {"stairs_up", artwork::stairs_up, 0, 32, 0, 0, 72, 60, 2, 0, 0, {}},
+    {"wet_floor", artwork::wet_floor, 0, 33, 0, 0, 69.2f, 61, 5, 1, 0, {}},
     {"defibrillator", artwork::defibrillator, 1, 0, 0, 2.2f, 72, 66, 2, 1, 0, {}},
     {"eye_wash", artwork::eye_wash, 1, 1, 0, 0, 69.6f, 70.9f, 6, 1, 0, {}},
     {"first_aid", artwork::first_aid, 1, 2, 0, 0, 72, 72, 2, 1, 0, {}},
@@ -216,7 +228,7 @@ TEST_P(Artwork, FillsItsBoxAndStaysInside) {
     // catalogue always gave it (some drawings differ slightly); the later ones start at x = 0 and
     // end where the factor says, as a share of the 72-unit box the painters scale to the size.
     const float factor = SymbolWidthFactor(p.category, p.index);
-    if (p.category == 0 || p.category == 5) {
+    if ((p.category == 0 && p.index < 18) || p.category == 5) {
         const float drawn = (painted.right - painted.left) / (painted.top - painted.bottom);
         EXPECT_NEAR(drawn / factor, 1.0f, 0.11f) << "drawn " << drawn << ", catalogue " << factor;
     } else {
