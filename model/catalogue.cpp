@@ -65,14 +65,14 @@ const char* const MedicalSymbols[] = {
 };
 const float MedicalWidth[] = {1.0f, 0.9672f, 1.0f, 1.0f, 0.9722f, 1.9944f};
 const char* const FireEmergencySymbols[] = {
-    "Assembly Point", "Emergency Telephone", "Fire Alarm",
-    "Fire Blanket",   "Fire Extinguisher",   "Fire Hose",
+    "Assembly Point",    "Emergency Telephone", "Fire Alarm",      "Fire Blanket",
+    "Fire Extinguisher", "Fire Hose",           "No Lift in Fire", "Refuge Area",
 };
-const float FireWidth[] = {1.0f, 1.0f, 1.0f, 0.8333f, 1.0f, 0.9697f};
+const float FireWidth[] = {1.0f, 1.0f, 1.0f, 0.8333f, 1.0f, 0.9697f, 0.9969f, 1.0f};
 const char* const TransportationSymbols[] = {
-    "Bicycle", "Bus", "Escalator", "Lift", "Parking", "Taxi",
+    "Bicycle", "Bus", "Escalator", "Lift", "Parking", "Taxi", "EV Charging",
 };
-const float TransportationWidth[] = {1.5833f, 1.0f, 1.0f, 1.0f, 1.0f, 0.9686f};
+const float TransportationWidth[] = {1.5833f, 1.0f, 1.0f, 1.0f, 1.0f, 0.9686f, 0.9444f};
 const char* const SchoolSymbols[] = {
     "Cafeteria", "Computer Room", "Information", "Laboratory", "Lecture Hall", "Library",
 };
@@ -82,11 +82,11 @@ const float UKWidth[] = {1.0f, 1.0f, 2.259f, 2.259f};
 const char* const LOGOSymbols[] = {"Logo"};
 const float LOGOWidth[] = {1.0f};
 const char* const MiscellaneousSymbols[] = {
-    "Baby Change",      "Drinking Water", "Hearing Loop", "Lockers",
-    "No Mobile Phones", "Recycling",      "Telephone",    "Wi-Fi",
+    "Baby Change", "Drinking Water", "Hearing Loop", "Lockers", "No Mobile Phones",
+    "Recycling",   "Telephone",      "Wi-Fi",        "CCTV",    "No Food or Drink",
 };
-const float MiscellaneousWidth[] = {1.2589f, 1.0f,    1.0003f, 1.0f,
-                                    0.9969f, 0.9831f, 0.9097f, 1.3097f};
+const float MiscellaneousWidth[] = {1.2589f, 1.0f,    1.0003f, 1.0f,    0.9969f,
+                                    0.9831f, 0.9097f, 1.3097f, 1.0278f, 0.9969f};
 
 namespace {
 
@@ -134,20 +134,29 @@ const char* const kMedicalPrograms[] = {
     artwork::hospital,      artwork::pharmacy, artwork::stretcher,
 };
 const char* const kFirePrograms[] = {
-    artwork::assembly_point, artwork::emergency_telephone, artwork::fire_alarm,
-    artwork::fire_blanket,   artwork::fire_extinguisher,   artwork::fire_hose,
+    artwork::assembly_point,  artwork::emergency_telephone, artwork::fire_alarm,
+    artwork::fire_blanket,    artwork::fire_extinguisher,   artwork::fire_hose,
+    artwork::no_lift_in_fire, artwork::refuge_area,
 };
 const char* const kTransportationPrograms[] = {
-    artwork::bicycle, artwork::bus,     artwork::escalator,
-    artwork::lift,    artwork::parking, artwork::taxi,
+    artwork::bicycle, artwork::bus,  artwork::escalator,   artwork::lift,
+    artwork::parking, artwork::taxi, artwork::ev_charging,
 };
 const char* const kSchoolPrograms[] = {
     artwork::cafeteria,  artwork::computer_room, artwork::information,
     artwork::laboratory, artwork::lecture_hall,  artwork::library,
 };
 const char* const kMiscellaneousPrograms[] = {
-    artwork::baby_change,      artwork::drinking_water, artwork::hearing_loop, artwork::lockers,
-    artwork::no_mobile_phones, artwork::recycling,      artwork::telephone,    artwork::wifi,
+    artwork::baby_change,
+    artwork::drinking_water,
+    artwork::hearing_loop,
+    artwork::lockers,
+    artwork::no_mobile_phones,
+    artwork::recycling,
+    artwork::telephone,
+    artwork::wifi,
+    artwork::cctv,
+    artwork::no_food_or_drink,
 };
 const char* const kUKPrograms[] = {
     artwork::uk_alarm,

@@ -8,7 +8,8 @@ import math
 from artwork_geometry import Path, band, circle, polar, polygon, ring_arc, rounded_polygon
 from artwork_program import BACKGROUND, Program
 from artwork_shapes import (MAN_HEAD, WOMAN_HEAD, box, capsule, figure_paths, flame, flame_core,
-                            handset, man_outline, moved, panel, shape, woman_outline)
+                            handicapped_paths, handset, man_outline, moved, panel, prohibition,
+                            shape, woman_outline)
 
 
 def fire_extinguisher():
@@ -113,6 +114,28 @@ def fire_blanket():
     return prog
 
 
+def no_lift_in_fire():
+    # The lift's car with its passenger beside a flame, under the ring and bar of a prohibition.
+    prog = Program("no_lift_in_fire", left=0.12)
+    prog.group(box(31, 11, 54, 59))
+    prog.group(box(34, 14, 51, 56), BACKGROUND)
+    for path in figure_paths(man_outline(), MAN_HEAD, 0.5, 35.6):
+        prog.group(moved(path, dy=16))
+    prog.group(moved(shape(flame), 0.55, 14, dy=4.95))
+    prog.group(moved(shape(flame_core), 0.55, 14, dy=4.95), BACKGROUND)
+    prohibition(prog, (36, 36), 31.6)
+    return prog
+
+
+def refuge_area():
+    # A shelter, the wheelchair user waiting safe inside it.
+    prog = Program("refuge_area")
+    prog.group(shape(polygon, [(0, 0), (72, 0), (72, 44), (36, 72), (0, 44)]))
+    for path in handicapped_paths(0.62, 16.3):
+        prog.group(moved(path, dy=7), BACKGROUND)
+    return prog
+
+
 def programs():
     return [fire_extinguisher(), fire_alarm(), fire_hose(), emergency_telephone(),
-            assembly_point(), fire_blanket()]
+            assembly_point(), fire_blanket(), no_lift_in_fire(), refuge_area()]

@@ -109,6 +109,32 @@ def no_mobile_phones():
     return prog
 
 
+def cctv():
+    # A camera on its wall bracket, looking down to the left.
+    prog = Program("cctv", left=-2.0)
+    body = [(0, 34, 3), (50, 50, 3), (44.5, 67, 3), (-5.5, 51, 3)]
+    prog.group(shape(rounded_polygon, [(x + 6, y, r) for x, y, r in body]))
+    prog.group(shape(polygon, [(6, 36), (0, 34), (-2, 40), (4, 42)]))
+    prog.group(box(38, 26, 45, 47))
+    prog.group(box(38, 26, 66, 33))
+    prog.group(shape(rounded_polygon, [(*p, 1.5) for p in rect(64, 14, 72, 45)]))
+    return prog
+
+
+def no_food_or_drink():
+    # A cup and a fork under the ring and bar of a prohibition.
+    c, r = (36, 36), 31.6
+    prog = Program("no_food_or_drink", left=0.12)
+    prog.group(shape(polygon, [(16, 50), (38, 50), (35, 16), (19, 16)]))
+    prog.group(box(47, 16, 51, 38))
+    prog.group(shape(rounded_polygon, [(43, 38, 0), (55, 38, 0), (55, 54, 1), (52.5, 54, 1),
+                                       (52.5, 44, 0), (50.3, 44, 0), (50.3, 54, 1),
+                                       (47.7, 54, 1), (47.7, 44, 0), (45.5, 44, 0),
+                                       (45.5, 54, 1), (43, 54, 1)]))
+    prohibition(prog, c, r)
+    return prog
+
+
 def programs():
     return [recycling(), drinking_water(), baby_change(), hearing_loop(), telephone(), wifi(),
-            lockers(), no_mobile_phones()]
+            lockers(), no_mobile_phones(), cctv(), no_food_or_drink()]

@@ -2,7 +2,7 @@
 
 Used by tools/make_artwork.py; see there for how to run it."""
 
-from artwork_geometry import Path, circle, polygon, rounded_polygon
+from artwork_geometry import Path, band, circle, polygon, rounded_polygon
 from artwork_program import BACKGROUND, Program
 from artwork_shapes import (MAN_HEAD, bar_between, box, capsule, figure_paths, man_outline, moved,
                             panel, rect, shape)
@@ -109,5 +109,21 @@ def bicycle():
     return prog
 
 
+def ev_charging():
+    # The charging post with its lightning bolt, its cable curving down to the plug.
+    prog = Program("ev_charging")
+    prog.group(shape(rounded_polygon, [(0, 0, 0), (40, 0, 0), (40, 66, 4), (0, 66, 4)]))
+    prog.group(shape(rounded_polygon, [(*p, 1.5) for p in rect(5, 46, 35, 61)]), BACKGROUND)
+    prog.group(shape(polygon, [(24, 42), (12, 24), (19, 24), (15, 8), (29, 28), (22, 28)]),
+               BACKGROUND)
+    cable = Path()
+    band(cable, (40, 52), [((52, 52), (60, 46), (60, 36)), ((60, 28), (60, 22), (60, 18))], 5)
+    prog.group(cable)
+    prog.group(shape(rounded_polygon, [(52, 4, 1.5), (68, 4, 1.5), (68, 18, 3), (52, 18, 3)]))
+    for x in (55, 62):
+        prog.group(box(x, 0, x + 3, 5))
+    return prog
+
+
 def programs():
-    return [lift(), escalator(), parking(), bus(), taxi(), bicycle()]
+    return [lift(), escalator(), parking(), bus(), taxi(), bicycle(), ev_charging()]

@@ -14,7 +14,7 @@ namespace placardo {
 namespace {
 
 TEST(Catalogue, EveryCategoryButLogoHasSymbols) {
-    const int16_t expected[kNumCategories] = {34, 6, 6, 6, 6, 4, 0, 8};
+    const int16_t expected[kNumCategories] = {34, 6, 8, 7, 6, 4, 0, 10};
     for (int c = 0; c < kNumCategories; ++c) EXPECT_EQ(NumSymbol[c], expected[c]) << c;
     EXPECT_EQ(DefaultSymbolCategory(), 0);
     EXPECT_STREQ(symbolType[0], "General");
@@ -124,6 +124,8 @@ TEST_F(CatalogueLookup, GetSymbolOffsetsByTheCountsBefore) {
         {-1, 5, artwork::women},  // General's count is before EC Symbols
         {1, 4, artwork::computer_room},
         {7, 7, artwork::wifi},
+        {6, 2, artwork::no_lift_in_fire},  // numbers past the lists of the records made then
+        {9, 7, artwork::no_food_or_drink},
         {3, -1, artwork::arrow_up},  // nor does a negative category
     };
     for (const Case& c : cases) {
