@@ -335,8 +335,8 @@ std::vector<int16_t> ListedSymbols(int16_t category) {
         if (Listed(category, i)) listed.push_back(i);
     if (category == kLogoCategory) return listed;
     const char* const* names = GetSymbolType(category);
-    std::stable_sort(listed.begin(), listed.end(),
-                     [names](int16_t a, int16_t b) { return std::strcmp(names[a], names[b]) < 0; });
+    std::sort(listed.begin(), listed.end(),
+              [names](int16_t a, int16_t b) { return std::strcmp(names[a], names[b]) < 0; });
     return listed;
 }
 
