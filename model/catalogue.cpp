@@ -342,7 +342,7 @@ std::vector<int16_t> ListedSymbols(int16_t category) {
 
 int16_t CategorySize(int16_t category) {
     if (category == kLogoCategory) return static_cast<int16_t>(Logos().list.size());
-    return category >= 0 && category < kNumCategories ? NumSymbol[category] : 0;
+    return category >= 0 && category < kNumCategories ? NumSymbol[category] : int16_t{0};
 }
 
 }  // namespace placardo
