@@ -24,7 +24,7 @@ void DrawCatalogue(SymbolContext& symbols, Surface& surface, int dpi, float size
     const float units = target == kTargetScreen ? 72.0f : static_cast<float>(dpi);
     const float s = size * static_cast<float>(dpi) / units;
     for (int16_t c = 0; c < kNumCategories; ++c)
-        for (int16_t i = 0; i < NumSymbol[c]; ++i) {
+        for (const int16_t i : ListedSymbols(c)) {
             GetSymbol(symbols.catalogue, i, c);
             PrintSym(symbols.engine, surface, 0.0f, s, symbols.catalogue.CurSymbol, s, kBlack,
                      target);

@@ -46,7 +46,7 @@ struct Entry {
 std::vector<Entry> CatalogueEntries() {
     std::vector<Entry> entries;
     for (int16_t c = 0; c < kNumCategories; ++c)
-        for (int16_t i = 0; i < CategorySize(c); ++i)
+        for (const int16_t i : ListedSymbols(c))
             entries.push_back({c, i, kSymbolSize * SymbolWidthFactor(c, i)});
     return entries;
 }

@@ -1,6 +1,8 @@
 #include "model/catalogue.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 #include <span>
 #include <string>
@@ -33,23 +35,44 @@ const char* const GeneralSymbols[] = {
     "Stair    RS-160",
     "Triangle",
     "Women    RS-141",
+    // Numbers 18 to 21 reach the EC Symbols, as records made when General held 18 expect; the
+    // list does not show them here.
+    "Alarm",
+    "Board Room",
+    "Escape Left",
+    "Escape Right",
+    "Accessible Toilet",
+    "All-Gender Toilet",
+    "Arrow Down Left",
+    "Arrow Down Right",
+    "Arrow Up Left",
+    "Arrow Up Right",
+    "Electrical Hazard",
+    "Exit Door",
+    "General Warning",
+    "Stairs Down",
+    "Stairs Up",
+    "Wet Floor",
 };
-const float GeneralWidth[] = {1.0f,   1.0f,  1.0f, 1.0f,  1.0f, 1.0f, 1.0f, 1.0f, 1.038f,
-                              0.935f, 0.39f, 1.0f, 1.08f, 1.0f, 1.0f, 1.0f, 1.0f, 0.46f};
+const float GeneralWidth[] = {
+    1.0f,  1.0f, 1.0f, 1.0f, 1.0f,    1.0f,  1.0f,    1.0f, 1.038f, 0.935f,  0.39f,   1.0f,
+    1.08f, 1.0f, 1.0f, 1.0f, 1.0f,    0.46f, 1.0f,    1.0f, 1.0f,   1.0f,    1.7475f, 1.3158f,
+    1.0f,  1.0f, 1.0f, 1.0f, 0.9606f, 1.0f,  0.9606f, 1.0f, 1.0f,   0.9606f,
+};
 
 const char* const MedicalSymbols[] = {
     "Defibrillator", "Eye Wash", "First Aid", "Hospital", "Pharmacy", "Stretcher",
 };
-const float MedicalWidth[] = {1.0f, 1.0f, 1.0f, 1.0f, 0.9722f, 1.9944f};
+const float MedicalWidth[] = {1.0f, 0.9672f, 1.0f, 1.0f, 0.9722f, 1.9944f};
 const char* const FireEmergencySymbols[] = {
-    "Assembly Point", "Emergency Telephone", "Fire Alarm",
-    "Fire Blanket",   "Fire Extinguisher",   "Fire Hose",
+    "Assembly Point",    "Emergency Telephone", "Fire Alarm",      "Fire Blanket",
+    "Fire Extinguisher", "Fire Hose",           "No Lift in Fire", "Refuge Area",
 };
-const float FireWidth[] = {1.0f, 1.0f, 1.0f, 0.8333f, 0.6392f, 1.0f};
+const float FireWidth[] = {1.0f, 1.0f, 1.0f, 0.8333f, 1.0f, 0.9697f, 0.9969f, 1.0f};
 const char* const TransportationSymbols[] = {
-    "Bicycle", "Bus", "Escalator", "Lift", "Parking", "Taxi",
+    "Bicycle", "Bus", "Escalator", "Lift", "Parking", "Taxi", "EV Charging",
 };
-const float TransportationWidth[] = {1.5833f, 1.0f, 1.0f, 1.0f, 1.0f, 0.9686f};
+const float TransportationWidth[] = {1.5833f, 1.0f, 1.0f, 1.0f, 1.0f, 0.9686f, 0.9444f};
 const char* const SchoolSymbols[] = {
     "Cafeteria", "Computer Room", "Information", "Laboratory", "Lecture Hall", "Library",
 };
@@ -59,41 +82,81 @@ const float UKWidth[] = {1.0f, 1.0f, 2.259f, 2.259f};
 const char* const LOGOSymbols[] = {"Logo"};
 const float LOGOWidth[] = {1.0f};
 const char* const MiscellaneousSymbols[] = {
-    "Baby Change",      "Drinking Water", "Hearing Loop", "Lockers",
-    "No Mobile Phones", "Recycling",      "Telephone",    "Wi-Fi",
+    "Baby Change", "Drinking Water", "Hearing Loop", "Lockers", "No Mobile Phones",
+    "Recycling",   "Telephone",      "Wi-Fi",        "CCTV",    "No Food or Drink",
 };
-const float MiscellaneousWidth[] = {1.1903f, 1.0f, 1.0f, 1.0f, 0.9969f, 0.9831f, 0.9097f, 1.3097f};
+const float MiscellaneousWidth[] = {1.2589f, 1.0f,    1.0003f, 1.0f,    0.9969f,
+                                    0.9831f, 0.9097f, 1.3097f, 1.0278f, 0.9969f};
 
 namespace {
 
 using Programs = std::span<const char* const>;
 
 const char* const kGeneralPrograms[] = {
-    artwork::arrow_down, artwork::arrow_left,  artwork::arrow_right,  artwork::arrow_up,
-    artwork::circle,     artwork::diamond,     artwork::do_not_enter, artwork::entry_exit,
-    artwork::fire_exit,  artwork::handicapped, artwork::men,          artwork::no_smoking,
-    artwork::restroom,   artwork::smoking,     artwork::square,       artwork::stairs,
-    artwork::triangle,   artwork::women,
+    artwork::arrow_down,
+    artwork::arrow_left,
+    artwork::arrow_right,
+    artwork::arrow_up,
+    artwork::circle,
+    artwork::diamond,
+    artwork::do_not_enter,
+    artwork::entry_exit,
+    artwork::fire_exit,
+    artwork::handicapped,
+    artwork::men,
+    artwork::no_smoking,
+    artwork::restroom,
+    artwork::smoking,
+    artwork::square,
+    artwork::stairs,
+    artwork::triangle,
+    artwork::women,
+    // Reached by offset before General listed more: still EC Symbols' programs.
+    artwork::uk_alarm,
+    artwork::board_room,
+    artwork::escape_left,
+    artwork::escape_right,
+    artwork::accessible_toilet,
+    artwork::all_gender_toilet,
+    artwork::arrow_down_left,
+    artwork::arrow_down_right,
+    artwork::arrow_up_left,
+    artwork::arrow_up_right,
+    artwork::electrical_hazard,
+    artwork::exit_door,
+    artwork::general_warning,
+    artwork::stairs_down,
+    artwork::stairs_up,
+    artwork::wet_floor,
 };
 const char* const kMedicalPrograms[] = {
     artwork::defibrillator, artwork::eye_wash, artwork::first_aid,
     artwork::hospital,      artwork::pharmacy, artwork::stretcher,
 };
 const char* const kFirePrograms[] = {
-    artwork::assembly_point, artwork::emergency_telephone, artwork::fire_alarm,
-    artwork::fire_blanket,   artwork::fire_extinguisher,   artwork::fire_hose,
+    artwork::assembly_point,  artwork::emergency_telephone, artwork::fire_alarm,
+    artwork::fire_blanket,    artwork::fire_extinguisher,   artwork::fire_hose,
+    artwork::no_lift_in_fire, artwork::refuge_area,
 };
 const char* const kTransportationPrograms[] = {
-    artwork::bicycle, artwork::bus,     artwork::escalator,
-    artwork::lift,    artwork::parking, artwork::taxi,
+    artwork::bicycle, artwork::bus,  artwork::escalator,   artwork::lift,
+    artwork::parking, artwork::taxi, artwork::ev_charging,
 };
 const char* const kSchoolPrograms[] = {
     artwork::cafeteria,  artwork::computer_room, artwork::information,
     artwork::laboratory, artwork::lecture_hall,  artwork::library,
 };
 const char* const kMiscellaneousPrograms[] = {
-    artwork::baby_change,      artwork::drinking_water, artwork::hearing_loop, artwork::lockers,
-    artwork::no_mobile_phones, artwork::recycling,      artwork::telephone,    artwork::wifi,
+    artwork::baby_change,
+    artwork::drinking_water,
+    artwork::hearing_loop,
+    artwork::lockers,
+    artwork::no_mobile_phones,
+    artwork::recycling,
+    artwork::telephone,
+    artwork::wifi,
+    artwork::cctv,
+    artwork::no_food_or_drink,
 };
 const char* const kUKPrograms[] = {
     artwork::uk_alarm,
@@ -115,8 +178,15 @@ const Programs kCategoryPrograms[kNumCategories] = {
 };
 
 // The counts when General and EC Symbols alone held programs. A pair outside every list still
-// reaches a program by these offsets, as it did in the records made then.
+// reaches a program by these offsets, as it did in the records made then; General's numbers
+// between its first count and its new programs keep reaching EC Symbols' programs too.
 constexpr int16_t kFirstCounts[kNumCategories] = {18, 0, 0, 0, 0, 4, 0, 0};
+constexpr int16_t kGeneralReachingEc = 4;
+
+bool Listed(int16_t category, int16_t index) {
+    return category != 0 || index < kFirstCounts[0] ||
+           index >= kFirstCounts[0] + kGeneralReachingEc;
+}
 
 const char* const* const kDisplayLists[kNumCategories] = {
     GeneralSymbols, MedicalSymbols, FireEmergencySymbols, TransportationSymbols,
@@ -150,7 +220,7 @@ const int16_t NumSymbol[kNumCategories] = {
 
 static_assert(std::size(kGeneralPrograms) + std::size(kMedicalPrograms) + std::size(kFirePrograms) +
                   std::size(kTransportationPrograms) + std::size(kSchoolPrograms) +
-                  std::size(kUKPrograms) + std::size(kMiscellaneousPrograms) ==
+                  std::size(kUKPrograms) + std::size(kMiscellaneousPrograms) - kGeneralReachingEc ==
               kNumSymbolPrograms);
 
 namespace {
@@ -258,6 +328,17 @@ void LoadLogos() {
 }
 
 const std::vector<std::string>& LogoNames() { return Logos().names; }
+
+std::vector<int16_t> ListedSymbols(int16_t category) {
+    std::vector<int16_t> listed;
+    for (int16_t i = 0; i < CategorySize(category); ++i)
+        if (Listed(category, i)) listed.push_back(i);
+    if (category == kLogoCategory) return listed;
+    const char* const* names = GetSymbolType(category);
+    std::sort(listed.begin(), listed.end(),
+              [names](int16_t a, int16_t b) { return std::strcmp(names[a], names[b]) < 0; });
+    return listed;
+}
 
 int16_t CategorySize(int16_t category) {
     if (category == kLogoCategory) return static_cast<int16_t>(Logos().list.size());

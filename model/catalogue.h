@@ -14,7 +14,7 @@ namespace placardo {
 inline constexpr int kNumCategories = 8;
 inline constexpr int16_t kLogoCategory = 6;
 // The built-in programs of all categories together.
-inline constexpr int kNumSymbolPrograms = 54;
+inline constexpr int kNumSymbolPrograms = 71;
 
 extern const int16_t NumSymbol[kNumCategories];
 // Category names as the "Symbol Type:" list shows them.
@@ -64,8 +64,14 @@ void LoadLogos();
 // Its names as the symbol list shows them, a name for each logo number.
 const std::vector<std::string>& LogoNames();
 
-// How many symbols the category lists: its built-in programs, or the library's logo numbers.
+// How many symbol numbers the category has: its built-in programs, or the library's logo numbers.
 int16_t CategorySize(int16_t category);
+
+// The category's symbol numbers in the order its list shows them: by name, for "LOGO" by number.
+// A stored number keeps its symbol when others are added, so the two orders differ. General's
+// numbers 18 to 21 are not shown: they reach EC Symbols' programs, as the records made when
+// General held 18 symbols expect.
+std::vector<int16_t> ListedSymbols(int16_t category);
 
 // Whether the library holds a logo of that number.
 bool HoldsLogo(int16_t index);

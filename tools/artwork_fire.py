@@ -3,60 +3,78 @@ point, fire blanket.
 
 Used by tools/make_artwork.py; see there for how to run it."""
 
+import math
+
 from artwork_geometry import Path, band, circle, polar, polygon, ring_arc, rounded_polygon
 from artwork_program import BACKGROUND, Program
-from artwork_shapes import box, capsule, flame, flame_core, handset, moved, panel, shape
+from artwork_shapes import (MAN_HEAD, WOMAN_HEAD, box, capsule, figure_paths, flame, flame_core,
+                            handicapped_paths, handset, man_outline, moved, panel, prohibition,
+                            shape, woman_outline)
 
 
 def fire_extinguisher():
-    # The cylinder with its valve and lever; the hose runs down to a nozzle at its left.
+    # The cylinder, the lever on its valve and the hose down to the nozzle at its left; the
+    # flame it is for burns at its right.
     prog = Program("fire_extinguisher")
     prog.group(shape(rounded_polygon, [(14, 0, 3), (44, 0, 3), (44, 46, 10), (14, 46, 10)]))
-    prog.group(box(23, 45, 35, 56))
-    prog.group(capsule((18, 61), (46, 66), 5))
+    prog.group(box(23, 45, 35, 60))
+    prog.group(capsule((29, 62), (50, 68), 5))
     hose = Path()
     band(hose, (24, 53), [((12, 52), (5, 46), (5, 34)), ((5, 28), (5, 24), (5, 20))], 5)
     prog.group(hose)
     prog.group(shape(polygon, [(0, 20), (10, 20), (8.5, 8), (1.5, 8)]))
+    prog.group(moved(shape(flame), 0.75, 54.75, dy=-23.25))
+    prog.group(moved(shape(flame_core), 0.75, 54.75, dy=-23.25), BACKGROUND)
     return prog
 
 
 def fire_alarm():
-    # A bell on a panel, sounding to both sides.
+    # The call point: a hand presses the button in its box, the flame it warns of beside it.
     prog = Program("fire_alarm")
-    prog.group(panel(72, 72))
-    bell = Path()
-    bell.move((14, 22))
-    bell.line((58, 22))
-    bell.curve((52, 28), (51, 34), (51, 42))
-    bell.curve((51, 52), (45, 58), (36, 58))
-    bell.curve((27, 58), (21, 52), (21, 42))
-    bell.curve((21, 34), (20, 28), (14, 22))
-    bell.close()
-    prog.group(bell, BACKGROUND)
-    prog.group(shape(circle, (36, 16), 5), BACKGROUND)
-    prog.group(shape(circle, (36, 60), 3.5), BACKGROUND)
-    for a0, a1 in ((20, 70), (110, 160)):
-        prog.group(shape(ring_arc, (36, 40), 31, 27, a0, a1), BACKGROUND)
+    frame = box(0, 22, 46, 68)
+    frame.extend(box(5, 27, 41, 63))
+    prog.group(frame)
+    prog.group(shape(circle, (23, 45), 9))
+    prog.group(moved(shape(flame), 0.9, 50.5, dy=6.75))
+    prog.group(moved(shape(flame_core), 0.9, 50.5, dy=6.75), BACKGROUND)
+    # The hand from the lower right, its finger on the button, set off the frame by a gap.
+    prog.group(capsule((35, 33.5), (56, 14), 12.5), BACKGROUND)
+    prog.group(capsule((29, 39), (56, 14), 8))
+    prog.group(shape(rounded_polygon, [(48, 0, 3), (72, 0, 3), (72, 22, 9), (62, 30, 4),
+                                       (56, 24, 2), (48, 20, 6)]))
     return prog
 
 
 def fire_hose():
-    # A hose reel: the drum wound with hose, which runs off to a nozzle at the lower right.
-    c = (32, 40)
-    prog = Program("fire_hose")
-    ring = shape(circle, c, 32)
-    ring.extend(shape(circle, c, 24))
-    prog.group(ring)
-    inner = shape(circle, c, 19)
-    inner.extend(shape(circle, c, 12))
-    prog.group(inner)
-    prog.group(shape(circle, c, 6))
+    # The reel: the hose wound in a spiral round the hub, leaving at the bottom for the nozzle.
+    c, pitch, inner, turns = (30, 42), 7.0, 8.0, 2.75
+    prog = Program("fire_hose", left=2.18)
+    prog.group(shape(circle, c, 4.5))
     hose = Path()
-    band(hose, (32, 11), [((44, 5), (52, 6), (60, 6))], 6)
+    band(hose, polar(c, inner, 0), spiral(c, inner, pitch, turns) +
+         [((38, 14.75), (46, 14.75), (56, 14.75))], 4.6)
     prog.group(hose)
-    prog.group(shape(polygon, [(59, 1), (72, 2.5), (72, 9.5), (59, 11)]))
+    prog.group(shape(polygon, [(55, 10), (72, 8), (72, 21.5), (55, 19.5)]))
     return prog
+
+
+def spiral(c, inner, pitch, turns):
+    """Centre line of a spiral from angle 0 at radius inner, widening by pitch a turn,
+    counter-clockwise: cubic segments of a quarter turn each."""
+    k = pitch / (2 * math.pi)
+
+    def at(a):
+        r = inner + k * a
+        return ((c[0] + r * math.cos(a), c[1] + r * math.sin(a)),
+                (k * math.cos(a) - r * math.sin(a), k * math.sin(a) + r * math.cos(a)))
+
+    segments = []
+    step = math.pi / 2
+    for i in range(round(turns * 4)):
+        (p0, d0), (p3, d3) = at(i * step), at((i + 1) * step)
+        segments.append(((p0[0] + d0[0] * step / 3, p0[1] + d0[1] * step / 3),
+                         (p3[0] - d3[0] * step / 3, p3[1] - d3[1] * step / 3), p3))
+    return segments
 
 
 def emergency_telephone():
@@ -72,14 +90,15 @@ def assembly_point():
     prog = Program("assembly_point")
     prog.group(panel(72, 72))
     for deg in (45, 135, 225, 315):
-        tip, back = polar((36, 36), 24, deg), polar((36, 36), 39, deg)
+        tip, back = polar((36, 36), 30, deg), polar((36, 36), 42, deg)
         left, right = polar(back, 7, deg + 90), polar(back, 7, deg - 90)
         prog.group(shape(polygon, [tip, left, right]), BACKGROUND)
-    for x, y, k in ((25, 36, 1.0), (47, 36, 1.0), (36, 31, 1.25)):
-        prog.group(shape(circle, (x, y + 9 * k), 3.2 * k), BACKGROUND)
-        prog.group(shape(rounded_polygon, [(x - 4.5 * k, y - 10 * k, 1), (x + 4.5 * k, y - 10 * k, 1),
-                                           (x + 4.5 * k, y + 4 * k, 3 * k),
-                                           (x - 4.5 * k, y + 4 * k, 3 * k)]), BACKGROUND)
+    # The people as Men and Women are drawn, a woman between two men.
+    for outline, head, k, x, y in ((man_outline(), MAN_HEAD, 0.42, 15, 21),
+                                   (man_outline(), MAN_HEAD, 0.42, 45.4, 21),
+                                   (woman_outline(), WOMAN_HEAD, 0.46, 28.5, 19.5)):
+        for path in figure_paths(outline, head, k, x):
+            prog.group(moved(path, dy=y), BACKGROUND)
     return prog
 
 
@@ -95,6 +114,28 @@ def fire_blanket():
     return prog
 
 
+def no_lift_in_fire():
+    # The lift's car with its passenger beside a flame, under the ring and bar of a prohibition.
+    prog = Program("no_lift_in_fire", left=0.12)
+    prog.group(box(31, 11, 54, 59))
+    prog.group(box(34, 14, 51, 56), BACKGROUND)
+    for path in figure_paths(man_outline(), MAN_HEAD, 0.5, 35.6):
+        prog.group(moved(path, dy=16))
+    prog.group(moved(shape(flame), 0.55, 14, dy=4.95))
+    prog.group(moved(shape(flame_core), 0.55, 14, dy=4.95), BACKGROUND)
+    prohibition(prog, (36, 36), 31.6)
+    return prog
+
+
+def refuge_area():
+    # A shelter, the wheelchair user waiting safe inside it.
+    prog = Program("refuge_area")
+    prog.group(shape(polygon, [(0, 0), (72, 0), (72, 44), (36, 72), (0, 44)]))
+    for path in handicapped_paths(0.62, 16.3):
+        prog.group(moved(path, dy=7), BACKGROUND)
+    return prog
+
+
 def programs():
     return [fire_extinguisher(), fire_alarm(), fire_hose(), emergency_telephone(),
-            assembly_point(), fire_blanket()]
+            assembly_point(), fire_blanket(), no_lift_in_fire(), refuge_area()]

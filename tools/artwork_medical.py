@@ -2,7 +2,7 @@
 
 Used by tools/make_artwork.py; see there for how to run it."""
 
-from artwork_geometry import Path, circle, polygon, rounded_polygon
+from artwork_geometry import Path, band, circle, polygon, rounded_polygon
 from artwork_program import BACKGROUND, Program
 from artwork_shapes import box, capsule, cross_points, drop, panel, rect, shape
 
@@ -66,18 +66,20 @@ def defibrillator():
 
 
 def eye_wash():
-    # An open eye under three rising jets of water.
-    prog = Program("eye_wash")
-    eye = Path()
-    eye.move((0, 20))
-    eye.curve((14, 40), (58, 40), (72, 20))
-    eye.curve((58, 0), (14, 0), (0, 20))
-    eye.close()
-    prog.group(eye)
-    prog.group(shape(circle, (36, 20), 12), BACKGROUND)
-    prog.group(shape(circle, (36, 20), 6.5))
-    for cx, bottom in ((18, 42), (36, 48), (54, 42)):
-        prog.group(shape(drop, cx, bottom, 6.5 if cx == 36 else 5.5))
+    # A face in profile, turned up to the jets that rise from the basin's nozzle into its eye.
+    prog = Program("eye_wash", left=2.36)
+    head = [(10, 0, 0), (12, 24, 6), (2, 38, 14), (4, 62, 16), (24, 72, 14), (42, 66, 10),
+            (46, 55, 3), (46.5, 51, 1), (54, 43, 1.5), (47, 40, 1), (48.5, 35.5, 1.5),
+            (46, 33, 1), (47.5, 29, 1.5), (43, 22, 5), (34, 21, 3), (34, 0, 0)]
+    prog.group(shape(rounded_polygon, head))
+    prog.group(shape(rounded_polygon, [(36, 52, 1.5), (44, 52, 1.5), (40, 48, 1)]), BACKGROUND)
+    for start, c1, c2, end in (((60, 10), (60, 40), (61, 60), (51, 58)),
+                               ((67, 10), (67, 46), (67, 70), (52, 67))):
+        jet = Path()
+        band(jet, start, [(c1, c2, end)], 3.4)
+        prog.group(jet)
+    prog.group(shape(rounded_polygon, [(54, 0, 1.5), (72, 0, 1.5), (72, 6, 1), (54, 6, 1)]))
+    prog.group(box(57, 5, 70, 11))
     return prog
 
 

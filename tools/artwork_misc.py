@@ -5,7 +5,8 @@ Used by tools/make_artwork.py; see there for how to run it."""
 
 from artwork_geometry import circle, polar, polygon, ring_arc, rounded_polygon
 from artwork_program import BACKGROUND, Program
-from artwork_shapes import box, capsule, drop, handset, prohibition, rect, shape
+from artwork_shapes import (MAN_HEAD, box, capsule, drop, figure_paths, handset, man_outline,
+                            moved, prohibition, rect, shape)
 
 
 def recycling():
@@ -34,28 +35,37 @@ def drinking_water():
 
 
 def baby_change():
-    # A baby lying on the changing table, its legs raised.
+    # The adult standing at the changing table, the baby lying on it with its legs raised.
+    k, table = 0.948, 0.7
     prog = Program("baby_change")
-    prog.group(shape(rounded_polygon, [(*p, 2.4) for p in rect(0, 28.6, 85.7, 36.9)]))
+    for path in figure_paths(man_outline(), MAN_HEAD, k):
+        prog.group(path)
+    dx = 27.6 * k + 4.5
+    prog.group(moved(shape(rounded_polygon, [(*p, 2.4) for p in rect(0, 28.6, 85.7, 36.9)]),
+                     table, dx))
     for x in (4.8, 73.8):
-        prog.group(box(x, 0, x + 7.1, 29.8))
-    prog.group(shape(circle, (16.7, 50), 10.1))
-    prog.group(shape(rounded_polygon, [(29.8, 39.3, 3.6), (59.5, 39.3, 3.6), (59.5, 58.3, 7.1),
-                                       (29.8, 58.3, 7.1)]))
-    prog.group(capsule((54.7, 51.2), (66.6, 67.8), 8.9))
-    prog.group(capsule((66.6, 67.8), (79.7, 67.8), 7.7))
-    prog.group(capsule((38.1, 55.9), (42.8, 69), 6))
+        prog.group(moved(box(x, 0, x + 7.1, 29.8), table, dx))
+    prog.group(moved(shape(circle, (16.7, 50), 10.1), table, dx))
+    prog.group(moved(shape(rounded_polygon, [(29.8, 39.3, 3.6), (59.5, 39.3, 3.6),
+                                             (59.5, 58.3, 7.1), (29.8, 58.3, 7.1)]), table, dx))
+    for a, b, w in (((54.7, 51.2), (66.6, 67.8), 8.9), ((66.6, 67.8), (79.7, 67.8), 7.7),
+                    ((38.1, 55.9), (42.8, 69), 6)):
+        prog.group(moved(capsule(a, b, w), table, dx))
     return prog
 
 
 def hearing_loop():
-    # An ear, and the T that names the loop setting of a hearing aid.
-    prog = Program("hearing_loop")
-    prog.group(shape(ring_arc, (26, 44), 26, 16, -60, 200))
-    prog.group(shape(ring_arc, (26, 44), 9, 3, -10, 210))
-    prog.group(capsule((38, 22), (22, 4), 10))
-    prog.group(box(48, 56, 72, 64))
-    prog.group(box(56, 22, 64, 57))
+    # An ear crossed by a slash, set off from it by a gap, and the T that names the loop setting
+    # of a hearing aid clear of both.
+    c = (24, 42)
+    prog = Program("hearing_loop", left=-0.02)
+    prog.group(shape(ring_arc, c, 24, 15, -60, 200))
+    prog.group(shape(ring_arc, c, 8, 2.5, -10, 210))
+    prog.group(capsule(polar(c, 19.5, -60), (14, 6), 9))
+    prog.group(capsule((4, 6), (44, 70), 13), BACKGROUND)
+    prog.group(capsule((4, 6), (44, 70), 7))
+    prog.group(box(50, 56, 72, 64))
+    prog.group(box(57, 22, 65, 57))
     return prog
 
 
@@ -99,6 +109,32 @@ def no_mobile_phones():
     return prog
 
 
+def cctv():
+    # A camera on its wall bracket, looking down to the left.
+    prog = Program("cctv", left=-2.0)
+    body = [(0, 34, 3), (50, 50, 3), (44.5, 67, 3), (-5.5, 51, 3)]
+    prog.group(shape(rounded_polygon, [(x + 6, y, r) for x, y, r in body]))
+    prog.group(shape(polygon, [(6, 36), (0, 34), (-2, 40), (4, 42)]))
+    prog.group(box(38, 26, 45, 47))
+    prog.group(box(38, 26, 66, 33))
+    prog.group(shape(rounded_polygon, [(*p, 1.5) for p in rect(64, 14, 72, 45)]))
+    return prog
+
+
+def no_food_or_drink():
+    # A cup and a fork under the ring and bar of a prohibition.
+    c, r = (36, 36), 31.6
+    prog = Program("no_food_or_drink", left=0.12)
+    prog.group(shape(polygon, [(16, 50), (38, 50), (35, 16), (19, 16)]))
+    prog.group(box(47, 16, 51, 38))
+    prog.group(shape(rounded_polygon, [(43, 38, 0), (55, 38, 0), (55, 54, 1), (52.5, 54, 1),
+                                       (52.5, 44, 0), (50.3, 44, 0), (50.3, 54, 1),
+                                       (47.7, 54, 1), (47.7, 44, 0), (45.5, 44, 0),
+                                       (45.5, 54, 1), (43, 54, 1)]))
+    prohibition(prog, c, r)
+    return prog
+
+
 def programs():
     return [recycling(), drinking_water(), baby_change(), hearing_loop(), telephone(), wifi(),
-            lockers(), no_mobile_phones()]
+            lockers(), no_mobile_phones(), cctv(), no_food_or_drink()]

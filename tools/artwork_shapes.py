@@ -4,7 +4,8 @@ Used by tools/make_artwork.py and the category modules beside it; see there for 
 
 import math
 
-from artwork_geometry import Path, band, circle, polar, polygon, rounded_polygon, wave
+from artwork_geometry import (Path, band, circle, limbs_outline, polar, polygon, ring_arc,
+                              rounded_polygon, wave)
 
 
 def shape(build, *args):
@@ -113,9 +114,10 @@ def flame_core(path):
 
 
 
-def panel(width, height, radius=6.0):
-    """The solid rounded panel that carries a background-coloured figure."""
-    return shape(rounded_polygon, [(*p, radius) for p in rect(0, 0, width, height)])
+def panel(width, height):
+    """The solid square frame that carries a background-coloured figure, as Alarm's and Board
+    Room's."""
+    return box(0, 0, width, height)
 
 
 def cross_points(cx, cy, span, arm):
@@ -154,3 +156,53 @@ def prohibition(prog, c, r, width=8.6):
     bar.move(polar(c, r, 135))
     bar.line(polar(c, r, -45))
     prog.stroked_path(bar, width)
+
+
+def arrow_points():
+    """Arrow Up in a 72.6 x 72 box: a right-angled head over a shaft of 36% of the width."""
+    return [(36.3, 72), (72.6, 35.7), (49.4, 35.7), (49.4, 0), (23.2, 0), (23.2, 35.7), (0, 35.7)]
+
+
+def stair_points(width, height, steps):
+    """A flight rising to the right, standing on its base."""
+    run, rise = width / steps, height / steps
+    pts = [(0, 0), (width, 0), (width, height)]
+    for i in range(steps - 1, 0, -1):
+        pts += [(run * i, rise * (i + 1)), (run * i, rise * i)]
+    pts.append((0, rise))
+    return pts
+
+
+def handicapped_paths(scale=1.0, dx=0.0):
+    """The wheelchair user of Handicapped: the head, then the body joined to the wheel."""
+    wheel = (24.5, 24.5)
+    body = [
+        (17.0, 53.5, 4.5), (25.5, 53.5, 3.0), (25.5, 49.5, 1.0), (42.5, 46.0, 3.0),
+        (41.25, 39.93, 3.0), (26.0, 43.07, 1.2), (26.0, 34.5, 1.0), (59.5, 34.5, 3.5),
+        (59.5, 9.0, 0.8), (63.5, 9.0, 2.0), (63.5, 2.5, 2.0), (52.0, 2.5, 1.5),
+        (52.0, 27.0, 1.0), (17.0, 27.0, 4.0),
+    ]
+    figure = shape(ring_arc, wheel, 24.5, 18.0, 130.0, 350.0)
+    figure.extend(shape(rounded_polygon, body))
+    return [moved(shape(circle, (21.5, 64.1), 8.0), scale, dx), moved(figure, scale, dx)]
+
+
+def escape_figure(dx=0.0):
+    """The running figure of the escape signs, facing right: head, back arm, body."""
+    nodes = {
+        "hip": (25.0, 31.0), "neck": (30.5, 46.0),
+        "knee1": (35.5, 28.0), "ankle1": (37.0, 17.5), "toe1": (41.5, 16.5),
+        "knee2": (19.5, 23.0), "ankle2": (12.5, 26.0),
+        "elbow1": (37.0, 40.0), "hand1": (41.5, 45.5),
+    }
+    edges = [
+        ("toe1", "ankle1", 4.0), ("ankle1", "knee1", 5.5), ("knee1", "hip", 6.5),
+        ("hip", "neck", 8.0), ("neck", "elbow1", 5.0), ("elbow1", "hand1", 4.5),
+        ("hip", "knee2", 6.5), ("knee2", "ankle2", 5.5),
+    ]
+    back_arm = {"shoulder": (30.0, 44.0), "elbow": (22.5, 40.0), "hand": (18.5, 33.5)}
+    back_edges = [("shoulder", "elbow", 5.0), ("elbow", "hand", 4.5)]
+    paths = [shape(circle, (34.0, 56.0), 4.6),
+             shape(rounded_polygon, limbs_outline(back_arm, back_edges, "hand")),
+             shape(rounded_polygon, limbs_outline(nodes, edges, "toe1", 0.0))]
+    return paths if dx == 0 else [moved(p, dx=dx) for p in paths]

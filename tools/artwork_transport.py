@@ -2,7 +2,7 @@
 
 Used by tools/make_artwork.py; see there for how to run it."""
 
-from artwork_geometry import Path, circle, polygon, rounded_polygon
+from artwork_geometry import Path, band, circle, polygon, rounded_polygon
 from artwork_program import BACKGROUND, Program
 from artwork_shapes import (MAN_HEAD, bar_between, box, capsule, figure_paths, man_outline, moved,
                             panel, rect, shape)
@@ -95,19 +95,35 @@ def bicycle():
     prog = Program("bicycle")
     for c in (back, front):
         ring = shape(circle, c, 22)
-        ring.extend(shape(circle, c, 16.5))
+        ring.extend(shape(circle, c, 15))
         prog.group(ring)
-        prog.group(shape(circle, c, 3.5))
+        prog.group(shape(circle, c, 4))
     for a, b in ((back, crank), (back, seat), (seat, crank), (crank, head), (seat, head),
                  (head, front)):
-        prog.group(bar_between(a, b, 4.5))
-    prog.group(shape(circle, crank, 5))
-    prog.group(capsule((35, 60), (51, 60), 5))
-    prog.group(bar_between(seat, (43, 60), 4))
-    prog.group(bar_between(head, (78, 66), 4))
-    prog.group(capsule((72, 68), (88, 64), 4.5))
+        prog.group(bar_between(a, b, 6.5))
+    prog.group(shape(circle, crank, 6))
+    prog.group(capsule((34, 61), (52, 61), 7))
+    prog.group(bar_between(seat, (43, 60), 6))
+    prog.group(bar_between(head, (78, 66), 6))
+    prog.group(capsule((72, 68), (88, 64), 6.5))
+    return prog
+
+
+def ev_charging():
+    # The charging post with its lightning bolt, its cable curving down to the plug.
+    prog = Program("ev_charging")
+    prog.group(shape(rounded_polygon, [(0, 0, 0), (40, 0, 0), (40, 66, 4), (0, 66, 4)]))
+    prog.group(shape(rounded_polygon, [(*p, 1.5) for p in rect(5, 46, 35, 61)]), BACKGROUND)
+    prog.group(shape(polygon, [(24, 42), (12, 24), (19, 24), (15, 8), (29, 28), (22, 28)]),
+               BACKGROUND)
+    cable = Path()
+    band(cable, (40, 52), [((52, 52), (60, 46), (60, 36)), ((60, 28), (60, 22), (60, 18))], 5)
+    prog.group(cable)
+    prog.group(shape(rounded_polygon, [(52, 4, 1.5), (68, 4, 1.5), (68, 18, 3), (52, 18, 3)]))
+    for x in (55, 62):
+        prog.group(box(x, 0, x + 3, 5))
     return prog
 
 
 def programs():
-    return [lift(), escalator(), parking(), bus(), taxi(), bicycle()]
+    return [lift(), escalator(), parking(), bus(), taxi(), bicycle(), ev_charging()]

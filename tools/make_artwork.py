@@ -19,13 +19,15 @@ from artwork_geometry import (Path, circle, limbs_outline, polar, polygon,  # no
                               ring_arc, rounded_polygon)
 from artwork_program import BACKGROUND, Program  # noqa: E402
 import artwork_fire  # noqa: E402
+import artwork_general  # noqa: E402
 import artwork_medical  # noqa: E402
 import artwork_misc  # noqa: E402
 import artwork_school  # noqa: E402
 import artwork_transport  # noqa: E402
-from artwork_shapes import (MAN_HEAD, WOMAN_HEAD, along, bar_between, box,  # noqa: E402
-                            capsule, figure_paths, flame, flame_core, man_outline, moved,
-                            prohibition, rect, shape, smoke, woman_outline)
+from artwork_shapes import (MAN_HEAD, WOMAN_HEAD, along, arrow_points, bar_between,  # noqa: E402
+                            box, capsule, escape_figure, figure_paths, flame, flame_core,
+                            handicapped_paths, man_outline, moved, prohibition, rect, shape,
+                            smoke, stair_points, woman_outline)
 
 OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "artwork")
 
@@ -37,7 +39,7 @@ EMPTY_GROUP_AT = (540.0, 720.0)
 
 def arrow(orient):
     # Pointing up in a 72.6 x 72 box: a right-angled head over a shaft of 36% of the width.
-    up = [(36.3, 72), (72.6, 35.7), (49.4, 35.7), (49.4, 0), (23.2, 0), (23.2, 35.7), (0, 35.7)]
+    up = arrow_points()
     turn = {
         "up": lambda p: p,
         "down": lambda p: (p[0], 72 - p[1]),
@@ -97,15 +99,6 @@ def stairs():
     return prog
 
 
-def stair_points(width, height, steps):
-    run, rise = width / steps, height / steps
-    pts = [(0, 0), (width, 0), (width, height)]
-    for i in range(steps - 1, 0, -1):
-        pts += [(run * i, rise * (i + 1)), (run * i, rise * i)]
-    pts.append((0, rise))
-    return pts
-
-
 # --- figures ----------------------------------------------------------------------------------
 
 def empty_groups(prog):
@@ -151,18 +144,9 @@ def restroom():
 
 
 def handicapped():
-    wheel = (24.5, 24.5)
-    body = [
-        (17.0, 53.5, 4.5), (25.5, 53.5, 3.0), (25.5, 49.5, 1.0), (42.5, 46.0, 3.0),
-        (41.25, 39.93, 3.0), (26.0, 43.07, 1.2), (26.0, 34.5, 1.0), (59.5, 34.5, 3.5),
-        (59.5, 9.0, 0.8), (63.5, 9.0, 2.0), (63.5, 2.5, 2.0), (52.0, 2.5, 1.5),
-        (52.0, 27.0, 1.0), (17.0, 27.0, 4.0),
-    ]
-    figure = shape(ring_arc, wheel, 24.5, 18.0, 130.0, 350.0)
-    figure.extend(shape(rounded_polygon, body))
     prog = Program("handicapped")
-    prog.group(shape(circle, (21.5, 64.1), 8.0))
-    prog.group(figure)
+    for path in handicapped_paths():
+        prog.group(path)
     return prog
 
 
@@ -262,19 +246,6 @@ def board_room():
 
 def escape(direction):
     width = 162.6 if direction == "left" else 162.7
-    nodes = {
-        "hip": (25.0, 31.0), "neck": (30.5, 46.0),
-        "knee1": (35.5, 28.0), "ankle1": (37.0, 17.5), "toe1": (41.5, 16.5),
-        "knee2": (19.5, 23.0), "ankle2": (12.5, 26.0),
-        "elbow1": (37.0, 40.0), "hand1": (41.5, 45.5),
-    }
-    edges = [
-        ("toe1", "ankle1", 4.0), ("ankle1", "knee1", 5.5), ("knee1", "hip", 6.5),
-        ("hip", "neck", 8.0), ("neck", "elbow1", 5.0), ("elbow1", "hand1", 4.5),
-        ("hip", "knee2", 6.5), ("knee2", "ankle2", 5.5),
-    ]
-    back_arm = {"shoulder": (30.0, 44.0), "elbow": (22.5, 40.0), "hand": (18.5, 33.5)}
-    back_edges = [("shoulder", "elbow", 5.0), ("elbow", "hand", 4.5)]
     mid = 36.2
     head, barb, shaft = width - 8.6, width - 47.6, 11.0
     arrow_pts = [(head, mid), (barb, mid + 28), (barb, mid + shaft), (62.0, mid + shaft),
@@ -287,9 +258,8 @@ def escape(direction):
     prog.group(place(box(0, 0, width, 72.4)))
     prog.group(place(box(8, 11, 48, 64.4)), BACKGROUND)
     prog.group(place(box(4, 6, 62, 9.5)), BACKGROUND)
-    prog.group(place(shape(circle, (34.0, 56.0), 4.6)))
-    prog.group(place(shape(rounded_polygon, limbs_outline(back_arm, back_edges, "hand"))))
-    prog.group(place(shape(rounded_polygon, limbs_outline(nodes, edges, "toe1", 0.0))))
+    for path in escape_figure():
+        prog.group(place(path))
     prog.group(place(shape(polygon, arrow_pts)), BACKGROUND)
     return prog
 
@@ -308,7 +278,7 @@ def programs():
 
 
 def main():
-    for prog in programs() + artwork_medical.programs() + artwork_fire.programs() + artwork_transport.programs() + artwork_school.programs() + artwork_misc.programs():
+    for prog in programs() + artwork_general.programs() + artwork_medical.programs() + artwork_fire.programs() + artwork_transport.programs() + artwork_school.programs() + artwork_misc.programs():
         text = prog.text()
         with open(os.path.join(OUT_DIR, prog.name + ".sym"), "w", newline="") as out:
             out.write(text)

@@ -2,7 +2,9 @@
 // and colour, with a live preview on the sign's background.
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "batch/dialogs/file_dialog.h"
 #include "editor/dialogs/measure_fields.h"
@@ -64,7 +66,9 @@ public:
         ctx_.symbols.catalogue.symbolBase =
             category >= 0 && category < kNumCategories ? category : int16_t{0};
         FillSymbols(dlg);
-        dlg.SetCurSel(kSymbolList, sign_.symbolIndex[symbol_]);
+        const auto at = std::find(listed_.begin(), listed_.end(), sign_.symbolIndex[symbol_]);
+        dlg.SetCurSel(kSymbolList,
+                      at == listed_.end() ? -1 : static_cast<int>(at - listed_.begin()));
         for (const char* name : symbolType) dlg.InsertString(kSymbolType, -1, name);
         dlg.SetCurSel(kSymbolType, ctx_.symbols.catalogue.symbolBase);
         NamePreview(dlg);
@@ -91,7 +95,7 @@ public:
         surface.Rectangle(square.left, square.top, square.right, square.bottom);
         surface.SelectPen(pen);
         surface.SelectBrush(brush);
-        const int index = dlg.GetCurSel(kSymbolList);
+        const int index = ChosenSymbol(dlg);
         if (index < 0) return;
         CatalogueState& catalogue = ctx_.symbols.catalogue;
         GetSymbol(catalogue, static_cast<int16_t>(index), catalogue.symbolBase);
@@ -141,7 +145,8 @@ private:
         dlg.ResetContent(kSymbolList);
         const int16_t base = ctx_.symbols.catalogue.symbolBase;
         const char* const* names = GetSymbolType(base);
-        for (int i = 0; i < CategorySize(base); ++i) dlg.InsertString(kSymbolList, -1, names[i]);
+        listed_ = ListedSymbols(base);
+        for (const int16_t i : listed_) dlg.InsertString(kSymbolList, -1, names[i]);
         dlg.EnableItem(kSymbolAddLogo, base == kLogoCategory);
         // An empty category (no logos yet) has no symbol OK could put on the sign.
         dlg.EnableItem(kSymbolOk, CategorySize(base) > 0);
@@ -177,7 +182,8 @@ private:
         }
         LoadLogos();
         FillSymbols(dlg);
-        dlg.SetCurSel(kSymbolList, number);
+        const auto at = std::find(listed_.begin(), listed_.end(), number);
+        dlg.SetCurSel(kSymbolList, static_cast<int>(at - listed_.begin()));
         ShowPreview(dlg);
         if (!logo->approximated.empty()) {
             std::string text = "The logo " + Quoted(path) + " is drawn otherwise than it looks:";
@@ -196,7 +202,7 @@ private:
             {kSymbolMargin, "Illegal margin entered", &shown.margin},
             {kSymbolBaseline, "Illegal baseline entered", &shown.baseline}};
         if (!ReadMeasures(dlg, fields)) return;
-        const int index = dlg.GetCurSel(kSymbolList);
+        const int index = ChosenSymbol(dlg);
         if (index >= 0) sign_.symbolIndex[symbol_] = static_cast<int16_t>(index);
         const int16_t justifyBefore = sign_.symbolJustify[symbol_];
         ReadJustify(dlg, kJustify, sign_.symbolJustify[symbol_]);
@@ -208,8 +214,17 @@ private:
         dlg.EndDialog(1);
     }
 
+    // The stored number of the symbol the list has selected, or -1.
+    int ChosenSymbol(Dialog& dlg) const {
+        const int shown = dlg.GetCurSel(kSymbolList);
+        return shown >= 0 && static_cast<std::size_t>(shown) < listed_.size()
+                   ? listed_[static_cast<std::size_t>(shown)]
+                   : -1;
+    }
+
     Sign& sign_;
     int symbol_;
+    std::vector<int16_t> listed_;  // the stored numbers, as the list shows them
 };
 
 }  // namespace

@@ -45,7 +45,7 @@ std::vector<CatalogueSymbol> CatalogueSymbols() {
     std::vector<CatalogueSymbol> symbols;
     std::set<const char*> seen;
     for (int16_t category = 0; category < kNumCategories; ++category)
-        for (int16_t index = 0; index < NumSymbol[category]; ++index) {
+        for (const int16_t index : ListedSymbols(category)) {
             CatalogueState state;
             GetSymbol(state, index, category);
             const char* program = state.CurSymbol;

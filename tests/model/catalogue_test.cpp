@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "artwork/artwork.h"
 
@@ -11,7 +14,7 @@ namespace placardo {
 namespace {
 
 TEST(Catalogue, EveryCategoryButLogoHasSymbols) {
-    const int16_t expected[kNumCategories] = {18, 6, 6, 6, 6, 4, 0, 8};
+    const int16_t expected[kNumCategories] = {34, 6, 8, 7, 6, 4, 0, 10};
     for (int c = 0; c < kNumCategories; ++c) EXPECT_EQ(NumSymbol[c], expected[c]) << c;
     EXPECT_EQ(DefaultSymbolCategory(), 0);
     EXPECT_STREQ(symbolType[0], "General");
@@ -32,7 +35,7 @@ TEST(Catalogue, DisplayStringsAreNamesWithCodesWhereMarked) {
         {"Restroom", true},     {"Smoking", true},       {"Square", false},
         {"Stair", true},        {"Triangle", false},     {"Women", true},
     };
-    for (int i = 0; i < NumSymbol[0]; ++i) {
+    for (int i = 0; i < 18; ++i) {
         const std::string shown = GeneralSymbols[i];
         const std::string name = general[i].name;
         if (!general[i].code) {
@@ -47,13 +50,28 @@ TEST(Catalogue, DisplayStringsAreNamesWithCodesWhereMarked) {
     for (int i = 0; i < NumSymbol[5]; ++i) EXPECT_STREQ(UKSymbols[i], ec[i]);
 }
 
-// A category's list is in the order the dialog shows it: by name.
-TEST(Catalogue, NewCategoriesListTheirSymbolsByName) {
-    for (const int16_t c : {int16_t{1}, int16_t{2}, int16_t{3}, int16_t{4}, int16_t{7}}) {
+// The dialog lists a category by name, every symbol once; the stored numbers of the symbols
+// that came first are theirs still, and General's 18 to 21 reach EC Symbols as they did.
+TEST(Catalogue, ListsAreByNameOverTheStoredNumbers) {
+    for (int16_t c = 0; c < kNumCategories; ++c) {
         const char* const* names = GetSymbolType(c);
-        for (int i = 1; i < NumSymbol[c]; ++i)
-            EXPECT_LT(std::string(names[i - 1]), std::string(names[i])) << symbolType[c];
+        const std::vector<int16_t> listed = ListedSymbols(c);
+        for (std::size_t i = 1; i < listed.size(); ++i)
+            EXPECT_LT(std::string(names[listed[i - 1]]), std::string(names[listed[i]]))
+                << symbolType[c];
+        std::set<const char*> programs;
+        for (const int16_t i : listed) {
+            CatalogueState state;
+            GetSymbol(state, i, c);
+            EXPECT_TRUE(programs.insert(state.CurSymbol).second) << names[i] << " twice";
+        }
     }
+    const std::vector<int16_t> general = ListedSymbols(0);
+    EXPECT_EQ(general.size(), 30u);
+    for (const int hidden : {18, 19, 20, 21})
+        EXPECT_EQ(std::count(general.begin(), general.end(), hidden), 0) << hidden;
+    EXPECT_EQ(general.front(), 22) << "Accessible Toilet, numbered after the first 22";
+    EXPECT_STREQ(GeneralSymbols[10], "Men    RS-140");
     EXPECT_STREQ(MedicalSymbols[2], "First Aid");
     EXPECT_STREQ(FireEmergencySymbols[4], "Fire Extinguisher");
     EXPECT_STREQ(TransportationSymbols[3], "Lift");
@@ -100,10 +118,14 @@ TEST_F(CatalogueLookup, GetSymbolOffsetsByTheCountsBefore) {
         {2, 5, artwork::escape_left},
         {3, 5, artwork::escape_right},
         {0, 5, artwork::uk_alarm},
-        {18, 0, artwork::uk_alarm},  // the index is not checked against the count
-        {-1, 5, artwork::women},     // General's count is before EC Symbols
+        {18, 0, artwork::uk_alarm},  // General's count when these records were made
+        {21, 0, artwork::escape_right},
+        {22, 0, artwork::accessible_toilet},
+        {-1, 5, artwork::women},  // General's count is before EC Symbols
         {1, 4, artwork::computer_room},
         {7, 7, artwork::wifi},
+        {6, 2, artwork::no_lift_in_fire},  // numbers past the lists of the records made then
+        {9, 7, artwork::no_food_or_drink},
         {3, -1, artwork::arrow_up},  // nor does a negative category
     };
     for (const Case& c : cases) {
@@ -114,11 +136,11 @@ TEST_F(CatalogueLookup, GetSymbolOffsetsByTheCountsBefore) {
 
 TEST_F(CatalogueLookup, GetSymbolOutsideTheProgramsKeepsThePrevious) {
     EXPECT_EQ(state.CurSymbol, nullptr);
-    GetSymbol(state, 22, 0);
+    GetSymbol(state, 34, 0);
     EXPECT_EQ(state.CurSymbol, nullptr);
     GetSymbol(state, 9, 0);
     for (const auto& [index, category] :
-         {std::pair<int16_t, int16_t>{-1, 0}, {22, 0}, {4, 5}, {0, 8}, {-19, 5}}) {
+         {std::pair<int16_t, int16_t>{-1, 0}, {34, 0}, {4, 5}, {0, 8}, {-19, 5}}) {
         GetSymbol(state, index, category);
         EXPECT_EQ(state.CurSymbol, artwork::handicapped) << index << " in " << category;
     }

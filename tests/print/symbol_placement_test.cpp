@@ -70,12 +70,12 @@ Ink PrintedInk(const CatalogueSymbol& symbol, float margin, Justify justify) {
     return ink;
 }
 
-// The pictograms drawn after the first 22 (General and EC Symbols), whose factors were measured
-// from their drawings; the first 22 keep the factors their catalogue has always given.
+// The pictograms drawn after the first 22 (General's first 18 and EC Symbols), whose factors were
+// measured from their drawings; the first 22 keep the factors their catalogue has always given.
 std::vector<CatalogueSymbol> LaterSymbols() {
     std::vector<CatalogueSymbol> later;
     for (const CatalogueSymbol& s : test::CatalogueSymbols())
-        if (s.category != 0 && s.category != 5) later.push_back(s);
+        if (s.category != 5 && (s.category != 0 || s.index >= 18)) later.push_back(s);
     return later;
 }
 

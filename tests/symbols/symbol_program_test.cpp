@@ -47,7 +47,7 @@ std::vector<std::string> Programs() {
     };
     CatalogueState catalogue;
     for (int16_t c = 0; c < kNumCategories; ++c)
-        for (int16_t i = 0; i < NumSymbol[c]; ++i) {
+        for (const int16_t i : ListedSymbols(c)) {
             GetSymbol(catalogue, i, c);
             programs.emplace_back(catalogue.CurSymbol);
         }

@@ -49,7 +49,7 @@ TEST_F(SymbolDialogTest, ACategorySwitchListsItsSymbolsAndStoresItsFirst) {
     dialogs.Then("SymbolDialog", [](DialogDriver& d) {
         EXPECT_EQ(d.Text(kSymbolType), "General");
         EXPECT_EQ(d.Count(kSymbolType), kNumCategories);
-        EXPECT_EQ(d.Count(kSymbolList), 18);
+        EXPECT_EQ(d.Count(kSymbolList), 30);
         EXPECT_EQ(d.Focused(), kSymbolOk);
         EXPECT_FALSE(d.Enabled(kSymbolAddLogo)) << "only with the logos";
         d.Choose(kSymbolType, kMedical);
@@ -77,6 +77,26 @@ TEST_F(SymbolDialogTest, ACategorySwitchListsItsSymbolsAndStoresItsFirst) {
     EXPECT_EQ(sign().symbolCategory[0], kEcSymbols);
     EXPECT_EQ(sign().symbolIndex[0], 0);
     EXPECT_EQ(ctx().symbols.catalogue.symbolBase, kEcSymbols) << "stays set after the dialog";
+}
+
+// The list is by name, while a sign keeps each symbol's own number: Men (10) is shown after the
+// toilets and arrows added since, and the first line, added last, is stored as its number.
+TEST_F(SymbolDialogTest, TheListIsByNameAndASignStoresTheSymbolsNumber) {
+    Only(0, 1, 0);
+    sign().symbolCategory[0] = 0;
+    sign().symbolIndex[0] = kMen;
+    dialogs.Then("SymbolDialog", [](DialogDriver& d) {
+        const int shown = d.Selection(kSymbolList);
+        EXPECT_EQ(d.ItemText(kSymbolList, shown), "Men    RS-140");
+        EXPECT_GT(shown, kMen);
+        for (int i = 1; i < d.Count(kSymbolList); ++i)
+            EXPECT_LT(d.ItemText(kSymbolList, i - 1), d.ItemText(kSymbolList, i));
+        EXPECT_EQ(d.ItemText(kSymbolList, 0), "Accessible Toilet");
+        d.Choose(kSymbolList, 0);
+        d.Click(kSymbolOk);
+    });
+    Send(507);
+    EXPECT_EQ(sign().symbolIndex[0], 22);
 }
 
 TEST_F(SymbolDialogTest, CategoryListWritesEveryCategoryInWindowText) {
@@ -280,7 +300,7 @@ TEST_F(SymbolDialogTest, ScreenReadersHearThePreviewsSymbol) {
         };
         ASSERT_NE(preview(), nullptr);
         EXPECT_EQ(preview()->role(), QAccessible::Graphic);
-        EXPECT_EQ(preview()->text(QAccessible::Name).toStdString(), d.ItemText(kSymbolList, kMen));
+        EXPECT_EQ(preview()->text(QAccessible::Name).toStdString(), "Men    RS-140");
         d.Choose(kSymbolType, kEcSymbols);
         EXPECT_EQ(preview()->text(QAccessible::Name).toStdString(), "Alarm");
         d.Choose(kSymbolList, 1);
