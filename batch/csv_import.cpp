@@ -39,7 +39,7 @@ std::optional<std::vector<long>> LineColumns(const CsvOptions& options,
     for (std::size_t i = 0; i < options.columns.size(); ++i) {
         const std::string& entry = options.columns[i];
         if (entry.empty()) continue;
-        const auto named = std::find(names.begin(), names.end(), Windows1252FromUtf8(entry));
+        const auto named = std::find(names.begin(), names.end(), entry);
         if (named != names.end()) {
             columns[i] = named - names.begin();
         } else if (const auto number = ColumnNumber(entry)) {
@@ -54,7 +54,7 @@ std::optional<std::vector<long>> LineColumns(const CsvOptions& options,
 
 std::string ColumnName(const std::vector<std::string>& names, long column) {
     const auto k = static_cast<std::size_t>(column);
-    if (k < names.size() && !names[k].empty()) return Quoted(Utf8FromWindows1252(names[k]));
+    if (k < names.size() && !names[k].empty()) return Quoted(names[k]);
     return std::to_string(column + 1);
 }
 
@@ -118,7 +118,8 @@ std::optional<CsvReport> ImportCsv(const std::string& csvPath, const CsvOptions&
             const auto k = static_cast<std::size_t>((*columns)[i]);
             if ((*columns)[i] < 0 || k >= row.cells.size()) continue;
             const TextLine& cell = row.cells[k];
-            CopyText(sign.lineText[i], cell.text);
+            FillLine(report, sign, report.signs + 1, static_cast<int>(i), static_cast<int>(i) + 1,
+                     cell);
             report.cutLines += cell.cut ? 1 : 0;
             report.replacedCharacters += cell.replaced;
         }

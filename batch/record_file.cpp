@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "model/sign_record.h"
 #include "platform/atomic_file.h"
 #include "platform/quoted.h"
 

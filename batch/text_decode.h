@@ -1,6 +1,6 @@
 #pragma once
-// One text line or cell of an imported file, from its raw bytes to the Windows-1252 text of a
-// sign's line: UTF-8 when those bytes are valid UTF-8, else Windows-1252, so one stray byte
+// One text line or cell of an imported file, from its raw bytes to the UTF-8 text of a sign's
+// line: read as UTF-8 when those bytes are valid UTF-8, else as Windows-1252, so one stray byte
 // costs its own line and not the whole file.
 
 #include <string>
@@ -15,9 +15,9 @@ inline constexpr std::size_t kImportLineChars = 49;
 inline constexpr std::size_t kKeepBytes = kImportLineChars * 4 + 1;
 
 struct TextLine {
-    std::string text;          // Windows-1252, at most kImportLineChars bytes
+    std::string text;          // UTF-8, at most kImportLineChars characters
     bool cut = false;          // the text was longer and lost its end
-    long replaced = 0;         // characters with no Windows-1252 byte, and control characters
+    long replaced = 0;         // control characters, and bytes that name no character: '?'
     bool windows1252 = false;  // not valid UTF-8, so read as Windows-1252
 };
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "batch/text_file.h"
+#include "model/line_text.h"
 #include "model/text_codec.h"
+#include "model/text_extension.h"
 #include "platform/quoted.h"
 
 namespace placardo {
@@ -36,7 +38,7 @@ std::optional<ImportReport> ImportText(const std::string& textPath, Sign& sign,
             ++report.signs;
             i = 0;
         }
-        CopyText(sign.lineText[i], line.text);
+        FillLine(report, sign, report.signs + 1, i, i + 1, line);
         ++i;
         Tally(report, line, ++report.lines);
     }
@@ -46,9 +48,30 @@ std::optional<ImportReport> ImportText(const std::string& textPath, Sign& sign,
         error = Quoted(textPath) + " holds no lines of text";
         return std::nullopt;
     }
+    // A short last group shares the record with the lines it keeps from the sign before.
+    for (int k = 0; k < i && i < n; ++k) {
+        TextLine again;
+        again.text = LineText(sign, k);
+        FillLine(report, sign, report.signs + 1, k, n, again);
+    }
     if (!append(sign, error)) return std::nullopt;
     ++report.signs;
     return report;
+}
+
+void FillLine(ImportReport& report, Sign& sign, long signNumber, int i, int replaced,
+              const TextLine& line) {
+    const std::string fitted = CutToFit(sign, i, line.text, replaced);
+    SetLineText(sign, i, fitted);
+    if (line.replaced > 0 && report.firstReplacedSign == 0) {
+        report.firstReplacedSign = signNumber;
+        report.firstReplacedLine = i + 1;
+    }
+    if (fitted == LineTextForm(line.text)) return;
+    if (report.roomCutLines++ == 0) {
+        report.firstRoomCutSign = signNumber;
+        report.firstRoomCutLine = i + 1;
+    }
 }
 
 void Tally(ImportReport& report, const TextLine& line, long number) {
@@ -74,7 +97,17 @@ std::string ImportWarning(const std::string& textPath, const ImportReport& repor
             (report.cutLines == 1 ? "was" : "were") + " cut there");
     if (report.replacedCharacters > 0)
         add(Count(report.replacedCharacters, "character") + " of " + Quoted(textPath) +
-            " cannot be stored in a sign and became '?'");
+            (report.replacedCharacters == 1 ? " is a control character or a byte"
+                                            : " are control characters or bytes") +
+            " naming no character and became '?', the first in sign " +
+            std::to_string(report.firstReplacedSign) + ", text line " +
+            std::to_string(report.firstReplacedLine));
+    if (report.roomCutLines > 0)
+        add(Count(report.roomCutLines, "text line") +
+            " did not fit the room a sign has for characters beyond Windows-1252 and " +
+            (report.roomCutLines == 1 ? "was" : "were") + " cut, the first in sign " +
+            std::to_string(report.firstRoomCutSign) + ", text line " +
+            std::to_string(report.firstRoomCutLine));
     return warning;
 }
 

@@ -9,6 +9,7 @@
 #include "batch/csv_import.h"
 #include "batch/text_decode.h"
 #include "fuzz/fuzz_entries.h"
+#include "model/sign_record.h"
 #include "model/text_codec.h"
 
 namespace placardo::fuzz {

@@ -9,6 +9,7 @@
 #include "batch/text_file.h"
 #include "batch/text_import.h"
 #include "fuzz/fuzz_entries.h"
+#include "model/sign_record.h"
 #include "model/text_codec.h"
 
 namespace placardo::fuzz {

@@ -4,6 +4,7 @@
 
 #include "model/catalogue.h"
 #include "model/device_units.h"
+#include "model/line_text.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "model/text_codec.h"
@@ -60,7 +61,7 @@ void DrawText(Surface& dc, const SignView& view, ColorRef& TextColor) {
     const Sign& s = view.sign;
     const int part = PartOf(s);
     for (int i = 0; i < LineCount(s); ++i) {
-        const std::string_view text = FieldText(s.lineText[i]);
+        const std::string text = LineText(s, i);
         if (text.empty()) continue;
         const int x = InchesToPixels(s.lineMargin[i], part, view.globalScale);
         const int y = InchesToPixels(s.lineBaseline[i], part, view.globalScale);

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/windows1252.h"
-
 namespace placardo {
 namespace {
 
@@ -46,13 +44,8 @@ TextSize ExtentOf(const QFont& font, std::string_view text) {
     return {fm.horizontalAdvance(QtText(text)), fm.height()};
 }
 
-// Every Windows-1252 character lies in the Basic Multilingual Plane: one QChar per byte.
 QString QtText(std::string_view text) {
-    QString out(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
-    for (std::size_t k = 0; k < text.size(); ++k)
-        out[static_cast<qsizetype>(k)] =
-            QChar(static_cast<char16_t>(CodePointOf(static_cast<unsigned char>(text[k]))));
-    return out;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace placardo

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "model/device_units.h"
+#include "model/line_text.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "model/text_codec.h"
@@ -26,7 +27,7 @@ int DeviceWidth(const Sign& s, int i, float size) {
     font.weight = s.lineWeight[i];
     font.height = TruncToDevice(size * kDpi * GetPrintRatio(face));
     font.face = Utf8FromWindows1252(face);
-    return ExtentOf(QtFontFor(font), FieldText(s.lineText[i])).width;
+    return ExtentOf(QtFontFor(font), LineText(s, i)).width;
 }
 
 // The overrun of the line at size, in device units: left edge's and right edge's.
@@ -51,7 +52,7 @@ float PrintedWidth(const Sign& sign, int line) {
 }
 
 std::optional<LineOverrun> OverrunOf(const Sign& sign, int line) {
-    if (FieldText(sign.lineText[line]).empty()) return std::nullopt;
+    if (LineText(sign, line).empty()) return std::nullopt;
     const auto [left, right] = DeviceOverrun(sign, line, sign.lineSize[line]);
     if (left <= 0 && right <= 0) return std::nullopt;
     // A line wider than the insert may cross both edges; the farther one is named.
@@ -97,10 +98,9 @@ std::string OverrunMessage(long sign, const Sign& record, const LineOverrun& ove
         std::to_chars(digits, digits + sizeof digits, overrun.inches, std::chars_format::fixed, 2);
     const std::string inches(digits, end.ec == std::errc() ? end.ptr : digits);
     return (sign > 0 ? "sign " + std::to_string(sign) + ", " : std::string()) + "line " +
-           std::to_string(overrun.line + 1) + " " +
-           Quoted(Utf8FromWindows1252(FieldText(record.lineText[overrun.line]))) + " runs " +
-           inches + " in past the " + (overrun.edge == InsertEdge::Left ? "left" : "right") +
-           " edge";
+           std::to_string(overrun.line + 1) + " " + Quoted(LineText(record, overrun.line)) +
+           " runs " + inches + " in past the " +
+           (overrun.edge == InsertEdge::Left ? "left" : "right") + " edge";
 }
 
 }  // namespace placardo

@@ -6,10 +6,12 @@
 #include "editor/editor_context.h"
 #include "editor/editor_dialogs.h"
 #include "model/line_style.h"
+#include "model/line_text.h"
 #include "model/measure.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "model/text_codec.h"
+#include "model/text_extension.h"
 #include "paint/sign_painter.h"
 #include "platform/dialogs.h"
 #include "resources/dialog_ids.h"
@@ -22,6 +24,8 @@ using namespace dlg;
 
 constexpr JustifyButtons kJustify{kTextLeft, kTextCenter, kTextRight};
 constexpr const char* kStyles[] = {"Plain", "Bold", "Italic", "Bold Italic"};
+// Enough of the entry for a line's 49 characters and one more, each two UTF-16 units at most.
+constexpr int kTextEntryLength = static_cast<int>(kTextWidth) * 2 + 1;
 
 class TextEditProcedure final : public ElementProcedure {
 public:
@@ -33,7 +37,7 @@ public:
     void OnInitDialog(Dialog& dlg) override {
         OpenColor(sign_.lineColor[line_]);
         FillSizeList(dlg, kTextSize, sign_.lineSize[line_]);
-        dlg.SetItemText(kTextText, Utf8FromWindows1252(FieldText(sign_.lineText[line_])));
+        dlg.SetItemText(kTextText, LineText(sign_, line_));
         for (const char* style : kStyles) dlg.InsertString(kTextStyle, -1, style);
         dlg.SetCurSel(kTextStyle, LineStyle(sign_, line_));
         const std::string face = Utf8FromWindows1252(FieldText(sign_.lineFont[line_]));
@@ -65,9 +69,16 @@ private:
         const MeasureField fields[] = {{kTextSize, "Illegal size", &shown.size},
                                        {kTextMargin, "Illegal margin", &shown.margin},
                                        {kTextBaseline, "Illegal baseline", &shown.baseline}};
+        // Characters past the 49 a line holds are cut, as ever; one beyond Windows-1252 takes
+        // room of its own in the record, which a sign can run out of.
+        const std::string text = LineTextForm(dlg.GetItemText(kTextText, kTextEntryLength));
+        if (!FitsLine(sign_, line_, text)) {
+            return Refuse(dlg, kTextText,
+                          "The sign has no room left for this line's characters beyond "
+                          "Windows-1252; shorten it or another such line");
+        }
         if (!ReadMeasures(dlg, fields)) return;
-        const std::string text = dlg.GetItemText(kTextText, static_cast<int>(kTextWidth));
-        CopyText(sign_.lineText[line_], Windows1252FromUtf8(text));
+        SetLineText(sign_, line_, text);
         const int style = dlg.GetCurSel(kTextStyle);
         if (style >= 0) SetLineStyle(sign_, line_, style);
         const int font = dlg.GetCurSel(kTextFont);

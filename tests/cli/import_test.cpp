@@ -8,6 +8,7 @@
 #include <QJsonObject>
 
 #include "model/sign.h"
+#include "model/sign_record.h"
 #include "tests/cli/cli_run.h"
 
 namespace placardo::test {

@@ -14,6 +14,7 @@
 #include "model/palette.h"
 #include "model/parts.h"
 #include "model/sign.h"
+#include "model/sign_record.h"
 #include "model/text_codec.h"
 #include "print/sheet.h"
 #include "tests/cli/cli_run.h"

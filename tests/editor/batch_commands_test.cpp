@@ -12,6 +12,7 @@
 #include "editor/button_bar.h"
 #include "editor/draw_area.h"
 #include "editor/main_frame.h"
+#include "model/sign_record.h"
 #include "model/text_codec.h"
 #include "platform/frame_window.h"
 #include "platform/quoted.h"

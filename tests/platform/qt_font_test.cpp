@@ -6,9 +6,9 @@ namespace placardo {
 namespace {
 
 // Record text is Windows-1252: 0x80..0x9F are not Latin-1 control codes.
-TEST(QtText, DecodesWindows1252) {
-    EXPECT_EQ(QtText("Caf\xe9 \x80 \x93ok\x94"), QString::fromUtf8("Café € “ok”"));
-    EXPECT_EQ(QtText("Caf\xe9"), QString::fromUtf8("Café"));
+TEST(QtText, DecodesUtf8) {
+    EXPECT_EQ(QtText("Caf\xc3\xa9 \xe2\x82\xac \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d"),
+              QString::fromUtf8("Café € שלום"));
     EXPECT_EQ(QtText(""), QString());
 }
 

@@ -7,6 +7,7 @@
 #include <QPalette>
 
 #include "model/palette.h"
+#include "model/sign_record.h"
 #include "model/text_codec.h"
 #include "platform/qt_color.h"
 #include "resources/command_ids.h"
