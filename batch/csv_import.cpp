@@ -7,7 +7,6 @@
 #include "batch/csv_file.h"
 #include "model/text_codec.h"
 #include "platform/quoted.h"
-#include "platform/windows1252.h"
 
 namespace placardo {
 namespace {

@@ -9,6 +9,7 @@
 #include "model/line_text.h"
 #include "model/sign_check.h"
 #include "model/sign_fields.h"
+#include "model/stand_in.h"
 #include "model/text_codec.h"
 #include "platform/windows1252.h"
 
@@ -160,6 +161,8 @@ std::string CutToFit(const Sign& sign, int i, std::string_view utf8, int replace
         while (!text.empty() && (static_cast<uint8_t>(text.back()) & 0xC0) == 0x80) text.pop_back();
         if (!text.empty()) text.pop_back();
     }
+    // With no room at all the line keeps its Windows-1252 spelling rather than nothing.
+    if (text.empty()) return Utf8FromWindows1252(StandIn(LineTextForm(utf8)));
     return text;
 }
 

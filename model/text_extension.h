@@ -33,7 +33,8 @@ std::size_t FullTextRoom(const Sign& sign, int i, int replaced = kMaxLines);
 // Whether utf8 fits line i: its Windows-1252 form, or a full text within FullTextRoom.
 bool FitsLine(const Sign& sign, int i, std::string_view utf8);
 
-// The longest start of utf8 (whole characters, in LineTextForm) that fits line i.
+// The longest start of utf8 (whole characters, in LineTextForm) that fits line i; its
+// Windows-1252 stand-in when no character of it fits.
 std::string CutToFit(const Sign& sign, int i, std::string_view utf8, int replaced = kMaxLines);
 
 }  // namespace placardo

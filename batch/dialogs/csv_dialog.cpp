@@ -7,7 +7,6 @@
 #include "platform/dialog.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
-#include "platform/windows1252.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
 
@@ -33,7 +32,7 @@ public:
         for (const CsvRow& row : rows_) {
             std::string item;
             for (std::size_t k = 0; k < std::min(row.cells.size(), kShownCells); ++k)
-                item += (k == 0 ? "" : " | ") + Utf8FromWindows1252(row.cells[k].text);
+                item += (k == 0 ? "" : " | ") + row.cells[k].text;
             if (row.cells.size() > kShownCells) item += " | ...";
             dlg.AddString(kCsvRows, item);
         }
@@ -68,8 +67,7 @@ private:
         const auto k = static_cast<std::size_t>(column);
         if (dlg.IsDlgButtonChecked(kCsvHeader) && !rows_.empty() && k < rows_[0].cells.size() &&
             !rows_[0].cells[k].text.empty())
-            return Utf8FromWindows1252(rows_[0].cells[k].text) + ", column " +
-                   std::to_string(column + 1);
+            return rows_[0].cells[k].text + ", column " + std::to_string(column + 1);
         return "column " + std::to_string(column + 1);
     }
 

@@ -159,27 +159,41 @@ TEST(TextExtension, AnEarlierVersionsEditsNeverShowAStaleFullText) {
     }
 }
 
-TEST(TextExtension, TheRoomHoldsTwentyLinesOf49CyrillicCharactersAndRefusesMore) {
-    std::string cyrillic;
-    for (int k = 0; k < 49; ++k) cyrillic += "\xD0\x96";  // Ж
-    Sign s = SignOf({});
-    s.numLines = kMaxLines;
-    int whole = 0;
-    for (int i = 0; i < kMaxLines; ++i) {
-        if (!FitsLine(s, i, cyrillic)) break;
-        SetLineText(s, i, cyrillic);
-        ++whole;
+TEST(TextExtension, TheRoomHoldsWhatTheReadmeSaysAndCutsPastIt) {
+    struct Case {
+        const char* letter;
+        int letters;  // a line of them
+        int whole;    // lines of it the room holds
+    };
+    const Case cases[] = {
+        {"\xD0\x96", 49, 20},      // Ж
+        {"\xE7\x8E\x8B", 49, 13},  // 王
+        {"\xC5\x82"
+         "aaaaaaaaa",
+         5, 30},  // Polish: a tenth of the letters beyond Windows-1252
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (int k = 0; k < c.letters; ++k) line += c.letter;
+        Sign s = SignOf({});
+        s.numLines = kMaxLines;
+        int whole = 0;
+        while (whole < kMaxLines && FitsLine(s, whole, line)) SetLineText(s, whole++, line);
+        EXPECT_EQ(whole, c.whole) << c.letter;
+        if (whole == kMaxLines) continue;
+        EXPECT_FALSE(FitsLine(s, whole, line));
+        const std::string cut = CutToFit(s, whole, line);
+        EXPECT_LE(cut.size(), FullTextRoom(s, whole));
+        EXPECT_GT(cut.size() + 3, FullTextRoom(s, whole));
+        SetLineText(s, whole, cut);
+        const Sign read = DeserializeSign(SerializeSign(s).data());
+        for (int i = 0; i <= whole; ++i)
+            EXPECT_EQ(LineText(read, i), i < whole ? line : cut) << c.letter << i;
+        // A line the room cannot take at all keeps its stand-in; a Windows-1252 one still fits.
+        EXPECT_EQ(FullTextRoom(s, whole + 1), 0u);
+        EXPECT_EQ(CutToFit(s, whole + 1, line), Utf8FromWindows1252(StandIn(line)));
+        EXPECT_TRUE(FitsLine(s, whole + 1, "Room 101"));
     }
-    EXPECT_EQ(whole, 20);  // 2145 bytes of room: 9 of header, 104 a line
-    EXPECT_FALSE(FitsLine(s, whole, cyrillic));
-    const std::string cut = CutToFit(s, whole, cyrillic);
-    EXPECT_EQ(cut.size(), FullTextRoom(s, whole));
-    SetLineText(s, whole, cut);
-    const Sign read = DeserializeSign(SerializeSign(s).data());
-    for (int i = 0; i <= whole; ++i) EXPECT_EQ(LineText(read, i), i < whole ? cyrillic : cut) << i;
-    // A line the room cannot take at all still fits as its Windows-1252 self.
-    EXPECT_TRUE(FitsLine(s, whole + 1, "Room 101"));
-    EXPECT_EQ(FullTextRoom(s, whole + 1), 0u);
 }
 
 TEST(TextExtension, AFaceNameReachingIntoItsTailLendsNoRoom) {
