@@ -69,22 +69,25 @@ private:
         const MeasureField fields[] = {{kTextSize, "Illegal size", &shown.size},
                                        {kTextMargin, "Illegal margin", &shown.margin},
                                        {kTextBaseline, "Illegal baseline", &shown.baseline}};
+        if (!ReadMeasures(dlg, fields)) return;
         // Characters past the 49 a line holds are cut, as ever; one beyond Windows-1252 takes
-        // room of its own in the record, which a sign can run out of.
+        // room of its own in the record, which a sign can run out of, and a long face name
+        // lends less of it.
         const std::string text = LineTextForm(dlg.GetItemText(kTextText, kTextEntryLength));
-        if (!FitsLine(sign_, line_, text)) {
+        const int font = dlg.GetCurSel(kTextFont);
+        const std::string face =
+            font >= 0 ? Windows1252FromUtf8(ctx_.fonts.GetFont(static_cast<std::size_t>(font)))
+                      : std::string(FieldText(sign_.lineFont[line_]));
+        Sign trial = sign_;
+        CopyText(trial.lineFont[line_], face);
+        if (!FitsLine(trial, line_, text))
             return Refuse(dlg, kTextText,
                           "The sign has no room left for this line's characters beyond "
                           "Windows-1252; shorten it or another such line");
-        }
-        if (!ReadMeasures(dlg, fields)) return;
         SetLineText(sign_, line_, text);
         const int style = dlg.GetCurSel(kTextStyle);
         if (style >= 0) SetLineStyle(sign_, line_, style);
-        const int font = dlg.GetCurSel(kTextFont);
-        if (font >= 0)
-            CopyText(sign_.lineFont[line_],
-                     Windows1252FromUtf8(ctx_.fonts.GetFont(static_cast<std::size_t>(font))));
+        if (font >= 0) CopyText(sign_.lineFont[line_], face);
         const int16_t justifyBefore = sign_.lineJustify[line_];
         ReadJustify(dlg, kJustify, sign_.lineJustify[line_]);
         StoreColor();
