@@ -5,6 +5,7 @@
 // lines of a text file are. A cell keeps what a sign's line can hold, so a row of any length
 // takes little memory.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,13 +40,16 @@ public:
 
 private:
     friend std::optional<CsvFile> OpenCsvFile(const std::string& path, char delimiter,
-                                              std::string& error);
-    CsvFile(TextBytes bytes, char delimiter) : bytes_(std::move(bytes)), delimiter_(delimiter) {}
+                                              std::string& error,
+                                              std::shared_ptr<const TextEncoding> encoding);
+    CsvFile(TextBytes bytes, char delimiter, std::shared_ptr<const TextEncoding> encoding)
+        : bytes_(std::move(bytes)), delimiter_(delimiter), encoding_(std::move(encoding)) {}
     void Add(char c);
     void EndCell();
 
     TextBytes bytes_;
     char delimiter_;
+    std::shared_ptr<const TextEncoding> encoding_;
     std::vector<std::string> raw_;  // of the cells kept, reused from row to row
     std::vector<bool> overlong_;
     std::size_t cell_ = 0;  // the cell being read
@@ -53,7 +57,8 @@ private:
     long rows_ = 0;
 };
 
-// delimiter 0 finds it in the file's first row.
-std::optional<CsvFile> OpenCsvFile(const std::string& path, char delimiter, std::string& error);
+// delimiter 0 finds it in the file's first row. With an encoding every row is read in it.
+std::optional<CsvFile> OpenCsvFile(const std::string& path, char delimiter, std::string& error,
+                                   std::shared_ptr<const TextEncoding> encoding = nullptr);
 
 }  // namespace placardo

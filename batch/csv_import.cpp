@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "batch/csv_file.h"
+#include "batch/text_encoding.h"
 #include "model/text_codec.h"
 #include "platform/quoted.h"
 
@@ -84,7 +85,9 @@ std::optional<CsvReport> ImportCsv(const std::string& csvPath, const CsvOptions&
                 "; add a text line to the design first";
         return std::nullopt;
     }
-    auto file = OpenCsvFile(csvPath, options.delimiter, error);
+    std::shared_ptr<const TextEncoding> encoding;
+    if (!OpenEncoding(options.encoding, encoding, error)) return std::nullopt;
+    auto file = OpenCsvFile(csvPath, options.delimiter, error, encoding);
     if (!file) return std::nullopt;
 
     CsvReport report;

@@ -1,5 +1,6 @@
 #include "batch/text_decode.h"
 
+#include "batch/text_encoding.h"
 #include "platform/windows1252.h"
 
 namespace placardo {
@@ -47,7 +48,11 @@ void Utf8Check::Add(unsigned char b) {
         valid_ = false;
 }
 
-void DecodeText(std::string_view raw, bool utf8, bool overlong, TextLine& line) {
+void DecodeText(std::string_view bytes, bool utf8, bool overlong, TextLine& line,
+                const TextEncoding* encoding) {
+    const std::string decoded = encoding ? encoding->Decode(bytes) : std::string();
+    const std::string_view raw = encoding ? std::string_view(decoded) : bytes;
+    utf8 = utf8 || encoding;
     line.text.clear();
     line.replaced = 0;
     line.windows1252 = !utf8;

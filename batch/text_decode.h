@@ -26,6 +26,8 @@ class Utf8Check {
 public:
     void Add(unsigned char b);
     bool Valid() const { return valid_ && need_ == 0; }
+    // A byte so far broke the form, whatever follows.
+    bool Broken() const { return !valid_; }
     void Reset() { *this = Utf8Check(); }
 
 private:
@@ -35,7 +37,12 @@ private:
     unsigned char hi_ = 0xBF;
 };
 
-// raw holds at most kKeepBytes of the text; overlong says that more followed.
-void DecodeText(std::string_view raw, bool utf8, bool overlong, TextLine& line);
+class TextEncoding;
+
+// raw holds at most kKeepBytes of the text; overlong says that more followed. With an encoding
+// the text is read in it, else as UTF-8 when utf8 says it is valid UTF-8 and as Windows-1252
+// when not.
+void DecodeText(std::string_view raw, bool utf8, bool overlong, TextLine& line,
+                const TextEncoding* encoding = nullptr);
 
 }  // namespace placardo

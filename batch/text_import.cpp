@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "batch/text_encoding.h"
 #include "batch/text_file.h"
 #include "model/line_text.h"
 #include "model/text_codec.h"
@@ -18,7 +19,8 @@ std::string Count(long n, const std::string& noun) {
 }  // namespace
 
 std::optional<ImportReport> ImportText(const std::string& textPath, Sign& sign,
-                                       const AppendSign& append, std::string& error) {
+                                       const AppendSign& append, std::string& error,
+                                       const std::string& encoding) {
     // A damaged record may count more lines than it has.
     const int n = std::min<int>(sign.numLines, kMaxLines);
     if (n <= 0) {
@@ -26,7 +28,9 @@ std::optional<ImportReport> ImportText(const std::string& textPath, Sign& sign,
                 "; add a text line to the design first";
         return std::nullopt;
     }
-    auto file = OpenTextFile(textPath, error);
+    std::shared_ptr<const TextEncoding> decoder;
+    if (!OpenEncoding(encoding, decoder, error)) return std::nullopt;
+    auto file = OpenTextFile(textPath, error, decoder);
     if (!file) return std::nullopt;
 
     ImportReport report;

@@ -42,8 +42,10 @@ using AppendSign = std::function<bool(const Sign& sign, std::string& error)>;
 // Fills lineText[0 .. numLines - 1] of sign group by group and appends each sign. A final short
 // group keeps the texts of the sign before it, so sign ends as the last sign appended. Refuses a
 // sign without text lines and a file without lines; stops at the first failure (error set).
+// encoding names the file's character set; "" reads each line as UTF-8 or Windows-1252.
 std::optional<ImportReport> ImportText(const std::string& textPath, Sign& sign,
-                                       const AppendSign& append, std::string& error);
+                                       const AppendSign& append, std::string& error,
+                                       const std::string& encoding = "");
 
 // What the user is told about cut lines, replaced characters and lines read as Windows-1252;
 // empty when every line was read whole as UTF-8.

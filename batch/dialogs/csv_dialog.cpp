@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "batch/csv_file.h"
+#include "batch/text_encoding.h"
 #include "platform/dialog.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
@@ -97,7 +98,10 @@ int AskCsvColumns(FileDialogHost& host, const std::string& csvPath, int lines,
                   CsvOptions& options) {
     std::string error;
     std::vector<CsvRow> rows;
-    auto file = OpenCsvFile(csvPath, options.delimiter, error);
+    std::shared_ptr<const TextEncoding> encoding;
+    auto file = OpenEncoding(options.encoding, encoding, error)
+                    ? OpenCsvFile(csvPath, options.delimiter, error, encoding)
+                    : std::nullopt;
     if (file) {
         CsvRow row;
         while (static_cast<int>(rows.size()) < kCsvPreviewRows && file->NextRow(row, error))

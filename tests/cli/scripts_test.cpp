@@ -134,5 +134,57 @@ TEST(CliScripts, AnImportPastTheRecordsRoomIsCutWithAWarningNamingSignAndLine) {
     EXPECT_EQ(texts[29].toString(), QString(49, 'O'));  // the stand-in alone
 }
 
+TEST(CliScripts, EncodingReadsLegacyFilesAndAnUndecodableByteIsNamed) {
+    QTemporaryDir dir;
+    const std::string design = Design(dir, 1);
+    const struct {
+        const char* encoding;
+        std::string bytes;
+        bool csv;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"Windows-1250",
+         "\xA3ukasz Dvo\xF8\xE1k\n\xA3\xF3\x64\x9F\n",
+         false,
+         {"\xC5\x81ukasz Dvo\xC5\x99\xC3\xA1k", "\xC5\x81\xC3\xB3\x64\xC5\xBA"}},
+        {"windows-1251",
+         "\xC4\xEC\xE8\xF2\xF0\xE8\xE9\r\n",
+         false,
+         {"\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9"}},
+        {"Windows-1250", "Name\n\xA3\xF3\x64\x9F\n", true, {"\xC5\x81\xC3\xB3\x64\xC5\xBA"}},
+    };
+    for (const auto& c : cases) {
+        const std::string data = WriteFile(dir, "data", c.bytes);
+        const std::string out = dir.filePath("out.plb").toStdString();
+        std::vector<std::string> args = {"import", design,       data,      "-o",
+                                         out,      "--encoding", c.encoding};
+        if (c.csv) args.push_back("--csv");
+        const CliResult r = RunCli(args);
+        ASSERT_EQ(r.exitCode, 0) << c.encoding << r.err;
+        const CliResult dumped = RunCli({"dump", out});
+        std::vector<std::string> names;
+        for (const auto& record :
+             QJsonDocument::fromJson(QByteArray::fromStdString(dumped.out)).array())
+            names.push_back(record.toObject()["lineText"].toArray()[0].toString().toStdString());
+        EXPECT_EQ(names, c.names) << c.encoding;
+    }
+
+    const std::string out = dir.filePath("bad.plb").toStdString();
+    const CliResult bad = RunCli({"import", design,
+                                  WriteFile(dir, "bad.txt",
+                                            "ok\nA\x98"
+                                            "B\n"),
+                                  "-o", out, "--encoding", "Windows-1251"});
+    EXPECT_EQ(bad.exitCode, 3) << bad.err;
+    EXPECT_NE(bad.err.find("became '?', the first in sign 2, text line 1"), std::string::npos)
+        << bad.err;
+    for (const char* name : {"Klingon-1", "UTF-16"}) {
+        const CliResult refused = RunCli(
+            {"import", design, WriteFile(dir, "x.txt", "x\n"), "-o", out, "--encoding", name});
+        EXPECT_EQ(refused.exitCode, 2) << refused.err;
+        EXPECT_NE(refused.err.find(name), std::string::npos) << refused.err;
+    }
+}
+
 }  // namespace
 }  // namespace placardo::test
