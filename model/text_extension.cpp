@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -23,30 +25,64 @@ struct Span {
     std::size_t size;
 };
 
-// The tails, in order, of a record whose entry k of field f starts at entry(f, k).
-template <class EntryAt>
-std::vector<Span> Spans(EntryAt entry) {
-    std::vector<Span> spans;
-    for (const TextRoom& room : TextRooms()) {
-        const SignField& f = FieldNamed(room.field);
+struct ResolvedRoom {
+    const SignField* field;
+    std::size_t from;
+};
+
+// The room table with its fields looked up once.
+std::span<const ResolvedRoom> Rooms() {
+    static const std::vector<ResolvedRoom> rooms = [] {
+        std::vector<ResolvedRoom> all;
+        for (const TextRoom& room : TextRooms())
+            all.push_back({&FieldNamed(room.field), room.from});
+        return all;
+    }();
+    return rooms;
+}
+
+// Visits the tails, in order, of a record whose entry k of field f starts at entry(f, k), while
+// visit returns true.
+template <class EntryAt, class Visit>
+void ForEachSpan(EntryAt entry, Visit visit) {
+    for (const ResolvedRoom& room : Rooms()) {
+        const SignField& f = *room.field;
         for (int k = 0; k < f.count; ++k)
-            if (strnlen(entry(f, k), f.width) < room.from)
-                spans.push_back({f.offset + f.stride * static_cast<std::size_t>(k) + room.from,
-                                 f.width - room.from});
+            if (strnlen(entry(f, k), f.width) < room.from &&
+                !visit(Span{f.offset + f.stride * static_cast<std::size_t>(k) + room.from,
+                            f.width - room.from}))
+                return;
     }
-    return spans;
+}
+
+const char* InSign(const Sign& sign, const SignField& f, int k) {
+    return static_cast<const char*>(FieldAt(f, sign, k));
+}
+
+const char* InRecord(const uint8_t* record, const SignField& f, int k) {
+    return reinterpret_cast<const char*>(record + f.offset +
+                                         f.stride * static_cast<std::size_t>(k));
 }
 
 std::vector<Span> SpansOf(const Sign& sign) {
-    return Spans(
-        [&](const SignField& f, int k) { return static_cast<const char*>(FieldAt(f, sign, k)); });
+    std::vector<Span> spans;
+    ForEachSpan([&](const SignField& f, int k) { return InSign(sign, f, k); },
+                [&](Span s) { return spans.push_back(s), true; });
+    return spans;
 }
 
 std::vector<Span> SpansOf(const uint8_t* record) {
-    return Spans([&](const SignField& f, int k) {
-        return reinterpret_cast<const char*>(record + f.offset +
-                                             f.stride * static_cast<std::size_t>(k));
-    });
+    std::vector<Span> spans;
+    ForEachSpan([&](const SignField& f, int k) { return InRecord(record, f, k); },
+                [&](Span s) { return spans.push_back(s), true; });
+    return spans;
+}
+
+std::optional<Span> FirstSpan(const uint8_t* record) {
+    std::optional<Span> first;
+    ForEachSpan([&](const SignField& f, int k) { return InRecord(record, f, k); },
+                [&](Span s) { return first = s, false; });
+    return first;
 }
 
 uint32_t Fnv(std::string_view bytes, uint32_t h = 2166136261u) {
@@ -85,6 +121,9 @@ std::size_t Total(const std::vector<Span>& spans) {
 std::size_t TextRoomBytes(const Sign& sign) { return Total(SpansOf(sign)); }
 
 void WriteTextExtension(const Sign& sign, SignBytes& record) {
+    bool any = false;
+    for (int i = 0; i < LineCount(sign) && !any; ++i) any = sign.lineFull[i][0] != '\0';
+    if (!any) return;
     const std::vector<Span> spans = SpansOf(sign);
     const std::size_t room = Total(spans);
     std::string entries;
@@ -113,6 +152,9 @@ void WriteTextExtension(const Sign& sign, SignBytes& record) {
 
 void ReadTextExtension(const uint8_t* record, Sign& sign) {
     for (auto& full : sign.lineFull) full[0] = '\0';
+    // Most records have none: the mark, which the first tail holds whole, says so at once.
+    const std::optional<Span> first = FirstSpan(record);
+    if (!first || std::memcmp(record + first->at, kMark, sizeof kMark) != 0) return;
     std::string all;
     for (const Span& s : SpansOf(record))
         all.append(reinterpret_cast<const char*>(record + s.at), s.size);
