@@ -39,6 +39,7 @@ public:
 private:
     RecordReader(InputFile file, std::size_t count, std::size_t trailing)
         : file_(std::move(file)), count_(count), trailingBytes_(trailing) {}
+    bool ReadBytes(std::size_t index, SignBytes& bytes, std::string& error) const;
     InputFile file_;
     std::size_t count_;
     std::size_t trailingBytes_;

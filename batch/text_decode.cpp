@@ -58,8 +58,10 @@ void DecodeText(std::string_view bytes, bool utf8, bool overlong, TextLine& line
     line.windows1252 = !utf8;
     std::size_t at = 0;
     for (std::size_t chars = 0; at < raw.size() && chars < kImportLineChars; ++chars) {
-        char32_t c = 0;
-        if (utf8) {
+        char32_t c = static_cast<unsigned char>(raw[at]);
+        if (c < 0x80) {
+            ++at;
+        } else if (utf8) {
             std::size_t next = at;
             c = NextCodePoint(raw.substr(0, at + SequenceLength(raw, at)), next);
             at = next;
@@ -70,7 +72,10 @@ void DecodeText(std::string_view bytes, bool utf8, bool overlong, TextLine& line
             c = '?';
             ++line.replaced;
         }
-        AppendUtf8(line.text, c);
+        if (c < 0x80)
+            line.text += static_cast<char>(c);
+        else
+            AppendUtf8(line.text, c);
     }
     line.cut = overlong || at < raw.size();
 }

@@ -65,13 +65,14 @@ std::optional<ImportReport> ImportText(const std::string& textPath, Sign& sign,
 
 void FillLine(ImportReport& report, Sign& sign, long signNumber, int i, int replaced,
               const TextLine& line) {
-    const std::string fitted = CutToFit(sign, i, line.text, replaced);
+    const std::string text = LineTextForm(line.text);
+    const std::string fitted = CutToFit(sign, i, text, replaced);
     SetLineText(sign, i, fitted);
     if (line.replaced > 0 && report.firstReplacedSign == 0) {
         report.firstReplacedSign = signNumber;
         report.firstReplacedLine = i + 1;
     }
-    if (fitted == LineTextForm(line.text)) return;
+    if (fitted == text) return;
     if (report.roomCutLines++ == 0) {
         report.firstRoomCutSign = signNumber;
         report.firstRoomCutLine = i + 1;

@@ -29,6 +29,9 @@ std::string LineText(const Sign& sign, int i) {
 }
 
 std::string LineTextForm(std::string_view utf8) {
+    // A text of Windows-1252 characters is composed already: the set has no combining mark.
+    if (SpelledInWindows1252(utf8))
+        return std::string(utf8.substr(0, BytesOfChars(utf8, kTextWidth - 1)));
     const std::string composed = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()))
                                      .normalized(QString::NormalizationForm_C)
                                      .toStdString();

@@ -58,7 +58,13 @@ SignBytes SerializeSign(const Sign& sign) {
 }
 
 Sign DeserializeSign(const uint8_t* bytes) {
-    Sign s = EmptySign();
+    Sign s;
+    DeserializeSign(bytes, s);
+    return s;
+}
+
+void DeserializeSign(const uint8_t* bytes, Sign& s) {
+    std::memset(&s, 0, sizeof s);
     for (const SignField& f : SignFields()) {
         for (int i = 0; i < f.count; ++i) {
             const uint8_t* src = bytes + f.offset + f.stride * static_cast<std::size_t>(i);
@@ -77,7 +83,6 @@ Sign DeserializeSign(const uint8_t* bytes) {
         }
     }
     ReadTextExtension(bytes, s);
-    return s;
 }
 
 }  // namespace placardo

@@ -11,5 +11,7 @@ namespace placardo {
 // and takes the full texts that still belong to their lines.
 SignBytes SerializeSign(const Sign& sign);
 Sign DeserializeSign(const uint8_t* bytes);
+// The same into a sign in place: a job reading thousands of records copies none of them.
+void DeserializeSign(const uint8_t* bytes, Sign& sign);
 
 }  // namespace placardo

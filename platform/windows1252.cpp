@@ -70,6 +70,10 @@ bool IsUndefinedWindows1252(unsigned char byte) {
 
 bool SpelledInWindows1252(std::string_view utf8) {
     for (std::size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            ++i;
+            continue;
+        }
         const char32_t c = NextCodePoint(utf8, i);
         if (c == 0xFFFD || !Windows1252ByteOf(c)) return false;
     }
@@ -84,8 +88,12 @@ char32_t CodePointOf(unsigned char byte) {
 std::string Utf8FromWindows1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (char ch : bytes) {
-        AppendUtf8(out, CodePointOf(static_cast<unsigned char>(ch)));
+    for (const char ch : bytes) {
+        // ASCII, most of any sign's text, is itself.
+        if (static_cast<unsigned char>(ch) < 0x80)
+            out += ch;
+        else
+            AppendUtf8(out, CodePointOf(static_cast<unsigned char>(ch)));
     }
     return out;
 }
@@ -93,8 +101,12 @@ std::string Utf8FromWindows1252(std::string_view bytes) {
 std::string Windows1252FromUtf8(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();)
-        out += Windows1252ByteOf(NextCodePoint(utf8, i)).value_or('?');
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80)
+            out += utf8[i++];
+        else
+            out += Windows1252ByteOf(NextCodePoint(utf8, i)).value_or('?');
+    }
     return out;
 }
 

@@ -116,6 +116,26 @@ bool ReadRecord(const ReadSignFn& read, std::int64_t record, Sign& sign, std::st
     return record >= 0 && record <= INT_MAX && read(static_cast<int>(record), sign, error);
 }
 
+// Two signs in turn: each record is read into the one not being printed, so a failed read leaves
+// the last sign whole, and only the last one is copied, once, into the caller's sign.
+class SignPair {
+public:
+    explicit SignPair(Sign& last) : last_(last) {}
+    ~SignPair() {
+        if (current_ != &last_) last_ = *current_;
+    }
+    SignPair(const SignPair&) = delete;
+    SignPair& operator=(const SignPair&) = delete;
+    Sign& Spare() { return current_ == &last_ ? other_ : last_; }
+    void TakeSpare() { current_ = &Spare(); }
+    const Sign& Current() const { return *current_; }
+
+private:
+    Sign& last_;
+    Sign other_ = EmptySign();
+    Sign* current_ = &last_;
+};
+
 // Sheets firstSheet on, at most `sheets` of them, each filled as the plan says until the list or
 // the batch ends; the layout and page are those of the first sign's part.
 PrintOutcome PrintSheets(const ReadSignFn& read, Sign& lpSign, const Palette& palette,
@@ -123,16 +143,16 @@ PrintOutcome PrintSheets(const ReadSignFn& read, Sign& lpSign, const Palette& pa
                          const PrintMonitor& monitor, std::int64_t firstSheet,
                          std::int64_t sheets) {
     std::int64_t record = options.signs.Nth(0);
-    Sign next = EmptySign();
+    SignPair signs(lpSign);
     std::string readError;
-    if (!ReadRecord(read, record, next, readError)) {
+    if (!ReadRecord(read, record, signs.Spare(), readError)) {
         PrintOutcome nothing;
         nothing.ok = readError.empty();
         if (!nothing.ok) nothing.error = UnreadSign(record, readError);
         return nothing;
     }
-    lpSign = next;
-    const int part = PartOf(lpSign);
+    signs.TakeSpare();
+    const int part = PartOf(signs.Current());
     Job job(device, palette, options, margins, monitor, part);
     if (const std::string error = PositionError(part, options.position); !error.empty()) {
         job.outcome().error = error;
@@ -145,13 +165,13 @@ PrintOutcome PrintSheets(const ReadSignFn& read, Sign& lpSign, const Palette& pa
         const SheetSlot slot = plan.At(item);
         if (slot.sheet >= firstSheet + sheets) break;
         if (slot.record != record) {
-            if (!ReadRecord(read, slot.record, next, readError)) {
+            if (!ReadRecord(read, slot.record, signs.Spare(), readError)) {
                 if (readError.empty()) break;
                 // The pages made so far are not the batch: none of them goes out.
                 job.outcome().error = UnreadSign(slot.record, readError);
                 return job.Failed();
             }
-            lpSign = next;
+            signs.TakeSpare();
             record = slot.record;
         }
         if (slot.sheet != sheet) {
@@ -159,7 +179,7 @@ PrintOutcome PrintSheets(const ReadSignFn& read, Sign& lpSign, const Palette& pa
             if (!job.NewPage()) return job.Failed();
             sheet = slot.sheet;
         }
-        if (!job.PrintSign(lpSign, slot.position)) return job.outcome();
+        if (!job.PrintSign(signs.Current(), slot.position)) return job.outcome();
     }
     job.SheetDone();
     return job.Finish();
