@@ -189,9 +189,15 @@ std::size_t FullTextRoom(const Sign& sign, int i, int replaced) {
     return room > used ? room - used : 0;
 }
 
-bool FitsLine(const Sign& sign, int i, std::string_view utf8) {
-    const std::string text = LineTextForm(utf8);
-    return SpelledInWindows1252(text) || text.size() <= FullTextRoom(sign, i);
+bool FullTextsFit(const Sign& sign) {
+    std::size_t need = kExtensionHeader;
+    bool any = false;
+    for (int i = 0; i < LineCount(sign); ++i)
+        if (HasFullText(sign, i)) {
+            any = true;
+            need += kEntryHeader + FieldText(sign.lineFull[i]).size();
+        }
+    return !any || need <= TextRoomBytes(sign);
 }
 
 std::string CutToFit(const Sign& sign, int i, std::string_view utf8, int replaced) {

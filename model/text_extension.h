@@ -30,8 +30,9 @@ void ReadTextExtension(const uint8_t* record, Sign& sign);
 // from `replaced` on, which are about to be set, are not counted.
 std::size_t FullTextRoom(const Sign& sign, int i, int replaced = kMaxLines);
 
-// Whether utf8 fits line i: its Windows-1252 form, or a full text within FullTextRoom.
-bool FitsLine(const Sign& sign, int i, std::string_view utf8);
+// Whether the record holds every line's full text: what the sign's fonts and colours lend is
+// enough for them.
+bool FullTextsFit(const Sign& sign);
 
 // The longest start of utf8 (whole characters, in LineTextForm) that fits line i; its
 // Windows-1252 stand-in when no character of it fits.

@@ -80,10 +80,12 @@ private:
                       : std::string(FieldText(sign_.lineFont[line_]));
         Sign trial = sign_;
         CopyText(trial.lineFont[line_], face);
-        if (!FitsLine(trial, line_, text))
+        SetLineText(trial, line_, text);
+        if (!FullTextsFit(trial))
             return Refuse(dlg, kTextText,
-                          "The sign has no room left for this line's characters beyond "
-                          "Windows-1252; shorten it or another such line");
+                          "The sign has no room left for its lines' characters beyond "
+                          "Windows-1252; shorten this line or another such line, or choose a "
+                          "face with a shorter name");
         SetLineText(sign_, line_, text);
         const int style = dlg.GetCurSel(kTextStyle);
         if (style >= 0) SetLineStyle(sign_, line_, style);

@@ -18,6 +18,13 @@
 namespace placardo {
 namespace {
 
+// Whether the record would hold the sign with utf8 as line i.
+bool Fits(const Sign& sign, int i, const std::string& utf8) {
+    Sign trial = sign;
+    SetLineText(trial, i, utf8);
+    return FullTextsFit(trial);
+}
+
 // A sign as the editor starts one, with these texts on lines one above the other.
 Sign SignOf(const std::vector<std::string>& texts) {
     Sign s = EmptySign();
@@ -27,7 +34,7 @@ Sign SignOf(const std::vector<std::string>& texts) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const int line = static_cast<int>(i);
         s.lineBaseline[i] = 0.5f + 0.25f * static_cast<float>(i);
-        EXPECT_TRUE(FitsLine(s, line, texts[i])) << texts[i];
+        EXPECT_TRUE(Fits(s, line, texts[i])) << texts[i];
         SetLineText(s, line, texts[i]);
     }
     return s;
@@ -178,10 +185,10 @@ TEST(TextExtension, TheRoomHoldsWhatTheReadmeSaysAndCutsPastIt) {
         Sign s = SignOf({});
         s.numLines = kMaxLines;
         int whole = 0;
-        while (whole < kMaxLines && FitsLine(s, whole, line)) SetLineText(s, whole++, line);
+        while (whole < kMaxLines && Fits(s, whole, line)) SetLineText(s, whole++, line);
         EXPECT_EQ(whole, c.whole) << c.letter;
         if (whole == kMaxLines) continue;
-        EXPECT_FALSE(FitsLine(s, whole, line));
+        EXPECT_FALSE(Fits(s, whole, line));
         const std::string cut = CutToFit(s, whole, line);
         EXPECT_LE(cut.size(), FullTextRoom(s, whole));
         EXPECT_GT(cut.size() + 3, FullTextRoom(s, whole));
@@ -192,7 +199,7 @@ TEST(TextExtension, TheRoomHoldsWhatTheReadmeSaysAndCutsPastIt) {
         // A line the room cannot take at all keeps its stand-in; a Windows-1252 one still fits.
         EXPECT_EQ(FullTextRoom(s, whole + 1), 0u);
         EXPECT_EQ(CutToFit(s, whole + 1, line), Utf8FromWindows1252(StandIn(line)));
-        EXPECT_TRUE(FitsLine(s, whole + 1, "Room 101"));
+        EXPECT_TRUE(Fits(s, whole + 1, "Room 101"));
     }
 }
 
@@ -201,6 +208,16 @@ TEST(TextExtension, AFaceNameReachingIntoItsTailLendsNoRoom) {
     const std::size_t room = TextRoomBytes(s);
     CopyText(s.lineFont[4], std::string(32, 'F'));
     EXPECT_EQ(TextRoomBytes(s), room - (kFontWidth - 32));
+    // Twenty lines of 49 Cyrillic letters and one of 5 fill all but 40 bytes of the room: 48
+    // fewer, and they do not fit.
+    std::string full;
+    for (int k = 0; k < 49; ++k) full += "\xD0\x96";
+    s.numLines = 21;
+    for (int i = 0; i < 20; ++i) SetLineText(s, i, full);
+    SetLineText(s, 20, full.substr(0, 10));
+    EXPECT_FALSE(FullTextsFit(s));
+    CopyText(s.lineFont[4], "Arial");
+    EXPECT_TRUE(FullTextsFit(s));
 }
 
 TEST(LineText, AFieldChangedBehindTheFullTextWins) {

@@ -284,8 +284,9 @@ TEST_F(TextDialogTest, AnyScriptIsTypedAndShownAndARecordWithoutRoomSaysSo) {
         dialogs.Then("TextDialog", [](DialogDriver& d) { d.Click(kTextCancel); });
     Send(cmd::kEditAll);
     EXPECT_EQ(Messages(), (std::vector<std::string>{
-                              "The sign has no room left for this line's characters beyond "
-                              "Windows-1252; shorten it or another such line"}));
+                              "The sign has no room left for its lines' characters beyond "
+                              "Windows-1252; shorten this line or another such line, or choose a "
+                              "face with a shorter name"}));
     EXPECT_EQ(LineText(sign(), 0), "Room 101");
     EXPECT_EQ(LineText(sign(), 20), full);
     EXPECT_TRUE(dialogs.unexpected.empty());
