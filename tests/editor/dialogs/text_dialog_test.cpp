@@ -258,7 +258,7 @@ TEST_F(TextDialogTest, AnyScriptIsTypedAndShownAndARecordWithoutRoomSaysSo) {
     EXPECT_EQ(LineText(saved, 0), russian);
     EXPECT_EQ(LineText(saved, 1), hebrew);
     for (const std::string& text : {russian, hebrew})
-        dialogs.Then("TextDialog", [&](DialogDriver& d) {
+        dialogs.Then("TextDialog", [text](DialogDriver& d) {
             EXPECT_EQ(d.Text(kTextText), text);
             d.Click(kTextCancel);
         });
