@@ -30,6 +30,10 @@ struct FileStamp {
     std::int64_t size = 0;
     std::int64_t modifiedSeconds = 0;
     std::int64_t modifiedNanoseconds = 0;
+    // The change time, which no program sets back: a same-size change whose modification time
+    // was restored (cp -p, rsync -t, touch -d) still moves it.
+    std::int64_t changedSeconds = 0;
+    std::int64_t changedNanoseconds = 0;
     bool operator==(const FileStamp&) const = default;
 };
 

@@ -74,7 +74,8 @@ Lock TryLock(const std::string& path) {
         if (::lstat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev &&
             named.st_ino == opened.st_ino) {
             // A dead editor's temporaries are debris now.
-            RemoveListedTemporaries(fd);
+            const auto slash = path.rfind('/');
+            RemoveListedTemporaries(fd, slash == std::string::npos ? "." : path.substr(0, slash));
             return {fd, ""};
         }
         ::close(fd);
@@ -167,18 +168,24 @@ std::optional<std::string> ReadBatchName(const std::string& workFile) {
     return name;
 }
 
-bool OpenInAnotherEditor(const std::string& workFile, const std::string& batchFile) {
-    const auto slash = workFile.rfind('/');
-    const QString directory = QFile::decodeName(
-        QByteArray::fromStdString(workFile.substr(0, slash == std::string::npos ? 0 : slash)));
+bool OpenInAnEditor(const QString& directory, const std::string& batchFile,
+                    const std::string& except) {
+    if (directory.isEmpty()) return false;
     for (int n = 1; n <= kMaxWorkingFiles; ++n) {
         const std::string other = WorkFileName(directory, n);
-        if (other == workFile) continue;
+        if (other == except) continue;
         const std::optional<std::string> name = ReadBatchName(other);
         if (name && (*name == batchFile || IsSameFile(*name, batchFile)) && IsHeld(LockName(other)))
             return true;
     }
     return false;
+}
+
+bool OpenInAnotherEditor(const std::string& workFile, const std::string& batchFile) {
+    const auto slash = workFile.rfind('/');
+    const QString directory = QFile::decodeName(
+        QByteArray::fromStdString(workFile.substr(0, slash == std::string::npos ? 0 : slash)));
+    return OpenInAnEditor(directory, batchFile, workFile);
 }
 
 bool RemoveWorkingFile(const std::string& workFile, std::string& error) {

@@ -50,6 +50,11 @@ bool WriteBatchName(const std::string& workFile, const std::string& batchFile, s
 // The name kept beside workFile; none when there is no such file, it cannot be read or it is
 // longer than any path.
 std::optional<std::string> ReadBatchName(const std::string& workFile);
+// Whether a running editor whose working file is in directory has batchFile open (the batch
+// named beside its working file is the same file, and the editor holds its lock), leaving out
+// the one with the working file except.
+bool OpenInAnEditor(const QString& directory, const std::string& batchFile,
+                    const std::string& except = "");
 // Whether a running editor other than the one with workFile has batchFile open (the batch named
 // beside its working file is the same file).
 bool OpenInAnotherEditor(const std::string& workFile, const std::string& batchFile);

@@ -5,6 +5,7 @@
 
 #include "cli/args.h"
 #include "cli/commands.h"
+#include "cli/output.h"
 #include "model/catalogue.h"
 #include "model/logo_library.h"
 #include "platform/input_file.h"
@@ -23,6 +24,7 @@ int Add(const Args& args) {
     if (const std::string fault = NewLogoNameFault(LogoFolder(), name); !fault.empty())
         return UsageError("logo", args.has("name") ? fault : fault + "; give one with --name");
     std::string error;
+    if (Output::IsAnInput(Output::kStandardOutput, {path}, error)) return UsageError("logo", error);
     const auto svg = ReadWholeFile(path, "picture", kMaxSvgBytes, error);
     if (!svg) return Fail("logo", error);
     const auto program =

@@ -1,5 +1,6 @@
 #include "cli/output.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -13,17 +14,24 @@ std::string StandardOutputError(int failure) {
     return std::string("cannot write to standard output: ") + std::strerror(failure);
 }
 
+// Standard output redirected into the file (">" or ">>"): what the command says would land in it.
+bool StandardOutputIs(const std::string& input) {
+    struct stat out {
+    }, in{};
+    return ::fstat(STDOUT_FILENO, &out) == 0 && S_ISREG(out.st_mode) &&
+           ::stat(input.c_str(), &in) == 0 && out.st_dev == in.st_dev && out.st_ino == in.st_ino;
+}
+
 }  // namespace
 
 bool Output::IsAnInput(const std::string& path, const std::vector<std::string>& inputs,
                        std::string& error) {
-    if (path == kStandardOutput) return false;
     for (const std::string& input : inputs) {
-        if (IsSameFile(path, input)) {
-            error = "the output " + Quoted(path) + " is the input " + Quoted(input) +
-                    "; writing it would destroy the input";
-            return true;
-        }
+        const bool named = path != kStandardOutput && IsSameFile(path, input);
+        if (!named && !StandardOutputIs(input)) continue;
+        error = (named ? "the output " + Quoted(path) : std::string("standard output")) +
+                " is the input " + Quoted(input) + "; writing it would destroy the input";
+        return true;
     }
     return false;
 }

@@ -17,7 +17,9 @@ public:
 
     // Null with a message when the output cannot be written.
     static std::unique_ptr<Output> Open(const std::string& path, std::string& error);
-    // Whether path is one of the inputs under any name; the message says which.
+    // Whether path, or standard output (a regular file it was sent into), is one of the inputs
+    // under any name; the message says which. Every command that reads a file asks, since any
+    // of them writes to standard output.
     static bool IsAnInput(const std::string& path, const std::vector<std::string>& inputs,
                           std::string& error);
 

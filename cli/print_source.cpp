@@ -1,6 +1,7 @@
 #include "cli/print_source.h"
 
 #include <QPrinterInfo>
+#include <climits>
 
 #include "cli/commands.h"
 #include "cli/output.h"
@@ -9,6 +10,7 @@
 #include "model/sign_check.h"
 #include "platform/program_directory.h"
 #include "platform/quoted.h"
+#include "print/next_position.h"
 #include "print/pdf_device.h"
 #include "print/printer_device.h"
 #include "print/settings_file.h"
@@ -16,12 +18,12 @@
 namespace placardo::cli {
 namespace {
 
-// A position from 1 as the option gives it, 0-based; "" when it is a number of a sheet at all.
+// A position from 1 as the option gives it, 0-based; "" when it is a whole number. Whether the
+// part's sheet has it is known only once the file is read (PositionError).
 std::string ParsePosition(const Args& args, const char* name, int& position) {
     const auto n = ParseIndex(args.get(name));
-    if (!n || *n < 1 || *n > kMaxSheetPositions)
-        return std::string("--") + name + " takes an insert position from 1 to " +
-               std::to_string(kMaxSheetPositions) + " (as many as the part's sheet holds), not " +
+    if (!n || *n > INT_MAX)
+        return std::string("--") + name + " takes an insert position, a whole number from 1, not " +
                Quoted(args.get(name));
     position = static_cast<int>(*n) - 1;
     return "";
@@ -38,6 +40,12 @@ std::string KnownPrinters() {
 
 std::unique_ptr<PageDevice> OpenPageDevice(const char* command, const Args& args,
                                            const std::string& input, int& status) {
+    std::string error;
+    const std::string pdf = args.has("printer") ? Output::kStandardOutput : args.get("pdf");
+    if (!input.empty() && Output::IsAnInput(pdf, {input}, error)) {
+        status = UsageError(command, error);
+        return nullptr;
+    }
     if (args.has("printer")) {
         const auto printer = NamedPrinter(args.get("printer"));
         if (printer) return OpenPrinterDevice(*printer);
@@ -49,14 +57,8 @@ std::unique_ptr<PageDevice> OpenPageDevice(const char* command, const Args& args
             command, "no printer named " + Quoted(args.get("printer")) + "; " + KnownPrinters());
         return nullptr;
     }
-    const std::string pdf = args.get("pdf");
-    std::string error;
     if (pdf == Output::kStandardOutput) {
         status = UsageError(command, "--pdf takes the name of a file");
-        return nullptr;
-    }
-    if (Output::IsAnInput(pdf, {input}, error)) {
-        status = UsageError(command, error);
         return nullptr;
     }
     return OpenPdfDevice(pdf);
@@ -68,10 +70,12 @@ std::string ParseJobOptions(const Args& args, PrintRequest& request) {
     request.startGiven = args.has("start");
     if (request.positionGiven && request.startGiven)
         return "--position and --start both give the first sign's position; give one";
-    for (const char* name : {"position", "start"})
-        if (args.has(name))
-            if (std::string bad = ParsePosition(args, name, options.position); !bad.empty())
-                return bad;
+    for (const char* name : {"position", "start"}) {
+        if (!args.has(name)) continue;
+        request.next = args.get(name) == "next";
+        if (request.next) continue;
+        if (std::string bad = ParsePosition(args, name, options.position); !bad.empty()) return bad;
+    }
     if (args.has("signs")) {
         std::string error;
         const auto signs = SignList::Parse(args.get("signs"), error);
@@ -85,6 +89,8 @@ std::string ParseJobOptions(const Args& args, PrintRequest& request) {
                    Quoted(args.get("copies"));
         options.copies = static_cast<int>(*n);
     }
+    options.collate = args.has("collate");
+    options.mirror = args.has("mirror");
     options.cropLines = args.has("crop");
     return ParsePaperOptions(args, request);
 }
@@ -105,7 +111,7 @@ std::string ParsePaperOptions(const Args& args, PrintRequest& request) {
     return "";
 }
 
-int PrintSource::Open(const PrintRequest& request) {
+int PrintSource::Open(PrintRequest& request) {
     std::string error;
     auto opened = RecordReader::Open(path_, error);
     if (!opened) return Fail(command_, error);
@@ -134,22 +140,24 @@ int PrintSource::Open(const PrintRequest& request) {
         if (index <= warnedUpTo_) return true;
         warnedUpTo_ = index;
         for (const std::string& warning : SignWarnings(sign, FactoryPalette()))
-            Warn(command_, (batch ? "record " + std::to_string(index) + ": " : "") + warning);
+            Warn(command_, (batch ? "sign " + std::to_string(index + 1) + ": " : "") + warning);
         return true;
     };
     Sign first = EmptySign();
     const std::int64_t firstRecord = request.options.signs.Nth(0);
     if (!reader_(static_cast<int>(firstRecord), first, error)) return Fail(command_, error);
     part_ = PartOf(first);
+    if (request.next) request.options.position = NextPosition(SettingsFileOfTool(), part_);
     if (const std::string bad = PositionError(part_, request.options.position); !bad.empty())
         return UsageError(command_, bad);
     margins_ = MarginsOf(request);
     return kExitOk;
 }
 
+QString SettingsFileOfTool() { return ProgramFile(QStringLiteral("Placardo.ini")); }
+
 Margins MarginsOf(const PrintRequest& request) {
-    return request.margins ? *request.margins
-                           : ReadMargins(ProgramFile(QStringLiteral("Placardo.ini")));
+    return request.margins ? *request.margins : ReadMargins(SettingsFileOfTool());
 }
 
 void PrintSource::WarnTrailingBytes() const {

@@ -1,5 +1,8 @@
 #include "editor/command_line.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "platform/quoted.h"
 
 namespace placardo {
@@ -19,6 +22,52 @@ const char* const kEditorHelp =
     "  --         ends the options: the word after it is a file name\n"
     "Qt's own options (-platform NAME, -style NAME and the like) are taken as Qt takes them.\n"
     "placardo-batch does the editor's work from the command line.\n";
+
+namespace {
+
+// The options Qt's application objects take out of the command line, "-name" or "--name".
+constexpr std::string_view kQtOptionsWithValue[] = {
+    "platform",    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry",
+    "qwindowicon", "qwindowtitle",       "session",       "display", "geometry",
+    "style",       "stylesheet",         "name",          "title",   "visual"};
+constexpr std::string_view kQtFlags[] = {"reverse", "widgetcount", "nograb",
+                                         "dograb",  "sync",        "testability"};
+// Given as "-name=value".
+constexpr std::string_view kQtJoinedOptions[] = {"style", "stylesheet", "qmljsdebugger", "dialogs",
+                                                 "fontengine"};
+
+std::string_view OptionName(std::string_view word) {
+    if (word.starts_with("--")) word.remove_prefix(1);
+    return word.starts_with('-') ? word.substr(1) : std::string_view();
+}
+
+template <std::size_t N>
+bool Among(std::string_view name, const std::string_view (&names)[N]) {
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+}  // namespace
+
+std::vector<std::string> WithoutQtOptions(const std::vector<std::string>& words) {
+    std::vector<std::string> left;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (words[i] == "--") {
+            left.insert(left.end(), words.begin() + static_cast<std::ptrdiff_t>(i), words.end());
+            break;
+        }
+        const std::string_view name = OptionName(words[i]);
+        const auto equals = name.find('=');
+        if (equals != std::string_view::npos && Among(name.substr(0, equals), kQtJoinedOptions))
+            continue;
+        if (Among(name, kQtFlags)) continue;
+        if (Among(name, kQtOptionsWithValue)) {
+            ++i;
+            continue;
+        }
+        left.push_back(words[i]);
+    }
+    return left;
+}
 
 std::string EditorVersion() { return std::string("placardo ") + PLACARDO_VERSION; }
 

@@ -22,6 +22,10 @@ struct StartRequest {
 // error.
 StartRequest ParseCommandLine(const std::vector<std::string>& words);
 
+// The words as Qt leaves them: its own options taken out, with their values, before "--". Asked
+// before Qt starts, so that a usage error needs no display.
+std::vector<std::string> WithoutQtOptions(const std::vector<std::string>& words);
+
 // What --help prints on standard output, and what follows a usage error on standard error.
 extern const char* const kEditorHelp;
 extern const char* const kEditorUsage;

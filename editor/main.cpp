@@ -22,15 +22,20 @@
 #include "print/settings_file.h"
 
 int main(int argc, char** argv) {
-    // --help and --version need no display: they are answered before Qt starts.
+    // --help, --version and a usage error need no display: they are answered before Qt starts.
     const std::vector<std::string> words(argv + 1, argv + argc);
-    if (const placardo::StartRequest asked = placardo::ParseCommandLine(words);
-        asked.action == placardo::StartAction::Help ||
+    const placardo::StartRequest asked =
+        placardo::ParseCommandLine(placardo::WithoutQtOptions(words));
+    if (asked.action == placardo::StartAction::Help ||
         asked.action == placardo::StartAction::Version) {
         std::cout << (asked.action == placardo::StartAction::Help
                           ? placardo::kEditorHelp
                           : placardo::EditorVersion() + "\n");
         return std::cout.flush() ? 0 : 1;
+    }
+    if (asked.action == placardo::StartAction::Usage) {
+        std::cerr << "placardo: " << asked.problem << '\n' << placardo::kEditorUsage;
+        return 2;
     }
     // Qt sees the words before "--" and takes its own options out of them.
     const auto dashes = std::find(words.begin(), words.end(), "--");

@@ -77,8 +77,11 @@ void DrawOverrunMarks(EditorContext& ctx, Surface& area) {
     for (const LineOverrun& overrun : FindOverruns(ctx.sign)) {
         const ElementFrame& f = ctx.selection.ButtonRect[overrun.line];
         if (f.Empty()) continue;
-        const int left = overrun.edge == InsertEdge::Left ? 1 : ctx.shell.areaWidth - 1 - kBar;
-        area.FillRectRegion({left, f.top, left + kBar, f.bottom}, red);
+        const bool leftEdge = overrun.edge == InsertEdge::Left || overrun.other > 0.0f;
+        const bool rightEdge = overrun.edge == InsertEdge::Right || overrun.other > 0.0f;
+        if (leftEdge) area.FillRectRegion({1, f.top, 1 + kBar, f.bottom}, red);
+        const int right = ctx.shell.areaWidth - 1 - kBar;
+        if (rightEdge) area.FillRectRegion({right, f.top, right + kBar, f.bottom}, red);
     }
 }
 
@@ -121,6 +124,7 @@ void ShowLineInTextMenu(EditorContext& ctx, int line) {
 void EnableCutCopy(Menu* menu, bool enabled) {
     if (!menu) return;
     menu->Enable(cmd::kCut, MenuBy::Command, enabled);
+    menu->Enable(cmd::kDeleteElement, MenuBy::Command, enabled);
     menu->GetSubMenu(kEditMenu)->Enable(kCopyPosition, MenuBy::Position, enabled);
 }
 
@@ -234,8 +238,11 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main, OldMarks o
     const ColorRef background = ColorOfName(ctx.colors, FieldText(s.background));
     const LogicalFont previousFont = main.SelectFont(ReadoutFont(ctx.shell.globalScale));
     ClearReadoutArea(main, clientWidth, ctx.area.readoutWidth);
+    for (std::string& line : ctx.area.readoutLines) line.clear();
 
     auto readout = [&](const std::string& first, const std::string& second) {
+        ctx.area.readoutLines[0] = first;
+        ctx.area.readoutLines[1] = second;
         main.SetTextColor(MakeColor(0, 0, 255));
         DrawReadoutLines(main, clientWidth, first, second, ctx.area.readoutWidth);
         main.SetTextColor(kBlack);

@@ -1,5 +1,10 @@
 #include "model/logo_library.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +17,7 @@
 #include "platform/input_file.h"
 #include "platform/program_directory.h"
 #include "platform/quoted.h"
+#include "platform/temporaries.h"
 
 namespace placardo {
 namespace {
@@ -70,6 +76,44 @@ std::vector<int> Numbers(const QString& folder) {
     return numbers;
 }
 
+// The library's writers, tools and editors alike, one at a time: an exclusive lock on a file
+// of its own in the folder, held while it lives.
+class LibraryLock {
+public:
+    LibraryLock(const QString& folder, std::string& error) {
+        const std::string path = QFile::encodeName(QDir(folder).filePath(".lock")).toStdString();
+        fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd_ >= 0 && ::flock(fd_, LOCK_EX) == 0) return;
+        error = "cannot lock the logo library with " + Quoted(path) + ": " + std::strerror(errno);
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+    ~LibraryLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    LibraryLock(const LibraryLock&) = delete;
+    LibraryLock& operator=(const LibraryLock&) = delete;
+    bool held() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
+}
+
+// The lowest number neither of whose files is there: a program left without its name, or a file
+// someone else put there, keeps its number from being reused.
+int FreeNumber(const QString& folder) {
+    int number = 0;
+    while (number < kMaxLogos &&
+           (Exists(FilePath(folder, number, "txt")) || Exists(FilePath(folder, number, "sym"))))
+        ++number;
+    return number;
+}
+
 }  // namespace
 
 QString LogoFolder() {
@@ -113,15 +157,14 @@ std::string NewLogoNameFault(const QString& folder, const std::string& name) {
 }
 
 bool AddLogo(const QString& folder, const Logo& logo, int& number, std::string& error) {
-    if (error = NewLogoNameFault(folder, logo.name); !error.empty()) return false;
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         error = "cannot make the logo folder " + Quoted(QFile::encodeName(folder).toStdString());
         return false;
     }
-    std::vector<bool> taken(kMaxLogos, false);
-    for (const int n : Numbers(folder)) taken[static_cast<std::size_t>(n)] = true;
-    number = 0;
-    while (number < kMaxLogos && taken[static_cast<std::size_t>(number)]) ++number;
+    const LibraryLock lock(folder, error);
+    if (!lock.held()) return false;
+    if (error = NewLogoNameFault(folder, logo.name); !error.empty()) return false;
+    number = FreeNumber(folder);
     if (number == kMaxLogos) {
         error = "the library holds " + std::to_string(kMaxLogos) + " logos, as many as it can";
         return false;
@@ -129,14 +172,25 @@ bool AddLogo(const QString& folder, const Logo& logo, int& number, std::string& 
     char width[32];
     std::snprintf(width, sizeof width, "%.3f", static_cast<double>(logo.width));
     const std::string about = logo.name + "\n" + width + "\n";
-    const std::string program = FilePath(folder, number, "sym");
-    if (!WriteFileAtomically(program, logo.program, error)) return false;
-    if (WriteFileAtomically(FilePath(folder, number, "txt"), about, error)) return true;
-    std::remove(program.c_str());
+    const std::string programPath = FilePath(folder, number, "sym");
+    AtomicFile program(programPath, error, Links::Replace);
+    if (!program.device()) return false;
+    AtomicFile aboutFile(FilePath(folder, number, "txt"), error, Links::Replace);
+    if (!aboutFile.device()) return false;
+    program.device()->write(logo.program.data(), static_cast<qint64>(logo.program.size()));
+    aboutFile.device()->write(about.data(), static_cast<qint64>(about.size()));
+    // The program takes its name first, so a reader never finds a name without its program; a
+    // signal waits until both have their names.
+    const HeldSignals held;
+    if (!program.CommitNew(error)) return false;
+    if (aboutFile.CommitNew(error)) return true;
+    std::remove(programPath.c_str());
     return false;
 }
 
 bool RemoveLogo(const QString& folder, const std::string& name, std::string& error) {
+    const LibraryLock lock(folder, error);
+    if (!lock.held()) return false;
     for (const int n : Numbers(folder)) {
         std::string ignored;
         const auto logo = ReadLogo(folder, n, ignored);

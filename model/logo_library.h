@@ -43,10 +43,14 @@ std::string LogoNameOfFile(const std::string& path, std::size_t maxLength = kMax
 // characters, or another logo's name already); empty when it can.
 std::string NewLogoNameFault(const QString& folder, const std::string& name);
 
-// Stores a logo under the lowest free number, written atomically (the program first, so a
-// failure leaves no name without its program). False with the reason.
+// Stores a logo under the lowest number neither of whose files exists, number set to it. Any
+// number of writers (tools and editors) may add and remove at once: each holds the library's lock
+// ("logos/.lock") meanwhile. Both files are written aside and take names no entry holds, never
+// through a link or over a file the library did not make, the program first: a failure or a
+// terminating signal leaves both or neither. False with the reason.
 bool AddLogo(const QString& folder, const Logo& logo, int& number, std::string& error);
-// Removes the logo of that name (its number stays free).
+// Removes the logo of that name (its number stays free), holding the library's lock; a link at
+// one of its names is removed, not what it points at.
 bool RemoveLogo(const QString& folder, const std::string& name, std::string& error);
 
 }  // namespace placardo

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 
@@ -80,6 +81,17 @@ constexpr const char* kBeingRead = "it is a file being read, which replacing wou
 bool NameIsBeingRead(const std::string& name) {
     struct stat st {};
     return ::lstat(name.c_str(), &st) == 0 && IsBeingRead({st.st_dev, st.st_ino});
+}
+
+// The name taken only where no entry holds it; where the file system cannot rename so, a second
+// link made and the first removed does the same.
+bool RenameAsNew(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    ::unlink(from.c_str());
+    return true;
 }
 
 }  // namespace
@@ -170,7 +182,11 @@ void AtomicFile::Discard() {
     slot_ = -1;
 }
 
-bool AtomicFile::Commit(std::string& error) {
+bool AtomicFile::Commit(std::string& error) { return Finish(true, error); }
+
+bool AtomicFile::CommitNew(std::string& error) { return Finish(false, error); }
+
+bool AtomicFile::Finish(bool replace, std::string& error) {
     if (!device_) {
         error = CannotWrite(path_, "the file was not opened");
         return false;
@@ -186,7 +202,9 @@ bool AtomicFile::Commit(std::string& error) {
         Discard();
         return false;
     }
-    if (failure == 0 && ::rename(temp_.c_str(), target_.c_str()) != 0) failure = errno;
+    if (failure == 0 &&
+        !(replace ? ::rename(temp_.c_str(), target_.c_str()) == 0 : RenameAsNew(temp_, target_)))
+        failure = errno;
     if (failure != 0) {
         error = CannotWrite(path_, std::strerror(failure));
         Discard();

@@ -53,12 +53,16 @@ public:
     // Checks every write, flushes and syncs, then renames over the target. False with a message
     // naming the path and the reason; the target is then as it was.
     bool Commit(std::string& error);
+    // As Commit, but the file takes a name no entry holds yet: an existing file, link or
+    // anything else at the name is left alone and the commit fails ("File exists").
+    bool CommitNew(std::string& error);
     // Gives up when the content could not be made (why): the target stays as it was. Always
     // false, with a message naming the write error instead when one caused the failure.
     bool Abandon(const std::string& why, std::string& error);
 
 private:
     void Discard();
+    bool Finish(bool replace, std::string& error);
 
     std::string path_;    // as the caller named it, for messages
     std::string target_;  // the file replaced: path_ with its symlinks followed

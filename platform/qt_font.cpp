@@ -27,6 +27,8 @@ QFont QtFontFor(const LogicalFont& font) {
         const double em = static_cast<double>(cell) * cell / measured;
         qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(em))));
     }
+    if (font.letterSpacing != 0.0f)
+        qfont.setLetterSpacing(QFont::AbsoluteSpacing, static_cast<qreal>(font.letterSpacing));
     return qfont;
 }
 
@@ -44,8 +46,15 @@ TextSize ExtentOf(const QFont& font, std::string_view text) {
     return {fm.horizontalAdvance(QtText(text)), fm.height()};
 }
 
+// A control character (a damaged record's) is no character to draw: every surface, screen,
+// paper and the SVG writer, drops it alike, so a line has the same width in every output.
 QString QtText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString out = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    out.removeIf([](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x20 || (u >= 0x7F && u < 0xA0);
+    });
+    return out;
 }
 
 }  // namespace placardo

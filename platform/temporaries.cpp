@@ -124,24 +124,16 @@ int AddTemporary(const std::string& relative) {
     return -1;
 }
 
-// Holds the terminating signals off for as long as it lives, in this thread.
-class HeldSignals {
-public:
-    HeldSignals() {
-        sigset_t held;
-        sigemptyset(&held);
-        for (const int signal : kTerminating) sigaddset(&held, signal);
-        ::pthread_sigmask(SIG_BLOCK, &held, &before_);
-    }
-    ~HeldSignals() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
-    HeldSignals(const HeldSignals&) = delete;
-    HeldSignals& operator=(const HeldSignals&) = delete;
-
-private:
-    sigset_t before_;
-};
-
 }  // namespace
+
+HeldSignals::HeldSignals() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal : kTerminating) sigaddset(&held, signal);
+    ::pthread_sigmask(SIG_BLOCK, &held, &before_);
+}
+
+HeldSignals::~HeldSignals() { ::pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
 
 int CreateTemporary(const std::string& target, std::string& temp, int& slot) {
     static std::once_flag installed;
@@ -178,16 +170,26 @@ void StopKeepingTemporaryNames(int fd) {
     if (journal == fd) journal = -1;
 }
 
-bool RemoveListedTemporaries(int fd) {
+bool RemoveListedTemporaries(int fd, const std::string& directory) {
+    struct stat home {};
+    const bool known = ::stat(directory.c_str(), &home) == 0;
     std::vector<char> listed(kSlots * kMaxName);
     const ssize_t n = ::pread(fd, listed.data(), listed.size(), 0);
-    for (ssize_t start = 0, end = 0; n > 0 && end < n; ++end) {
+    for (ssize_t start = 0, end = 0; known && n > 0 && end < n; ++end) {
         if (listed[static_cast<std::size_t>(end)] != '\0') continue;
         const std::string name(listed.data() + start, static_cast<std::size_t>(end - start));
         start = end + 1;
-        struct stat st {};
-        if (IsTemporaryName(name) && ::lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            ::unlink(name.c_str());
+        // The list is only a file: what it names must be a temporary this program could have
+        // left there, in the folder given, and the user's own.
+        const auto slash = name.rfind('/');
+        struct stat folder {
+        }, st{};
+        if (!IsTemporaryName(name) || slash == std::string::npos ||
+            ::stat(name.substr(0, slash == 0 ? 1 : slash).c_str(), &folder) != 0 ||
+            folder.st_dev != home.st_dev || folder.st_ino != home.st_ino ||
+            ::lstat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+            continue;
+        ::unlink(name.c_str());
     }
     return ::ftruncate(fd, 0) == 0;
 }

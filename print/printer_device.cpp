@@ -1,15 +1,19 @@
 #include "print/printer_device.h"
 
 #include <cups/cups.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
-#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/painter_surface.h"
 #include "platform/quoted.h"
+#include "platform/temporaries.h"
 #include "print/pdf_device.h"
 
 namespace placardo {
@@ -48,6 +52,37 @@ void Configure(QPrinter& printer, const PageSetup& setup) {
     printer.setPageMargins(layout.minimumMargins(), layout.units());
 }
 
+// The file Qt writes the document into, in the temporary folder: one of the process's
+// temporaries, so that a terminating signal removes it as well. Not a ".pdf" name: that would
+// turn the printer into a plain PDF writer.
+class SpoolFile {
+public:
+    SpoolFile() {
+        const std::string dir = QFile::encodeName(QDir::tempPath()).toStdString();
+        const int fd = CreateTemporary(dir + "/placardo-job.spool", path_, slot_);
+        if (fd >= 0) {
+            ::close(fd);
+        } else {
+            why_ = std::strerror(errno);
+            path_ = dir;
+        }
+    }
+    ~SpoolFile() {
+        if (why_.empty()) ::unlink(path_.c_str());
+        DropTemporary(slot_);
+    }
+    SpoolFile(const SpoolFile&) = delete;
+    SpoolFile& operator=(const SpoolFile&) = delete;
+
+    const std::string& path() const { return path_; }
+    const std::string& why() const { return why_; }  // when it could not be made
+
+private:
+    std::string path_;
+    std::string why_;
+    int slot_ = -1;
+};
+
 // Qt lays the document out for the printer and writes it into a spool file; the job goes to the
 // server only at End, so that its answer can be heard.
 class PrinterDevice final : public PageDevice {
@@ -58,14 +93,14 @@ public:
     }
 
     bool Begin(const PageSetup& setup, std::string& error) override {
-        setup_ = setup;
-        if (!spool_.isValid()) {
-            error = "cannot make a spool folder for the printer " + Quoted(name_);
+        setup_ = page_ = setup;
+        if (!spool_.why().empty()) {
+            error = "cannot make a spool file for the printer " + Quoted(name_) + " in " +
+                    Quoted(spool_.path()) + ": " + spool_.why();
             return false;
         }
         Configure(printer_, setup);
-        // Not a ".pdf" name: that would turn the printer into a plain PDF writer.
-        printer_.setOutputFileName(spool_.filePath(QStringLiteral("job.spool")));
+        printer_.setOutputFileName(QFile::decodeName(spool_.path().c_str()));
         if (!painter_.begin(&printer_)) {
             error = "the printer " + Quoted(name_) + " cannot start a page";
             return false;
@@ -76,8 +111,22 @@ public:
 
     Surface& surface() override { return *surface_; }
 
-    bool NewPage(std::string& error) override {
-        if (printer_.newPage()) return true;
+    bool NewPage(const PageSetup& setup, std::string& error) override {
+        const bool turned = setup.landscape != page_.landscape || setup.size != page_.size;
+        if (turned) {
+            mixedOrientation_ = mixedOrientation_ || setup.landscape != setup_.landscape;
+            mixedSize_ = mixedSize_ || setup.size != setup_.size;
+            printer_.setPageOrientation(setup.landscape ? QPageLayout::Landscape
+                                                        : QPageLayout::Portrait);
+            printer_.setPageSize(
+                QPageSize(setup.size == PaperSize::Legal ? QPageSize::Legal : QPageSize::Letter));
+        }
+        page_ = setup;
+        if (printer_.newPage()) {
+            // The surface knows the page's printable area from when it was made.
+            if (turned) surface_.emplace(painter_);
+            return true;
+        }
         error = "the printer " + Quoted(name_) + " cannot start another page";
         return false;
     }
@@ -86,6 +135,12 @@ public:
         surface_.reset();
         if (!painter_.end()) {
             error = "the printer " + Quoted(name_) + " could not finish the document";
+            return false;
+        }
+        if (!SpoolIsWhole()) {
+            error = "the document for the printer " + Quoted(name_) +
+                    " could not be written whole into " + Quoted(spool_.path()) +
+                    " (is its disk full?)";
             return false;
         }
         return Submit(error);
@@ -99,22 +154,35 @@ public:
     std::string Destination() const override { return name_; }
 
 private:
+    // Qt's printer does not say when its spool file refused a write; a document cut short, as on
+    // a full disk, lacks the end of file mark its last write puts there.
+    bool SpoolIsWhole() const {
+        QFile file(printer_.outputFileName());
+        constexpr qint64 kTail = 64;
+        if (!file.open(QIODevice::ReadOnly) || file.size() < kTail ||
+            !file.seek(file.size() - kTail))
+            return false;
+        return file.read(kTail).contains("%%EOF");
+    }
+
     bool Submit(std::string& error) {
-        const QByteArray file = printer_.outputFileName().toLocal8Bit();
         // The standard media names, which every queue maps to its own paper sizes.
         const char* media =
             setup_.size == PaperSize::Legal ? "na_legal_8.5x14in" : "na_letter_8.5x11in";
+        // A job of sheets of several parts has pages of their own sizes and orientations, which
+        // one option for the whole job would override.
         cups_option_t* options = nullptr;
-        int count = cupsAddOption("media", media, 0, &options);
+        int count = mixedSize_ ? 0 : cupsAddOption("media", media, 0, &options);
         count = cupsAddOption("sides", "one-sided", count, &options);
         count = cupsAddOption("media-source",
                               setup_.source == PaperSource::AutomaticBin ? "auto" : "manual", count,
                               &options);
         // IPP's enum: 3 portrait, 4 landscape. A bare "landscape" option reads as false.
-        count =
-            cupsAddOption("orientation-requested", setup_.landscape ? "4" : "3", count, &options);
+        if (!mixedOrientation_)
+            count = cupsAddOption("orientation-requested", setup_.landscape ? "4" : "3", count,
+                                  &options);
         const int job =
-            cupsPrintFile(name_.c_str(), file.constData(), kDocumentName, count, options);
+            cupsPrintFile(name_.c_str(), spool_.path().c_str(), kDocumentName, count, options);
         cupsFreeOptions(count, options);
         if (job > 0) return true;
         error =
@@ -124,8 +192,11 @@ private:
 
     QPrinter printer_;
     std::string name_;
-    PageSetup setup_;
-    QTemporaryDir spool_;
+    PageSetup setup_;  // of the first sheet
+    PageSetup page_;   // of the page being made
+    bool mixedOrientation_ = false;
+    bool mixedSize_ = false;
+    SpoolFile spool_;
     QPainter painter_;
     std::optional<PainterSurface> surface_;
 };

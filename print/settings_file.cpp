@@ -23,21 +23,28 @@ constexpr double kLetterWidth = 8.5;
 constexpr double kLetterHeight = 11.0;
 
 // What atof reads from the start of the text, without regard to the locale: 0 when no number
-// starts there, or when it is not finite.
-float LeadingNumber(std::string_view text) {
+// starts there; a number too large for a double is infinite, as atof makes it, and one too
+// small is 0.
+double LeadingNumber(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     double value = 0.0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || !std::isfinite(value)) return 0.0f;
-    const float f = static_cast<float>(value);
-    return std::isfinite(f) ? f : 0.0f;
+    if (result.ec == std::errc()) return value;
+    if (result.ec != std::errc::result_out_of_range) return 0.0;
+    const std::string_view number(text.data(), static_cast<std::size_t>(result.ptr - text.data()));
+    const auto exponent = number.find_first_of("eE");
+    if (exponent != std::string_view::npos && exponent + 1 < number.size() &&
+        number[exponent + 1] == '-')
+        return 0.0;
+    return number.starts_with('-') ? -HUGE_VAL : HUGE_VAL;
 }
 
 float ReadMargin(const Profile& settings, const char* key) {
     const std::string text = settings.Get(kSection, key, kMarginDefault, kMarginBuffer);
-    const float margin = LeadingNumber(text);
-    if (IsMargin(margin)) return margin;
+    const double margin = LeadingNumber(text);
+    // Compared as read: a value beyond a float's range is no margin either.
+    if (std::fabs(margin) < kMaxMargin) return static_cast<float>(margin);
     ReportWarning(Quoted(settings.path()) + ": " + key + "=" + text +
                   " is not a margin (less than " + std::to_string(static_cast<int>(kMaxMargin)) +
                   " inches either way); it is read as 0");

@@ -210,15 +210,18 @@ void RunCreateBatch(EditorContext& ctx, int id) {
     (void)id;
     CsvOptions csv;
     const bool isCsv = IsCsvName(ctx.batch.textFileInfo);
-    FileDialogHost host = BatchDialogHost(ctx);
-    // A file that is not UTF-8 may be in any character set: the user says which.
     std::string error;
-    const std::optional<bool> utf8 = IsUtf8File(ctx.batch.textFileInfo, error);
-    if (!utf8) return ShowFileError(ctx, error);
     ctx.batch.textEncoding.clear();
-    if (!*utf8 && !AskEncoding(host, ctx.batch.textFileInfo, ctx.batch.textEncoding)) return;
-    csv.encoding = ctx.batch.textEncoding;
-    if (isCsv && !AskCsvColumns(host, ctx.batch.textFileInfo, LineCount(ctx.sign), csv)) return;
+    // A design without text lines has nothing to fill from the file: the import says so.
+    if (LineCount(ctx.sign) > 0) {
+        FileDialogHost host = BatchDialogHost(ctx);
+        // A file that is not UTF-8 may be in any character set: the user says which.
+        const std::optional<bool> utf8 = IsUtf8File(ctx.batch.textFileInfo, error);
+        if (!utf8) return ShowFileError(ctx, error);
+        if (!*utf8 && !AskEncoding(host, ctx.batch.textFileInfo, ctx.batch.textEncoding)) return;
+        csv.encoding = ctx.batch.textEncoding;
+        if (isCsv && !AskCsvColumns(host, ctx.batch.textFileInfo, LineCount(ctx.sign), csv)) return;
+    }
     // Lines that will not fit on paper are found now rather than at the printer.
     long signs = 0;
     long overrunning = 0;

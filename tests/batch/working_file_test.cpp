@@ -15,6 +15,7 @@
 #include "platform/atomic_file.h"
 #include "platform/quoted.h"
 #include "tests/batch/batch_fixture.h"
+#include "tests/file_bytes.h"
 #include "tests/small_disk.h"
 
 namespace placardo::test {
@@ -173,8 +174,9 @@ TEST(WorkingFileTest, ALockThatCannotBeMadeSaysWhyAndWhere) {
     EXPECT_NE(error.find("signtemp.tmp.lock': Read-only file system"), std::string::npos) << error;
 }
 
-// A temporary that a killed editor was writing goes at the next start: its name was kept in the
-// editor's lock.
+// A temporary that a killed editor was writing in the settings folder goes at the next start:
+// its name was kept in the editor's lock. The list is only a file, though: the names it holds
+// elsewhere, or of files that are not the user's, stay whatever it says.
 TEST(WorkingFileTest, TheTemporariesOfAKilledEditorAreRemovedAtTheNextStart) {
     TempDir home;
     TempDir elsewhere;
@@ -184,8 +186,8 @@ TEST(WorkingFileTest, TheTemporariesOfAKilledEditorAreRemovedAtTheNextStart) {
     if (child == 0) {
         std::string error;
         auto mine = WorkingFile::Claim(QString::fromStdString(home.root), error);
-        AtomicFile saving(elsewhere / "office.plb", error);
-        if (mine && saving.device()) saving.device()->write("half a batch");
+        AtomicFile settings(home / "Placardo.ini", error);
+        if (mine && settings.device()) settings.device()->write("[View]");
         if (::write(ready[1], "x", 1) != 1) ::_exit(1);
         ::pause();
         ::_exit(0);
@@ -196,12 +198,30 @@ TEST(WorkingFileTest, TheTemporariesOfAKilledEditorAreRemovedAtTheNextStart) {
     ::waitpid(child, nullptr, 0);
     ::close(ready[0]);
     ::close(ready[1]);
-    ASSERT_EQ(Entries(elsewhere.root).size(), 1u) << "the temporary of the save";
+    QStringList left = Entries(home.root);
+    left.removeAll("signtemp.tmp.lock");
+    ASSERT_EQ(left.size(), 1) << "the temporary of the settings";
+
+    // Files named as temporaries are, added to the dead editor's list.
+    const std::string precious = elsewhere / ".precious.txt.abcdef";
+    const std::string foreign = home / ".notes.txt.ghijkl";
+    Put(precious, "keep");
+    Put(foreign, "keep");
+    const bool otherOwner = ::chown(foreign.c_str(), 65534, 65534) == 0;
+    {
+        QFile lock(QString::fromStdString(home / "signtemp.tmp.lock"));
+        ASSERT_TRUE(lock.open(QIODevice::Append));
+        for (const std::string& name : {precious, foreign})
+            lock.write(name.c_str(), name.size() + 1);
+    }
 
     std::string error;
     auto next = WorkingFile::Claim(QString::fromStdString(home.root), error);
     ASSERT_TRUE(next) << error;
-    EXPECT_TRUE(Entries(elsewhere.root).empty());
+    left = Entries(home.root);
+    left.removeAll("signtemp.tmp.lock");
+    EXPECT_EQ(left, otherOwner ? QStringList{".notes.txt.ghijkl"} : QStringList{});
+    EXPECT_EQ(Slurp(precious), "keep");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,6 +38,31 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
     return p;
 }
 
+// The tool started as a shell starts it: every signal at its default and none blocked, whatever
+// this process does with them. Consumes actions; the pid, or -1.
+pid_t Spawn(const std::vector<std::string>& args, const CliRun& run,
+            posix_spawn_file_actions_t& actions) {
+    std::vector<std::string> argv = {PLACARDO_BATCH_TOOL};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<std::string> env = Environment(run.env);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (const int signal : {SIGPIPE, SIGHUP, SIGTERM, SIGINT}) sigaddset(&defaults, signal);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    pid_t pid = -1;
+    const int spawned = ::posix_spawn(&pid, PLACARDO_BATCH_TOOL, &actions, &attributes,
+                                      Pointers(argv).data(), Pointers(env).data());
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    return spawned == 0 ? pid : -1;
+}
+
 }  // namespace
 
 CliResult RunCli(const std::vector<std::string>& args, const CliRun& run) {
@@ -55,32 +81,17 @@ CliResult RunCli(const std::vector<std::string>& args, const CliRun& run) {
     else if (run.stdoutPath.empty())
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     else
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, run.stdoutPath.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(
+            &actions, STDOUT_FILENO, run.stdoutPath.c_str(),
+            O_WRONLY | O_CREAT | (run.appendStdout ? O_APPEND : O_TRUNC), 0644);
     posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-
-    std::vector<std::string> argv = {PLACARDO_BATCH_TOOL};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<std::string> env = Environment(run.env);
-    // A shell starts the tool with every signal at its default, whatever this process ignores.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-    pid_t pid = -1;
-    const int spawned = ::posix_spawn(&pid, PLACARDO_BATCH_TOOL, &actions, &attributes,
-                                      Pointers(argv).data(), Pointers(env).data());
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
+    const pid_t pid = Spawn(args, run, actions);
     if (dead[1] >= 0) ::close(dead[1]);
     ::close(out[1]);
     ::close(err[1]);
     CliResult result{-1, "", ""};
-    if (spawned != 0) {
+    if (pid < 0) {
         ::close(out[0]);
         ::close(err[0]);
         result.err = "spawn failed";
@@ -113,6 +124,52 @@ CliResult RunCli(const std::vector<std::string>& args, const CliRun& run) {
     ::waitpid(pid, &status, 0);
     if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
     return result;
+}
+
+pid_t StartCli(const std::vector<std::string>& args, const CliRun& run) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO,
+                                     run.stdoutPath.empty() ? "/dev/null" : run.stdoutPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    return Spawn(args, run, actions);
+}
+
+int WaitForCli(pid_t pid) {
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+EntryWatch::EntryWatch(const std::string& dir, std::uint32_t events)
+    : fd_(::inotify_init1(IN_CLOEXEC)) {
+    if (fd_ >= 0 && ::inotify_add_watch(fd_, dir.c_str(), events) < 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+EntryWatch::~EntryWatch() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool EntryWatch::Await(const std::string& prefix) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    alignas(inotify_event) char events[4096];
+    pollfd watch{fd_, POLLIN, 0};
+    while (fd_ >= 0 && std::chrono::steady_clock::now() < deadline) {
+        if (::poll(&watch, 1, 1000) <= 0) continue;
+        const ssize_t n = ::read(fd_, events, sizeof events);
+        if (n <= 0) return false;
+        for (ssize_t at = 0; at < n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(events + at);
+            if (e->len > 0 && std::string(e->name).starts_with(prefix)) return true;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+        }
+    }
+    return false;
 }
 
 std::string WriteFile(const QTemporaryDir& dir, const std::string& name, const std::string& bytes) {

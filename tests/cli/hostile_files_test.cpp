@@ -57,6 +57,12 @@ TEST(CliHostileFiles, AFullDiskKeepsTheOldOutputWholeAndFails) {
         const CliResult render = RunCli({"render", input, "-o", png, "--scale", "4"});
         EXPECT_EQ(render.exitCode, 1) << render.err;
         EXPECT_EQ(ReadFile(png), oldPng);
+        // A print job's sheets as images, each written as a file.
+        const CliResult preview = RunCli({"preview", input, "-o", png});
+        EXPECT_EQ(preview.exitCode, 1) << preview.err;
+        EXPECT_TRUE(Contains(preview.err, "cannot write '" + png + "': No space left on device"))
+            << preview.err;
+        EXPECT_EQ(ReadFile(png), oldPng);
         const CliResult dump =
             RunCli({"dump", input}, {.env = {}, .stdoutPath = disk.path("dump.json")});
         EXPECT_EQ(dump.exitCode, 1);
@@ -117,6 +123,40 @@ TEST(CliHostileFiles, RefusesOutputsThatAreNotRegularFilesOrAreTheInput) {
     EXPECT_TRUE(::lstat(fifo.c_str(), &st) == 0 && S_ISFIFO(st.st_mode));
     EXPECT_TRUE(::stat("/dev/null", &st) == 0 && S_ISCHR(st.st_mode));
     EXPECT_EQ(ReadFile(input), Template(1));
+}
+
+// "COMMAND INPUT >> INPUT": standard output sent into an input is refused as an -o would be, and
+// the input stays as it was.
+TEST(CliHostileFiles, StandardOutputIntoAnInputIsRefused) {
+    QTemporaryDir dir;
+    const std::string tpl = WriteFile(dir, "d.tpl", Template(1));
+    const std::string plb = WriteFile(dir, "s.plb", Template(1) + Template(1));
+    const std::string text = WriteFile(dir, "names.txt", "Room 101\n");
+    const std::string svg = WriteFile(dir, "p.svg",
+                                      "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 2 "
+                                      "1'><rect width='2' height='1'/></svg>");
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+    } cases[] = {
+        {{"dump", plb}, plb},
+        {{"render", tpl, "-o", "-"}, tpl},
+        {{"print", plb, "--pdf", dir.filePath("o.pdf").toStdString()}, plb},
+        {{"import", tpl, text, "-o", "-"}, text},
+        {{"export", plb, "-o", dir.filePath("o.svg").toStdString(), "--index", "0"}, plb},
+        {{"logo", "add", svg}, svg},
+    };
+    for (const auto& c : cases) {
+        const std::string before = ReadFile(c.input);
+        CliRun run;
+        run.env = {"PLACARDO_HOME=" + dir.path().toStdString()};
+        run.stdoutPath = c.input;
+        run.appendStdout = true;
+        const CliResult r = RunCli(c.args, run);
+        EXPECT_EQ(r.exitCode, 2) << c.args[0] << ": " << r.err;
+        EXPECT_TRUE(Contains(r.err, "standard output is the input '" + c.input + "'")) << r.err;
+        EXPECT_EQ(ReadFile(c.input), before) << c.args[0];
+    }
 }
 
 TEST(CliHostileFiles, WritesThroughASymlinkKeepingTheLinkAndThePermissions) {

@@ -1,12 +1,20 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <set>
 
 #include "model/sign.h"
 #include "model/text_codec.h"
 #include "tests/cli/cli_run.h"
+#include "tests/file_bytes.h"
 
 namespace placardo::test {
 namespace {
@@ -81,6 +89,101 @@ TEST_F(CliLogo, ExitStatusSaysWhatWentWrong) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
     EXPECT_EQ(Run({"logo", "list"}).out, "0\t'Acme'\twidth 1.5\n1\t'two_colours'\twidth 1.5\n");
+}
+
+// A bar w units wide and one high: its width factor tells the drawings apart.
+std::string Bar(const QTemporaryDir& dir, int w) {
+    return WriteFile(dir, QString("bar%1.svg").arg(w).toStdString(),
+                     "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 " + std::to_string(w) +
+                         " 1'><rect width='" + std::to_string(w) + "' height='1'/></svg>");
+}
+
+// Eight tools adding at once: every one gets a number of its own, and each number holds the
+// name and the drawing that tool was given, as one tool alone would have written them.
+TEST_F(CliLogo, ToolsAddingAtOnceEachGetTheirOwnNumber) {
+    constexpr int kWriters = 8;
+    QTemporaryDir dir, alone;
+    std::vector<pid_t> writers;
+    for (int w = 1; w <= kWriters; ++w)
+        writers.push_back(
+            StartCli({"logo", "add", Bar(dir, w), "--name", QString("P%1").arg(w).toStdString()},
+                     {.env = {"PLACARDO_HOME=" + home_.path().toStdString()},
+                      .stdoutPath = dir.filePath(QString("out%1").arg(w)).toStdString()}));
+    std::set<std::string> numbers;
+    for (int w = 1; w <= kWriters; ++w) {
+        ASSERT_GT(writers[w - 1], 0);
+        EXPECT_EQ(WaitForCli(writers[w - 1]), 0);
+        const std::string said = ReadFile(dir.filePath(QString("out%1").arg(w)).toStdString());
+        const std::string name = QString("P%1").arg(w).toStdString();
+        ASSERT_TRUE(said.starts_with("logo ") && said.ends_with(": '" + name + "'\n")) << said;
+        const std::string n = said.substr(5, said.find(':') - 5);
+        numbers.insert(n);
+        EXPECT_EQ(ReadFile(Logos() + "/logo-" + n + ".txt"),
+                  name + "\n" + std::to_string(w) + ".000\n");
+        CliRun single;
+        single.env = {"PLACARDO_HOME=" + alone.path().toStdString()};
+        ASSERT_EQ(RunCli({"logo", "add", Bar(dir, w), "--name", name}, single).exitCode, 0);
+        EXPECT_EQ(ReadFile(Logos() + "/logo-" + n + ".sym"),
+                  ReadFile(alone.filePath("logos/logo-0.sym").toStdString()))
+            << name << " holds another's drawing";
+        ASSERT_EQ(RunCli({"logo", "remove", name}, single).exitCode, 0);
+    }
+    EXPECT_EQ(numbers.size(), static_cast<std::size_t>(kWriters));
+    EXPECT_EQ(Run({"logo", "list"}).out.size(),
+              std::string("0\t'P1'\twidth 1\n").size() * kWriters);
+}
+
+// A link planted at a logo's name, or a file the library did not make, is never written
+// through or over: the new logo takes the next number, and the files stay as they were.
+TEST_F(CliLogo, AddingLeavesLinksAndForeignFilesAlone) {
+    QTemporaryDir elsewhere;
+    const std::string precious = WriteFile(elsewhere, "precious", "keep me");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(Logos())));
+    ASSERT_EQ(::symlink(precious.c_str(), (Logos() + "/logo-0.sym").c_str()), 0);
+    ASSERT_EQ(::symlink(precious.c_str(), (Logos() + "/logo-1.txt").c_str()), 0);
+    Put(Logos() + "/logo-2.sym", "foreign");
+    const CliResult r = Run({"logo", "add", kPicture});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "logo 3: 'two_colours'\n");
+    EXPECT_EQ(ReadFile(precious), "keep me");
+    EXPECT_EQ(ReadFile(Logos() + "/logo-2.sym"), "foreign");
+    char link[256] = {};
+    EXPECT_GT(::readlink((Logos() + "/logo-0.sym").c_str(), link, sizeof link - 1), 0);
+    EXPECT_EQ(Run({"logo", "remove", "two_colours"}).exitCode, 0);
+    EXPECT_EQ(ReadFile(precious), "keep me");
+}
+
+// A terminating signal while the files are written, or between the first taking its name and
+// the second, leaves the logo whole or not there at all, and no temporary.
+TEST_F(CliLogo, ASignalDuringAddLeavesBothFilesOrNeither) {
+    const struct {
+        const char* when;
+        uint32_t event;
+        const char* name;  // of the entry whose event sends the signal
+    } cases[] = {
+        {"while writing", IN_CREATE, ".logo-0.sym."},
+        {"between the two files", IN_MOVED_TO, "logo-0.sym"},
+    };
+    for (const auto& c : cases)
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(c.when);
+            QTemporaryDir home;
+            const QString logos = home.filePath("logos");
+            ASSERT_TRUE(QDir().mkpath(logos));
+            EntryWatch watch(logos.toStdString(), c.event);
+            CliRun run;
+            run.env = {"PLACARDO_HOME=" + home.path().toStdString()};
+            const pid_t pid = StartCli({"logo", "add", kPicture}, run);
+            ASSERT_GT(pid, 0);
+            EXPECT_TRUE(watch.Await(c.name));
+            ::kill(pid, SIGHUP);
+            const int status = WaitForCli(pid);
+            EXPECT_TRUE(status == -SIGHUP || status == 0) << status;
+            QStringList left = QDir(logos).entryList(QDir::Files | QDir::Hidden | QDir::System);
+            left.removeAll(".lock");
+            EXPECT_TRUE(left.isEmpty() || left == (QStringList{"logo-0.sym", "logo-0.txt"}))
+                << left.join(' ').toStdString();
+        }
 }
 
 TEST_F(CliLogo, ListingWarnsOfUnreadableLogos) {

@@ -5,7 +5,10 @@
 #include "tests/print/print_server.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/inotify.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include "model/sign.h"
@@ -47,6 +50,34 @@ TEST(CliPrintServer, EachOutcomeOfAPrinterHasItsStatus) {
         const std::string& text = c.exitCode == 0 ? r.out : r.err;
         EXPECT_NE(text.find(c.says), std::string::npos) << text;
         EXPECT_EQ(r.err.find("usage:") != std::string::npos, c.exitCode == 2) << r.err;
+    }
+}
+
+// A terminating signal while the document is spooled removes the spool file with the rest.
+TEST(CliPrintServer, ASignalDuringAPrinterJobLeavesNoSpoolFile) {
+    PrintServer server;
+    if (const std::string why = server.Start(); !why.empty())
+        GTEST_SKIP() << "no print server: " << why;
+    QTemporaryDir dir, tmp;
+    Sign sign = EmptySign();
+    InitSign(sign, "Arial");
+    ApplyStartupColors(sign);
+    sign.part = 1;
+    const std::string tpl = WriteFile(dir, "t.tpl", RecordBytes(sign));
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        EntryWatch watch(tmp.path().toStdString(), IN_CREATE);
+        CliRun run;
+        run.env = {"TMPDIR=" + tmp.path().toStdString(),
+                   "XDG_RUNTIME_DIR=" + dir.path().toStdString()};
+        const pid_t pid = StartCli({"print", tpl, "--printer", kTestQueue, "--copies", "200"}, run);
+        ASSERT_GT(pid, 0);
+        EXPECT_TRUE(watch.Await(".placardo-job.spool."));
+        ::kill(pid, signal);
+        EXPECT_EQ(WaitForCli(pid), -signal);
+        EXPECT_EQ(
+            QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList());
     }
 }
 

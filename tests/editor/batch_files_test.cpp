@@ -1,6 +1,8 @@
 // Batch and template files through the main window's commands: the file dialogs, opening,
 // creating from a text file, left-over batches at the start, files named on the command line.
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +21,7 @@
 #include "platform/quoted.h"
 #include "resources/command_ids.h"
 #include "tests/batch/batch_fixture.h"
+#include "tests/batch/other_editor.h"
 #include "tests/cli/cli_run.h"
 #include "tests/editor/batch_editor_fixture.h"
 #include "tests/small_disk.h"
@@ -476,30 +479,33 @@ TEST_F(BatchFilesTest, SavingOverABatchChangedOnDiskAsksFirst) {
     EXPECT_EQ(Numbers(Path("office.plb")), (std::vector<int>{1, 2}));
     Send(603);
     EXPECT_TRUE(TakeShown().empty()) << "the file is the one this editor saved";
+
+    // A change of the same size written in place, its modification time then set back.
+    struct stat before {};
+    ASSERT_EQ(::stat(Path("office.plb").c_str(), &before), 0);
+    const std::string record = Slurp(Path("office.plb")).substr(0, kSignRecordSize);
+    {
+        QFile file(QString::fromStdString(Path("office.plb")));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.seek(kSignRecordSize);
+        file.write(record.data(), static_cast<qint64>(record.size()));
+    }
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, Path("office.plb").c_str(), times, 0), 0);
+    boxes.answers = {BoxAnswer::No};
+    Send(603);
+    EXPECT_EQ(TakeShown(), std::vector<std::string>{changed});
+    EXPECT_EQ(Numbers(Path("office.plb")), (std::vector<int>{1, 1}));
 }
 
 // The other editor is a process of its own, holding its working file for the same batch.
 TEST_F(BatchFilesTest, OpeningABatchAnotherRunningEditorHasOpenSaysSo) {
     PutRecords(Path("office.plb"), {1, 2});
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t other = ::fork();
-    if (other == 0) {
-        std::string error;
-        auto mine = WorkingFile::Claim(dir.path(), error);
-        if (mine) WriteBatchName(mine->path(), Path("office.plb"), error);
-        if (::write(ready[1], "x", 1) != 1) ::_exit(1);
-        ::pause();
-        ::_exit(0);
-    }
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    OtherEditor other(dir.path(), Path("office.plb"));
+    ASSERT_TRUE(other.running());
     OpenBatch("office");
     const std::vector<std::string> shown = TakeShown();
-    ::kill(other, SIGKILL);
-    ::waitpid(other, nullptr, 0);
-    ::close(ready[0]);
-    ::close(ready[1]);
+    other.Kill();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].rfind(Quoted(Path("office.plb")) + " is open in another editor too.", 0), 0u)
         << shown[0];

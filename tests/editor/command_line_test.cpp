@@ -42,6 +42,21 @@ TEST(EditorCommandLine, OptionsFilesAndMistakes) {
     }
 }
 
+// What Qt takes for itself is gone before the editor's own words are looked at.
+TEST(EditorCommandLine, QtsOptionsAreTakenOutWithTheirValues) {
+    using Words = std::vector<std::string>;
+    const struct {
+        Words words;
+        Words left;
+    } cases[] = {
+        {{"-platform", "xcb", "door.tpl"}, {"door.tpl"}},
+        {{"--style", "Fusion", "-reverse", "-stylesheet=a.qss", "--frob"}, {"--frob"}},
+        {{"-display", ":1", "--", "-platform", "x"}, {"--", "-platform", "x"}},
+        {{"-platformx", "a.tpl"}, {"-platformx", "a.tpl"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WithoutQtOptions(c.words), c.left) << c.words.front();
+}
+
 // The real program: nothing is opened, no window is made, and the answer is on the stream and
 // with the status a script expects.
 TEST(EditorCommandLine, TheProgramAnswersAndExits) {
@@ -59,11 +74,18 @@ TEST(EditorCommandLine, TheProgramAnswersAndExits) {
          "placardo: one FILE at most, not 2 ('one.tpl', 'two.tpl')\n"
          "usage: placardo"},
         {{"-platform", "offscreen", "--frob"}, 2, "", "placardo: unknown option '--frob'\n"},
+        {{"--bogus"}, 2, "", "placardo: unknown option '--bogus'\nusage: placardo"},
+        {{"-style=Fusion", "--reverse", "-display", ":9", "a.tpl", "b.tpl"},
+         2,
+         "",
+         "placardo: one FILE at most, not 2 ('a.tpl', 'b.tpl')\n"},
     };
+    // No display at all: none of these answers needs one.
     for (const Case& c : cases) {
         QProcess editor;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
+        for (const char* display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(display);
         editor.setProcessEnvironment(env);
         editor.start(PLACARDO_EDITOR, c.arguments);
         ASSERT_TRUE(editor.waitForFinished(20000)) << c.arguments.join(' ').toStdString();

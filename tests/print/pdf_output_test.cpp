@@ -70,8 +70,8 @@ TEST_F(PdfOutput, ASheetOf18NamePlatesPutsEachSignAtItsInsert) {
     const std::string pdf = Path("sheet.pdf");
     auto device = OpenPdfDevice(pdf);
     Sign lpSign = EmptySign();
-    const PrintOutcome out =
-        PrintBatch(ReaderOf(batch), lpSign, FactoryPalette(), {}, margins, *device);
+    const PrintOutcome out = PrintBatch(ReaderOf(batch), std::ssize(batch), lpSign,
+                                        FactoryPalette(), {}, margins, *device);
     ASSERT_TRUE(out.ok) << out.error;
 
     const PdfInfo info = PdfInfoOf(pdf);
@@ -106,7 +106,9 @@ TEST_F(PdfOutput, ABatchOfFiveOnPLS158TakesTwoLetterPagesInLandscape) {
     const std::string pdf = Path("five.pdf");
     auto device = OpenPdfDevice(pdf);
     Sign lpSign = EmptySign();
-    ASSERT_TRUE(PrintBatch(ReaderOf(batch), lpSign, FactoryPalette(), {}, {}, *device).ok);
+    ASSERT_TRUE(
+        PrintBatch(ReaderOf(batch), std::ssize(batch), lpSign, FactoryPalette(), {}, {}, *device)
+            .ok);
     const PdfInfo info = PdfInfoOf(pdf);
     EXPECT_EQ(info.pages, 2);
     EXPECT_EQ(info.pageSize, QSizeF(792, 612));
@@ -180,8 +182,8 @@ TEST_F(PdfOutput, ABatchThatFailsToReadMidwayReplacesNoFile) {
     ShrinkingBatch shrinking(Path("big.plb"), batch, 5);
     auto device = OpenPdfDevice(pdf);
     Sign lpSign = EmptySign();
-    const PrintOutcome out =
-        PrintBatch(shrinking.read, lpSign, FactoryPalette(), {}, {}, *device, shrinking.monitor);
+    const PrintOutcome out = PrintBatch(shrinking.read, std::ssize(batch), lpSign, FactoryPalette(),
+                                        {}, {}, *device, shrinking.monitor);
     EXPECT_FALSE(out.ok);
     EXPECT_NE(out.error.find("sign 6 of the batch cannot be read"), std::string::npos) << out.error;
     EXPECT_NE(out.error.find("shorter than it was"), std::string::npos) << out.error;
@@ -194,16 +196,84 @@ TEST_F(PdfOutput, AFullDiskEndsTheJobAtTheSheetItRefused) {
     SmallDisk disk(64);
     PLACARDO_NEED_DISK(disk);
     std::vector<Sign> batch;
-    for (int k = 0; k < 400; ++k) batch.push_back(NamePlate(0, k));
+    for (int k = 0; k < 800; ++k) batch.push_back(NamePlate(0, k));
     auto device = OpenPdfDevice(disk.path("out.pdf"));
     Sign lpSign = EmptySign();
-    const PrintOutcome out = PrintBatch(ReaderOf(batch), lpSign, FactoryPalette(), {}, {}, *device);
+    const PrintOutcome out =
+        PrintBatch(ReaderOf(batch), std::ssize(batch), lpSign, FactoryPalette(), {}, {}, *device);
     EXPECT_FALSE(out.ok);
     EXPECT_NE(out.error.find("No space left on device"), std::string::npos) << out.error;
-    EXPECT_LT(out.sheets, 50) << "of 100: the job went on after the disk was full";
+    EXPECT_LT(out.sheets, 100) << "of 200: the job went on after the disk was full";
     EXPECT_EQ(QDir(QString::fromStdString(disk.path(""))).entryList(QDir::Files | QDir::Hidden),
               QStringList())
         << "no temporary is left";
+}
+
+// Thirty lines of every character in faces of all the families: the fonts Qt embeds in the
+// document's tail take far more than one block of the output.
+Sign EveryGlyph(int k) {
+    constexpr const char* kFamilies[] = {"Liberation Sans", "Liberation Serif", "Liberation Mono",
+                                         "DejaVu Sans",     "DejaVu Serif",     "DejaVu Sans Mono"};
+    Sign s = NamePlate(4, k);
+    s.numLines = kMaxLines;
+    for (int line = 0; line < kMaxLines; ++line) {
+        std::string text;
+        for (int c = 0; c < 40; ++c) text += static_cast<char>(0x21 + (line * 40 + c) % 0xDE);
+        CopyText(s.lineText[line], text.c_str());
+        CopyText(s.lineFont[line], kFamilies[line % 6]);
+        CopyText(s.lineColor[line], "02 Black");
+        s.lineWeight[line] = static_cast<int16_t>(line / 6 % 2 ? 700 : 400);
+        s.lineItalic[line] = static_cast<int16_t>(line / 12 % 2);
+        s.lineMargin[line] = 0.1f;
+        s.lineBaseline[line] = 0.13f * static_cast<float>(line + 1);
+        s.lineSize[line] = 0.1f;
+    }
+    return s;
+}
+
+// The disk refuses the document at a later sheet, at its end, or while it is being cancelled:
+// each time the job fails (or is cancelled) once, the previous file stays whole and nothing else
+// is left on the disk.
+TEST_F(PdfOutput, AFullDiskAtAnyStepOfTheJobLeavesThePreviousFileAndNothingElse) {
+    const struct {
+        const char* when;
+        int signs;
+        long leave;  // bytes left free on the disk when the job starts
+        bool cancel;
+    } cases[] = {
+        {"at a later sheet", 60, 96 * 1024, false},
+        {"at the end", 1, 8 * 1024, false},
+        {"while cancelled", 60, 96 * 1024, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        SmallDisk disk(1024);
+        PLACARDO_NEED_DISK(disk);
+        const std::string pdf = disk.path("out.pdf");
+        Put(pdf, "previous");
+        disk.Fill(c.leave);
+        std::vector<Sign> batch;
+        for (int k = 0; k < c.signs; ++k) batch.push_back(EveryGlyph(k));
+        int asked = 0;
+        PrintMonitor monitor;
+        monitor.keepGoing = [&] { return !c.cancel || ++asked < 20; };
+        auto device = OpenPdfDevice(pdf);
+        Sign lpSign = EmptySign();
+        const PrintOutcome out = PrintBatch(ReaderOf(batch), std::ssize(batch), lpSign,
+                                            FactoryPalette(), {}, {}, *device, monitor);
+        EXPECT_FALSE(out.ok);
+        EXPECT_EQ(out.cancelled, c.cancel);
+        if (!c.cancel) {
+            EXPECT_NE(out.error.find("cannot write '" + pdf + "': No space left on device"),
+                      std::string::npos)
+                << out.error;
+        }
+        device->Abort();  // once more, as a caller that tidies up regardless does
+        device.reset();
+        EXPECT_EQ(Slurp(pdf), "previous");
+        EXPECT_EQ(QDir(QString::fromStdString(disk.path(""))).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{"filler", "out.pdf"}));
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <memory>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "print/settings_file.h"
 #include "tests/print/batch_reader.h"
 #include "tests/print/pdf_tools.h"
+#include "tests/small_disk.h"
 
 namespace placardo {
 namespace {
@@ -80,7 +82,7 @@ TEST_F(PrintServerJobs, ASignAndABatchComeOutOfTheQueueAsPdfPages) {
     auto device = OpenDefaultPageDevice(error).device;
     Sign lpSign = EmptySign();
     const PrintOutcome five =
-        PrintBatch(ReaderOf(batch), lpSign, FactoryPalette(), {}, {}, *device);
+        PrintBatch(ReaderOf(batch), std::ssize(batch), lpSign, FactoryPalette(), {}, {}, *device);
     ASSERT_TRUE(five.ok) << five.error;
 
     const std::vector<std::string> pdfs = server_.FinishedPdfs();
@@ -127,8 +129,8 @@ TEST_F(PrintServerJobs, ABatchThatFailsToReadMidwayHandsNothingToTheServer) {
     auto device = OpenDefaultPageDevice(error).device;
     ASSERT_TRUE(device) << error;
     Sign lpSign = EmptySign();
-    const PrintOutcome out =
-        PrintBatch(shrinking.read, lpSign, FactoryPalette(), {}, {}, *device, shrinking.monitor);
+    const PrintOutcome out = PrintBatch(shrinking.read, std::ssize(batch), lpSign, FactoryPalette(),
+                                        {}, {}, *device, shrinking.monitor);
     EXPECT_FALSE(out.ok);
     EXPECT_NE(out.error.find("sign 6 of the batch"), std::string::npos) << out.error;
     EXPECT_TRUE(server_.FinishedPdfs().empty());
@@ -142,6 +144,33 @@ TEST_F(PrintServerJobs, AJobTheServerRefusesIsReportedAsFailed) {
     const PrintOutcome out = PrintSingle(Plate(1, "never"), FactoryPalette(), {}, {}, *device);
     EXPECT_FALSE(out.ok);
     EXPECT_NE(out.error.find("the print server refused the job"), std::string::npos) << out.error;
+}
+
+// The spool file on a full disk: the document cut short goes nowhere, and no spool is left.
+TEST_F(PrintServerJobs, ADocumentThatDoesNotFitTheSpoolDiskIsNotHandedOver) {
+    SmallDisk disk(256);
+    PLACARDO_NEED_DISK(disk);
+    disk.Fill(16 * 1024);
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QByteArray::fromStdString(disk.path("")));
+    std::vector<Sign> batch;
+    for (int k = 0; k < 90; ++k) batch.push_back(Plate(0, "Desk " + std::to_string(k)));
+    std::string error;
+    auto device = OpenDefaultPageDevice(error).device;
+    ASSERT_TRUE(device) << error;
+    Sign lpSign = EmptySign();
+    const PrintOutcome out =
+        PrintBatch(ReaderOf(batch), std::ssize(batch), lpSign, FactoryPalette(), {}, {}, *device);
+    device.reset();
+    qputenv("TMPDIR", tmpdir);
+    EXPECT_FALSE(out.ok);
+    EXPECT_NE(out.error.find("could not be written whole into '" + disk.path("")),
+              std::string::npos)
+        << out.error;
+    EXPECT_EQ(QDir(QString::fromStdString(disk.path("")))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"filler"});
+    EXPECT_TRUE(server_.CompletedJobTitles().empty());
 }
 
 }  // namespace
