@@ -2,8 +2,9 @@
 // A CSV file to import, row by row in bounded pieces: RFC 4180 fields, where a quoted field
 // holds delimiters, doubled quotes and line breaks (each becoming a space, since a sign's line
 // shows one line); spaces around a cell's text outside quotes are dropped. Each row is UTF-8 when
-// its bytes are valid UTF-8, else Windows-1252, as the lines of a text file are. A cell keeps what
-// a sign's line can hold, so a row of any length takes little memory.
+// its bytes are valid UTF-8, else Windows-1252, as the lines of a text file are, or in the
+// encoding the file is opened with. A cell keeps what a sign's line can hold, so a row of any
+// length takes little memory.
 
 #include <memory>
 #include <optional>

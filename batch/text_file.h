@@ -1,6 +1,7 @@
 #pragma once
 // A text file to import, read line by line in bounded pieces. Each line is UTF-8 when it is
-// valid UTF-8 (a byte-order mark at the start is skipped) and Windows-1252 when not. CR LF, CR
+// valid UTF-8 (a byte-order mark at the start is skipped) and Windows-1252 when not, or in the
+// encoding the file is opened with. CR LF, CR
 // and LF each end a line; a last line without a line break counts whole.
 
 #include <memory>
