@@ -12,7 +12,7 @@ CMAKE_ARGS ?=
 PACKAGES := build-essential cmake ninja-build pkg-config \
             qt6-base-dev qt6-base-dev-tools libgl-dev \
             libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev \
-            fontconfig fonts-liberation fonts-dejavu-core \
+            fontconfig fonts-liberation fonts-dejavu-core fonts-noto-core fonts-wqy-microhei \
             clang libclang-rt-14-dev llvm \
             desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file groff-base \
             libcups2-dev cups printer-driver-cups-pdf poppler-utils \

@@ -47,6 +47,7 @@ struct BatchFiles {
     std::string batchFileInfo;            // the batch file being made or edited
     std::optional<FileStamp> batchStamp;  // the batch file when last read or written here
     std::string textFileInfo;             // the text file to import
+    std::string textEncoding;             // its character set; "": UTF-8 or Windows-1252
     std::string templateFileInfo;         // the template last loaded or saved
     int16_t source = kBatchSource;
     int16_t openExisting = 0;  // 1: the next file dialog names an existing file

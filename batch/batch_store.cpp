@@ -61,9 +61,12 @@ std::optional<CreatedBatch> CreateBatch(const BatchFiles& files, Sign& sign, con
     };
     std::optional<CreatedBatch> created;
     if (csv) {
-        if (const auto report = ImportCsv(files.textFileInfo, *csv, sign, append, error))
+        CsvOptions options = *csv;
+        options.encoding = files.textEncoding;
+        if (const auto report = ImportCsv(files.textFileInfo, options, sign, append, error))
             created = CreatedBatch{report->signs, CsvWarning(files.textFileInfo, *report)};
-    } else if (const auto report = ImportText(files.textFileInfo, sign, append, error)) {
+    } else if (const auto report =
+                   ImportText(files.textFileInfo, sign, append, error, files.textEncoding)) {
         created = CreatedBatch{report->signs, ImportWarning(files.textFileInfo, *report)};
     }
     if (!created) {

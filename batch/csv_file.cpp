@@ -172,17 +172,18 @@ bool CsvFile::NextRow(CsvRow& row, std::string& error) {
     const std::size_t kept = std::min(cell_ + 1, raw_.size());
     row.cells.resize(kept);
     for (std::size_t k = 0; k < kept; ++k)
-        DecodeText(raw_[k], check_.Valid(), overlong_[k], row.cells[k]);
+        DecodeText(raw_[k], check_.Valid(), overlong_[k], row.cells[k], encoding_.get());
     row.columns = static_cast<long>(cell_) + 1;
     row.number = ++rows_;
-    row.windows1252 = !check_.Valid();
+    row.windows1252 = !encoding_ && !check_.Valid();
     // The line end that closes the file closes no line of its own.
     row.unclosedQuote = state == kQuoted;
     row.linesTakenIn = row.unclosedQuote ? quotedBreaks - (endsInBreak ? 1 : 0) : 0;
     return true;
 }
 
-std::optional<CsvFile> OpenCsvFile(const std::string& path, char delimiter, std::string& error) {
+std::optional<CsvFile> OpenCsvFile(const std::string& path, char delimiter, std::string& error,
+                                   std::shared_ptr<const TextEncoding> encoding) {
     auto bytes = TextBytes::Open(path, "CSV file", error);
     if (!bytes) return std::nullopt;
     if (delimiter == 0) {
@@ -190,7 +191,7 @@ std::optional<CsvFile> OpenCsvFile(const std::string& path, char delimiter, std:
         if (!error.empty()) return std::nullopt;
         delimiter = FindDelimiter(head);
     }
-    return CsvFile(std::move(*bytes), delimiter);
+    return CsvFile(std::move(*bytes), delimiter, std::move(encoding));
 }
 
 }  // namespace placardo

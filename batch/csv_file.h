@@ -2,9 +2,11 @@
 // A CSV file to import, row by row in bounded pieces: RFC 4180 fields, where a quoted field
 // holds delimiters, doubled quotes and line breaks (each becoming a space, since a sign's line
 // shows one line); spaces around a cell's text outside quotes are dropped. Each row is UTF-8 when
-// its bytes are valid UTF-8, else Windows-1252, as the lines of a text file are. A cell keeps what
-// a sign's line can hold, so a row of any length takes little memory.
+// its bytes are valid UTF-8, else Windows-1252, as the lines of a text file are, or in the
+// encoding the file is opened with. A cell keeps what a sign's line can hold, so a row of any
+// length takes little memory.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,8 +52,10 @@ public:
 
 private:
     friend std::optional<CsvFile> OpenCsvFile(const std::string& path, char delimiter,
-                                              std::string& error);
-    CsvFile(TextBytes bytes, char delimiter) : bytes_(std::move(bytes)), delimiter_(delimiter) {}
+                                              std::string& error,
+                                              std::shared_ptr<const TextEncoding> encoding);
+    CsvFile(TextBytes bytes, char delimiter, std::shared_ptr<const TextEncoding> encoding)
+        : bytes_(std::move(bytes)), delimiter_(delimiter), encoding_(std::move(encoding)) {}
     // quoted: the byte was inside quotes, where spaces are the cell's own.
     void Add(char c, bool quoted);
     // Drops the spaces that end a cell outside quotes.
@@ -60,6 +64,7 @@ private:
 
     TextBytes bytes_;
     char delimiter_;
+    std::shared_ptr<const TextEncoding> encoding_;
     std::vector<std::string> raw_;  // of the cells kept, reused from row to row
     std::vector<bool> overlong_;
     std::size_t cell_ = 0;   // the cell being read
@@ -68,7 +73,8 @@ private:
     long rows_ = 0;
 };
 
-// delimiter 0 finds it in the file's first row.
-std::optional<CsvFile> OpenCsvFile(const std::string& path, char delimiter, std::string& error);
+// delimiter 0 finds it in the file's first row. With an encoding every row is read in it.
+std::optional<CsvFile> OpenCsvFile(const std::string& path, char delimiter, std::string& error,
+                                   std::shared_ptr<const TextEncoding> encoding = nullptr);
 
 }  // namespace placardo

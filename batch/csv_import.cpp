@@ -5,9 +5,9 @@
 #include <charconv>
 
 #include "batch/csv_file.h"
+#include "batch/text_encoding.h"
 #include "model/text_codec.h"
 #include "platform/quoted.h"
-#include "platform/windows1252.h"
 
 namespace placardo {
 namespace {
@@ -24,7 +24,7 @@ std::optional<long> ColumnNumber(const std::string& entry) {
 
 std::string ColumnName(const std::vector<std::string>& names, long column) {
     const auto k = static_cast<std::size_t>(column);
-    if (k < names.size() && !names[k].empty()) return Quoted(Utf8FromWindows1252(names[k]));
+    if (k < names.size() && !names[k].empty()) return Quoted(names[k]);
     return std::to_string(column + 1);
 }
 
@@ -85,7 +85,7 @@ std::optional<std::vector<long>> LineColumns(const CsvOptions& options, const Cs
     for (std::size_t i = 0; i < options.columns.size(); ++i) {
         const std::string& entry = options.columns[i];
         if (entry.empty()) continue;
-        const long named = NamedColumn(names, Windows1252FromUtf8(entry));
+        const long named = NamedColumn(names, entry);
         if (named >= 0) {
             columns[i] = named;
         } else if (named == -2) {
@@ -137,7 +137,9 @@ std::vector<std::string> SplitColumns(const std::string& list) {
 
 CsvColumnsCheck CheckCsvColumns(const std::string& csvPath, const CsvOptions& options, int lines,
                                 std::string& error) {
-    auto file = OpenCsvFile(csvPath, options.delimiter, error);
+    std::shared_ptr<const TextEncoding> encoding;
+    if (!OpenEncoding(options.encoding, encoding, error)) return CsvColumnsCheck::Unreadable;
+    auto file = OpenCsvFile(csvPath, options.delimiter, error, encoding);
     if (!file) return CsvColumnsCheck::Unreadable;
     CsvRow first;
     long skipped = 0;
@@ -155,7 +157,9 @@ std::optional<CsvReport> ImportCsv(const std::string& csvPath, const CsvOptions&
                 "; add a text line to the design first";
         return std::nullopt;
     }
-    auto file = OpenCsvFile(csvPath, options.delimiter, error);
+    std::shared_ptr<const TextEncoding> encoding;
+    if (!OpenEncoding(options.encoding, encoding, error)) return std::nullopt;
+    auto file = OpenCsvFile(csvPath, options.delimiter, error, encoding);
     if (!file) return std::nullopt;
 
     CsvReport report;
@@ -198,7 +202,8 @@ std::optional<CsvReport> ImportCsv(const std::string& csvPath, const CsvOptions&
             const auto k = static_cast<std::size_t>((*columns)[i]);
             if ((*columns)[i] < 0 || k >= row.cells.size()) continue;
             const TextLine& cell = row.cells[k];
-            CopyText(sign.lineText[i], cell.text);
+            FillLine(report, sign, report.signs + 1, static_cast<int>(i), static_cast<int>(i) + 1,
+                     cell);
             report.cutLines += cell.cut ? 1 : 0;
             report.replacedCharacters += cell.replaced;
         }

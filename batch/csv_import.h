@@ -16,6 +16,7 @@ struct CsvOptions {
     // For line 1, 2, …: a column's name (in UTF-8, as typed), its number from 1, or "" to keep
     // the design's text. Empty: column k fills line k.
     std::vector<std::string> columns;
+    std::string encoding;  // the file's character set; "": each row UTF-8 or Windows-1252
 };
 
 // A name that ends in ".csv", in any letter case.

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "model/sign_record.h"
 #include "platform/atomic_file.h"
 #include "platform/quoted.h"
 
@@ -43,19 +44,23 @@ std::optional<RecordReader> RecordReader::Open(const std::string& path, std::str
     return RecordReader(std::move(*file), *count, trailing);
 }
 
+bool RecordReader::ReadBytes(SignIndex index, SignBytes& bytes, std::string& error) const {
+    return file_.ReadAt(static_cast<std::uint64_t>(index) * kSignRecordSize,
+                        {reinterpret_cast<char*>(bytes.data()), bytes.size()}, error);
+}
+
 std::optional<Sign> RecordReader::Read(SignIndex index, std::string& error) const {
     SignBytes bytes{};
-    if (!file_.ReadAt(static_cast<std::uint64_t>(index) * kSignRecordSize,
-                      {reinterpret_cast<char*>(bytes.data()), bytes.size()}, error))
-        return std::nullopt;
+    if (!ReadBytes(index, bytes, error)) return std::nullopt;
     return DeserializeSign(bytes.data());
 }
 
 bool RecordReader::ReadInto(SignIndex index, Sign& sign, std::string& error) const {
     if (index < 0 || index >= count_) return false;
-    const auto record = Read(index, error);
-    if (record) sign = *record;
-    return record.has_value();
+    SignBytes bytes{};
+    if (!ReadBytes(index, bytes, error)) return false;
+    DeserializeSign(bytes.data(), sign);
+    return true;
 }
 
 std::optional<RecordFile> ParseRecordFile(std::span<const uint8_t> bytes, const std::string& path,

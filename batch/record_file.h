@@ -39,6 +39,7 @@ public:
 private:
     RecordReader(InputFile file, SignIndex count, std::size_t trailing)
         : file_(std::move(file)), count_(count), trailingBytes_(trailing) {}
+    bool ReadBytes(SignIndex index, SignBytes& bytes, std::string& error) const;
     InputFile file_;
     SignIndex count_;
     std::size_t trailingBytes_;

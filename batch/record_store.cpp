@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "model/sign_record.h"
 #include "platform/quoted.h"
 
 namespace placardo {

@@ -1,5 +1,6 @@
 #include "batch/template_file.h"
 
+#include "model/sign_record.h"
 #include "platform/atomic_file.h"
 #include "platform/input_file.h"
 #include "platform/quoted.h"

@@ -1,5 +1,6 @@
 #include "batch/text_decode.h"
 
+#include "batch/text_encoding.h"
 #include "platform/windows1252.h"
 
 namespace placardo {
@@ -15,11 +16,8 @@ std::size_t SequenceLength(std::string_view text, std::size_t at) {
     return n;
 }
 
-// A sign's line would draw these as boxes.
-bool IsControl(char byte) {
-    const auto b = static_cast<unsigned char>(byte);
-    return b < 0x20 || b == 0x7F;
-}
+// A sign's line would draw these as boxes; U+FFFD stands for a byte that named no character.
+bool Unfit(char32_t c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || c == 0xFFFD; }
 
 }  // namespace
 
@@ -50,21 +48,34 @@ void Utf8Check::Add(unsigned char b) {
         valid_ = false;
 }
 
-void DecodeText(std::string_view raw, bool utf8, bool overlong, TextLine& line) {
+void DecodeText(std::string_view bytes, bool utf8, bool overlong, TextLine& line,
+                const TextEncoding* encoding) {
+    const std::string decoded = encoding ? encoding->Decode(bytes) : std::string();
+    const std::string_view raw = encoding ? std::string_view(decoded) : bytes;
+    utf8 = utf8 || encoding;
     line.text.clear();
     line.replaced = 0;
     line.windows1252 = !utf8;
     std::size_t at = 0;
-    while (at < raw.size() && line.text.size() < kImportLineChars) {
-        const std::size_t n = utf8 ? SequenceLength(raw, at) : 1;
-        const std::string_view one(raw.data() + at, n);
-        char byte = utf8 && n > 1 ? Windows1252FromUtf8(one).front() : one.front();
-        if (IsControl(byte) || (byte == '?' && one != "?")) {
-            byte = '?';
+    for (std::size_t chars = 0; at < raw.size() && chars < kImportLineChars; ++chars) {
+        char32_t c = static_cast<unsigned char>(raw[at]);
+        if (c < 0x80) {
+            ++at;
+        } else if (utf8) {
+            std::size_t next = at;
+            c = NextCodePoint(raw.substr(0, at + SequenceLength(raw, at)), next);
+            at = next;
+        } else {
+            c = CodePointOf(static_cast<unsigned char>(raw[at++]));
+        }
+        if (Unfit(c)) {
+            c = '?';
             ++line.replaced;
         }
-        line.text += byte;
-        at += n;
+        if (c < 0x80)
+            line.text += static_cast<char>(c);
+        else
+            AppendUtf8(line.text, c);
     }
     line.cut = overlong || at < raw.size();
 }

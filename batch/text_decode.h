@@ -1,6 +1,6 @@
 #pragma once
-// One text line or cell of an imported file, from its raw bytes to the Windows-1252 text of a
-// sign's line: UTF-8 when those bytes are valid UTF-8, else Windows-1252, so one stray byte
+// One text line or cell of an imported file, from its raw bytes to the UTF-8 text of a sign's
+// line: read as UTF-8 when those bytes are valid UTF-8, else as Windows-1252, so one stray byte
 // costs its own line and not the whole file.
 
 #include <string>
@@ -15,9 +15,9 @@ inline constexpr std::size_t kImportLineChars = 49;
 inline constexpr std::size_t kKeepBytes = kImportLineChars * 4 + 1;
 
 struct TextLine {
-    std::string text;          // Windows-1252, at most kImportLineChars bytes
+    std::string text;          // UTF-8, at most kImportLineChars characters
     bool cut = false;          // the text was longer and lost its end
-    long replaced = 0;         // characters with no Windows-1252 byte, and control characters
+    long replaced = 0;         // control characters, and bytes that name no character: '?'
     bool windows1252 = false;  // not valid UTF-8, so read as Windows-1252
 };
 
@@ -26,6 +26,8 @@ class Utf8Check {
 public:
     void Add(unsigned char b);
     bool Valid() const { return valid_ && need_ == 0; }
+    // A byte so far broke the form, whatever follows.
+    bool Broken() const { return !valid_; }
     void Reset() { *this = Utf8Check(); }
 
 private:
@@ -35,7 +37,12 @@ private:
     unsigned char hi_ = 0xBF;
 };
 
-// raw holds at most kKeepBytes of the text; overlong says that more followed.
-void DecodeText(std::string_view raw, bool utf8, bool overlong, TextLine& line);
+class TextEncoding;
+
+// raw holds at most kKeepBytes of the text; overlong says that more followed. With an encoding
+// the text is read in it, else as UTF-8 when utf8 says it is valid UTF-8 and as Windows-1252
+// when not.
+void DecodeText(std::string_view raw, bool utf8, bool overlong, TextLine& line,
+                const TextEncoding* encoding = nullptr);
 
 }  // namespace placardo

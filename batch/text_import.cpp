@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "batch/text_encoding.h"
 #include "batch/text_file.h"
+#include "model/line_text.h"
 #include "model/text_codec.h"
+#include "model/text_extension.h"
 #include "platform/quoted.h"
 
 namespace placardo {
@@ -16,7 +19,8 @@ std::string Count(long n, const std::string& noun) {
 }  // namespace
 
 std::optional<ImportReport> ImportText(const std::string& textPath, Sign& sign,
-                                       const AppendSign& append, std::string& error) {
+                                       const AppendSign& append, std::string& error,
+                                       const std::string& encoding) {
     // A damaged record may count more lines than it has.
     const int n = std::min<int>(sign.numLines, kMaxLines);
     if (n <= 0) {
@@ -24,7 +28,9 @@ std::optional<ImportReport> ImportText(const std::string& textPath, Sign& sign,
                 "; add a text line to the design first";
         return std::nullopt;
     }
-    auto file = OpenTextFile(textPath, error);
+    std::shared_ptr<const TextEncoding> decoder;
+    if (!OpenEncoding(encoding, decoder, error)) return std::nullopt;
+    auto file = OpenTextFile(textPath, error, decoder);
     if (!file) return std::nullopt;
 
     ImportReport report;
@@ -36,7 +42,7 @@ std::optional<ImportReport> ImportText(const std::string& textPath, Sign& sign,
             ++report.signs;
             i = 0;
         }
-        CopyText(sign.lineText[i], line.text);
+        FillLine(report, sign, report.signs + 1, i, i + 1, line);
         ++i;
         Tally(report, line, ++report.lines);
     }
@@ -46,9 +52,31 @@ std::optional<ImportReport> ImportText(const std::string& textPath, Sign& sign,
         error = Quoted(textPath) + " holds no lines of text";
         return std::nullopt;
     }
+    // A short last group shares the record with the lines it keeps from the sign before.
+    for (int k = 0; k < i && i < n; ++k) {
+        TextLine again;
+        again.text = LineText(sign, k);
+        FillLine(report, sign, report.signs + 1, k, n, again);
+    }
     if (!append(sign, error)) return std::nullopt;
     ++report.signs;
     return report;
+}
+
+void FillLine(ImportReport& report, Sign& sign, long signNumber, int i, int replaced,
+              const TextLine& line) {
+    const std::string text = LineTextForm(line.text);
+    const std::string fitted = CutToFit(sign, i, text, replaced);
+    SetLineText(sign, i, fitted);
+    if (line.replaced > 0 && report.firstReplacedSign == 0) {
+        report.firstReplacedSign = signNumber;
+        report.firstReplacedLine = i + 1;
+    }
+    if (fitted == text) return;
+    if (report.roomCutLines++ == 0) {
+        report.firstRoomCutSign = signNumber;
+        report.firstRoomCutLine = i + 1;
+    }
 }
 
 void Tally(ImportReport& report, const TextLine& line, long number) {
@@ -74,7 +102,17 @@ std::string ImportWarning(const std::string& textPath, const ImportReport& repor
             (report.cutLines == 1 ? "was" : "were") + " cut there");
     if (report.replacedCharacters > 0)
         add(Count(report.replacedCharacters, "character") + " of " + Quoted(textPath) +
-            " cannot be stored in a sign and became '?'");
+            (report.replacedCharacters == 1 ? " is a control character or a byte"
+                                            : " are control characters or bytes") +
+            " naming no character and became '?', the first in sign " +
+            std::to_string(report.firstReplacedSign) + ", text line " +
+            std::to_string(report.firstReplacedLine));
+    if (report.roomCutLines > 0)
+        add(Count(report.roomCutLines, "text line") +
+            " did not fit the room a sign has for characters beyond Windows-1252 and " +
+            (report.roomCutLines == 1 ? "was" : "were") + " cut, the first in sign " +
+            std::to_string(report.firstRoomCutSign) + ", text line " +
+            std::to_string(report.firstRoomCutLine));
     return warning;
 }
 

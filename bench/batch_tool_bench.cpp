@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/sign.h"
+#include "model/sign_record.h"
 
 extern char** environ;
 

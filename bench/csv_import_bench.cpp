@@ -14,6 +14,7 @@
 #include "bench/peak_memory.h"
 #include "bench/per_item.h"
 #include "bench/targets.h"
+#include "model/sign_record.h"
 
 namespace placardo {
 namespace {

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "model/sign.h"
+#include "model/sign_record.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "batch/csv_import.h"
 #include "batch/record_file.h"
 #include "batch/template_file.h"
+#include "batch/text_encoding.h"
 #include "batch/text_import.h"
 #include "cli/args.h"
 #include "cli/commands.h"
@@ -42,6 +43,10 @@ int RunImport(const Args& args) {
     }
     options.header = !args.has("no-header");
     options.columns = SplitColumns(args.get("columns"));
+    options.encoding = args.get("encoding");
+    std::shared_ptr<const TextEncoding> encoding;
+    if (std::string why; !OpenEncoding(options.encoding, encoding, why))
+        return UsageError("import", "--encoding: " + why);
 
     std::unique_ptr<Output> out;
     if (const int status = OpenOutput("import", args.get("output"), {design, text}, "a batch", out))
@@ -75,7 +80,7 @@ int RunImport(const Args& args) {
         if (rows) warning = CsvWarning(text, *rows);
         report = rows;
     } else {
-        report = ImportText(text, sign, append, error);
+        report = ImportText(text, sign, append, error, options.encoding);
         if (report) warning = ImportWarning(text, *report);
     }
     if (!report) return Fail("import", error);  // the output stays as it was

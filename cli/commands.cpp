@@ -39,6 +39,9 @@ constexpr Option kImportOptions[] = {
      "the CSV file's delimiter: one character, or tab (default: the one of comma, semicolon "
      "and tab its first row holds most of)"},
     {"no-header", nullptr, "the CSV file's first row is a sign, not the columns' names"},
+    {"encoding", "NAME",
+     "DATA's character set, as iconv names it (Windows-1250, ISO-8859-2, KOI8-R, ...): every "
+     "line is read in it"},
     {"columns", "LIST",
      "the columns that fill text line 1, 2, ...: names of the first row or numbers from 1, "
      "separated by commas; an empty entry keeps the design's text (default: column k fills "
@@ -118,18 +121,21 @@ const Command kCommands[] = {
      kDumpOptions, RunDump},
     {"import",
      "import DESIGN.tpl DATA -o OUT.plb [--fit] [--csv] [--delimiter C] [--no-header] "
-     "[--columns LIST]",
+     "[--columns LIST] [--encoding NAME]",
      "make a batch from a text file, where each group of as many lines as the design has text "
      "lines becomes one copy of the design carrying those lines as its texts, or from a CSV "
      "file, where each row does",
      "Each line of a text file, and each row of a CSV file, is UTF-8 when it is valid UTF-8 (a\n"
-     "byte-order mark is skipped) and Windows-1252 when not; CR LF, CR and LF end lines. A file\n"
+     "byte-order mark is skipped) and Windows-1252 when not, or in the --encoding named; CR LF,\n"
+     "CR and LF end lines. Any script is kept: a text line holds 49 characters, as far as the\n"
+     "record's room for characters beyond Windows-1252 goes (README). A file\n"
      "holding NUL bytes or mostly control characters is refused. A CSV file has RFC 4180\n"
      "fields (quoted ones may hold delimiters, doubled quotes and line breaks, which become\n"
      "spaces); a row with fewer cells keeps the design's texts for the lines it lacks, and an\n"
      "empty row makes no sign. Warnings (exit status 3): a line or cell longer than the 49\n"
-     "characters of a text is cut there; a character with no Windows-1252 form, or a control\n"
-     "character, becomes '?'; lines read as Windows-1252; columns that fill no line; and each\n"
+     "characters of a text is cut there, and one past the record's room is cut to it; a control\n"
+     "character, or a byte that names no character, becomes '?' (the first sign and line named);\n"
+     "lines read as Windows-1252; columns that fill no line; and each\n"
      "text that runs past the insert's edge as printed at 300 dpi. The design is a template of\n"
      "exactly one sign with at least one text line.\n",
      kImportOptions, RunImport},

@@ -8,6 +8,7 @@
 #include "editor/menu_states.h"
 #include "editor/selection.h"
 #include "model/parts.h"
+#include "model/sign_record.h"
 #include "platform/cursor.h"
 #include "resources/command_ids.h"
 

@@ -1,5 +1,7 @@
 // Style and face of the selected text line.
 
+#include <cstring>
+
 #include "editor/commands.h"
 #include "editor/draw_area.h"
 #include "editor/edit_step.h"
@@ -7,6 +9,7 @@
 #include "editor/selection.h"
 #include "model/line_style.h"
 #include "model/text_codec.h"
+#include "model/text_extension.h"
 #include "print/line_fit.h"
 #include "resources/command_ids.h"
 
@@ -47,8 +50,17 @@ void RunFontCommand(EditorContext& ctx, int n) {
     const EditStep step(ctx, "Font");
     ctx.shell.curEditLine = static_cast<int16_t>(line);
     // The font list holds the system's UTF-8 names; the record holds Windows-1252.
-    CopyText(ctx.sign.lineFont[line],
+    Sign trial = ctx.sign;
+    CopyText(trial.lineFont[line],
              Windows1252FromUtf8(ctx.fonts.GetFont(static_cast<std::size_t>(n))));
+    // A face name of 32 bytes or more lends none of the room lines' full texts take.
+    if (!FullTextsFit(trial)) {
+        ShowBox(ctx, {"The face's long name leaves the sign no room for its lines' characters "
+                      "beyond Windows-1252.",
+                      "Error", BoxIcon::Stop, BoxButtons::Ok});
+        return;
+    }
+    std::memcpy(ctx.sign.lineFont[line], trial.lineFont[line], kFontWidth);
     RepaintLine(ctx);
 }
 

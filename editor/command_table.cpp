@@ -4,6 +4,7 @@
 #include "editor/commands.h"
 #include "editor/edit_step.h"
 #include "editor/editor_context.h"
+#include "model/sign_record.h"
 #include "resources/command_ids.h"
 
 namespace placardo {

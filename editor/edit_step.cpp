@@ -4,6 +4,7 @@
 
 #include "editor/editor_context.h"
 #include "editor/menu_states.h"
+#include "model/sign_record.h"
 
 namespace placardo {
 

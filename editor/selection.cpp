@@ -5,6 +5,7 @@
 #include "model/catalogue.h"
 #include "model/device_units.h"
 #include "model/line_style.h"
+#include "model/line_text.h"
 #include "model/measure.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
@@ -145,7 +146,7 @@ void CreateTextButtons(EditorContext& ctx) {
     if (i < 0 || i >= kMaxLines) return;
     Sign& s = ctx.sign;
     const QFont font = QtFontFor(LineFont(ctx.View(), i));
-    const int w = ExtentOf(font, FieldText(s.lineText[i])).width;
+    const int w = ExtentOf(font, LineText(s, i)).width;
     const FontMetrics metrics = MetricsOf(font);
     const int h = metrics.ascent - metrics.internalLeading;
     ctx.selection.ButtonRect[i] = FrameAt(ctx.ToPixelsF(s.lineMargin[i]),

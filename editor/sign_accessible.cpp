@@ -10,6 +10,7 @@
 #include "editor/editor_context.h"
 #include "model/catalogue.h"
 #include "model/line_style.h"
+#include "model/line_text.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "model/text_codec.h"
@@ -50,7 +51,7 @@ std::vector<AccessiblePart> SignParts(const EditorContext& ctx) {
     std::vector<AccessiblePart> parts;
     for (int i = 0; i < LineCount(s); ++i) {
         const int style = LineStyle(s, i);
-        parts.push_back({QAccessible::StaticText, FromSign(FieldText(s.lineText[i])),
+        parts.push_back({QAccessible::StaticText, Q(LineText(s, i)),
                          QStringLiteral("Text line %1: %2, %3, %4")
                              .arg(i + 1)
                              .arg(FromSign(FieldText(s.lineFont[i])))
@@ -126,8 +127,7 @@ QString SummarizeSign(const EditorContext& ctx, const Sign& s) {
     const float width = PartWidth(PartOf(s));
     QStringList said;
     for (int i = 0; i < LineCount(s); ++i)
-        said << FromSign(FieldText(s.lineText[i])) + u' ' +
-                    Where(ctx, s.lineJustify[i], s.lineMargin[i], width);
+        said << Q(LineText(s, i)) + u' ' + Where(ctx, s.lineJustify[i], s.lineMargin[i], width);
     for (int i = 0; i < SymbolCount(s); ++i)
         said << SymbolName(s.symbolCategory[i], s.symbolIndex[i]) + u' ' +
                     Where(ctx, s.symbolJustify[i], s.symbolMargin[i], width);

@@ -11,6 +11,7 @@
 #include "fuzz/fuzz_entries.h"
 #include "model/palette.h"
 #include "model/sign.h"
+#include "model/sign_record.h"
 #include "print/sign_export.h"
 
 namespace placardo::fuzz {

@@ -9,6 +9,9 @@
 #include "batch/text_file.h"
 #include "batch/text_import.h"
 #include "fuzz/fuzz_entries.h"
+#include "model/line_text.h"
+#include "model/sign_check.h"
+#include "model/sign_record.h"
 #include "model/text_codec.h"
 
 namespace placardo::fuzz {
@@ -75,7 +78,13 @@ std::string RunTextImport(std::span<const uint8_t> bytes) {
                     FieldText(s.lineText[i]).size() > kImportLineChars)
                     fault = "a text longer than a sign's line";
                 std::memcpy(rest.lineText[i], designed.lineText[i], kTextWidth);
+                std::memcpy(rest.lineFull[i], designed.lineFull[i], kFullTextWidth);
             }
+            // What the import set, the record holds: a full text past its room is cut first.
+            const Sign saved = DeserializeSign(SerializeSign(s).data());
+            for (int i = 0; i < LineCount(s); ++i)
+                if (LineText(saved, i) != LineText(s, i))
+                    fault = "a line's text does not survive its record";
             if (SerializeSign(rest) != SerializeSign(designed))
                 fault = "a sign lost part of its design";
             return true;

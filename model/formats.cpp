@@ -1,7 +1,9 @@
 #include "model/formats.h"
 
 #include "model/device_units.h"
+#include "model/line_text.h"
 #include "model/text_codec.h"
+#include "platform/windows1252.h"
 
 namespace placardo {
 namespace {
@@ -81,7 +83,7 @@ bool FillFormat(Sign& sign, int part, int index, bool fullSize, std::string_view
     else
         GetLayout(sign, part, format.layout, tempSymbolBase);
     for (int i = 0; i < kMaxLayoutLines && format.texts[static_cast<std::size_t>(i)]; ++i)
-        CopyText(sign.lineText[i], format.texts[static_cast<std::size_t>(i)]);
+        SetLineText(sign, i, Utf8FromWindows1252(format.texts[static_cast<std::size_t>(i)]));
     sign.symbolIndex[0] = format.symbol;
     return true;
 }

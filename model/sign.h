@@ -20,6 +20,8 @@ using SignIndex = std::int64_t;
 inline constexpr std::size_t kTextWidth = 50;
 inline constexpr std::size_t kFontWidth = 80;
 inline constexpr std::size_t kColorWidth = 40;
+// A line's full text in UTF-8: 49 characters of up to four bytes each, and a terminator.
+inline constexpr std::size_t kFullTextWidth = (kTextWidth - 1) * 4 + 1;
 
 struct Rule {
     float top;
@@ -30,7 +32,9 @@ struct Rule {
 };
 
 // Field order follows the file layout; the bytes on disk come from SerializeSign, never from
-// this struct's memory.
+// this struct's memory. lineFull is no field of the table: a line whose text has characters
+// Windows-1252 lacks keeps that text here, and a stand-in in lineText (line_text.h); the record
+// stores it in room earlier versions ignore (text_extension.h).
 struct Sign {
     int16_t part;
     int16_t cropLines;
@@ -57,17 +61,13 @@ struct Sign {
     int16_t lineItalic[kMaxLines];
     int16_t symbolIndex[kMaxSymbols];
     char reservedColor[kColorWidth];
+    char lineFull[kMaxLines][kFullTextWidth];  // empty where lineText spells the line whole
 };
 
 using SignBytes = std::array<uint8_t, kSignRecordSize>;
 
 // A zero-filled record, like a freshly allocated block.
 Sign EmptySign();
-
-// Every field as it is, but a text field's bytes after its terminator, which are written as
-// zeros; reading keeps whatever a file holds there.
-SignBytes SerializeSign(const Sign& sign);
-Sign DeserializeSign(const uint8_t* bytes);
 
 // Resets every entry of every array to the defaults and the counts and cropLines to 0; leaves
 // part, background, reservedColor and the rules' selected words alone.

@@ -10,6 +10,7 @@
 #include "model/text_codec.h"
 #include "platform/quoted.h"
 #include "platform/surface.h"
+#include "platform/windows1252.h"
 
 namespace placardo {
 namespace {
@@ -51,6 +52,17 @@ public:
     void Text(const std::string& name, const char (&field)[N]) {
         if (!HasTerminator(field, N))
             Add(name + " has no terminating NUL; its " + std::to_string(N) + " bytes are used");
+    }
+    // The five bytes Windows-1252 leaves undefined would print as a replacement mark.
+    template <std::size_t N>
+    void Defined(const std::string& name, const char (&field)[N]) {
+        for (const char byte : FieldText(field))
+            if (IsUndefinedWindows1252(static_cast<unsigned char>(byte))) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex, "0x%02X", static_cast<unsigned char>(byte));
+                return Add(name + " holds byte " + hex +
+                           ", which Windows-1252 leaves undefined; it is drawn as a '?' in a box");
+            }
     }
     template <std::size_t N>
     void Color(const std::string& name, const char (&field)[N]) {
@@ -100,6 +112,7 @@ std::vector<std::string> SignWarnings(const Sign& sign, const Palette& palette) 
         c.OneOf(Indexed("lineWeight", i), sign.lineWeight[i], {kWeightPlain, kWeightBold});
         c.OneOf(Indexed("lineItalic", i), sign.lineItalic[i], {0, 1});
         c.Text(Indexed("lineText", i), sign.lineText[i]);
+        c.Defined(Indexed("lineText", i), sign.lineText[i]);
         c.Text(Indexed("lineFont", i), sign.lineFont[i]);
         c.Color(Indexed("lineColor", i), sign.lineColor[i]);
     }

@@ -24,6 +24,8 @@ void CopyElement(ElementKind kind, Sign& to, int toIndex, const Sign& from, int 
     for (const SignField& f : SignFields())
         if (KindOf(f) == kind)
             std::memmove(f.at(to, toIndex), FieldAt(f, from, fromIndex), f.width);
+    if (kind == ElementKind::Line)
+        std::memmove(to.lineFull[toIndex], from.lineFull[fromIndex], kFullTextWidth);
 }
 
 }  // namespace placardo

@@ -1,5 +1,8 @@
 #include "model/sign_fields.h"
 
+#include <cstring>
+#include <stdexcept>
+
 namespace placardo {
 namespace {
 
@@ -50,8 +53,34 @@ const SignField kFields[] = {
 #undef ARRAY
 #undef RULE
 
+// Full texts of lines (UTF-8 with characters Windows-1252 lacks) go where earlier versions never
+// look: the tail of each font and colour entry, taken in this order, entry by entry. Face names
+// of earlier versions' records are at most 31 bytes and palette names at most 24, so these tails
+// hold nothing else; an entry whose own text reaches into its tail lends none.
+// Laid end to end, the tails hold:
+//   "U8" 0x01                       mark and version
+//   u16 length, u32 FNV-1a          of the entries that follow
+//   entries, one per line with a full text:
+//     u8 line, u8 bytes, u32 FNV-1a of that line's lineText (to its NUL) and lineBaseline
+//     the UTF-8 bytes, no terminator
+// A record of Windows-1252 lines has no mark and its tails stay zero, byte for byte as before.
+// An earlier version that edits a line leaves an entry whose guard no longer matches the line,
+// and the line's own field wins; one that rewrites the whole record drops the tails.
+constexpr TextRoom kTextRooms[] = {
+    {"lineFont", 32},  {"lineColor", 25},  {"symbolColor", 25},
+    {"ruleColor", 25}, {"background", 25}, {"reservedColor", 25},
+};
+
 }  // namespace
 
 std::span<const SignField> SignFields() { return kFields; }
+
+std::span<const TextRoom> TextRooms() { return kTextRooms; }
+
+const SignField& FieldNamed(const char* name) {
+    for (const SignField& f : kFields)
+        if (std::strcmp(f.name, name) == 0) return f;
+    throw std::logic_error(std::string("no record field ") + name);
+}
 
 }  // namespace placardo

@@ -23,6 +23,16 @@ struct SignField {
 
 std::span<const SignField> SignFields();
 
+// Room for lines' full texts: the bytes from `from` to the end of each entry of a text field
+// whose text ends before `from`, which every earlier version reads past its terminator and
+// never shows (text_extension.h).
+struct TextRoom {
+    const char* field;
+    std::size_t from;
+};
+std::span<const TextRoom> TextRooms();
+const SignField& FieldNamed(const char* name);
+
 inline const void* FieldAt(const SignField& f, const Sign& s, int i) {
     return f.at(const_cast<Sign&>(s), i);
 }

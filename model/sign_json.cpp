@@ -3,6 +3,7 @@
 #include <cstring>
 #include <span>
 
+#include "model/line_text.h"
 #include "model/sign_check.h"
 #include "model/sign_fields.h"
 #include "model/text_codec.h"
@@ -20,7 +21,10 @@ void WriteValue(JsonWriter& json, const SignField& f, const Sign& sign, int i) {
             json.Float(*static_cast<const float*>(p));
             break;
         case FieldType::Text:
-            json.String(Utf8FromWindows1252(FieldText(static_cast<const char*>(p), f.width)));
+            // A line's text as it is drawn; its stand-in is what earlier versions show.
+            json.String(p == sign.lineText[i]
+                            ? LineText(sign, i)
+                            : Utf8FromWindows1252(FieldText(static_cast<const char*>(p), f.width)));
             break;
     }
 }

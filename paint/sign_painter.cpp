@@ -4,6 +4,7 @@
 
 #include "model/catalogue.h"
 #include "model/device_units.h"
+#include "model/line_text.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "model/text_codec.h"
@@ -51,7 +52,7 @@ int PaperWidth(const Sign& s, int line, float size) {
     font.weight = s.lineWeight[line];
     font.height = TruncToDevice(size * static_cast<float>(kPaperDpi) * GetPrintRatio(face));
     font.face = Utf8FromWindows1252(face);
-    return ExtentOf(QtFontFor(font), FieldText(s.lineText[line])).width;
+    return ExtentOf(QtFontFor(font), LineText(s, line)).width;
 }
 
 LogicalFont LineFont(const SignView& view, int line) {
@@ -65,12 +66,13 @@ LogicalFont LineFont(const SignView& view, int line) {
     font.weight = s.lineWeight[line];
     font.italic = (s.lineItalic[line] & 0xFF) != 0;
     font.face = Utf8FromWindows1252(face);
-    const std::string_view text = FieldText(s.lineText[line]);
+    const std::string text = LineText(s, line);
     if (text.empty()) return font;
     const float paper = static_cast<float>(PaperWidth(s, line, s.lineSize[line])) * pixelsPerInch /
                         static_cast<float>(kPaperDpi);
     const float screen = static_cast<float>(ExtentOf(QtFontFor(font), text).width);
-    font.letterSpacing = (paper - screen) / static_cast<float>(text.size());
+    // The spacing goes after each character, as Qt counts them.
+    font.letterSpacing = (paper - screen) / static_cast<float>(QtText(text).size());
     return font;
 }
 
@@ -78,7 +80,7 @@ void DrawText(Surface& dc, const SignView& view, ColorRef& TextColor) {
     const Sign& s = view.sign;
     const int part = PartOf(s);
     for (int i = 0; i < LineCount(s); ++i) {
-        const std::string_view text = FieldText(s.lineText[i]);
+        const std::string text = LineText(s, i);
         if (text.empty()) continue;
         const int x = InchesToPixels(s.lineMargin[i], part, view.globalScale);
         const int y = InchesToPixels(s.lineBaseline[i], part, view.globalScale);

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/windows1252.h"
-
 namespace placardo {
 namespace {
 
@@ -48,16 +46,14 @@ TextSize ExtentOf(const QFont& font, std::string_view text) {
     return {fm.horizontalAdvance(QtText(text)), fm.height()};
 }
 
-// Every Windows-1252 character lies in the Basic Multilingual Plane: one QChar per byte. A
-// control character (a damaged record's) is no character to draw: every surface, screen, paper
-// and the SVG writer, drops it alike, so a line has the same width in every output.
+// A control character (a damaged record's) is no character to draw: every surface, screen,
+// paper and the SVG writer, drops it alike, so a line has the same width in every output.
 QString QtText(std::string_view text) {
-    QString out;
-    out.reserve(static_cast<qsizetype>(text.size()));
-    for (const char byte : text) {
-        const auto b = static_cast<unsigned char>(byte);
-        if (b >= 0x20 && b != 0x7F) out += QChar(static_cast<char16_t>(CodePointOf(b)));
-    }
+    QString out = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    out.removeIf([](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x20 || (u >= 0x7F && u < 0xA0);
+    });
     return out;
 }
 

@@ -118,7 +118,7 @@ public:
     virtual void SetTextColor(ColorRef color) = 0;
     virtual void SetBackgroundMode(BackgroundMode mode) = 0;
     virtual void SetBackgroundColor(ColorRef color) = 0;
-    // Text is Windows-1252 bytes, as the record holds it.
+    // Text is UTF-8.
     virtual void TextOut(int x, int y, std::string_view text) = 0;
     virtual TextSize GetTextExtent(std::string_view text) = 0;
     virtual FontMetrics GetTextMetrics() = 0;

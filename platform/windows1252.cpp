@@ -1,6 +1,7 @@
 #include "platform/windows1252.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace placardo {
 namespace {
@@ -9,8 +10,10 @@ namespace {
 constexpr char32_t kHigh[32] = {
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
+
+}  // namespace
 
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -30,7 +33,6 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-// Decodes one UTF-8 sequence at s[i], advancing i; malformed input yields U+FFFD.
 char32_t NextCodePoint(std::string_view s, std::size_t& i) {
     const auto b0 = static_cast<uint8_t>(s[i++]);
     if (b0 < 0x80) return b0;
@@ -55,14 +57,28 @@ char32_t NextCodePoint(std::string_view s, std::size_t& i) {
     return c;
 }
 
-char ByteFor(char32_t c) {
+std::optional<char> Windows1252ByteOf(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
     for (int k = 0; k < 32; ++k)
         if (kHigh[k] != 0 && kHigh[k] == c) return static_cast<char>(0x80 + k);
-    return '?';
+    return std::nullopt;
 }
 
-}  // namespace
+bool IsUndefinedWindows1252(unsigned char byte) {
+    return byte >= 0x80 && byte <= 0x9F && kHigh[byte - 0x80] == 0;
+}
+
+bool SpelledInWindows1252(std::string_view utf8) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const char32_t c = NextCodePoint(utf8, i);
+        if (c == 0xFFFD || !Windows1252ByteOf(c)) return false;
+    }
+    return true;
+}
 
 char32_t CodePointOf(unsigned char byte) {
     if (byte < 0x80 || byte > 0x9F) return byte;
@@ -72,8 +88,12 @@ char32_t CodePointOf(unsigned char byte) {
 std::string Utf8FromWindows1252(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (char ch : bytes) {
-        AppendUtf8(out, CodePointOf(static_cast<unsigned char>(ch)));
+    for (const char ch : bytes) {
+        // ASCII, most of any sign's text, is itself.
+        if (static_cast<unsigned char>(ch) < 0x80)
+            out += ch;
+        else
+            AppendUtf8(out, CodePointOf(static_cast<unsigned char>(ch)));
     }
     return out;
 }
@@ -81,7 +101,12 @@ std::string Utf8FromWindows1252(std::string_view bytes) {
 std::string Windows1252FromUtf8(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) out += ByteFor(NextCodePoint(utf8, i));
+    for (std::size_t i = 0; i < utf8.size();) {
+        if (static_cast<unsigned char>(utf8[i]) < 0x80)
+            out += utf8[i++];
+        else
+            out += Windows1252ByteOf(NextCodePoint(utf8, i)).value_or('?');
+    }
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/device_units.h"
+#include "model/line_text.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "model/text_codec.h"
@@ -44,7 +45,7 @@ float PrintedWidth(const Sign& sign, int line) {
 }
 
 std::optional<LineOverrun> OverrunOf(const Sign& sign, int line) {
-    if (FieldText(sign.lineText[line]).empty()) return std::nullopt;
+    if (LineText(sign, line).empty()) return std::nullopt;
     const auto [left, right] = DeviceOverrun(sign, line, sign.lineSize[line]);
     if (left <= 0 && right <= 0) return std::nullopt;
     // A line wider than the insert may cross both edges: the farther first.
@@ -101,8 +102,8 @@ std::string OverrunMessage(long sign, const Sign& record, const LineOverrun& ove
         runs = leftFirst ? runs + " and " + other : other + " and " + runs;
     }
     return (sign > 0 ? "sign " + std::to_string(sign) + ", " : std::string()) + "line " +
-           std::to_string(overrun.line + 1) + " " +
-           Quoted(Utf8FromWindows1252(FieldText(record.lineText[overrun.line]))) + " runs " + runs;
+           std::to_string(overrun.line + 1) + " " + Quoted(LineText(record, overrun.line)) +
+           " runs " + runs;
 }
 
 }  // namespace placardo

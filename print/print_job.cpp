@@ -132,6 +132,26 @@ bool ReadRecord(const ReadSignFn& read, SignIndex record, Sign& sign, std::strin
     return record >= 0 && read(record, sign, error);
 }
 
+// Two signs in turn: each record is read into the one not being printed, so a failed read leaves
+// the last sign whole, and only the last one is copied, once, into the caller's sign.
+class SignPair {
+public:
+    explicit SignPair(Sign& last) : last_(last) {}
+    ~SignPair() {
+        if (current_ != &last_) last_ = *current_;
+    }
+    SignPair(const SignPair&) = delete;
+    SignPair& operator=(const SignPair&) = delete;
+    Sign& Spare() { return current_ == &last_ ? other_ : last_; }
+    void TakeSpare() { current_ = &Spare(); }
+    const Sign& Current() const { return *current_; }
+
+private:
+    Sign& last_;
+    Sign other_ = EmptySign();
+    Sign* current_ = &last_;
+};
+
 // Sheets from `start` (sheet number `sheet`) on, at most `sheets` of them, each filled as the plan
 // says until the list or the batch ends, each laid out for the part of its signs.
 PrintOutcome PrintSheets(const ReadSignFn& read, SignIndex count, Sign& lpSign,
@@ -140,18 +160,18 @@ PrintOutcome PrintSheets(const ReadSignFn& read, SignIndex count, Sign& lpSign,
                          const SheetStart& start, std::int64_t firstSheet, std::int64_t sheets) {
     SheetPlan plan(options, count);
     SignIndex record = plan.RecordOf(start.item);
-    Sign next = EmptySign();
+    SignPair signs(lpSign);
     std::string readError;
-    if (!ReadRecord(read, record, next, readError)) {
+    if (!ReadRecord(read, record, signs.Spare(), readError)) {
         PrintOutcome nothing;
         nothing.ok = readError.empty();
         if (!nothing.ok) nothing.error = UnreadSign(record, readError);
         return nothing;
     }
-    lpSign = next;
+    signs.TakeSpare();
     Job job(device, palette, options, margins, monitor);
     if (firstSheet == 0) {
-        if (const std::string error = PositionError(PartOf(lpSign), options.position);
+        if (const std::string error = PositionError(PartOf(signs.Current()), options.position);
             !error.empty()) {
             job.outcome().error = error;
             return job.outcome();
@@ -163,16 +183,16 @@ PrintOutcome PrintSheets(const ReadSignFn& read, SignIndex count, Sign& lpSign,
     for (std::int64_t item = start.item;; ++item) {
         const SignIndex wanted = plan.RecordOf(item);
         if (wanted != record) {
-            if (!ReadRecord(read, wanted, next, readError)) {
+            if (!ReadRecord(read, wanted, signs.Spare(), readError)) {
                 if (readError.empty()) break;
                 // The pages made so far are not the batch: none of them goes out.
                 job.outcome().error = UnreadSign(wanted, readError);
                 return job.Failed();
             }
-            lpSign = next;
+            signs.TakeSpare();
             record = wanted;
         }
-        const SheetSlot slot = plan.Next(PartOf(lpSign));
+        const SheetSlot slot = plan.Next(PartOf(signs.Current()));
         if (slot.sheet >= firstSheet + sheets) break;
         if (sheet < 0) {
             if (!job.Begin(slot.part)) return job.outcome();
@@ -181,7 +201,7 @@ PrintOutcome PrintSheets(const ReadSignFn& read, SignIndex count, Sign& lpSign,
             if (!job.NewPage(slot.part)) return job.Failed();
         }
         sheet = slot.sheet;
-        if (!job.PrintSign(lpSign, slot.position, record)) return job.outcome();
+        if (!job.PrintSign(signs.Current(), slot.position, record)) return job.outcome();
     }
     job.SheetDone();
     return job.Finish();

@@ -2,6 +2,7 @@
 
 #include "model/catalogue.h"
 #include "model/device_units.h"
+#include "model/line_text.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "model/text_codec.h"
@@ -65,7 +66,7 @@ void LinePrint(Surface& dc, const PrintView& view) {
             TruncToDevice(view.at.ox * view.at.fprintresX + view.at.fprintresX * s.lineMargin[i]);
         const int y =
             TruncToDevice(view.at.oy * view.at.fprintresY + view.at.fprintresY * s.lineBaseline[i]);
-        dc.TextOut(x, y, FieldText(s.lineText[i]));
+        dc.TextOut(x, y, LineText(s, i));
         dc.SelectFont(old);
     }
 }

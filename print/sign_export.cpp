@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "model/line_text.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "model/text_codec.h"
@@ -158,7 +159,7 @@ PageBoxes BoxesOf(int part, bool bleed, const QSizeF& points) {
 // The sign's first line of text, else the file's name.
 QString PdfTitle(const Sign& sign, const std::string& name) {
     for (int i = 0; i < LineCount(sign); ++i) {
-        QString text = QtText(FieldText(sign.lineText[i])).simplified();
+        QString text = QtText(LineText(sign, i)).simplified();
         if (!text.isEmpty()) return text;
     }
     return QString::fromUtf8(name);

@@ -114,6 +114,12 @@ inline constexpr int kCsvCancel = 27006;
 inline constexpr int kCsvDelimiter = 27007;
 inline constexpr int kCsvSigns = 27008;
 
+// "EncodingDialog": the character set of a data file that is not UTF-8.
+inline constexpr int kEncodingText = 28001;
+inline constexpr int kEncodingList = 28002;
+inline constexpr int kEncodingOk = 28003;
+inline constexpr int kEncodingCancel = 28004;
+
 // 38 "File Open" and 39 "File Save As"
 inline constexpr int kFileOk = 1;
 inline constexpr int kFileCancel = 2;

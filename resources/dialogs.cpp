@@ -304,6 +304,14 @@ constexpr DialogControl kCsvColumnsDialog[] = {
     {K::PushButton, kCsvCancel, "Cancel", ctl::kCancel, {.row = 8, .column = 1}},
 };
 
+constexpr DialogControl kEncodingDialog[] = {
+    {K::Static, kEncodingText, "", 0, {.row = 0, .column = 0, .columnSpan = 2}, 220},
+    {K::Static, 0, "Its characters are &in:", 0, {.row = 1, .column = 0}},
+    {K::ComboBox, kEncodingList, "", 0, {.row = 1, .column = 1}, 100},
+    {K::DefaultButton, kEncodingOk, "OK", 0, {.row = 2, .column = 0}},
+    {K::PushButton, kEncodingCancel, "Cancel", ctl::kCancel, {.row = 2, .column = 1}},
+};
+
 constexpr DialogControl kPrintPreviewDialog[] = {
     {K::Custom,
      kPreviewSheet,
@@ -384,6 +392,7 @@ constexpr std::array kDialogs = {
     DialogTemplate{"", 39, "File Save As", kFileDialog},
     DialogTemplate{"ExportDialog", 0, "Export", kExportDialog},
     DialogTemplate{"CsvColumnsDialog", 0, "Columns of the CSV File", kCsvColumnsDialog},
+    DialogTemplate{"EncodingDialog", 0, "Encoding of the Data File", kEncodingDialog},
     DialogTemplate{"PrintPreviewDialog", 0, "Print Preview", kPrintPreviewDialog},
     DialogTemplate{"PrintBatchDialog", 0, "Print Batch", kPrintBatchDialog},
     DialogTemplate{"HelpDialog", 0, "Placardo Help", kHelpDialog},

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "batch/csv_file.h"
+#include "batch/text_encoding.h"
 #include "platform/dialog.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
-#include "platform/windows1252.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
 
@@ -27,12 +27,14 @@ struct DelimiterChoice {
 constexpr std::array<DelimiterChoice, 3> kDelimiterChoices = {
     {{',', "Comma"}, {';', "Semicolon"}, {'\t', "Tab"}}};
 
-// The first rows that hold text, split by `delimiter`; false with the reason when the file cannot
-// be read.
-bool FirstRows(const std::string& csvPath, char delimiter, std::vector<CsvRow>& rows,
-               std::string& error) {
+// The first rows that hold text, split by `delimiter` and read in the named encoding ("" for
+// UTF-8 or Windows-1252 by row); false with the reason when the file cannot be read.
+bool FirstRows(const std::string& csvPath, char delimiter, const std::string& encodingName,
+               std::vector<CsvRow>& rows, std::string& error) {
     rows.clear();
-    auto file = OpenCsvFile(csvPath, delimiter, error);
+    std::shared_ptr<const TextEncoding> encoding;
+    if (!OpenEncoding(encodingName, encoding, error)) return false;
+    auto file = OpenCsvFile(csvPath, delimiter, error, encoding);
     if (!file) return false;
     CsvRow row;
     while (static_cast<int>(rows.size()) < kCsvPreviewRows && file->NextRow(row, error))
@@ -106,7 +108,7 @@ private:
         for (const CsvRow& row : rows_) {
             std::string item;
             for (std::size_t k = 0; k < std::min(row.cells.size(), kShownCells); ++k)
-                item += (k == 0 ? "" : " | ") + Utf8FromWindows1252(row.cells[k].text);
+                item += (k == 0 ? "" : " | ") + row.cells[k].text;
             if (row.cells.size() > kShownCells) item += " | ...";
             dlg.AddString(kCsvRows, item);
         }
@@ -120,7 +122,7 @@ private:
         const char delimiter = kDelimiterChoices[static_cast<std::size_t>(k)].delimiter;
         std::vector<CsvRow> rows;
         std::string error;
-        if (!FirstRows(csvPath_, delimiter, rows, error)) {
+        if (!FirstRows(csvPath_, delimiter, options_.encoding, rows, error)) {
             boxes_.Show(&dlg, {error, "Error", BoxIcon::Exclamation, BoxButtons::Ok});
             ShowRows(dlg);
             return;
@@ -136,8 +138,7 @@ private:
         const auto k = static_cast<std::size_t>(column);
         if (dlg.IsDlgButtonChecked(kCsvHeader) && !rows_.empty() && k < rows_[0].cells.size() &&
             !rows_[0].cells[k].text.empty())
-            return Utf8FromWindows1252(rows_[0].cells[k].text) + ", column " +
-                   std::to_string(column + 1);
+            return rows_[0].cells[k].text + ", column " + std::to_string(column + 1);
         return "column " + std::to_string(column + 1);
     }
 
@@ -175,7 +176,7 @@ int AskCsvColumns(FileDialogHost& host, const std::string& csvPath, int lines,
     std::string error;
     auto file = OpenCsvFile(csvPath, options.delimiter, error);
     std::vector<CsvRow> rows;
-    if (!file || !FirstRows(csvPath, file->delimiter(), rows, error)) {
+    if (!file || !FirstRows(csvPath, file->delimiter(), options.encoding, rows, error)) {
         host.boxes.Show(host.owner, {error, "Error", BoxIcon::Exclamation, BoxButtons::Ok});
         return 0;
     }

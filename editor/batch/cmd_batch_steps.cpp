@@ -4,7 +4,9 @@
 
 #include "batch/batch_store.h"
 #include "batch/dialogs/csv_dialog.h"
+#include "batch/dialogs/encoding_dialog.h"
 #include "batch/record_store.h"
+#include "batch/text_file.h"
 #include "editor/batch_commands.h"
 #include "editor/commands.h"
 #include "editor/draw_area.h"
@@ -210,10 +212,17 @@ void RunCreateBatch(EditorContext& ctx, int id) {
     (void)id;
     CsvOptions csv;
     const bool isCsv = IsCsvName(ctx.batch.textFileInfo);
-    // A design without text lines has no columns to choose: the import says so.
-    if (isCsv && LineCount(ctx.sign) > 0) {
+    std::string error;
+    ctx.batch.textEncoding.clear();
+    // A design without text lines has nothing to fill from the file: the import says so.
+    if (LineCount(ctx.sign) > 0) {
         FileDialogHost host = BatchDialogHost(ctx);
-        if (!AskCsvColumns(host, ctx.batch.textFileInfo, LineCount(ctx.sign), csv)) return;
+        // A file that is not UTF-8 may be in any character set: the user says which.
+        const std::optional<bool> utf8 = IsUtf8File(ctx.batch.textFileInfo, error);
+        if (!utf8) return ShowFileError(ctx, error);
+        if (!*utf8 && !AskEncoding(host, ctx.batch.textFileInfo, ctx.batch.textEncoding)) return;
+        csv.encoding = ctx.batch.textEncoding;
+        if (isCsv && !AskCsvColumns(host, ctx.batch.textFileInfo, LineCount(ctx.sign), csv)) return;
     }
     // Lines that will not fit on paper are found now rather than at the printer.
     long signs = 0;
@@ -225,7 +234,6 @@ void RunCreateBatch(EditorContext& ctx, int id) {
         if (overruns.empty()) return;
         if (overrunning++ == 0) first = OverrunMessage(signs, s, overruns.front());
     };
-    std::string error;
     const Sign designed = ctx.sign;
     std::optional<CreatedBatch> created;
     {

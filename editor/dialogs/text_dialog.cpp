@@ -6,10 +6,12 @@
 #include "editor/editor_context.h"
 #include "editor/editor_dialogs.h"
 #include "model/line_style.h"
+#include "model/line_text.h"
 #include "model/measure.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "model/text_codec.h"
+#include "model/text_extension.h"
 #include "paint/sign_painter.h"
 #include "platform/dialogs.h"
 #include "resources/dialog_ids.h"
@@ -22,6 +24,8 @@ using namespace dlg;
 
 constexpr JustifyButtons kJustify{kTextLeft, kTextCenter, kTextRight};
 constexpr const char* kStyles[] = {"Plain", "Bold", "Italic", "Bold Italic"};
+// Enough of the entry for a line's 49 characters and one more, each two UTF-16 units at most.
+constexpr int kTextEntryLength = static_cast<int>(kTextWidth) * 2 + 1;
 
 class TextEditProcedure final : public ElementProcedure {
 public:
@@ -33,7 +37,7 @@ public:
     void OnInitDialog(Dialog& dlg) override {
         OpenColor(sign_.lineColor[line_]);
         FillSizeList(dlg, kTextSize, sign_.lineSize[line_]);
-        dlg.SetItemText(kTextText, Utf8FromWindows1252(FieldText(sign_.lineText[line_])));
+        dlg.SetItemText(kTextText, LineText(sign_, line_));
         for (const char* style : kStyles) dlg.InsertString(kTextStyle, -1, style);
         dlg.SetCurSel(kTextStyle, LineStyle(sign_, line_));
         const std::string face = Utf8FromWindows1252(FieldText(sign_.lineFont[line_]));
@@ -66,14 +70,26 @@ private:
                                        {kTextMargin, "Illegal margin", &shown.margin},
                                        {kTextBaseline, "Illegal baseline", &shown.baseline}};
         if (!ReadMeasures(dlg, fields)) return;
-        const std::string text = dlg.GetItemText(kTextText, static_cast<int>(kTextWidth));
-        CopyText(sign_.lineText[line_], Windows1252FromUtf8(text));
+        // Characters past the 49 a line holds are cut, as ever; one beyond Windows-1252 takes
+        // room of its own in the record, which a sign can run out of, and a long face name
+        // lends less of it.
+        const std::string text = LineTextForm(dlg.GetItemText(kTextText, kTextEntryLength));
+        const int font = dlg.GetCurSel(kTextFont);
+        const std::string face =
+            font >= 0 ? Windows1252FromUtf8(ctx_.fonts.GetFont(static_cast<std::size_t>(font)))
+                      : std::string(FieldText(sign_.lineFont[line_]));
+        Sign trial = sign_;
+        CopyText(trial.lineFont[line_], face);
+        SetLineText(trial, line_, text);
+        if (!FullTextsFit(trial))
+            return Refuse(dlg, kTextText,
+                          "The sign has no room left for its lines' characters beyond "
+                          "Windows-1252; shorten this line or another such line, or choose a "
+                          "face with a shorter name");
+        SetLineText(sign_, line_, text);
         const int style = dlg.GetCurSel(kTextStyle);
         if (style >= 0) SetLineStyle(sign_, line_, style);
-        const int font = dlg.GetCurSel(kTextFont);
-        if (font >= 0)
-            CopyText(sign_.lineFont[line_],
-                     Windows1252FromUtf8(ctx_.fonts.GetFont(static_cast<std::size_t>(font))));
+        if (font >= 0) CopyText(sign_.lineFont[line_], face);
         const int16_t justifyBefore = sign_.lineJustify[line_];
         ReadJustify(dlg, kJustify, sign_.lineJustify[line_]);
         StoreColor();

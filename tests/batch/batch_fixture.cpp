@@ -1,5 +1,6 @@
 #include "tests/batch/batch_fixture.h"
 
+#include "model/sign_record.h"
 #include "model/text_codec.h"
 
 namespace placardo::test {

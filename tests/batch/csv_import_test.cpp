@@ -142,7 +142,8 @@ TEST(CsvImportTest, WarnsOfWhatARowLost) {
     EXPECT_EQ(CsvWarning("r.csv", *got.report),
               "1 row of 'r.csv' is not UTF-8 and was read as Windows-1252, the first row 4; "
               "1 cell of 'r.csv' had more than 49 characters and was cut there; "
-              "1 character of 'r.csv' cannot be stored in a sign and became '?'; "
+              "1 character of 'r.csv' is a control character or a byte naming no character and "
+              "became '?', the first in sign 3, text line 2; "
               "columns 'Phone', 'Mail' of 'r.csv' fill no text line");
 
     // The quote opened in Ann's row closes only at the file's end, swallowing Bob's row.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "model/sign_record.h"
 #include "model/text_codec.h"
 #include "tests/batch/batch_fixture.h"
 
@@ -101,7 +102,8 @@ TEST(TextImportTest, TheWarningCountsTheLinesNotReadAsUtf8) {
     EXPECT_EQ(got.report->replacedCharacters, 1);
     EXPECT_EQ(ImportWarning("n.txt", *got.report),
               "2 lines of 'n.txt' are not UTF-8 and were read as Windows-1252, the first line 3; "
-              "1 character of 'n.txt' cannot be stored in a sign and became '?'");
+              "1 character of 'n.txt' is a control character or a byte naming no character and "
+              "became '?', the first in sign 5, text line 1");
 }
 
 TEST(TextImportTest, EverySignKeepsTheDesignButItsTexts) {

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <chrono>
 
+#include "model/sign_record.h"
+
 extern char** environ;
 
 namespace placardo::test {

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 
 #include "model/sign.h"
+#include "model/sign_record.h"
 #include "tests/batch/other_editor.h"
 #include "tests/cli/cli_run.h"
 

@@ -15,6 +15,7 @@
 #include "model/palette.h"
 #include "model/parts.h"
 #include "model/sign.h"
+#include "model/sign_record.h"
 #include "model/text_codec.h"
 #include "platform/profile.h"
 #include "print/sheet.h"

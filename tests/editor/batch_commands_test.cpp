@@ -12,6 +12,8 @@
 #include "editor/button_bar.h"
 #include "editor/draw_area.h"
 #include "editor/main_frame.h"
+#include "model/line_text.h"
+#include "model/sign_record.h"
 #include "model/text_codec.h"
 #include "platform/frame_window.h"
 #include "platform/quoted.h"
@@ -270,6 +272,37 @@ TEST_F(BatchCommandsTest, CreateBatchFillsTheWorkingFileAndOpensItsFirstSign) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find("1 line of"), std::string::npos) << shown[0];
     EXPECT_TRUE(ctx().windows.ghMenu->At(4).grayed) << "For&mat is off in an open batch";
+}
+
+TEST_F(BatchCommandsTest, CreateBatchAsksTheCharacterSetOfAFileThatIsNotUtf8) {
+    ctx().shell.batchMode = BatchMode::TextFile;
+    ctx().batch.textFileInfo = Path("staff.txt");
+    PutRecords(ctx().batch.workFilePath, {});
+    // "Łukasz Dvořák" and "Łódź" in Windows-1250.
+    Put(ctx().batch.textFileInfo, "\xA3ukasz Dvo\xF8\xE1k\n\xA3\xF3\x64\x9F\n");
+    Send(cmd::kFirstPart + 6);
+    ChooseFormat(0);
+    ctx().sign.numLines = 1;
+
+    dialogs.Then("EncodingDialog", [](DialogDriver& d) { d.Click(dlg::kEncodingCancel); });
+    Send(cmd::kCreateBatch);
+    EXPECT_EQ(ctx().shell.batchMode, BatchMode::TextFile)
+        << "cancelled: the design stays to try again";
+    EXPECT_EQ(Working(), std::vector<int>{});
+
+    dialogs.Then("EncodingDialog", [&](DialogDriver& d) {
+        EXPECT_EQ(d.Text(dlg::kEncodingText), "'" + ctx().batch.textFileInfo + "' is not UTF-8.");
+        EXPECT_EQ(d.Selection(dlg::kEncodingList), 0);
+        EXPECT_EQ(d.ItemText(dlg::kEncodingList, 0), "Windows-1252");
+        EXPECT_EQ(d.ItemText(dlg::kEncodingList, 1), "Windows-1250");
+        d.Choose(dlg::kEncodingList, 1);
+        d.Click(dlg::kEncodingOk);
+    });
+    Send(cmd::kCreateBatch);
+    ExpectAllDialogsScripted();
+    ASSERT_EQ(ctx().shell.batchMode, BatchMode::Open);
+    EXPECT_EQ(LineText(ctx().sign, 0), "\xC5\x81ukasz Dvo\xC5\x99\xC3\xA1k");
+    EXPECT_TRUE(TakeShown().empty()) << "read whole: nothing to warn of";
 }
 
 TEST_F(BatchCommandsTest, ACsvFileFillsTheColumnsChosenAndMakesTheBytesTheToolMakes) {

@@ -15,6 +15,7 @@
 #include "editor/batch_commands.h"
 #include "editor/main_frame.h"
 #include "model/parts.h"
+#include "model/sign_record.h"
 #include "model/text_codec.h"
 #include "platform/frame_window.h"
 #include "platform/quoted.h"

@@ -19,6 +19,7 @@
 #include "editor/title_screen.h"
 #include "model/palette.h"
 #include "model/sign.h"
+#include "model/sign_record.h"
 #include "model/text_codec.h"
 #include "platform/qt_color.h"
 #include "tests/editor/display_session.h"

@@ -14,6 +14,7 @@
 #include "editor/hit_test.h"
 #include "editor/main_frame.h"
 #include "editor/selection.h"
+#include "model/sign_record.h"
 #include "model/text_codec.h"
 #include "platform/cursor.h"
 #include "resources/command_ids.h"

@@ -5,6 +5,7 @@
 #include "editor/main_frame.h"
 #include "editor/selection.h"
 #include "editor/title_screen.h"
+#include "model/sign_record.h"
 #include "model/text_codec.h"
 #include "platform/frame_window.h"
 #include "resources/command_ids.h"

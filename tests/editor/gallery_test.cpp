@@ -17,6 +17,7 @@
 #include "model/formats.h"
 #include "model/parts.h"
 #include "model/sign_fields.h"
+#include "model/sign_record.h"
 #include "model/text_codec.h"
 #include "platform/frame_window.h"
 #include "platform/qt_color.h"

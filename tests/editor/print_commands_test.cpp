@@ -10,6 +10,7 @@
 
 #include "editor/main_frame.h"
 #include "model/parts.h"
+#include "model/sign_record.h"
 #include "model/text_codec.h"
 #include "platform/profile.h"
 #include "print/settings_file.h"

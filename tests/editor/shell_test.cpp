@@ -19,6 +19,7 @@
 #include "editor/main_frame.h"
 #include "editor/title_screen.h"
 #include "model/parts.h"
+#include "model/sign_record.h"
 #include "model/text_codec.h"
 #include "platform/font_families.h"
 #include "platform/frame_window.h"

@@ -4,6 +4,7 @@
 
 #include "editor/draw_area.h"
 #include "editor/main_frame.h"
+#include "model/sign_record.h"
 #include "model/text_codec.h"
 #include "resources/command_ids.h"
 #include "tests/editor/editor_fixture.h"

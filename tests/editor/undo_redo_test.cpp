@@ -15,6 +15,7 @@
 #include "model/palette.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
+#include "model/sign_record.h"
 #include "model/text_codec.h"
 #include "print/line_fit.h"
 #include "resources/command_ids.h"

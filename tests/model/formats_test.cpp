@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/catalogue.h"
+#include "model/sign_record.h"
 #include "model/text_codec.h"
 
 namespace placardo::test {

@@ -56,6 +56,9 @@ TEST(SignCheck, DamagedFieldsAreNamed) {
     s.lineWeight[0] = 500;
     s.lineSize[1] = std::numeric_limits<float>::infinity();
     std::memset(s.lineText[0], 'x', kTextWidth);
+    CopyText(s.lineText[1],
+             "A\x81"
+             "B \x9F");  // 0x9F is Y with diaeresis: no warning
     CopyText(s.lineColor[1], "Purple");
     s.symbolCategory[0] = 9;
     s.rules[0].left = std::numeric_limits<float>::quiet_NaN();
@@ -69,8 +72,9 @@ TEST(SignCheck, DamagedFieldsAreNamed) {
     EXPECT_TRUE(Mentions(w, "lineColor[1] \"Purple\" is not in the palette"));
     EXPECT_TRUE(Mentions(w, "symbolCategory[0]"));
     EXPECT_TRUE(Mentions(w, "rules[0].left"));
+    EXPECT_TRUE(Mentions(w, "lineText[1] holds byte 0x81, which Windows-1252 leaves undefined"));
     EXPECT_FALSE(Mentions(w, "lineJustify[5]"));
-    EXPECT_EQ(w.size(), 8u);
+    EXPECT_EQ(w.size(), 9u);
 }
 
 TEST(SignCheck, SymbolIndexBeyondItsCategory) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/sign_fields.h"
+#include "model/sign_record.h"
 
 namespace placardo {
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/sign_fields.h"
+#include "model/sign_record.h"
 #include "model/text_codec.h"
 
 namespace placardo {

@@ -5,10 +5,10 @@
 namespace placardo {
 namespace {
 
-// Record text is Windows-1252: 0x80..0x9F are not Latin-1 control codes.
-TEST(QtText, DecodesWindows1252) {
-    EXPECT_EQ(QtText("Caf\xe9 \x80 \x93ok\x94"), QString::fromUtf8("Café € “ok”"));
-    EXPECT_EQ(QtText("Caf\xe9"), QString::fromUtf8("Café"));
+// Surface text is UTF-8.
+TEST(QtText, DecodesUtf8) {
+    EXPECT_EQ(QtText("Caf\xc3\xa9 \xe2\x82\xac \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d"),
+              QString::fromUtf8("Café € שלום"));
     EXPECT_EQ(QtText(""), QString());
 }
 
@@ -17,6 +17,9 @@ TEST(QtText, DropsControlCharacters) {
     EXPECT_EQ(QtText("\x01x\t-\x1b\x7f"
                      "1\x1f"),
               QString::fromUtf8("x-1"));
+    EXPECT_EQ(QtText("c\xC2\x85"
+                     "d"),
+              QStringLiteral("cd"));  // a C1 control, in UTF-8
 }
 
 }  // namespace

@@ -13,9 +13,16 @@ TEST(Windows1252, Windows1252RoundTrip) {
         std::string utf8;
     };
     const Case cases[] = {
-        {"Room 101", "Room 101"},     {"Caf\xE9", "Caf\xC3\xA9"},
-        {"\x80 5", "\xE2\x82\xAC 5"}, {"\x93Quiet\x94", "\xE2\x80\x9CQuiet\xE2\x80\x9D"},
-        {"\x96", "\xE2\x80\x93"},     {"\xFF", "\xC3\xBF"},
+        {"Room 101", "Room 101"},
+        {"Caf\xE9", "Caf\xC3\xA9"},
+        {"\x80 5", "\xE2\x82\xAC 5"},
+        {"\x93Quiet\x94", "\xE2\x80\x9CQuiet\xE2\x80\x9D"},
+        {"\x96", "\xE2\x80\x93"},
+        {"\xFF", "\xC3\xBF"},
+        {"A\x9F"
+         "B",
+         "A\xC5\xB8"
+         "B"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Utf8FromWindows1252(c.bytes), c.utf8);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "batch/record_file.h"
+#include "model/sign_record.h"
 #include "print/print_job.h"
 
 namespace placardo::test {

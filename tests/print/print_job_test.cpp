@@ -10,6 +10,7 @@
 #include "model/palette.h"
 #include "model/parts.h"
 #include "model/sign.h"
+#include "model/sign_record.h"
 #include "model/text_codec.h"
 #include "tests/print/batch_reader.h"
 #include "tests/print/recording_device.h"

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include "model/sign_record.h"
 #include "model/text_codec.h"
 #include "resources/command_ids.h"
 #include "tests/editor/element_fixture.h"

@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include "model/line_text.h"
 #include "model/palette.h"
+#include "model/sign_record.h"
 #include "model/text_codec.h"
 #include "platform/qt_color.h"
 #include "resources/command_ids.h"
@@ -236,6 +238,58 @@ TEST_F(TextDialogTest, TheTextIsOnTheSignsBackgroundAndTheRestOfTheFieldWhite) {
     });
     Send(507);
     EXPECT_EQ(dialogs.shown.back(), "TextDialog");
+}
+
+TEST_F(TextDialogTest, AnyScriptIsTypedAndShownAndARecordWithoutRoomSaysSo) {
+    const std::string russian = "\xD0\x94\xD0\xBC\xD0\xB8\xD1\x82\xD1\x80\xD0\xB8\xD0\xB9";
+    const std::string hebrew = "\xD7\x93\xD7\x95\xD7\x93 \xD7\x9B\xD7\x94\xD7\x9F";
+    Only(2, 0, 0);
+    dialogs.Then("TextDialog", [&](DialogDriver& d) {
+        d.Type(kTextText, russian);
+        d.Click(kTextOk);
+    });
+    dialogs.Then("TextDialog", [&](DialogDriver& d) {
+        d.Type(kTextText, hebrew);
+        d.Click(kTextOk);
+    });
+    Send(cmd::kEditAll);
+    EXPECT_EQ(FieldText(sign().lineText[0]), "Dmitrij");
+    const Sign saved = DeserializeSign(SerializeSign(sign()).data());
+    EXPECT_EQ(LineText(saved, 0), russian);
+    EXPECT_EQ(LineText(saved, 1), hebrew);
+    for (const std::string& text : {russian, hebrew})
+        dialogs.Then("TextDialog", [text](DialogDriver& d) {
+            EXPECT_EQ(d.Text(kTextText), text);
+            d.Click(kTextCancel);
+        });
+    Send(cmd::kEditAll);
+
+    // Twenty lines of 49 Cyrillic letters fill the room: a twenty-first is refused, a
+    // Windows-1252 one is not.
+    std::string full;
+    for (int k = 0; k < 49; ++k) full += "\xD0\x96";
+    Only(21, 0, 0);
+    for (int i = 1; i < 21; ++i) SetLineText(sign(), i, full);
+    const SignBytes before = SerializeSign(sign());
+    dialogs.Then("TextDialog", [&](DialogDriver& d) {
+        d.Type(kTextText, full);
+        d.Click(kTextOk);
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_EQ(d.Focused(), kTextText);
+        EXPECT_EQ(SerializeSign(sign()), before);
+        d.Type(kTextText, "Room 101");
+        d.Click(kTextOk);
+    });
+    for (int i = 1; i < 21; ++i)
+        dialogs.Then("TextDialog", [](DialogDriver& d) { d.Click(kTextCancel); });
+    Send(cmd::kEditAll);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              "The sign has no room left for its lines' characters beyond "
+                              "Windows-1252; shorten this line or another such line, or choose a "
+                              "face with a shorter name"}));
+    EXPECT_EQ(LineText(sign(), 0), "Room 101");
+    EXPECT_EQ(LineText(sign(), 20), full);
+    EXPECT_TRUE(dialogs.unexpected.empty());
 }
 
 }  // namespace
