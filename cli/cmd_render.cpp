@@ -72,6 +72,8 @@ int RunRender(const Args& args) {
         return Fail("render", NoSuchRecord(path, static_cast<long>(file->count()), index));
     const auto sign = file->Read(static_cast<std::size_t>(index), error);
     if (!sign) return Fail("render", error);
+    if (const std::string missing = MissingPart(*sign); !missing.empty())
+        return Fail("render", missing);
 
     const int part = PartOf(*sign);
     const int areaWidth = InchesToPixels(PartWidth(part), part, globalScale);

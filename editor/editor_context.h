@@ -169,7 +169,7 @@ struct EditorContext {
     std::function<void()> quit;
 
     SignView View() const { return {sign, colors, shell.globalScale}; }
-    // v x 72 x scale[part] x globalScale, not yet truncated.
+    // v x 72 x PartScale(part) x globalScale, not yet truncated.
     float ToPixelsF(float inches) const;
     // p / k by successive divisions, as mouse positions turn into inches.
     float ToInches(int pixels) const;

@@ -46,7 +46,7 @@ int PreviewHeight(int part, float globalScale) {
 
 void GetLayout(Sign& sign, int part, const taglay& layout, SymbolBases& tempSymbolBase) {
     sign.part = static_cast<int16_t>(part);
-    CopyGeometry(sign, layout, signFormat[part].formatReduction, scale[part]);
+    CopyGeometry(sign, layout, signFormat[part].formatReduction, PartScale(part));
     // The previews share one record, which InitSign leaves the last preview's background.
     CopyText(sign.background, IsNamePart(part) ? "02 Black" : "01 White");
     if (IsNamePart(part))

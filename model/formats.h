@@ -65,7 +65,7 @@ int PreviewHeight(int part, float globalScale);
 using SymbolBases = int16_t[kMaxSymbols];
 
 // Copies the layout into the sign reduced for the preview: every position and size divided by
-// formatReduction and scale[part], so that the screen painter draws it formatReduction times
+// formatReduction and PartScale(part), so that the screen painter draws it formatReduction times
 // smaller; white on black for parts 10..12; symbols in "08 Fire Red".
 void GetLayout(Sign& sign, int part, const taglay& layout, SymbolBases& tempSymbolBase);
 // Copies the layout at full size in the part's colours: black on white, white on black for

@@ -105,7 +105,7 @@ std::string UnreadSign(std::int64_t index, const std::string& why) {
 std::string PositionError(int part, long long position) {
     const int capacity = SheetCapacity(part);
     if (position >= 0 && position < capacity) return "";
-    return "Position " + std::to_string(position + 1) + " is not on a sheet of " + partname[part] +
+    return "Position " + std::to_string(position + 1) + " is not on a sheet of " + PartCode(part) +
            ", which has " +
            (capacity == 1 ? std::string("only position 1.")
                           : "positions 1 to " + std::to_string(capacity) + ".");
@@ -114,7 +114,10 @@ std::string PositionError(int part, long long position) {
 namespace {
 
 bool ReadRecord(const ReadSignFn& read, std::int64_t record, Sign& sign, std::string& error) {
-    return record >= 0 && record <= INT_MAX && read(static_cast<int>(record), sign, error);
+    if (record < 0 || record > INT_MAX || !read(static_cast<int>(record), sign, error))
+        return false;
+    error = MissingPart(sign);
+    return error.empty();
 }
 
 // Sheets firstSheet on, at most `sheets` of them, each filled as the plan says until the list or

@@ -43,8 +43,7 @@ void Configure(QPrinter& printer, const PageSetup& setup) {
     printer.setDocName(QString::fromLatin1(kDocumentName));
     printer.setFullPage(false);
     printer.setPageOrientation(setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    printer.setPageSize(
-        QPageSize(setup.size == PaperSize::Legal ? QPageSize::Legal : QPageSize::Letter));
+    printer.setPageSize(PageSizeOf(setup));
     printer.setPaperSource(setup.source == PaperSource::AutomaticBin ? QPrinter::Auto
                                                                      : QPrinter::Manual);
     // Qt starts from margins of its own; the printable area is what the printer cannot reach.
@@ -153,10 +152,9 @@ private:
 
     bool Submit(std::string& error) {
         // The standard media names, which every queue maps to its own paper sizes.
-        const char* media =
-            setup_.size == PaperSize::Legal ? "na_legal_8.5x14in" : "na_letter_8.5x11in";
+        const std::string media = MediaName(setup_);
         cups_option_t* options = nullptr;
-        int count = cupsAddOption("media", media, 0, &options);
+        int count = cupsAddOption("media", media.c_str(), 0, &options);
         count = cupsAddOption("sides", "one-sided", count, &options);
         count = cupsAddOption("media-source",
                               setup_.source == PaperSource::AutomaticBin ? "auto" : "manual", count,

@@ -126,7 +126,10 @@ void SheetPreview::Outline(QImage& image, std::int64_t sheet, double dpi) const 
         const QRectF slot = SlotRect(part_, position, options_.paper, dpi);
         painter.setPen(QPen(kInsertEdge, 0));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(slot);
+        if (const CustomPart* custom = CustomPartOf(part_); custom && custom->radius > 0.0f)
+            painter.drawRoundedRect(slot, custom->radius * dpi, custom->radius * dpi);
+        else
+            painter.drawRect(slot);
         const QString number = QString::number(position + 1);
         if (!filled[static_cast<std::size_t>(position)]) {
             font.setPixelSize(

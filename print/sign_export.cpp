@@ -82,7 +82,7 @@ bool ExportSvg(const Sign& sign, const Palette& palette, const ExportOptions& op
         generator.setResolution(options.dpi);
         generator.setViewBox(
             QRectF(0, 0, inches.width() * options.dpi, inches.height() * options.dpi));
-        generator.setTitle(QString::fromLatin1(partname[part]) + QStringLiteral(" sign"));
+        generator.setTitle(QString::fromStdString(PartCode(part)) + QStringLiteral(" sign"));
         generator.setDescription(QStringLiteral("Drawn by Placardo"));
         QPainter painter;
         if (!painter.begin(&generator)) {
