@@ -5,12 +5,15 @@
 #include "editor/editor_context.h"
 #include "editor/gallery.h"
 #include "editor/main_frame.h"
+#include "model/parts.h"
 #include "resources/command_ids.h"
 
 namespace placardo {
 
 void RunStandard(EditorContext& ctx, int id) {
     (void)id;
+    if (ctx.sign.part >= kNumParts)
+        return ShowMessage(ctx, "A part of one's own has no standard formats.", "Standard Formats");
     KillControl(ctx);
     CreateControlButtons(ctx);
 }

@@ -47,9 +47,16 @@ void RunPart(EditorContext& ctx, int id) {
     // A part not shown before starts from its gallery, unless a batch brings its own signs.
     if (ctx.sign.part != shell.curPart && shell.isOpen == 0) {
         shell.curPart = ctx.sign.part;
-        CreateControlButtons(ctx);
+        // A part of one's own has no standard formats: it starts from the empty sign.
+        if (p < kNumParts) CreateControlButtons(ctx);
     }
     shell.isOpen = 0;
+}
+
+void RunCustomParts(EditorContext& ctx, int id) {
+    (void)id;
+    const int part = RunCustomPartsDialog(ctx, ctx.windows.hWndMainFrame);
+    if (part >= 0) RunPart(ctx, cmd::kFirstPart + part);
 }
 
 void RunClose(EditorContext& ctx, int id) {

@@ -30,6 +30,7 @@ constexpr CommandRow kCommands[] = {
     {cmd::kCut, cmd::kCut, RunCut},
     {cmd::kEditAll, cmd::kEditAll, RunEditAll},
     {cmd::kFirstPart, cmd::kLastPart, RunPart},
+    {cmd::kCustomParts, cmd::kCustomParts, RunCustomParts},
     {cmd::kStandard, cmd::kStandard, RunStandard},
     {cmd::kCustom, cmd::kCustom, RunCustom},
     {cmd::kCopy, cmd::kCopy, RunCopy},

@@ -73,7 +73,7 @@ struct ShellState {
     int16_t curEditRule = -1;
     ColorRef TextColor = kBlack;
     int16_t isCopying = 0;
-    const char* szPartSize = nullptr;
+    std::string szPartSize;
 };
 
 // The element curFocus grips: a line by its index, a symbol or a rule by its index past these;

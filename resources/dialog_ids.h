@@ -140,6 +140,25 @@ inline constexpr int kBatchPreview = 23106;
 inline constexpr int kBatchCancel = 23107;
 inline constexpr int kBatchCount = 23108;  // "The batch holds 12 signs."
 
+// "CustomPartsDialog": the user's own parts, each definition's fields and its sheet drawn.
+inline constexpr int kPartsList = 26001;
+inline constexpr int kPartsName = 26002;
+inline constexpr int kPartsPaper = 26003;
+inline constexpr int kPartsOrientation = 26004;
+inline constexpr int kPartsInsert = 26005;
+inline constexpr int kPartsGrid = 26006;
+inline constexpr int kPartsOrigin = 26007;
+inline constexpr int kPartsStep = 26008;
+inline constexpr int kPartsCorners = 26009;
+inline constexpr int kPartsRadius = 26010;
+inline constexpr int kPartsSheet = 26011;   // the sheet, its positions numbered
+inline constexpr int kPartsStatus = 26012;  // what the sheet holds, or why it cannot print
+inline constexpr int kPartsAdd = 26013;
+inline constexpr int kPartsSave = 26014;
+inline constexpr int kPartsRemove = 26015;
+inline constexpr int kPartsNewSign = 26016;
+inline constexpr int kPartsClose = 26017;
+
 // 21000, "Working...": modeless while long work on a batch file runs.
 inline constexpr int kWorkingDialog = 21000;
 inline constexpr int kWorkingText = 21001;

@@ -292,6 +292,41 @@ constexpr DialogControl kPrintBatchDialog[] = {
     {K::PushButton, kBatchCancel, "Cancel", ctl::kCancel, {.row = 5, .column = 2}},
 };
 
+constexpr DialogControl kCustomPartsDialog[] = {
+    {K::ListBox, kPartsList, "", 0, {.row = 0, .column = 0, .rowSpan = 9}, 80},
+    {K::Static, 0, "&Name:", ctl::kRight, {.row = 0, .column = 1}},
+    {K::Edit, kPartsName, "", ctl::kNotifyChange, {.row = 0, .column = 2}, 90},
+    {K::Static, 0, "&Paper:", ctl::kRight, {.row = 1, .column = 1}},
+    {K::Edit, kPartsPaper, "", ctl::kNotifyChange, {.row = 1, .column = 2}, 90},
+    {K::Static, 0, "&Orientation:", ctl::kRight, {.row = 2, .column = 1}},
+    {K::ComboBox, kPartsOrientation, "", 0, {.row = 2, .column = 2}, 90},
+    {K::Static, 0, "&Insert:", ctl::kRight, {.row = 3, .column = 1}},
+    {K::Edit, kPartsInsert, "", ctl::kNotifyChange, {.row = 3, .column = 2}, 90},
+    {K::Static, 0, "&Grid:", ctl::kRight, {.row = 4, .column = 1}},
+    {K::Edit, kPartsGrid, "", ctl::kNotifyChange, {.row = 4, .column = 2}, 90},
+    {K::Static, 0, "O&rigin:", ctl::kRight, {.row = 5, .column = 1}},
+    {K::Edit, kPartsOrigin, "", ctl::kNotifyChange, {.row = 5, .column = 2}, 90},
+    {K::Static, 0, "S&tep:", ctl::kRight, {.row = 6, .column = 1}},
+    {K::Edit, kPartsStep, "", ctl::kNotifyChange, {.row = 6, .column = 2}, 90},
+    {K::Static, 0, "or &Corners:", ctl::kRight, {.row = 7, .column = 1}},
+    {K::Edit, kPartsCorners, "", ctl::kNotifyChange, {.row = 7, .column = 2}, 90},
+    {K::Static, 0, "Ra&dius:", ctl::kRight, {.row = 8, .column = 1}},
+    {K::Edit, kPartsRadius, "", ctl::kNotifyChange, {.row = 8, .column = 2}, 90},
+    {K::Custom,
+     kPartsSheet,
+     "",
+     ctl::kBorder,
+     {.row = 0, .column = 3, .rowSpan = 9},
+     0,
+     {0, 0, 220, 280}},
+    {K::Static, kPartsStatus, "", 0, {.row = 9, .column = 0, .columnSpan = 4}},
+    {K::PushButton, kPartsAdd, "&Add", 0, {.row = 10, .column = 0}},
+    {K::PushButton, kPartsSave, "&Save", 0, {.row = 10, .column = 1}},
+    {K::PushButton, kPartsRemove, "Re&move", 0, {.row = 10, .column = 2}},
+    {K::PushButton, kPartsNewSign, "N&ew Sign", 0, {.row = 10, .column = 3}},
+    {K::DefaultButton, kPartsClose, "Close", ctl::kCancel, {.row = 10, .column = 4}},
+};
+
 constexpr std::array kDialogs = {
     DialogTemplate{"TextDialog", 0, "Text Edit", kTextDialog},
     DialogTemplate{"ColorDialog", 0, nullptr, kColorDialog},
@@ -313,6 +348,7 @@ constexpr std::array kDialogs = {
     DialogTemplate{"CsvColumnsDialog", 0, "Columns of the CSV File", kCsvColumnsDialog},
     DialogTemplate{"PrintPreviewDialog", 0, "Print Preview", kPrintPreviewDialog},
     DialogTemplate{"PrintBatchDialog", 0, "Print Batch", kPrintBatchDialog},
+    DialogTemplate{"CustomPartsDialog", 0, "Custom Parts", kCustomPartsDialog},
 };
 
 }  // namespace
