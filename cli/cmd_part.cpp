@@ -5,6 +5,7 @@
 
 #include "cli/args.h"
 #include "cli/commands.h"
+#include "model/glabels_import.h"
 #include "model/parts.h"
 #include "platform/quoted.h"
 
@@ -16,8 +17,20 @@ int Add(const Args& args) {
     if (args.positionals().size() != 1) return UsageError("part", "part add takes no FILE");
     PartFields fields;
     for (const auto& [key, member] : kPartKeys) fields.*member = args.get(key);
-    if (!args.has("name")) return UsageError("part", "part add needs --name");
     std::string error;
+    if (args.has("from-glabels") != args.has("template"))
+        return UsageError("part", "--from-glabels and --template go together");
+    if (args.has("from-glabels")) {
+        const bool more = std::any_of(kPartKeys.begin() + 1, kPartKeys.end(),
+                                      [&](const PartKey& k) { return args.has(k.key); });
+        if (more) return UsageError("part", "a gLabels template takes no other definition");
+        auto read = ReadGlabelsTemplate(args.get("from-glabels"), args.get("template"), error);
+        if (!read) return Fail("part", error);
+        if (args.has("name")) read->name = args.get("name");
+        fields = *read;
+    } else if (!args.has("name")) {
+        return UsageError("part", "part add needs --name");
+    }
     const auto part = CompilePart(fields, error);
     if (!part) return UsageError("part", error);
     if (const std::string fault = NewPartNameFault(PartFolder(), part->fields.name); !fault.empty())
@@ -58,7 +71,7 @@ int RunPart(const Args& args) {
     const std::string what = args.positionals().empty() ? "" : args.positionals()[0];
     const bool definition = std::any_of(kPartKeys.begin(), kPartKeys.end(),
                                         [&](const PartKey& k) { return args.has(k.key); });
-    if (definition && what != "add")
+    if ((definition || args.has("from-glabels") || args.has("template")) && what != "add")
         return UsageError("part", "the options of a part's definition go with part add");
     if (what == "add") return Add(args);
     if (what == "list" && args.positionals().size() == 1) return List();

@@ -94,6 +94,10 @@ constexpr Option kPartOptions[] = {
      "instead of a grid, each insert's corner in position order, the unit at the end: "
      "\"15,11 110,11 15,66mm\""},
     {"radius", "R", "the outline's rounded corners on the test sheet and preview: 3mm"},
+    {"from-glabels", "FILE",
+     "instead, a sheet of gLabels' template file FILE (a name alone is looked for in "
+     "/usr/share/glabels-3.0/templates/ too), named as the template unless --name says"},
+    {"template", "NAME", "the template of that file, brand and part: \"Avery 5160\""},
 };
 
 constexpr Option kPrintDevices[] = {
@@ -216,7 +220,8 @@ const Command kCommands[] = {
      kLogoOptions, RunLogo},
     {"part",
      "part add --name NAME --paper PAPER --insert WxH (--grid AxD --origin X,Y --step X,Y | "
-     "--corners LIST) [--orientation landscape] [--radius R] | part list | part remove NAME",
+     "--corners LIST) [--orientation landscape] [--radius R] | part add --from-glabels FILE "
+     "--template NAME [--name NAME] | part list | part remove NAME",
      "keep the parts of one's own: sheets of inserts on any paper, used as the built-in parts are",
      "The library is the folder \"parts\" in the settings directory, one text file a part\n"
      "(README's \"Parts of your own\" describes it); a sign stores its part by number, from 13\n"
@@ -224,7 +229,8 @@ const Command kCommands[] = {
      "the end, mm or in; x runs across the sheet as it lies, y down, from the paper's top-left\n"
      "corner. A layout whose inserts overlap or leave the paper, or an insert of no size, is\n"
      "refused with the positions named. A sign whose part this computer lacks is neither drawn\n"
-     "nor printed.\n",
+     "nor printed. A gLabels template must be a rectangle, rounded or not; its file is read\n"
+     "where it lies (Debian's glabels-data package installs them).\n",
      kPartOptions, RunPart},
 };
 

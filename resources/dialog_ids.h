@@ -158,6 +158,9 @@ inline constexpr int kPartsSave = 26014;
 inline constexpr int kPartsRemove = 26015;
 inline constexpr int kPartsNewSign = 26016;
 inline constexpr int kPartsClose = 26017;
+inline constexpr int kPartsGlabelsFile = 26018;  // a gLabels template file, and its template
+inline constexpr int kPartsGlabelsTemplate = 26019;
+inline constexpr int kPartsGlabelsRead = 26020;  // fills the fields from that template
 
 // 21000, "Working...": modeless while long work on a batch file runs.
 inline constexpr int kWorkingDialog = 21000;

@@ -319,12 +319,17 @@ constexpr DialogControl kCustomPartsDialog[] = {
      {.row = 0, .column = 3, .rowSpan = 9},
      0,
      {0, 0, 220, 280}},
-    {K::Static, kPartsStatus, "", 0, {.row = 9, .column = 0, .columnSpan = 4}},
-    {K::PushButton, kPartsAdd, "&Add", 0, {.row = 10, .column = 0}},
-    {K::PushButton, kPartsSave, "&Save", 0, {.row = 10, .column = 1}},
-    {K::PushButton, kPartsRemove, "Re&move", 0, {.row = 10, .column = 2}},
-    {K::PushButton, kPartsNewSign, "N&ew Sign", 0, {.row = 10, .column = 3}},
-    {K::DefaultButton, kPartsClose, "Close", ctl::kCancel, {.row = 10, .column = 4}},
+    {K::Static, 0, "gLabels &file:", ctl::kRight, {.row = 9, .column = 1}},
+    {K::Edit, kPartsGlabelsFile, "", 0, {.row = 9, .column = 2}, 90},
+    {K::Static, 0, "Te&mplate:", ctl::kRight, {.row = 10, .column = 1}},
+    {K::Edit, kPartsGlabelsTemplate, "", 0, {.row = 10, .column = 2}, 90},
+    {K::PushButton, kPartsGlabelsRead, "Read &Template", 0, {.row = 10, .column = 3}},
+    {K::Static, kPartsStatus, "", 0, {.row = 11, .column = 0, .columnSpan = 4}},
+    {K::PushButton, kPartsAdd, "&Add", 0, {.row = 12, .column = 0}},
+    {K::PushButton, kPartsSave, "&Save", 0, {.row = 12, .column = 1}},
+    {K::PushButton, kPartsRemove, "Re&move", 0, {.row = 12, .column = 2}},
+    {K::PushButton, kPartsNewSign, "N&ew Sign", 0, {.row = 12, .column = 3}},
+    {K::DefaultButton, kPartsClose, "Close", ctl::kCancel, {.row = 12, .column = 4}},
 };
 
 constexpr std::array kDialogs = {

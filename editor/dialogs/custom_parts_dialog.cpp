@@ -1,5 +1,6 @@
-// "CustomPartsDialog": the user's own parts listed, each definition's fields edited with its
-// sheet drawn as it is typed, and added, saved, removed or used for a new sign.
+// "CustomPartsDialog": the user's own parts listed, each definition's fields edited (or read
+// from a gLabels template) with its sheet drawn as it is typed, and added, saved, removed or
+// used for a new sign.
 
 #include <algorithm>
 #include <string>
@@ -7,6 +8,7 @@
 #include "editor/editor_context.h"
 #include "editor/editor_dialogs.h"
 #include "model/device_units.h"
+#include "model/glabels_import.h"
 #include "model/parts.h"
 #include "platform/dialog.h"
 #include "platform/dialogs.h"
@@ -44,6 +46,7 @@ public:
         if (code == Notification::Change || id == kPartsOrientation) return Check(dlg);
         if (id == kPartsList && code == Notification::SelChange) return Show(dlg);
         if (id == kPartsAdd) return Add(dlg);
+        if (id == kPartsGlabelsRead) return ReadTemplate(dlg);
         if (id == kPartsSave) return Save(dlg);
         if (id == kPartsRemove) return Remove(dlg);
         if (id == kPartsNewSign) {
@@ -173,6 +176,16 @@ private:
         std::vector<std::string> unreadable;
         LoadCustomParts(unreadable);
         List(dlg, select);
+    }
+
+    // A gLabels template's sheet into the fields, to be added as it is or changed first.
+    void ReadTemplate(Dialog& dlg) {
+        std::string error;
+        const auto fields =
+            ReadGlabelsTemplate(dlg.GetItemText(kPartsGlabelsFile, kFieldBuffer),
+                                dlg.GetItemText(kPartsGlabelsTemplate, kFieldBuffer), error);
+        if (!fields) return ShowError(ctx_, &dlg, "The template cannot be read: " + error + ".");
+        Fill(dlg, *fields);
     }
 
     void Add(Dialog& dlg) {

@@ -29,6 +29,7 @@ struct PartCase {
 };
 
 constexpr double kMm = 1 / 25.4;
+const std::string kSheets = PLACARDO_TEST_DATA "/glabels/testco-sheets.xml";
 
 const PartCase kParts[] = {
     {"A4 cards",
@@ -56,6 +57,10 @@ const PartCase kParts[] = {
       "--origin", "0.5,0.75in", "--step", "5,3.5in"},
      {792, 612},
      {{0.5f, 0.75f}, {5.5f, 0.75f}, {0.5f, 4.25f}, {5.5f, 4.25f}}},
+    {"Testco R10",
+     {"--from-glabels", kSheets, "--template", "testco r10"},
+     {612, 792},
+     {{0.75f, 0.5f}, {4.25f, 0.5f}, {0.75f, 2.5f}, {4.25f, 8.5f}}},
 };
 
 Sign Plate(int16_t part, const std::string& text) {
@@ -214,6 +219,59 @@ TEST_F(CliPart, RefusesLayoutsThatCannotPrint) {
     ASSERT_EQ(RunCli(args).exitCode, 0);
     args[3] = "ONE";
     EXPECT_NE(RunCli(args).err.find("there is a part named 'One' already"), std::string::npos);
+}
+
+// A gLabels template becomes a part's definition in millimetres, an equivalent part's too;
+// labels of other shapes, papers known only by a name Placardo lacks and missing templates are
+// refused, the reason said.
+TEST_F(CliPart, GlabelsTemplatesBecomePartsOrAreRefused) {
+    CliResult r = RunCli({"part", "add", "--from-glabels", kSheets, "--template", "Testco M3"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "part 13: 'Testco M3', 3 positions\n");
+    EXPECT_EQ(ReadFile(home_.path().toStdString() + "/parts/part-13.txt"),
+              "# A sheet of inserts for Placardo; see README's \"Parts of your own\".\n"
+              "name = Testco M3\npaper = 100x150mm\ninsert = 40x30mm\n"
+              "corners = 5,5 55,5 30,38.1mm\n");
+    r = RunCli(
+        {"part", "add", "--from-glabels", kSheets, "--template", "Testco E10", "--name", "Badges"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(ReadFile(home_.path().toStdString() + "/parts/part-14.txt")
+                  .find("name = Badges\npaper = letter\ninsert = 88.9x50.8mm\ngrid = 2x5\n"
+                        "origin = 19.05,12.7mm\nstep = 88.9,50.8mm\nradius = 3.175mm\n"),
+              std::string::npos);
+
+    struct Refusal {
+        std::vector<std::string> args;
+        int status;
+        const char* says;
+    } const kRefusals[] = {
+        {{"--from-glabels", kSheets, "--template", "Testco CD2"},
+         1,
+         "is a label of another shape (cd); only rectangles, rounded or not"},
+        {{"--from-glabels", kSheets, "--template", "Testco B6"}, 1, "paper 'B6' is none"},
+        {{"--from-glabels", kSheets, "--template", "Acme 1"},
+         1,
+         "no template is named 'Acme 1'; it holds 'Testco R10', 'Testco E10', 'Testco M3'"},
+        {{"--from-glabels", PLACARDO_TEST_DATA "/glabels/none.xml", "--template", "Testco R10"},
+         1,
+         "none.xml"},
+        {{"--from-glabels", kSheets}, 2, "--from-glabels and --template go together"},
+        {{"--from-glabels", kSheets, "--template", "Testco R10", "--paper", "a4"},
+         2,
+         "a gLabels template takes no other definition"},
+    };
+    for (const Refusal& f : kRefusals) {
+        std::vector<std::string> args = {"part", "add"};
+        args.insert(args.end(), f.args.begin(), f.args.end());
+        r = RunCli(args);
+        SCOPED_TRACE(f.says);
+        EXPECT_EQ(r.exitCode, f.status) << r.err;
+        EXPECT_NE(r.err.find(f.says), std::string::npos) << r.err;
+    }
+    const std::string bad = WriteFile(dir_, "bad.xml", "<Glabels-templates><Template brand=");
+    r = RunCli({"part", "add", "--from-glabels", bad, "--template", "X Y"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("it is no XML file gLabels reads"), std::string::npos) << r.err;
 }
 
 // Numbers are never reused: a sign made on a removed part never lands on another's sheet.

@@ -91,6 +91,33 @@ TEST_F(CustomPartsTest, ADialogPartIsDrawnCheckedKeptAndOpened) {
     EXPECT_EQ(ctx().shell.partSelect, 1);
 }
 
+// A gLabels template fills the fields, which are then added as typed ones are; one of another
+// shape is refused with the reason and leaves the fields alone.
+TEST_F(CustomPartsTest, AGlabelsTemplateFillsTheFields) {
+    dialogs.Then("CustomPartsDialog", [&](DialogDriver& d) {
+        d.Type(kPartsGlabelsFile, PLACARDO_TEST_DATA "/glabels/testco-sheets.xml");
+        d.Type(kPartsGlabelsTemplate, "Testco CD2");
+        d.Click(kPartsGlabelsRead);
+        const std::vector<std::string> shown = TakeShown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_NE(shown[0].find("is a label of another shape (cd)"), std::string::npos);
+        EXPECT_EQ(d.Text(kPartsPaper), "a4");
+        d.Type(kPartsGlabelsTemplate, "testco r10");
+        d.Click(kPartsGlabelsRead);
+        EXPECT_EQ(d.Text(kPartsName), "Testco R10");
+        EXPECT_EQ(d.Text(kPartsPaper), "letter");
+        EXPECT_EQ(d.Text(kPartsGrid), "2x5");
+        EXPECT_EQ(d.Text(kPartsRadius), "3.175mm");
+        EXPECT_EQ(d.Text(kPartsStatus), "10 positions of 3.5\" x 2\" on the sheet.");
+        d.Click(kPartsAdd);
+        EXPECT_EQ(d.ItemText(kPartsList, 0), "13  Testco R10");
+        d.Click(kPartsClose);
+    });
+    Send(cmd::kCustomParts);
+    ExpectAllDialogsScripted();
+    EXPECT_EQ(PartCode(13), "Testco R10");
+}
+
 TEST_F(CustomPartsTest, ABatchOnAPartThisComputerLacksIsNotOpened) {
     Sign sign = Numbered(1);
     sign.part = 14;
