@@ -12,8 +12,6 @@ namespace placardo {
 
 void RunStandard(EditorContext& ctx, int id) {
     (void)id;
-    if (ctx.sign.part >= kNumParts)
-        return ShowMessage(ctx, "A part of one's own has no standard formats.", "Standard Formats");
     KillControl(ctx);
     CreateControlButtons(ctx);
 }

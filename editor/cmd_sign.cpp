@@ -47,8 +47,7 @@ void RunPart(EditorContext& ctx, int id) {
     // A part not shown before starts from its gallery, unless a batch brings its own signs.
     if (ctx.sign.part != shell.curPart && shell.isOpen == 0) {
         shell.curPart = ctx.sign.part;
-        // A part of one's own has no standard formats: it starts from the empty sign.
-        if (p < kNumParts) CreateControlButtons(ctx);
+        CreateControlButtons(ctx);
     }
     shell.isOpen = 0;
 }

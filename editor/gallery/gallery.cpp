@@ -22,7 +22,7 @@ namespace {
 
 int GalleryPart(const EditorContext& ctx) {
     const int part = ctx.shell.partSelect;
-    return part >= 0 && part < kNumParts ? part : 0;
+    return PartKnown(part) ? part : 0;
 }
 
 // What a screen reader says for preview k: its place and the sample texts of the lines the
@@ -61,7 +61,7 @@ void CreateControlButtons(EditorContext& ctx) {
         WindowDC dc(*main);
         ClearReadoutArea(dc.surface(), ctx.shell.clientWidth, ctx.area.readoutWidth);
     }
-    const int count = signFormat[GalleryPart(ctx)].formatCount;
+    const int count = GalleryOf(GalleryPart(ctx)).formatCount;
     for (int k = 0; k < count; ++k) {
         ctx.windows.hWndControl[k] = new ControlWindow(ctx, main);
         ctx.windows.hWndControl[k]->setAccessibleName(PreviewName(GalleryPart(ctx), k));
@@ -74,7 +74,7 @@ void CreateControlButtons(EditorContext& ctx) {
 }
 
 void FocusPreview(EditorContext& ctx, const Window* from, int step) {
-    const int count = signFormat[GalleryPart(ctx)].formatCount;
+    const int count = GalleryOf(GalleryPart(ctx)).formatCount;
     const int at = GetIndexByWindow(ctx, reinterpret_cast<intptr_t>(from));
     if (at < 0 || count <= 0) return;
     const int to = ((at + step) % count + count) % count;
@@ -96,7 +96,7 @@ int GetIndexByWindow(const EditorContext& ctx, intptr_t window) {
 
 void LayoutControls(EditorContext& ctx) {
     const int part = GalleryPart(ctx);
-    const SignFormatRow& grid = signFormat[part];
+    const SignFormatRow grid = GalleryOf(part);
     const int w = PreviewWidth(part, ctx.shell.globalScale);
     const int h = PreviewHeight(part, ctx.shell.globalScale);
     const int gapX = Gap(ctx.shell.clientWidth, grid.formatColumns, w);

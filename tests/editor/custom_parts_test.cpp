@@ -8,6 +8,7 @@
 #include "editor/main_frame.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
+#include "model/text_codec.h"
 #include "resources/command_ids.h"
 #include "tests/batch/batch_fixture.h"
 #include "tests/editor/batch_editor_fixture.h"
@@ -78,6 +79,13 @@ TEST_F(CustomPartsTest, ADialogPartIsDrawnCheckedKeptAndOpened) {
     EXPECT_TRUE(QFile::exists(home.filePath("parts/part-13.txt")));
     EXPECT_EQ(ctx().sign.part, 13);
     EXPECT_EQ(ctx().shell.areaWidth, InchesToPixels(PartWidth(13), 13, ctx().shell.globalScale));
+    // A part not shown before starts from its gallery: the generic designs scaled to it.
+    EXPECT_EQ(ctx().shell.isShowControl, 1);
+    ChooseFormat(2);
+    EXPECT_EQ(ctx().sign.part, 13);
+    EXPECT_EQ(std::string(FieldText(ctx().sign.lineText[0])), "301");
+    EXPECT_EQ(std::string(FieldText(ctx().sign.lineText[1])), "Susan Miller");
+    Settle();
     EXPECT_EQ(ctx().shell.szPartSize, "55mm x 90mm");
 
     // Select Insert Size offers it after the built-in parts.
