@@ -37,8 +37,6 @@ inline constexpr unsigned kBorder = 1u << 8;      // custom area framed by a lin
 inline constexpr unsigned kHorizontal = 1u << 9;  // scroll bar lying across
 // Custom area that takes the room a resized dialog gives it; its pixels are its least size.
 inline constexpr unsigned kStretch = 1u << 10;
-// Edit field that tells its procedure of every change to its text (Notification::Change).
-inline constexpr unsigned kNotifyChange = 1u << 11;
 }  // namespace ctl
 
 struct DialogCell {

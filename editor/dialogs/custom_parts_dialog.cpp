@@ -103,12 +103,10 @@ private:
     }
 
     void Fill(Dialog& dlg, const PartFields& fields) {
-        ++filling_;
         for (std::size_t k = 0; k < kPartKeys.size(); ++k)
             if (kFieldIds[k] != kPartsOrientation)
                 dlg.SetItemText(kFieldIds[k], fields.*(kPartKeys[k].field));
         dlg.SetCurSel(kPartsOrientation, fields.orientation == "landscape" ? 1 : 0);
-        --filling_;
         Check(dlg);
     }
 
@@ -137,7 +135,6 @@ private:
 
     // The fields as a part, drawn; the status says what it holds or why it cannot print.
     void Check(Dialog& dlg) {
-        if (filling_) return;
         std::string error;
         part_ = CompilePart(Fields(dlg), error);
         const std::size_t n = part_ ? part_->corners.size() : 0;
@@ -217,7 +214,6 @@ private:
     EditorContext& ctx_;
     std::optional<CustomPart> part_;
     std::vector<int> numbers_;
-    int filling_ = 0;
     int chosen_ = -1;
 };
 

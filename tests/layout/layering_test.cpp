@@ -145,12 +145,15 @@ std::vector<std::string> LayerViolations(const fs::path& root, const Layers& lay
     return violations;
 }
 
-// The root's folders that hold sources; build trees and hidden folders are not the project's.
+// The root's folders that hold sources; build trees (make's build*, and any holding a CMake cache,
+// as dpkg-buildpackage's obj-*) and hidden folders are not the project's.
 std::set<std::string> SourceFolders(const fs::path& root) {
     std::set<std::string> folders;
     for (const auto& top : fs::directory_iterator(root)) {
         const std::string name = top.path().filename().string();
-        if (!top.is_directory() || name.starts_with('.') || name.starts_with("build")) continue;
+        if (!top.is_directory() || name.starts_with('.') || name.starts_with("build") ||
+            fs::exists(top.path() / "CMakeCache.txt"))
+            continue;
         for (const auto& entry : fs::recursive_directory_iterator(top.path()))
             if (entry.is_regular_file() && IsSource(entry.path())) {
                 folders.insert(name);

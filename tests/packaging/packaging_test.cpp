@@ -4,35 +4,29 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "platform/desktop_identity.h"
+#include "platform/menu_template.h"
+#include "resources/menus.h"
+#include "tests/file_bytes.h"
+#include "tests/packaging/tool_run.h"
 
 namespace {
 
 const QString kAppId = QStringLiteral("org.placardo.Placardo");
 
-struct ToolRun {
-    int exitCode;
-    QString out;  // standard output and error together
-};
-
-ToolRun RunTool(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(120000))
-        return {-1, program + QStringLiteral(": ") + process.errorString()};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAll())};
-}
+using placardo::test::ReadBytes;
+using placardo::test::RunTool;
+using placardo::test::ToolRun;
 
 // Every file below dir, relative to it, sorted.
 QStringList FilesBelow(const QString& dir) {
@@ -119,11 +113,29 @@ TEST_F(InstalledTree, DesktopEntryMetainfoFileTypesAndManualPagePassTheirValidat
         << "the dock groups the editor's window under this entry";
     EXPECT_EQ(kAppId, QLatin1String(placardo::kDesktopFileName));
 
-    const ToolRun metainfo =
-        RunTool(QStringLiteral("appstreamcli"),
-                {QStringLiteral("validate"), QStringLiteral("--no-net"),
-                 At(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId))});
+    const QString metainfoFile = At(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId));
+    const ToolRun metainfo = RunTool(QStringLiteral("appstreamcli"),
+                                     {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                      QStringLiteral("--pedantic"), metainfoFile});
     EXPECT_EQ(metainfo.exitCode, 0) << metainfo.out.toStdString();
+    EXPECT_FALSE(metainfo.out.contains(QStringLiteral("content-rating-missing")))
+        << metainfo.out.toStdString();
+    // The release is debian/changelog's first entry: its version and its date.
+    const QByteArray metainfoText = ReadBytes(metainfoFile);
+    const QString changelog =
+        QString::fromUtf8(ReadBytes(QStringLiteral(PLACARDO_SOURCE_DIR "/debian/changelog")));
+    const QRegularExpressionMatch firstEntry =
+        QRegularExpression(QStringLiteral("^placardo \\(([^)]+)\\)[^\\n]*\\n(?:.*\\n)*? -- [^\\n]*"
+                                          "  \\w+, (\\d\\d \\w+ \\d{4}) "))
+            .match(changelog);
+    ASSERT_TRUE(firstEntry.hasMatch()) << changelog.toStdString();
+    const QDate released =
+        QLocale::c().toDate(firstEntry.captured(2), QStringLiteral("dd MMM yyyy"));
+    ASSERT_TRUE(released.isValid()) << firstEntry.captured(2).toStdString();
+    const QByteArray release = QStringLiteral("<release version=\"%1\" date=\"%2\">")
+                                   .arg(firstEntry.captured(1), released.toString(Qt::ISODate))
+                                   .toUtf8();
+    EXPECT_TRUE(metainfoText.contains(release)) << release.toStdString();
 
     const QString mime = At(QStringLiteral("share/mime/packages/%1.xml").arg(kAppId));
     const ToolRun xml = RunTool(QStringLiteral("xmllint"), {QStringLiteral("--noout"), mime});
@@ -135,12 +147,14 @@ TEST_F(InstalledTree, DesktopEntryMetainfoFileTypesAndManualPagePassTheirValidat
     QFile globs(At(QStringLiteral("share/mime/globs2")));
     ASSERT_TRUE(globs.open(QIODevice::ReadOnly));
     const QByteArray globLines = globs.readAll();
-    EXPECT_TRUE(globLines.contains(":application/x-placardo-template:*.tpl\n"))
+    EXPECT_FALSE(globLines.contains("application/x-placardo-template"))
+        << "a name ending in .tpl alone must not make a file a template\n"
         << globLines.toStdString();
     EXPECT_TRUE(globLines.contains(":application/x-placardo-batch:*.plb\n"))
         << globLines.toStdString();
 
     QByteArray batchPage;
+    QByteArray editorPage;
     for (const char* name : {"placardo.1", "placardo-batch.1"}) {
         const QString page = At(QStringLiteral("share/man/man1/%1").arg(QLatin1String(name)));
         const ToolRun unzipped =
@@ -155,8 +169,34 @@ TEST_F(InstalledTree, DesktopEntryMetainfoFileTypesAndManualPagePassTheirValidat
                     {QStringLiteral("-ww"), QStringLiteral("-z"), QStringLiteral("-man"), page});
         EXPECT_EQ(roff.exitCode, 0) << name;
         EXPECT_TRUE(roff.out.isEmpty()) << name << roff.out.toStdString();
-        if (QLatin1String(name) == QLatin1String("placardo-batch.1"))
-            batchPage = unzipped.out.toUtf8();
+        (QLatin1String(name) == QLatin1String("placardo.1") ? editorPage : batchPage) =
+            unzipped.out.toUtf8();
+    }
+    // The editor's page lists every key of the menus' table, as the menus show it.
+    const qsizetype keys = editorPage.indexOf("\n.SH KEYS\n");
+    const qsizetype environment = editorPage.indexOf("\n.SH ENVIRONMENT\n");
+    ASSERT_TRUE(keys >= 0 && environment > keys) << editorPage.toStdString();
+    const QByteArray keySection = editorPage.mid(keys, environment - keys);
+    QStringList pageKeys;  // the bold words of the list's entries
+    const QRegularExpression bold(QStringLiteral("^\\.BR? (.*)$"),
+                                  QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch& m : bold.globalMatch(QString::fromUtf8(keySection)))
+        pageKeys << m.captured(1).split(QRegularExpression(QStringLiteral("[\" ,]+")),
+                                        Qt::SkipEmptyParts);
+    const placardo::MenuTemplate* menu = placardo::FindMenuTemplate("SignMainMenu");
+    ASSERT_NE(menu, nullptr);
+    for (const placardo::CommandShortcut& shortcut : menu->shortcuts)
+        EXPECT_TRUE(pageKeys.contains(QLatin1String(shortcut.keys)))
+            << shortcut.keys << " is missing from the manual page's keys";
+    // Both pages name the variables the programs read.
+    for (const QByteArray* page : {&editorPage, &batchPage}) {
+        const qsizetype at = page->indexOf("\n.SH ENVIRONMENT\n");
+        ASSERT_GE(at, 0) << page->left(80).toStdString();
+        const QByteArray section = page->mid(at, page->indexOf("\n.SH ", at + 1) - at);
+        for (const char* variable :
+             {"PLACARDO_HOME", "XDG_CONFIG_HOME", "CUPS_SERVER", "QT_QPA_PLATFORM"})
+            EXPECT_TRUE(section.contains(QByteArray(".B ") + variable + '\n'))
+                << variable << " in " << page->left(30).toStdString();
     }
     // The commands come from --help: only its commands block, each command once.
     const qsizetype commands = batchPage.indexOf("\n.SH COMMANDS\n");
@@ -167,11 +207,113 @@ TEST_F(InstalledTree, DesktopEntryMetainfoFileTypesAndManualPagePassTheirValidat
     EXPECT_TRUE(section.contains(".B render FILE")) << section.toStdString();
     EXPECT_FALSE(section.contains("help COMMAND")) << "the usage line is no command";
     EXPECT_FALSE(section.contains("success")) << "the exit statuses have their own section";
+}
 
-    QFile copyright(At(QStringLiteral("share/doc/placardo/copyright")));
-    ASSERT_TRUE(copyright.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(copyright.readAll().startsWith(
+// What a file manager makes of files by their names and bytes, through GLib's reading of the
+// installed types (the shared MIME database's own rules): a record is a template whatever its
+// name, and other programs' .tpl files are not.
+TEST_F(InstalledTree, FileTypesKnowATemplateByItsRecord) {
+    const ToolRun database =
+        RunTool(QStringLiteral("update-mime-database"), {At(QStringLiteral("share/mime"))});
+    ASSERT_EQ(database.exitCode, 0) << database.out.toStdString();
+    QTemporaryDir files;
+    const auto write = [&files](const char* name, const QByteArray& bytes) {
+        EXPECT_TRUE(placardo::test::WriteBytes(files.filePath(QLatin1String(name)), bytes)) << name;
+    };
+    for (const auto& [part, format, name] :
+         {std::tuple{"PLS44", "3", "door.tpl"}, {"NR 100", "1", "room"}, {"K-50", "2", "k.tpl"}}) {
+        const ToolRun made =
+            RunTool(QStringLiteral(PLACARDO_BATCH_TOOL),
+                    {QStringLiteral("new"), QStringLiteral("--part"), QLatin1String(part),
+                     QStringLiteral("--format"), QLatin1String(format), QStringLiteral("-o"),
+                     files.filePath(QLatin1String(name))});
+        ASSERT_EQ(made.exitCode, 0) << made.out.toStdString();
+    }
+    QByteArray batch = ReadBytes(files.filePath(QStringLiteral("door.tpl")));
+    batch += ReadBytes(files.filePath(QStringLiteral("k.tpl")));
+    write("doors.plb", batch);
+    write("page.tpl",
+          "<!DOCTYPE html>\n<html><head><title>{$title}</title></head>\n"
+          "<body>{foreach $rooms as $room}<p>{$room}</p>{/foreach}</body></html>\n");
+    write("mail.tpl", "Dear {$name},\n\nyour room is {$room}.\n");
+    write("blank.tpl", QByteArray(6600, '\0'));
+
+    const struct {
+        const char* name;
+        const char* type;
+    } cases[] = {
+        {"door.tpl", "application/x-placardo-template"},
+        {"k.tpl", "application/x-placardo-template"},
+        {"room", "application/x-placardo-template"},  // known by its bytes alone
+        {"doors.plb", "application/x-placardo-batch"},
+        {"page.tpl", "text/html"},
+        {"mail.tpl", "text/plain"},
+        {"blank.tpl", "application/octet-stream"},
+    };
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), files.filePath(QStringLiteral("none")));
+    environment.insert(QStringLiteral("XDG_DATA_DIRS"),
+                       At(QStringLiteral("share")) + QStringLiteral(":/usr/share"));
+    for (const auto& c : cases) {
+        const ToolRun info = RunTool(
+            QStringLiteral("gio"),
+            {QStringLiteral("info"), QStringLiteral("--attributes"),
+             QStringLiteral("standard::content-type"), files.filePath(QLatin1String(c.name))},
+            {}, environment);
+        ASSERT_EQ(info.exitCode, 0) << info.out.toStdString();
+        EXPECT_TRUE(info.out.contains(
+            QStringLiteral("standard::content-type: %1\n").arg(QLatin1String(c.type))))
+            << c.name << " should be " << c.type << ":\n"
+            << info.out.toStdString();
+    }
+}
+
+// The autopkgtest, run here on the installed programs as autopkgtest runs it on the package's:
+// each test of debian/tests/control is an executable script there, given a scratch folder.
+TEST_F(InstalledTree, TheAutopkgtestsPassOnTheInstalledPrograms) {
+    const QString tests = QStringLiteral(PLACARDO_SOURCE_DIR "/debian/tests/");
+    const QByteArray control = ReadBytes(tests + QStringLiteral("control"));
+    const QRegularExpression stanza(QStringLiteral("^Tests: (.+)$"),
+                                    QRegularExpression::MultilineOption);
+    QStringList names;
+    for (const QRegularExpressionMatch& m : stanza.globalMatch(QString::fromUtf8(control)))
+        names << m.captured(1).split(QRegularExpression(QStringLiteral("[, ]+")),
+                                     Qt::SkipEmptyParts);
+    ASSERT_FALSE(names.isEmpty()) << control.toStdString();
+    for (const QString& name : names) {
+        QTemporaryDir scratch;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("AUTOPKGTEST_TMP"), scratch.path());
+        environment.insert(QStringLiteral("PATH"), At(QStringLiteral("bin")) + u':' +
+                                                       environment.value(QStringLiteral("PATH")));
+        const ToolRun run = RunTool(tests + name, {}, scratch.path(), environment);
+        EXPECT_EQ(run.exitCode, 0) << name.toStdString() << ":\n" << run.out.toStdString();
+    }
+}
+
+// GPL 3 or later, stated alike by the licence file, the copyright file the package installs (a
+// machine-readable one, the source package's own file), the metainfo and README.
+TEST_F(InstalledTree, TheLicenceIsTheGplVersionThreeOrLaterEverywhere) {
+    EXPECT_EQ(ReadBytes(QStringLiteral(PLACARDO_SOURCE_DIR "/COPYING")),
+              ReadBytes(QStringLiteral("/usr/share/common-licenses/GPL-3")));
+
+    const QString source = QStringLiteral(PLACARDO_SOURCE_DIR "/debian/copyright");
+    EXPECT_FALSE(QFileInfo(source).isSymLink()) << "dpkg-source and lintian want a file";
+    const QByteArray copyright = ReadBytes(source);
+    EXPECT_EQ(ReadBytes(At(QStringLiteral("share/doc/placardo/copyright"))), copyright);
+    EXPECT_TRUE(copyright.startsWith(
         "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+    EXPECT_TRUE(
+        copyright.contains("\nFiles: *\nCopyright: 2026 The Placardo developers\n"
+                           "License: GPL-3+\n\nLicense: GPL-3+\n"))
+        << copyright.toStdString();
+    EXPECT_TRUE(copyright.contains("\"/usr/share/common-licenses/GPL-3\""));
+
+    EXPECT_TRUE(ReadBytes(At(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId)))
+                    .contains("<project_license>GPL-3.0-or-later</project_license>"));
+    const QByteArray readme = ReadBytes(QStringLiteral(PLACARDO_SOURCE_DIR "/README.md"));
+    EXPECT_TRUE(readme.contains("\n## Licence\n")) << "README has no section on the licence";
+    EXPECT_TRUE(readme.contains("GNU General Public License"));
 }
 
 // The package of this build tree, made once for the tests below; empty when cpack failed.
@@ -215,7 +357,7 @@ TEST_F(DebianPackage, HoldsTheInstalledFilesTheChangelogsVersionAndTheDependenci
     files.sort();
     // The installed tree's files, and what Debian asks of every package besides.
     QStringList expected = ExpectedFiles();
-    expected << QStringLiteral("share/doc/placardo/changelog.Debian.gz")
+    expected << QStringLiteral("share/doc/placardo/changelog.gz")
              << QStringLiteral("share/lintian/overrides/placardo");
     expected.sort();
     EXPECT_EQ(files, expected) << contents.out.toStdString();
@@ -230,6 +372,8 @@ TEST_F(DebianPackage, HoldsTheInstalledFilesTheChangelogsVersionAndTheDependenci
     const QString depends = Field("Depends");
     EXPECT_TRUE(depends.contains(QStringLiteral("libqt6widgets6"))) << depends.toStdString();
     EXPECT_TRUE(depends.contains(QStringLiteral("fonts-liberation"))) << depends.toStdString();
+    EXPECT_EQ(Field("Recommends"), QStringLiteral("qt6-wayland"))
+        << "the editor's own platform on a Wayland desktop";
 }
 
 // Clean at every level lintian has, each remaining tag overridden with its reason. Its
@@ -237,13 +381,7 @@ TEST_F(DebianPackage, HoldsTheInstalledFilesTheChangelogsVersionAndTheDependenci
 // ships: those of the Release build, not of the sanitizer tree.
 TEST_F(DebianPackage, LintianFindsNothingInTheReleaseBuild) {
     if (!PLACARDO_RELEASE_PROGRAMS) GTEST_SKIP() << "not the Release build";
-    const ToolRun lintian =
-        RunTool(QStringLiteral("lintian"), {QStringLiteral("-EvIL"), QStringLiteral("+pedantic"),
-                                            QStringLiteral("--tag-display-limit=0"), deb});
-    EXPECT_EQ(lintian.exitCode, 0) << lintian.out.toStdString();
-    const QRegularExpression tag(QStringLiteral("^[EWIPXC]: "),
-                                 QRegularExpression::MultilineOption);
-    EXPECT_FALSE(tag.match(lintian.out).hasMatch()) << lintian.out.toStdString();
+    EXPECT_EQ(placardo::test::LintianFindings(deb).toStdString(), "");
 }
 
 }  // namespace
