@@ -81,7 +81,8 @@ SheetPoint SlotOrigin(int part, int position, PaperType paper) {
 
 SheetPoint PaperSizeOf(const PageSetup& setup) {
     const QSizeF inches = PageSizeOf(setup).size(QPageSize::Inch);
-    const SheetPoint upright{static_cast<float>(inches.width()), static_cast<float>(inches.height())};
+    const SheetPoint upright{static_cast<float>(inches.width()),
+                             static_cast<float>(inches.height())};
     return setup.landscape ? SheetPoint{upright.y, upright.x} : upright;
 }
 
