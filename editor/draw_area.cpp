@@ -9,12 +9,14 @@
 #include "editor/hit_test.h"
 #include "editor/readout.h"
 #include "editor/selection.h"
+#include "editor/sign_accessible.h"
 #include "model/catalogue.h"
 #include "model/device_units.h"
 #include "model/measure.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "paint/sign_painter.h"
+#include "platform/accessible.h"
 #include "platform/cursor.h"
 #include "platform/surface.h"
 
@@ -29,13 +31,15 @@ constexpr float kShiftNudgeStep = 0.1f;
 }  // namespace
 
 DrawArea::DrawArea(EditorContext& ctx, Window* mainFrame)
-    : Window(mainFrame, kWhite), ctx_(ctx), main_(*mainFrame) {}
+    : Window(mainFrame, kWhite), ctx_(ctx), main_(*mainFrame) {
+    MakeSignAccessible(ctx_, *this);
+}
 
 void DrawArea::OnPaint(Surface& surface) {
     ShellState& shell = ctx_.shell;
-    PaintSign(surface, ctx_.View(), shell.areaWidth, shell.areaHeight, ctx_.area.isLButtonDown != 0,
+    PaintSign(surface, ctx_.View(), shell.areaWidth, shell.areaHeight, ctx_.area.isLButtonDown,
               shell.TextColor, ctx_.symbols);
-    ctx_.area.symbolsLeftOut |= ctx_.area.isLButtonDown != 0;
+    ctx_.area.symbolsLeftOut |= ctx_.area.isLButtonDown;
     // Said once a session, after the paint rather than inside it.
     if (ctx_.symbols.catalogue.missingLogo && !ctx_.missingLogoShown) {
         ctx_.missingLogoShown = true;
@@ -51,15 +55,17 @@ void DrawArea::OnPaint(Surface& surface) {
         DrawButtonArea(ctx_, surface, main.surface(), OldMarks::NoneLeft);
     }
     PaintHeader();
+    NotifyAccessibleParts(*this);
 }
 
 void DrawArea::PaintHeader() {
     ShellState& shell = ctx_.shell;
     WindowDC dc(main_);
     Surface& main = dc.surface();
-    if (shell.batchMode != 0) {
+    if (shell.batchMode != BatchMode::Single) {
         char number[32];
-        std::snprintf(number, sizeof number, "Sign #%-2d", shell.curSign + 1);
+        std::snprintf(number, sizeof number, "Sign #%-2lld",
+                      static_cast<long long>(shell.curSign) + 1);
         main.TextOut((shell.clientWidth - main.GetTextExtent(number).width) / 2, 3, number);
     }
     const LogicalFont previous =
@@ -86,11 +92,12 @@ void DrawArea::DrawPosition(int x, int y) {
     const LogicalFont previous = main.SelectFont(ReadoutFont(ctx_.shell.globalScale));
     main.SetTextColor(kBlue);
     const int justify = JustifyOf(ctx_.area.gAlign);
-    const bool isInch = ctx_.shell.IsInch != 0;
-    DrawReadoutLines(main, ctx_.shell.clientWidth,
-                     MarginLine(MarginLabel(justify),
-                                MarginShown(xIn, justify, PartWidth(PartOf(ctx_.sign))), isInch),
-                     BaselineLine(yIn, isInch), ctx_.area.readoutWidth);
+    const bool isInch = ctx_.shell.IsInch;
+    ctx_.area.readoutLines[0] = MarginLine(
+        MarginLabel(justify), MarginShown(xIn, justify, PartWidth(PartOf(ctx_.sign))), isInch);
+    ctx_.area.readoutLines[1] = BaselineLine(yIn, isInch);
+    DrawReadoutLines(main, ctx_.shell.clientWidth, ctx_.area.readoutLines[0],
+                     ctx_.area.readoutLines[1], ctx_.area.readoutWidth);
     main.SetTextColor(kBlack);
     main.SelectFont(previous);
 }
@@ -98,7 +105,7 @@ void DrawArea::DrawPosition(int x, int y) {
 void DrawArea::OnLButtonDown(int x, int y, int keys) {
     (void)keys;
     if (ctx_.shell.isCopying) return;
-    ctx_.area.isLButtonDown = 1;
+    ctx_.area.isLButtonDown = true;
     ctx_.area.curFocus = -1;
     GetButtonRect(ctx_, x, y);
     GetSymbolRect(ctx_, x, y);
@@ -114,8 +121,8 @@ void DrawArea::OnMouseMove(int x, int y, int keys) {
         return;
     }
     if (ctx_.area.curFocus < 0 || keys != kMkLButton) return;
-    ctx_.area.isMouseMoving = 1;
-    ctx_.area.isLButtonDown = 1;
+    ctx_.area.isMouseMoving = true;
+    ctx_.area.isLButtonDown = true;
     for (const DeviceRect& r : DragTo(ctx_, x, y)) Invalidate(r, true);
 }
 
@@ -125,9 +132,9 @@ void DrawArea::OnLButtonUp(int x, int y, int keys) {
         Place(x, y);
         return;
     }
-    ctx_.area.isLButtonDown = 0;
+    ctx_.area.isLButtonDown = false;
     if (ctx_.area.isMouseMoving || ctx_.area.symbolsLeftOut) Invalidate();
-    ctx_.area.isMouseMoving = 0;
+    ctx_.area.isMouseMoving = false;
     ctx_.area.symbolsLeftOut = false;
 }
 
@@ -135,14 +142,14 @@ void DrawArea::OnLButtonUp(int x, int y, int keys) {
 // The pasted element is repainted at once: that paint's selection pass, seeing the new element
 // selected, would otherwise take back the Paste and UnDo that the placement offers.
 void DrawArea::Place(int x, int y) {
-    ctx_.shell.isCopying = 0;
+    ctx_.shell.isCopying = false;
     ReleaseCapture();
     ShowCursor(CursorShape::Arrow);
     const DeviceRect pasted = PasteElement(ctx_, x, y);
     ShowCursor(CursorShape::Wait);
     Invalidate(pasted, true);
     UpdateWindow();
-    ctx_.area.isPasting = 1;
+    ctx_.area.isPasting = true;
     {
         WindowDC area(*this);
         WindowDC main(main_);
@@ -164,12 +171,7 @@ void DrawArea::OnLButtonDblClk(int x, int y, int keys) {
 
 void DrawArea::OnKeyDown(int key, int keys) {
     if (ctx_.shell.isCopying) {
-        if (key != Qt::Key_Escape) return;
-        ctx_.shell.isCopying = 0;
-        ReleaseCapture();
-        ShowCursor(CursorShape::Arrow);
-        // The placement read-out gives way to the selection's again.
-        Invalidate();
+        if (key == Qt::Key_Escape) CancelPaste(ctx_);
         return;
     }
     if (ctx_.area.isLButtonDown) return;

@@ -18,6 +18,8 @@ int RunRuleDialog(EditorContext& ctx, QWidget* owner);
 int RunTextPartDialog(EditorContext& ctx, QWidget* owner);
 // "Custom Parts": the part chosen for a new sign, or -1.
 int RunCustomPartsDialog(EditorContext& ctx, QWidget* owner);
+// The keys of the menu, the settings folder and the manual page (through ctx.openUrl).
+int RunHelpDialog(EditorContext& ctx, QWidget* owner);
 
 // The colour dialog's caller protocol: beforeColor = color; the dialog; color = afterColor
 // (which Cancel leaves as the old name).

@@ -10,6 +10,7 @@
 #include "editor/fit.h"
 #include "editor/gallery.h"
 #include "editor/selection.h"
+#include "editor/sign_accessible.h"
 #include "editor/title_screen.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
@@ -32,6 +33,7 @@ MainFrame::MainFrame(EditorContext& ctx, QWidget* parent) : Window(parent, kWhit
     // A click on the ground leaves the keyboard focus with the child that has it: keys still
     // reach the title screen.
     setFocusPolicy(Qt::NoFocus);
+    MakeReadoutsAccessible(ctx_, *this);
 }
 
 void MainFrame::Create() {
@@ -39,7 +41,7 @@ void MainFrame::Create() {
     InitSign(ctx_.sign, ctx_.fonts.curFont);
     ApplyStartupColors(ctx_.sign);
     // A two-byte buffer: one character of the value is read.
-    ctx_.shell.IsInch = Atoi(Profile::Read(ctx_.settingsFile).Get("View", "IsInch", "1", 2));
+    ctx_.shell.IsInch = Atoi(Profile::Read(ctx_.settingsFile).Get("View", "IsInch", "1", 2)) != 0;
     auto* title = new TitleScreen(ctx_, this);
     ctx_.windows.hWndFirstScreen = title;
     title->MoveWindow(0, 0, 0, 0);
@@ -60,7 +62,7 @@ void MainFrame::OnSize(int width, int height) {
 
 void MainFrame::Layout() {
     ShellState& shell = ctx_.shell;
-    if (shell.isFirstScreen == 1) {
+    if (shell.isFirstScreen) {
         if (TitleScreen* title = ctx_.windows.hWndFirstScreen)
             title->MoveWindow(CentreOffset(shell.clientWidth, shell.baseWSize),
                               CentreOffset(shell.clientHeight, shell.baseHSize), shell.baseWSize,
@@ -82,7 +84,7 @@ void MainFrame::Layout() {
     ReCreateButtons(ctx_);
     LayoutControls(ctx_);
     // The previews repaint themselves as they move.
-    if (shell.isShowControl != 1) Invalidate();
+    if (!shell.isShowControl) Invalidate();
 }
 
 void MainFrame::OnCommand(int id, intptr_t param) {

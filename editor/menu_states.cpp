@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "editor/batch_commands.h"
 #include "editor/editor_context.h"
 #include "platform/frame_window.h"
 #include "platform/menu.h"
@@ -51,6 +52,7 @@ constexpr MenuChange kSign[] = {
     {kBar, 4, P, true},
     {kBar, 5, P, true},
     {kBar, cmd::kCut, C, false},
+    {kBar, cmd::kDeleteElement, C, false},
     {kBar, cmd::kPaste, C, false},
     {kBar, cmd::kUndo, C, false},
     {1, 4, P, false},
@@ -131,6 +133,7 @@ constexpr MenuChange kCut[] = {
 
 constexpr MenuChange kCopied[] = {
     {kBar, cmd::kCut, C, false},
+    {kBar, cmd::kDeleteElement, C, false},
     {kBar, cmd::kPaste, C, true},
     {kBar, cmd::kUndo, C, true},
     {1, 4, P, false},
@@ -164,12 +167,12 @@ void ApplyMenuState(EditorContext& ctx, MenuState state) {
             return;
         case MenuState::Sign:
             Apply(*menu, kSign);
-            if (ctx.shell.batchMode != 0)
+            if (ctx.shell.batchMode != BatchMode::Single)
                 Apply(*menu, kSignInBatch);
             else
                 Apply(*menu, kSignSingle);
             // Before "&Create Batch" the sign is only the design: there is no batch to save yet.
-            if (ctx.shell.batchMode == 2) Apply(*menu, kNewBatch);
+            if (ctx.shell.batchMode == BatchMode::TextFile) Apply(*menu, kNewBatch);
             break;
         case MenuState::BatchOpened:
             Apply(*menu, kBatchOpened);
@@ -200,7 +203,7 @@ void ApplyMenuState(EditorContext& ctx, MenuState state) {
             break;
         case MenuState::FormatChosen:
             Apply(*menu, kFormatChosen);
-            if (ctx.shell.batchMode != 0) Apply(*menu, kFormatChosenInBatch);
+            if (ctx.shell.batchMode != BatchMode::Single) Apply(*menu, kFormatChosenInBatch);
             break;
     }
     RedrawMenuBar(ctx);
@@ -218,7 +221,8 @@ void LoadMainMenu(EditorContext& ctx) {
             for (std::size_t n = 0; n < faces.size(); ++n)
                 fonts->Append(cmd::kFirstFont + static_cast<int>(n), std::string(faces[n]));
         }
-    if (ctx.shell.IsInch == 1) {
+    ShowRecentFiles(ctx);
+    if (ctx.shell.IsInch) {
         LoadSignMenu(ctx, inchMenu);
         menu.Check(cmd::kInches, MenuBy::Command, true);
     } else {

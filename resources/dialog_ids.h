@@ -167,6 +167,11 @@ inline constexpr int kPartsClose = 26017;
 inline constexpr int kPartsGlabelsFile = 26018;  // a gLabels template file, and its template
 inline constexpr int kPartsGlabelsTemplate = 26019;
 inline constexpr int kPartsGlabelsRead = 26020;  // fills the fields from that template
+// "HelpDialog": the keys, where the files live, and the manual page.
+inline constexpr int kHelpKeys = 24301;    // one key a row, with what it does
+inline constexpr int kHelpFolder = 24302;  // the settings folder
+inline constexpr int kHelpManual = 24303;
+inline constexpr int kHelpClose = 24304;
 
 // 21000, "Working...": modeless while long work on a batch file runs.
 inline constexpr int kWorkingDialog = 21000;

@@ -28,7 +28,7 @@ constexpr DialogControl kTextDialog[] = {
     {K::RadioButton, kTextCenter, "Center", 0, {.box = 1, .row = 0, .column = 1}},
     {K::RadioButton, kTextRight, "Right", 0, {.box = 1, .row = 0, .column = 2}},
     {K::GroupBox, 0, "Justification", 0, {.row = 3, .column = 0, .columnSpan = 4}},
-    {K::Edit, kTextText, "", 0, {.row = 4, .column = 0, .columnSpan = 4}, 133},
+    {K::Edit, kTextText, "", 0, {.row = 4, .column = 0, .columnSpan = 4}, 133, {}, "Text"},
     {K::DefaultButton, kTextOk, "&OK", 0, {.row = 5, .column = 1}},
     {K::PushButton, kTextCancel, "&Cancel", ctl::kCancel, {.row = 5, .column = 2}},
     {K::PushButton, kTextColor, "C&olor", 0, {.row = 5, .column = 0}},
@@ -38,7 +38,14 @@ constexpr DialogControl kTextDialog[] = {
 constexpr unsigned kBar = ctl::kBorder | ctl::kVScroll;
 
 constexpr DialogControl kColorDialog[] = {
-    {K::ComboBox, kColorList, "", ctl::kSorted, {.row = 4, .column = 3, .columnSpan = 2}, 98},
+    {K::ComboBox,
+     kColorList,
+     "",
+     ctl::kSorted,
+     {.row = 4, .column = 3, .columnSpan = 2},
+     98,
+     {},
+     "Color"},
     {K::DefaultButton, kColorOk, "&OK", 0, {.row = 1, .column = 4}},
     {K::PushButton, kColorCancel, "&Cancel", ctl::kCancel, {.row = 2, .column = 4}},
     {K::PushButton, kColorReset, "&Reset", 0, {.row = 3, .column = 4}},
@@ -46,9 +53,9 @@ constexpr DialogControl kColorDialog[] = {
     {K::Static, 0, "R", ctl::kCenter, {.row = 0, .column = 0}},
     {K::Static, 0, "G", ctl::kCenter, {.row = 0, .column = 1}},
     {K::Static, 0, "B", ctl::kCenter, {.row = 0, .column = 2}},
-    {K::Edit, kColorRedValue, "", ctl::kReadOnly, {.row = 4, .column = 0}, 17},
-    {K::Edit, kColorGreenValue, "", ctl::kReadOnly, {.row = 4, .column = 1}, 17},
-    {K::Edit, kColorBlueValue, "", ctl::kReadOnly, {.row = 4, .column = 2}, 17},
+    {K::Edit, kColorRedValue, "", ctl::kReadOnly, {.row = 4, .column = 0}, 17, {}, "Red"},
+    {K::Edit, kColorGreenValue, "", ctl::kReadOnly, {.row = 4, .column = 1}, 17, {}, "Green"},
+    {K::Edit, kColorBlueValue, "", ctl::kReadOnly, {.row = 4, .column = 2}, 17, {}, "Blue"},
     // The child windows the procedure creates: bars and swatch at their pixel positions.
     {K::Custom,
      kColorBrush,
@@ -57,9 +64,30 @@ constexpr DialogControl kColorDialog[] = {
      {.row = 1, .column = 3, .rowSpan = 3},
      0,
      {148, 44, 100, 110}},
-    {K::Custom, kColorRed, "", kBar, {.row = 1, .column = 0, .rowSpan = 3}, 0, {18, 34, 28, 150}},
-    {K::Custom, kColorGreen, "", kBar, {.row = 1, .column = 1, .rowSpan = 3}, 0, {64, 34, 28, 150}},
-    {K::Custom, kColorBlue, "", kBar, {.row = 1, .column = 2, .rowSpan = 3}, 0, {110, 34, 28, 150}},
+    {K::Custom,
+     kColorRed,
+     "",
+     kBar,
+     {.row = 1, .column = 0, .rowSpan = 3},
+     0,
+     {18, 34, 28, 150},
+     "Red"},
+    {K::Custom,
+     kColorGreen,
+     "",
+     kBar,
+     {.row = 1, .column = 1, .rowSpan = 3},
+     0,
+     {64, 34, 28, 150},
+     "Green"},
+    {K::Custom,
+     kColorBlue,
+     "",
+     kBar,
+     {.row = 1, .column = 2, .rowSpan = 3},
+     0,
+     {110, 34, 28, 150},
+     "Blue"},
 };
 
 constexpr DialogControl kSymbolDialog[] = {
@@ -107,7 +135,14 @@ constexpr DialogControl kRuleDialog[] = {
 };
 
 constexpr DialogControl kTextPartDialog[] = {
-    {K::ComboBox, kPartList, "", 0, {.row = 0, .column = 0, .columnSpan = 2}, 113},
+    {K::ComboBox,
+     kPartList,
+     "",
+     0,
+     {.row = 0, .column = 0, .columnSpan = 2},
+     113,
+     {},
+     "Insert size"},
     {K::DefaultButton, kPartOk, "&OK", 0, {.row = 1, .column = 0}},
     {K::PushButton, kPartCancel, "&Cancel", ctl::kCancel, {.row = 1, .column = 1}},
 };
@@ -288,7 +323,14 @@ constexpr DialogControl kPrintBatchDialog[] = {
     {K::Static, kBatchCount, "", 0, {.row = 0, .column = 0, .columnSpan = 3}},
     {K::RadioButton, kBatchAllSigns, "&All signs", 0, {.row = 1, .column = 0, .columnSpan = 3}},
     {K::RadioButton, kBatchSomeSigns, "&Only signs:", 0, {.row = 2, .column = 0}},
-    {K::Edit, kBatchSignList, "", 0, {.row = 2, .column = 1, .columnSpan = 2}, 80},
+    {K::Edit,
+     kBatchSignList,
+     "",
+     0,
+     {.row = 2, .column = 1, .columnSpan = 2},
+     80,
+     {},
+     "Only signs"},
     {K::Static, 0, "as 3, 1-4,9 or 7- (to the end)", 0, {.row = 3, .column = 1, .columnSpan = 2}},
     {K::Static, 0, "&Copies of each:", 0, {.row = 4, .column = 0}},
     {K::Edit, kBatchCopies, "", 0, {.row = 4, .column = 1}, 30},
@@ -304,7 +346,8 @@ constexpr DialogControl kPrintBatchDialog[] = {
 };
 
 constexpr DialogControl kCustomPartsDialog[] = {
-    {K::ListBox, kPartsList, "", 0, {.row = 0, .column = 0, .rowSpan = 9}, 80},
+    {K::Static, 0, "Your &parts:", 0, {.row = 0, .column = 0}},
+    {K::ListBox, kPartsList, "", 0, {.row = 1, .column = 0, .rowSpan = 8}, 80},
     {K::Static, 0, "&Name:", ctl::kRight, {.row = 0, .column = 1}},
     {K::Edit, kPartsName, "", 0, {.row = 0, .column = 2}, 90},
     {K::Static, 0, "&Paper:", ctl::kRight, {.row = 1, .column = 1}},
@@ -343,21 +386,41 @@ constexpr DialogControl kCustomPartsDialog[] = {
     {K::DefaultButton, kPartsClose, "Close", ctl::kCancel, {.row = 12, .column = 4}},
 };
 
+constexpr DialogControl kHelpDialog[] = {
+    {K::Static, 0, "&Keys:", 0, {.row = 0, .column = 0, .columnSpan = 2}},
+    {K::ListBox, kHelpKeys, "", 0, {.row = 1, .column = 0, .columnSpan = 2}, 190},
+    {K::Static,
+     0,
+     "The arrow keys move the selected element by 1/100 inch, with Shift by 1/10.\n"
+     "Escape ends a paste's placement.\n"
+     "In a batch, Page Down and Page Up step through the signs.",
+     0,
+     {.row = 2, .column = 0, .columnSpan = 2}},
+    {K::Static,
+     0,
+     "The settings, the working files of batches and the logos are kept in:",
+     0,
+     {.row = 3, .column = 0, .columnSpan = 2}},
+    {K::Static, kHelpFolder, "", 0, {.row = 4, .column = 0, .columnSpan = 2}},
+    {K::PushButton, kHelpManual, "&Manual Page", 0, {.row = 5, .column = 0}},
+    {K::DefaultButton, kHelpClose, "Close", ctl::kCancel, {.row = 5, .column = 1}},
+};
+
 constexpr std::array kDialogs = {
     DialogTemplate{"TextDialog", 0, "Text Edit", kTextDialog},
-    DialogTemplate{"ColorDialog", 0, nullptr, kColorDialog},
+    DialogTemplate{"ColorDialog", 0, nullptr, kColorDialog, "Color"},
     DialogTemplate{"SymbolDialog", 0, "Symbol Selection", kSymbolDialog},
     DialogTemplate{"RuleDialog", 0, "Rule", kRuleDialog},
     DialogTemplate{"TextPartDialog", 9, "Select Insert Size", kTextPartDialog},
     DialogTemplate{"PageSetUpDialog", 3, "Page Alignment", kPageSetUpDialog},
     DialogTemplate{"PageSetUpMDialog", 4, "Page Alignment", kPageSetUpMDialog},
-    DialogTemplate{"", 31, nullptr, kPosition4Dialog},
-    DialogTemplate{"", 32, nullptr, kPosition2Dialog},
-    DialogTemplate{"", 44, nullptr, kPositionNumberDialog},
-    DialogTemplate{"Text1Dialog", 7, nullptr, kText1Dialog},
+    DialogTemplate{"", 31, nullptr, kPosition4Dialog, "Print Position"},
+    DialogTemplate{"", 32, nullptr, kPosition2Dialog, "Print Position"},
+    DialogTemplate{"", 44, nullptr, kPositionNumberDialog, "Print Position"},
+    DialogTemplate{"Text1Dialog", 7, nullptr, kText1Dialog, "Paper"},
     DialogTemplate{"", 36, "Printing...", kPrintingDialog},
     DialogTemplate{"", dlg::kWorkingDialog, "Working...", kWorkingDialog},
-    DialogTemplate{"", 37, nullptr, kBatchSourceDialog},
+    DialogTemplate{"", 37, nullptr, kBatchSourceDialog, "Batch Source"},
     DialogTemplate{"", 38, "File Open", kFileDialog},
     DialogTemplate{"", 39, "File Save As", kFileDialog},
     DialogTemplate{"ExportDialog", 0, "Export", kExportDialog},
@@ -365,6 +428,7 @@ constexpr std::array kDialogs = {
     DialogTemplate{"PrintPreviewDialog", 0, "Print Preview", kPrintPreviewDialog},
     DialogTemplate{"PrintBatchDialog", 0, "Print Batch", kPrintBatchDialog},
     DialogTemplate{"CustomPartsDialog", 0, "Custom Parts", kCustomPartsDialog},
+    DialogTemplate{"HelpDialog", 0, "Placardo Help", kHelpDialog},
 };
 
 }  // namespace

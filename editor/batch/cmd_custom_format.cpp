@@ -31,6 +31,7 @@ void RunCustom(EditorContext& ctx, int id) {
     FileDialogHost host = BatchDialogHost(ctx);
     const int read = AccessTemplete(host, ctx.tempSign, 1);
     if (read && ctx.tempSign.part == ctx.shell.partSelect) {
+        NoteRecentFile(ctx, ctx.batch.templateFileInfo);
         RunPart(ctx, cmd::kFirstPart + ctx.sign.part);
         ctx.sign = ctx.tempSign;
         ctx.shell.timerCommand = cmd::kCustomLoaded;
@@ -54,7 +55,7 @@ void RunCustom(EditorContext& ctx, int id) {
 void RunCustomLoaded(EditorContext& ctx, int id) {
     (void)id;
     ReCreateButtons(ctx);
-    ctx.shell.isShowControl = 0;
+    ctx.shell.isShowControl = false;
     ctx.windows.hWndMainFrame->Invalidate();
     // The size label on the main window is written by the draw area's paint, done before now.
     if (DrawArea* area = ctx.windows.hWndDrawArea) area->Invalidate();

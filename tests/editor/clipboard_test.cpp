@@ -105,19 +105,50 @@ TEST_F(ClipboardTest, CutLineClosesTheGapWithItsFramesAndUndoAppendsItSelected) 
     EXPECT_FALSE(Enabled(cmd::kCut)) << "nothing selected after the repaint";
     EXPECT_FALSE(CopyEnabled());
     EXPECT_TRUE(Enabled(cmd::kUndo));
-    EXPECT_EQ(ctx().undo.undoable, 1);
+    EXPECT_TRUE(ctx().undo.undoable);
 
     Send(cmd::kUndo);
     ASSERT_EQ(sign().numLines, 5);
     EXPECT_EQ(FieldText(sign().lineText[4]), "A3") << "back at the end of the list";
     EXPECT_EQ(sign().lineMargin[4], 0.2f + 1.1f * 2.0f) << "at its old place";
     EXPECT_EQ(sign().lineBaseline[4], 0.5f);
-    EXPECT_EQ(ctx().selection.ButtonRect[4].selected, 1);
+    EXPECT_TRUE(ctx().selection.ButtonRect[4].selected);
     EXPECT_EQ(SelectedLines(), 1);
     EXPECT_FALSE(Enabled(cmd::kUndo));
     Send(cmd::kUndo);
     EXPECT_EQ(sign().numLines, 5) << "a second UnDo does nothing";
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept") << "the system clipboard is not used";
+}
+
+TEST_F(ClipboardTest, DeleteRemovesTheSelectionKeepsTheClipboardAndUndoBringsItBack) {
+    AddLine("A1", 0.2f);
+    AddLine("A2", 2.0f);
+    AddSymbol(4.0f, 0, 3);
+    Show();
+    ClickFrame(ctx().selection.ButtonRect[0]);
+    Send(cmd::kCopy);
+    ClickFrame(ctx().selection.SymbolRect[0]);
+    ASSERT_EQ(GetCurSymbol(ctx()), 0);
+    ASSERT_TRUE(Enabled(cmd::kDeleteElement));
+
+    Send(cmd::kDeleteElement);
+    EXPECT_EQ(sign().numSymbols, 0);
+    EXPECT_EQ(sign().numLines, 2);
+    EXPECT_FALSE(Enabled(cmd::kDeleteElement)) << "nothing selected";
+    EXPECT_TRUE(Enabled(cmd::kUndo));
+    Send(cmd::kUndo);
+    ASSERT_EQ(sign().numSymbols, 1);
+    EXPECT_EQ(sign().symbolMargin[0], 4.0f) << "back at its old place";
+    EXPECT_EQ(sign().symbolIndex[0], 3);
+
+    // The clipboard still holds the copied line.
+    ClickFrame(ctx().selection.ButtonRect[1]);
+    Send(cmd::kDeleteElement);
+    ASSERT_EQ(sign().numLines, 1);
+    EXPECT_EQ(FieldText(sign().lineText[0]), "A1");
+    PasteAt(300, 50);
+    ASSERT_EQ(sign().numLines, 2);
+    EXPECT_EQ(FieldText(sign().lineText[1]), "A1") << "Paste places the copy, not the deleted";
 }
 
 TEST_F(ClipboardTest, CutMiddleSymbolKeepsEachFollowingPictogram) {
@@ -142,7 +173,7 @@ TEST_F(ClipboardTest, CutMiddleSymbolKeepsEachFollowingPictogram) {
     EXPECT_EQ(sign().symbolCategory[2], 5) << "the cut pictogram comes back whole";
     EXPECT_EQ(sign().symbolIndex[2], 1);
     EXPECT_EQ(sign().symbolMargin[2], 2.0f);
-    EXPECT_EQ(ctx().selection.SymbolRect[2].selected, 1);
+    EXPECT_TRUE(ctx().selection.SymbolRect[2].selected);
 }
 
 TEST_F(ClipboardTest, CuttingTheOnlyElementGreysEditAllAndUndoBringsTheRuleBack) {
@@ -177,7 +208,7 @@ TEST_F(ClipboardTest, PasteWaitsForTheReleaseAndPlacesTheAnchorThere) {
     EXPECT_EQ(ctx().area.gAlign, 1) << "the read-out says \"Right Margin:\"";
 
     Send(cmd::kPaste);
-    EXPECT_EQ(ctx().shell.isCopying, 1);
+    EXPECT_TRUE(ctx().shell.isCopying);
     EXPECT_EQ(QWidget::mouseGrabber(), &area());
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
@@ -190,7 +221,7 @@ TEST_F(ClipboardTest, PasteWaitsForTheReleaseAndPlacesTheAnchorThere) {
     EXPECT_FLOAT_EQ(sign().lineBaseline[1], 50.0f / 72.0f);
     EXPECT_EQ(sign().lineJustify[1], 1);
     EXPECT_NEAR(ctx().selection.ButtonRect[1].right, 200, 1) << "its right end at the release";
-    EXPECT_EQ(ctx().selection.ButtonRect[1].selected, 1);
+    EXPECT_TRUE(ctx().selection.ButtonRect[1].selected);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(Enabled(cmd::kPaste)) << "the placement offers Paste and UnDo";

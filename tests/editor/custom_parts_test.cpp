@@ -80,7 +80,7 @@ TEST_F(CustomPartsTest, ADialogPartIsDrawnCheckedKeptAndOpened) {
     EXPECT_EQ(ctx().sign.part, 13);
     EXPECT_EQ(ctx().shell.areaWidth, InchesToPixels(PartWidth(13), 13, ctx().shell.globalScale));
     // A part not shown before starts from its gallery: the generic designs scaled to it.
-    EXPECT_EQ(ctx().shell.isShowControl, 1);
+    EXPECT_TRUE(ctx().shell.isShowControl);
     ChooseFormat(2);
     EXPECT_EQ(ctx().sign.part, 13);
     EXPECT_EQ(std::string(FieldText(ctx().sign.lineText[0])), "301");
@@ -141,7 +141,7 @@ TEST_F(CustomPartsTest, ABatchOnAPartThisComputerLacksIsNotOpened) {
                             "one's own that this computer's part library does not hold"),
               std::string::npos)
         << shown[0];
-    EXPECT_EQ(ctx().shell.batchMode, 0);
+    EXPECT_EQ(ctx().shell.batchMode, BatchMode::Single);
     EXPECT_NE(ctx().sign.part, 14);
 }
 

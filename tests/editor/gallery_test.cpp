@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QProcess>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -67,13 +68,13 @@ protected:
 
     void ShowGallery(int part) {
         editor->main().SendCommand(cmd::kFirstPart + part);
-        if (ctx().shell.isShowControl == 0) editor->main().SendCommand(cmd::kStandard);
+        if (!ctx().shell.isShowControl) editor->main().SendCommand(cmd::kStandard);
         Settle();
         for (ControlWindow* w : Previews()) w->UpdateWindow();
     }
 };
 
-TEST_F(GalleryTest, ScreenReadersHearThePreviewsAsButtonsSayingTheirFormatsTexts) {
+TEST_F(GalleryTest, ScreenReadersHearThePreviewsAsButtonsSayingWhatTheyShow) {
     ShowGallery(0);
     const std::vector<ControlWindow*> shown = Previews();
     ASSERT_GE(shown.size(), 9u);
@@ -81,10 +82,17 @@ TEST_F(GalleryTest, ScreenReadersHearThePreviewsAsButtonsSayingTheirFormatsTexts
         std::size_t index;
         const char* name;
     } cases[] = {
-        {0, "Format 1, no text"},
-        {1, "Format 2: Susan Miller"},
-        {4, "Format 5: Susan Miller, 301"},
-        {8, "Format 9: Susan Miller, Production Supervisor"},
+        {0, "Format 1: Arrow Down in the centre"},
+        {1,
+         "Format 2: Susan Miller at the left, 0.750 inch in; Arrow Down at the right, 0.875 "
+         "inch in"},
+        {2,
+         "Format 3: Susan Miller at the right, 0.875 inch in; Arrow Down at the left, 0.750 "
+         "inch in"},
+        {3, "Format 4: Susan Miller in the centre"},
+        {4, "Format 5: Susan Miller at the left, 0.750 inch in; 301 at the right, 0.875 inch in"},
+        {8, "Format 9: Susan Miller in the centre; Production Supervisor in the centre"},
+        {9, "Format 10: no text or symbol"},
     };
     for (const auto& c : cases) {
         QAccessibleInterface* preview = QAccessible::queryAccessibleInterface(shown[c.index]);
@@ -92,6 +100,40 @@ TEST_F(GalleryTest, ScreenReadersHearThePreviewsAsButtonsSayingTheirFormatsTexts
         EXPECT_EQ(preview->role(), QAccessible::Button) << c.name;
         EXPECT_EQ(preview->text(QAccessible::Name).toStdString(), c.name);
     }
+}
+
+// Past their numbers two previews read alike only when they show the same sign.
+TEST_F(GalleryTest, PreviewsOfDifferentSignsNeverReadAlike) {
+    for (int part = 0; part < kNumParts; ++part) {
+        SCOPED_TRACE(part);
+        ShowGallery(part);
+        std::map<std::string, SignBytes> said;
+        for (ControlWindow* preview : Previews()) {
+            const QString name =
+                QAccessible::queryAccessibleInterface(preview)->text(QAccessible::Name);
+            const std::string what = name.section(u':', 1).toStdString();
+            Sign sign = EmptySign();
+            ASSERT_TRUE(FillFormat(sign, part, static_cast<int>(said.size()), true, "Arial",
+                                   ctx().gallery.tempSymbolBase));
+            const auto [at, added] = said.emplace(what, WithoutTextTails(sign));
+            if (!added) {
+                EXPECT_EQ(at->second, WithoutTextTails(sign)) << name.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(GalleryTest, PressingAPreviewThroughItsActionChoosesItsFormat) {
+    ShowGallery(1);
+    QAccessibleInterface* preview = QAccessible::queryAccessibleInterface(Previews()[7]);
+    QAccessibleActionInterface* actions = preview->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    Settle();
+    ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
+    EXPECT_EQ(ctx().shell.isShowControl, 0);
+    EXPECT_EQ(FieldText(ctx().sign.lineText[0]), "Handicapped") << "format 8";
 }
 
 TEST_F(GalleryTest, PreviewsFillTheGridRowByRow) {
@@ -179,7 +221,7 @@ TEST_F(GalleryTest, ChoosingAPreviewMakesItsFormatTheSignAfterTheClick) {
     ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
 
     const Sign& s = ctx().sign;
-    EXPECT_EQ(ctx().shell.isShowControl, 0);
+    EXPECT_FALSE(ctx().shell.isShowControl);
     ASSERT_NE(ctx().windows.hWndDrawArea, nullptr);
     ASSERT_EQ(s.numLines, 4);
     EXPECT_EQ(FieldText(s.lineText[0]), "Handicapped");
@@ -191,7 +233,7 @@ TEST_F(GalleryTest, ChoosingAPreviewMakesItsFormatTheSignAfterTheClick) {
     EXPECT_EQ(s.symbolJustify[0], 0);
     EXPECT_EQ(s.symbolIndex[0], 9);
     EXPECT_EQ(FieldText(s.symbolColor[0]), "02 Black") << "not the preview's Fire Red";
-    EXPECT_EQ(ctx().selection.SymbolRect[0].selected, 1) << "frames rebuilt, the last selected";
+    EXPECT_TRUE(ctx().selection.SymbolRect[0].selected) << "frames rebuilt, the last selected";
     EXPECT_FALSE(menu.Find(cmd::kEditAll)->grayed) << "&Edit All";
 
     ShowGallery(12);
@@ -236,6 +278,29 @@ TEST_F(GalleryTest, TabMovesTheFocusRoundThePreviewsAndTheFocusedOneIsMarked) {
     }
 }
 
+TEST_F(GalleryTest, ArrowsMoveTheFocusAcrossTheGridAndStopAtItsEdges) {
+    editor->frame().activateWindow();
+    ShowGallery(0);
+    const std::vector<ControlWindow*> shown = Previews();
+    ASSERT_EQ(signFormat[0].formatColumns, 2);
+    ASSERT_EQ(shown.size(), 10u);
+    const struct {
+        Qt::Key key;
+        int focused;
+    } steps[] = {
+        {Qt::Key_Right, 1}, {Qt::Key_Right, 1}, {Qt::Key_Down, 3}, {Qt::Key_Left, 2},
+        {Qt::Key_Left, 2},  {Qt::Key_Up, 0},    {Qt::Key_Up, 0},   {Qt::Key_Down, 2},
+        {Qt::Key_Down, 4},  {Qt::Key_Down, 6},  {Qt::Key_Down, 8}, {Qt::Key_Down, 8},
+        {Qt::Key_Right, 9}, {Qt::Key_Tab, 0},
+    };
+    ASSERT_EQ(QApplication::focusWidget(), shown[0]);
+    for (const auto& step : steps) {
+        ASSERT_NO_FATAL_FAILURE(Key(step.key));
+        ASSERT_EQ(QApplication::focusWidget(), shown[static_cast<std::size_t>(step.focused)])
+            << step.key << " to " << step.focused;
+    }
+}
+
 TEST_F(GalleryTest, EnterOrSpaceChoosesTheFocusedPreviewAsAClickDoes) {
     editor->frame().activateWindow();
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
@@ -244,7 +309,7 @@ TEST_F(GalleryTest, EnterOrSpaceChoosesTheFocusedPreviewAsAClickDoes) {
         for (int k = 0; k < 7; ++k) ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Tab));
         ASSERT_NO_FATAL_FAILURE(Key(key));
         ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
-        ASSERT_EQ(ctx().shell.isShowControl, 0);
+        ASSERT_FALSE(ctx().shell.isShowControl);
         const SignBytes chosen = WithoutTextTails(ctx().sign);
         EXPECT_EQ(FieldText(ctx().sign.lineText[0]), "Handicapped")
             << "format 7, not the last, empty one";
@@ -258,7 +323,7 @@ TEST_F(GalleryTest, EnterOrSpaceChoosesTheFocusedPreviewAsAClickDoes) {
 TEST_F(GalleryTest, ShownForANewPartAndByStandardOnly) {
     ASSERT_NO_FATAL_FAILURE(ChooseFormat(9));
     editor->main().SendCommand(cmd::kFirstPart);
-    EXPECT_EQ(ctx().shell.isShowControl, 0) << "the same part again";
+    EXPECT_FALSE(ctx().shell.isShowControl) << "the same part again";
     EXPECT_NE(ctx().windows.hWndDrawArea, nullptr);
     editor->main().SendCommand(cmd::kStandard);
     EXPECT_EQ(Previews().size(), 10u) << "Format > Standard";
