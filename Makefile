@@ -16,9 +16,9 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
             clang libclang-rt-14-dev llvm \
             desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file groff-base \
             libcups2-dev cups printer-driver-cups-pdf poppler-utils \
-            qt6-svg-dev clang-format lintian debhelper devscripts libglib2.0-bin weston qt6-wayland \
+            qt6-svg-dev libpotrace-dev clang-format lintian debhelper devscripts libglib2.0-bin weston qt6-wayland \
             xvfb x11-utils xdotool imagemagick openbox python3-pyatspi at-spi2-core dbus-daemon \
-            clang-tidy
+            clang-tidy adwaita-icon-theme
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

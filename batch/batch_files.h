@@ -52,8 +52,14 @@ struct BatchFiles {
     int16_t openExisting = 0;  // 1: the next file dialog names an existing file
     // Per kind of file, what the file dialogs list (patterns separated by ';'); a typed wildcard
     // changes it for the run.
-    std::string filePattern[kFileKindCount] = {"*.plb", "*.txt;*.csv", "*.tpl", "*.svg",
-                                               "*.pdf", "*.png",       "*.svg"};
+    std::string filePattern[kFileKindCount] = {
+        "*.plb",
+        "*.txt;*.csv",
+        "*.tpl",
+        "*.svg",
+        "*.pdf",
+        "*.png",
+        "*.svg;*.svgz;*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.webp"};
     std::string directory;       // where the file dialogs are, for the run; empty: the current one
     std::string exportFileInfo;  // the file the sign was last exported to
     int16_t exportSource = kSvgSource;  // the type the export dialog offers: the last chosen

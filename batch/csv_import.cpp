@@ -94,7 +94,8 @@ std::optional<std::vector<long>> LineColumns(const CsvOptions& options, const Cs
             return std::nullopt;
         } else if (const auto number = ColumnNumber(entry)) {
             if (*number >= first.columns) {
-                error = Quoted(csvPath) + " has no column " + entry + ": " + has;
+                error = Quoted(csvPath);
+                error.append(" has no column ").append(entry).append(": ").append(has);
                 return std::nullopt;
             }
             columns[i] = *number;

@@ -145,8 +145,9 @@ Sign DoorPlate(int16_t part, int pictogram, long n) {
             s.lineMargin[i] = i == 0 ? w / 2 : 0.1f;
         } else {
             const int k = i - kLines;
+            const int row = k / 2;
             s.lineSize[i] = h * 0.1f;
-            s.lineBaseline[i] = h * (0.45f + 0.12f * static_cast<float>(k / 2));
+            s.lineBaseline[i] = h * (0.45f + 0.12f * static_cast<float>(row));
             s.lineMargin[i] = k % 2 == 0 ? w * 0.3f : w * 0.55f;
         }
     }

@@ -10,6 +10,7 @@
 #include "model/logo_library.h"
 #include "platform/input_file.h"
 #include "platform/quoted.h"
+#include "symbols/raster_logo.h"
 #include "symbols/svg_logo.h"
 #include "symbols/svg_markup.h"
 
@@ -18,23 +19,34 @@ namespace {
 
 // A name that is bad or taken is a wrong command line, as is a logo the library lacks.
 int Add(const Args& args) {
-    if (args.positionals().size() != 2) return UsageError("logo", "logo add takes one SVG file");
+    if (args.positionals().size() != 2) return UsageError("logo", "logo add takes one picture");
     const std::string& path = args.positionals()[1];
     const std::string name = args.get("name", LogoNameOfFile(path));
     if (const std::string fault = NewLogoNameFault(LogoFolder(), name); !fault.empty())
         return UsageError("logo", args.has("name") ? fault : fault + "; give one with --name");
+    int colours = kDefaultLogoColours;
+    if (args.has("colours")) {
+        const auto n = ParseIndex(args.get("colours"));
+        if (!n || *n < 1 || *n > kMaxLogoColours)
+            return UsageError("logo", "--colours takes a whole number from 1 to " +
+                                          std::to_string(kMaxLogoColours) + ", not " +
+                                          Quoted(args.get("colours")));
+        colours = static_cast<int>(*n);
+    }
     std::string error;
     if (Output::IsAnInput(Output::kStandardOutput, {path}, error)) return UsageError("logo", error);
-    const auto svg = ReadWholeFile(path, "picture", kMaxSvgBytes, error);
-    if (!svg) return Fail("logo", error);
-    const auto program =
-        ConvertSvgLogo(QByteArray::fromStdString(*svg), args.has("one-colour"), error);
+    const auto bytes = ReadWholeFile(path, "picture", kMaxRasterBytes, error);
+    if (!bytes) return Fail("logo", error);
+    const auto program = ConvertPictureLogo(QByteArray::fromStdString(*bytes), colours,
+                                            args.has("one-colour"), error);
     if (!program) return Fail("logo", Quoted(path) + " cannot become a logo: " + error);
     int number = 0;
     if (!AddLogo(LogoFolder(), {name, program->width, program->text}, number, error))
         return Fail("logo", error);
     std::cout << "logo " << number << ": " << Quoted(name) << '\n';
-    return kExitOk;
+    for (const std::string& what : program->approximated)
+        Warn("logo", Quoted(path) + " is drawn otherwise than it looks: " + what);
+    return program->approximated.empty() ? kExitOk : kExitWarning;
 }
 
 int List() {
@@ -69,8 +81,8 @@ int Remove(const Args& args) {
 
 int RunLogo(const Args& args) {
     const std::string what = args.positionals().empty() ? "" : args.positionals()[0];
-    if ((args.has("name") || args.has("one-colour")) && what != "add")
-        return UsageError("logo", "--name and --one-colour go with logo add");
+    if ((args.has("name") || args.has("one-colour") || args.has("colours")) && what != "add")
+        return UsageError("logo", "--name, --one-colour and --colours go with logo add");
     if (what == "add") return Add(args);
     if (what == "list" && args.positionals().size() == 1) return List();
     if (what == "remove") return Remove(args);

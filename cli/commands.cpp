@@ -80,6 +80,7 @@ constexpr Option kLogoOptions[] = {
     {"name", "NAME", "the logo's name in the symbol list (default: the file's name)"},
     {"one-colour", nullptr,
      "draw it in the symbol's colour, its light parts in the sign's background colour"},
+    {"colours", "N", "trace a bitmap picture in at most N of its colours, 1 to 32 (default 8)"},
 };
 
 constexpr Option kPartOptions[] = {
@@ -210,14 +211,23 @@ const Command kCommands[] = {
      "from the cross to the corner, right and down (left and up negative), is the correction\n"
      "the editor's Page Alignment takes; the rulers count from the paper's edge.\n",
      kTestSheetOptions, RunTestSheet},
-    {"logo", "logo add LOGO.svg [--name NAME] [--one-colour] | logo list | logo remove NAME",
-     "keep the logos of the \"LOGO\" symbol category: add one drawn from an SVG picture, list "
-     "them, remove one",
+    {"logo",
+     "logo add LOGO.svg|LOGO.png [--name NAME] [--one-colour] [--colours N] | logo list | "
+     "logo remove NAME",
+     "keep the logos of the \"LOGO\" symbol category: add one drawn from an SVG picture or "
+     "traced from a bitmap, list them, remove one",
      "The library is the folder \"logos\" in the settings directory; a sign stores a logo by its\n"
      "number, which stays its own when others are removed. A logo keeps the picture's shapes\n"
      "and their colours (with --one-colour, the symbol's colour); strokes become the outlines\n"
-     "they cover. The picture must stand alone: at most 2 MB, 10000 elements nested at most 32\n"
-     "deep, no bitmaps, entities or references to other files.\n",
+     "they cover, and what lies outside its view box is cut off. The picture (.svg or .svgz)\n"
+     "must stand alone: at most 2 MB uncompressed, 10000 elements nested at most 32 deep, no\n"
+     "bitmaps, entities or references to other files. What the logo draws otherwise than the\n"
+     "picture looks (translucency, gradients, masks, filters, some clip paths) is named in a\n"
+     "warning, and the status is 3. A bitmap (PNG, JPEG, BMP, GIF, WebP; at most 32 MB and\n"
+     "16 million pixels) is traced into curves by potrace: its transparent or white background\n"
+     "dropped, its colours reduced to at most --colours; a trace that matches fewer than 97 %\n"
+     "of the picture's pixels (a photograph, a gradient) and an animation's first frame are\n"
+     "named in a warning.\n",
      kLogoOptions, RunLogo},
     {"part",
      "part add --name NAME --paper PAPER --insert WxH (--grid AxD --origin X,Y --step X,Y | "

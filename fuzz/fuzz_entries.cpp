@@ -4,9 +4,9 @@ namespace placardo::fuzz {
 namespace {
 
 const FuzzEntry kEntries[] = {
-    {"record", RunRecord},     {"ftod", RunFToD},       {"symbol", RunSymbol},
-    {"settings", RunSettings}, {"text", RunTextImport}, {"csv", RunCsvImport},
-    {"logo", RunSvgLogo},      {"svg", RunSvgExport},
+    {"record", RunRecord},     {"ftod", RunFToD},         {"symbol", RunSymbol},
+    {"settings", RunSettings}, {"text", RunTextImport},   {"csv", RunCsvImport},
+    {"logo", RunSvgLogo},      {"bitmap", RunBitmapLogo}, {"svg", RunSvgExport},
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
-// An SVG picture to make a logo of: refused with a reason, or a program within the symbol
-// language's limits that draws inside its box at the width factor it reports.
+// An SVG picture, or a bitmap to trace, to make a logo of: refused with a reason, or a program
+// within the symbol language's limits that draws inside its box at the width factor it reports.
 
 #include <QByteArray>
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "model/logo_library.h"
 #include "platform/recording_surface.h"
 #include "symbols/interpreter.h"
+#include "symbols/raster_logo.h"
 #include "symbols/svg_logo.h"
 #include "symbols/symbol_state.h"
 
@@ -53,13 +54,8 @@ std::string DrawingFault(const LogoProgram& logo) {
     return "";
 }
 
-}  // namespace
-
-std::string RunSvgLogo(std::span<const uint8_t> bytes) {
-    const QByteArray svg(reinterpret_cast<const char*>(bytes.data()),
-                         static_cast<qsizetype>(bytes.size()));
-    std::string error;
-    const std::optional<LogoProgram> logo = ConvertSvgLogo(svg, false, error);
+// A picture is refused with a reason, or its program keeps within the language's limits.
+std::string LogoFault(const std::optional<LogoProgram>& logo, const std::string& error) {
     if (!logo) return error.empty() ? "refused without a reason" : "";
     if (!std::isfinite(logo->width) || logo->width < kMinLogoWidth || logo->width > kMaxLogoWidth)
         return "a width factor of " + std::to_string(logo->width) + ", which the library refuses";
@@ -68,6 +64,26 @@ std::string RunSvgLogo(std::span<const uint8_t> bytes) {
     if (const int longest = LongestPath(logo->text); longest > kPathElements)
         return "a path of " + std::to_string(longest) + " elements";
     return DrawingFault(*logo);
+}
+
+QByteArray Bytes(std::span<const uint8_t> bytes) {
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+}
+
+}  // namespace
+
+std::string RunSvgLogo(std::span<const uint8_t> bytes) {
+    std::string error;
+    const std::optional<LogoProgram> logo = ConvertSvgLogo(Bytes(bytes), false, error);
+    return LogoFault(logo, error);
+}
+
+// Four colours keep each input quick; the tracing is the same for more.
+std::string RunBitmapLogo(std::span<const uint8_t> bytes) {
+    std::string error;
+    const std::optional<LogoProgram> logo = ConvertBitmapLogo(Bytes(bytes), 4, false, error);
+    return LogoFault(logo, error);
 }
 
 }  // namespace placardo::fuzz

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/logo_library.h"
+#include "symbols/svg_clips.h"
 #include "symbols/svg_markup.h"
 #include "symbols/svg_shapes.h"
 #include "symbols/symbol_state.h"
@@ -133,13 +134,22 @@ std::vector<std::vector<int>> Pieces(std::vector<Contour>& contours, Qt::FillRul
     std::vector<std::vector<int>> inside(n);
     std::vector<QRectF> boxes(n);
     for (std::size_t i = 0; i < n; ++i) boxes[i] = contours[i].polygon.boundingRect();
+    // Contours do not cross, but may touch: where a shape was cut in two, a hole's cut edge lies
+    // on its outline's. So a contour is inside another when most of a few of its points are.
     for (std::size_t i = 0; i < n; ++i) {
-        if (contours[i].polygon.isEmpty()) continue;
-        const QPointF probe = contours[i].polygon.first();
-        for (std::size_t j = 0; j < n; ++j)
-            if (j != i && boxes[j].contains(probe) &&
-                contours[j].polygon.containsPoint(probe, Qt::OddEvenFill))
-                inside[i].push_back(static_cast<int>(j));
+        const QPolygonF& polygon = contours[i].polygon;
+        if (polygon.isEmpty()) continue;
+        constexpr int kProbes = 5;
+        for (std::size_t j = 0; j < n; ++j) {
+            if (j == i || !boxes[j].intersects(boxes[i])) continue;
+            int in = 0;
+            for (int k = 0; k < kProbes; ++k) {
+                const QPointF probe = polygon[polygon.size() * k / kProbes];
+                in += boxes[j].contains(probe) &&
+                      contours[j].polygon.containsPoint(probe, Qt::OddEvenFill);
+            }
+            if (2 * in > kProbes) inside[i].push_back(static_cast<int>(j));
+        }
     }
     const std::vector<bool> bounds = Boundaries(contours, inside, rule);
     for (std::size_t i = 0; i < n; ++i) {
@@ -244,12 +254,114 @@ private:
     std::string text_;
 };
 
+// A piece as one even-odd path, to be cut.
+QPainterPath PiecePath(const std::vector<Contour>& contours, const std::vector<int>& piece) {
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    for (const int k : piece) {
+        const Contour& c = contours[static_cast<std::size_t>(k)];
+        for (std::size_t i = 0; i < c.elements.size(); ++i) {
+            const QPainterPath::Element& e = c.elements[i];
+            if (i == 0)
+                path.moveTo(e);
+            else if (e.type == QPainterPath::CurveToElement && i + 2 < c.elements.size()) {
+                path.cubicTo(e, c.elements[i + 1], c.elements[i + 2]);
+                i += 2;
+            } else if (e.isLineTo()) {
+                path.lineTo(e);
+            }
+        }
+        path.closeSubpath();
+    }
+    return path;
+}
+
+// How often a piece too long for the language is halved before the picture is refused: each
+// halving about halves its segments.
+constexpr int kMaxHalvings = 12;
+
+// Writes a shape piece by piece. A piece of more segments than a symbol's shape holds is cut in
+// two across its longer side, again until each part fits; the parts fill what it filled.
+bool WriteShape(ProgramWriter& writer, const QPainterPath& path, QColor colour, int& pieces,
+                int halvings, std::string& error) {
+    std::vector<Contour> contours = Contours(path);
+    for (const std::vector<int>& piece : Pieces(contours, path.fillRule())) {
+        if (++pieces > kMaxLogoShapes) {
+            error = "it has more than " + std::to_string(kMaxLogoShapes) + " shapes";
+            return false;
+        }
+        if (writer.Piece(contours, piece, colour)) continue;
+        --pieces;
+        if (halvings == kMaxHalvings) {
+            error = "one of its shapes has more than " + std::to_string(kPathElements - 1) +
+                    " segments in too small a space to be cut into shapes a symbol holds";
+            return false;
+        }
+        const QPainterPath whole = PiecePath(contours, piece);
+        const QRectF box = Bounds(whole);
+        QRectF first = box, second = box;
+        if (box.width() >= box.height()) {
+            first.setRight(box.center().x());
+            second.setLeft(box.center().x());
+        } else {
+            first.setBottom(box.center().y());
+            second.setTop(box.center().y());
+        }
+        for (const QRectF& half : {first, second}) {
+            QPainterPath clip;
+            clip.addRect(half);
+            if (!WriteShape(writer, whole.intersected(clip), colour, pieces, halvings + 1, error))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The shapes cut to the picture's frame: what lies wholly outside it goes, what crosses it is
+// intersected with it (its curves then flattened), what lies within stays as it is.
+void ClipToFrame(std::vector<Shape>& shapes, const QRectF& frame) {
+    QPainterPath clip;
+    clip.addRect(frame);
+    const QRectF within = frame.adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
+    for (Shape& s : shapes) {
+        const QRectF box = Bounds(s.path);
+        if (within.contains(box)) continue;
+        s.path = box.intersects(frame) ? s.path.intersected(clip) : QPainterPath();
+    }
+    std::erase_if(shapes, [](const Shape& s) { return Bounds(s.path).isEmpty(); });
+}
+
+// Translucent shapes as the solid colour they show over the logo's background: its first shape
+// where that is opaque and covers all the others, else white. Returns whether any was.
+bool FlattenOpacity(std::vector<Shape>& shapes, const QRectF& bounds) {
+    QColor back = Qt::white;
+    if (!shapes.empty() && shapes.front().colour.alpha() == 255 &&
+        Bounds(shapes.front().path).adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(bounds))
+        back = shapes.front().colour;
+    bool any = false;
+    for (Shape& s : shapes) {
+        if (s.colour.alpha() == 255) continue;
+        const double a = s.colour.alphaF();
+        const auto mix = [a](double over, double under) { return a * over + (1 - a) * under; };
+        s.colour = QColor::fromRgbF(static_cast<float>(mix(s.colour.redF(), back.redF())),
+                                    static_cast<float>(mix(s.colour.greenF(), back.greenF())),
+                                    static_cast<float>(mix(s.colour.blueF(), back.blueF())));
+        any = true;
+    }
+    return any;
+}
+
 }  // namespace
 
-std::optional<LogoProgram> ConvertSvgLogo(const QByteArray& svg, bool oneColour,
+std::optional<LogoProgram> ConvertSvgLogo(const QByteArray& compressed, bool oneColour,
                                           std::string& error) {
-    if (!CheckMarkup(svg, error)) return std::nullopt;
-    QSvgRenderer renderer(svg);
+    const std::optional<QByteArray> plain = Uncompressed(compressed, error);
+    if (!plain) return std::nullopt;
+    Unapplied approximated;
+    if (!CheckMarkup(*plain, error, approximated)) return std::nullopt;
+    const std::optional<QByteArray> svg = MarkClips(*plain, approximated, error);
+    if (!svg) return std::nullopt;
+    QSvgRenderer renderer(*svg);
     if (!renderer.isValid()) {
         error = "Qt SVG cannot read it as a picture";
         return std::nullopt;
@@ -260,7 +372,16 @@ std::optional<LogoProgram> ConvertSvgLogo(const QByteArray& svg, bool oneColour,
     if (asked.isEmpty()) asked = renderer.viewBoxF().size();
     if (asked.isEmpty()) asked = QSizeF(1, 1);
     const QSizeF size = asked.scaled(1000, 1000, Qt::KeepAspectRatio);
-    const std::vector<Shape> shapes = RecordShapes(renderer, size);
+    std::vector<Shape> shapes = RecordShapes(renderer, size, approximated);
+    ApplyClips(shapes);
+    return LogoOfShapes(std::move(shapes), QRectF(QPointF(0, 0), size), oneColour,
+                        std::move(approximated), error);
+}
+
+std::optional<LogoProgram> LogoOfShapes(std::vector<Shape> shapes, const QRectF& frame,
+                                        bool oneColour, std::set<std::string> approximated,
+                                        std::string& error) {
+    ClipToFrame(shapes, frame);
     QRectF bounds;
     for (const Shape& s : shapes) bounds = bounds.united(Bounds(s.path));
     if (shapes.empty() || !(bounds.width() > 0) || !(bounds.height() > 0) ||
@@ -277,23 +398,14 @@ std::optional<LogoProgram> ConvertSvgLogo(const QByteArray& svg, bool oneColour,
                 std::to_string(static_cast<int>(kMaxLogoWidth)) + " times either way";
         return std::nullopt;
     }
+    if (FlattenOpacity(shapes, bounds))
+        approximated.insert("translucent shapes are drawn solid, as they look over the background");
     ProgramWriter writer(bounds, oneColour);
     int pieces = 0;
-    for (const Shape& s : shapes) {
-        std::vector<Contour> contours = Contours(s.path);
-        for (const std::vector<int>& piece : Pieces(contours, s.path.fillRule())) {
-            if (++pieces > kMaxLogoShapes) {
-                error = "it has more than " + std::to_string(kMaxLogoShapes) + " shapes";
-                return std::nullopt;
-            }
-            if (!writer.Piece(contours, piece, s.colour)) {
-                error = "one of its shapes has more than " + std::to_string(kPathElements - 1) +
-                        " segments, more than a symbol's shape holds";
-                return std::nullopt;
-            }
-        }
-    }
-    LogoProgram logo{writer.Finish(), static_cast<float>(width)};
+    for (const Shape& s : shapes)
+        if (!WriteShape(writer, s.path, s.colour, pieces, 0, error)) return std::nullopt;
+    LogoProgram logo{
+        writer.Finish(), static_cast<float>(width), {approximated.begin(), approximated.end()}};
     if (logo.text.size() > kMaxLogoProgram) {
         error = "its program would be larger than " + std::to_string(kMaxLogoProgram >> 20) + " MB";
         return std::nullopt;

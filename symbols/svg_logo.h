@@ -5,8 +5,13 @@
 // oneColour takes the symbol's colour (light shapes the sign's background, so cut-outs stay).
 
 #include <QByteArray>
+#include <QRectF>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
+
+#include "symbols/svg_shapes.h"
 
 namespace placardo {
 
@@ -18,10 +23,22 @@ inline constexpr std::size_t kMaxLogoProgram = 1 << 20;
 struct LogoProgram {
     std::string text;
     float width = 1.0f;  // drawn width over drawn height
+    // What the program draws otherwise than the picture looks, each a phrase for a warning.
+    std::vector<std::string> approximated;
 };
 
-// The program, or nullopt with why in error (a sentence without the file's name).
+// The program of an SVG picture, plain or gzip-compressed, or nullopt with why in error (a
+// sentence without the file's name). What lies outside the picture's frame (its view box, or
+// its width and height) is cut off, as SVG renderers do; translucent shapes are drawn solid, in
+// the colour they show over the logo's own background (its first shape when that covers the
+// rest, else white).
 std::optional<LogoProgram> ConvertSvgLogo(const QByteArray& svg, bool oneColour,
                                           std::string& error);
+
+// The program of shapes painted in that order within a frame (y downward), cut to it and
+// boxed by what remains; approximated names what they already differ in from their picture.
+std::optional<LogoProgram> LogoOfShapes(std::vector<Shape> shapes, const QRectF& frame,
+                                        bool oneColour, std::set<std::string> approximated,
+                                        std::string& error);
 
 }  // namespace placardo

@@ -1,5 +1,7 @@
 #include "symbols/svg_markup.h"
 
+#include <zlib.h>
+
 #include <QHash>
 #include <QXmlStreamReader>
 #include <vector>
@@ -60,10 +62,76 @@ int DrawnElements(const std::vector<Element>& elements, const QHash<QString, std
     return drawn[0];
 }
 
+// A url(...) in an attribute or a style sheet that points outside the file, or empty: Qt SVG
+// would look for it and draw nothing in its place.
+QString OutsideUrl(QStringView text) {
+    for (qsizetype at = text.indexOf(QLatin1String("url(")); at >= 0;
+         at = text.indexOf(QLatin1String("url("), at + 4)) {
+        QStringView target = text.mid(at + 4);
+        target = target.left(target.indexOf(u')') < 0 ? target.size() : target.indexOf(u')'));
+        target = target.trimmed();
+        if (target.size() >= 2 && (target.front() == u'\'' || target.front() == u'"') &&
+            target.endsWith(target.front()))
+            target = target.mid(1).chopped(1);
+        if (!target.startsWith(u'#')) return target.left(80).toString();
+    }
+    return {};
+}
+
+// Presentation attributes and style properties Qt SVG does not draw, as they are named in a
+// warning: in an element's attributes, or in a style sheet's rules.
+void NoteUnapplied(QStringView name, QStringView value, bool styleSheet, Unapplied& unapplied) {
+    static const std::pair<const char*, const char*> kProperties[] = {
+        {"clip-path", "clip paths are not applied"},
+        {"mask", "masks are not applied"},
+        {"filter", "filters are not applied"}};
+    for (const auto& [property, phrase] : kProperties) {
+        const QLatin1String p(property);
+        // Clip paths given by attributes are applied from the markup (svg_clips.h).
+        if (!styleSheet && p == QLatin1String("clip-path")) continue;
+        if (name == p && value.trimmed() != QLatin1String("none"))
+            unapplied.insert(phrase);
+        else if (name == QLatin1String("style"))
+            for (const QStringView declaration : value.split(u';')) {
+                const qsizetype colon = declaration.indexOf(u':');
+                if (colon > 0 && declaration.left(colon).trimmed() == p &&
+                    declaration.mid(colon + 1).trimmed() != QLatin1String("none"))
+                    unapplied.insert(phrase);
+            }
+    }
+}
+
 }  // namespace
 
+std::optional<QByteArray> Uncompressed(const QByteArray& svg, std::string& error) {
+    if (!svg.startsWith("\x1f\x8b")) return svg;
+    z_stream z{};
+    if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) {
+        error = "its compressed data cannot be read";
+        return std::nullopt;
+    }
+    QByteArray out(kMaxSvgBytes + 1, Qt::Uninitialized);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(svg.data()));
+    z.avail_in = static_cast<uInt>(svg.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    const int status = inflate(&z, Z_FINISH);
+    const auto produced = static_cast<qsizetype>(z.total_out);
+    inflateEnd(&z);
+    if (produced > kMaxSvgBytes) {
+        error = "uncompressed it is larger than " + std::to_string(kMaxSvgBytes >> 20) + " MB";
+        return std::nullopt;
+    }
+    if (status != Z_STREAM_END) {
+        error = "its compressed data is damaged or cut short";
+        return std::nullopt;
+    }
+    out.truncate(produced);
+    return out;
+}
+
 // The markup is read once before Qt SVG sees it: the picture must stand alone and stay small.
-bool CheckMarkup(const QByteArray& svg, std::string& error) {
+bool CheckMarkup(const QByteArray& svg, std::string& error, Unapplied& unapplied) {
     if (svg.size() > kMaxSvgBytes) {
         error = "it is larger than " + std::to_string(kMaxSvgBytes >> 20) + " MB";
         return false;
@@ -72,8 +140,22 @@ bool CheckMarkup(const QByteArray& svg, std::string& error) {
     std::vector<Element> elements;
     QHash<QString, std::vector<int>> ids;
     std::vector<int> open;  // the elements not yet ended, outermost first
+    bool inStyle = false;   // within a <style> element's rules
+    const auto outside = [&](QStringView text) {
+        const QString url = OutsideUrl(text);
+        if (!url.isEmpty()) error = "it refers to \"" + url.toStdString() + "\" outside the file";
+        return !url.isEmpty();
+    };
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
+            case QXmlStreamReader::Characters:
+                if (inStyle) {
+                    if (outside(xml.text())) return false;
+                    QString rules = xml.text().toString();
+                    rules.replace(u'{', u';').replace(u'}', u';');
+                    NoteUnapplied(u"style", rules, true, unapplied);
+                }
+                break;
             case QXmlStreamReader::DTD:
                 if (xml.text().contains(QLatin1String("<!ENTITY"))) {
                     error = "it declares entities";
@@ -104,12 +186,15 @@ bool CheckMarkup(const QByteArray& svg, std::string& error) {
                     error = "it holds a bitmap image, and a logo is drawn from shapes alone";
                     return false;
                 }
+                inStyle = xml.name() == QLatin1String("style");
                 const int index = static_cast<int>(elements.size());
                 Element& e = elements.emplace_back();
                 if (!open.empty())
                     elements[static_cast<std::size_t>(open.back())].children.push_back(index);
                 open.push_back(index);
                 for (const QXmlStreamAttribute& a : xml.attributes()) {
+                    if (outside(a.value())) return false;
+                    NoteUnapplied(a.name(), a.value(), false, unapplied);
                     if (a.name() == QLatin1String("id")) ids[a.value().toString()].push_back(index);
                     if (a.name() != QLatin1String("href")) continue;
                     if (!a.value().startsWith(u'#')) {
@@ -122,6 +207,7 @@ bool CheckMarkup(const QByteArray& svg, std::string& error) {
                 break;
             }
             case QXmlStreamReader::EndElement:
+                inStyle = false;
                 open.pop_back();
                 break;
             default:

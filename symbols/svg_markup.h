@@ -4,6 +4,8 @@
 // elements, in depth, and in what its <use> elements draw again).
 
 #include <QByteArray>
+#include <optional>
+#include <set>
 #include <string>
 
 namespace placardo {
@@ -13,7 +15,15 @@ inline constexpr qsizetype kMaxSvgBytes = 2 << 20;
 inline constexpr int kMaxSvgElements = 10000;
 inline constexpr int kMaxSvgDepth = 32;
 
-// False with why in error (a sentence without the file's name).
-bool CheckMarkup(const QByteArray& svg, std::string& error);
+// What of a picture Qt SVG leaves undrawn, found in its markup: each a phrase for a warning.
+using Unapplied = std::set<std::string>;
+
+// False with why in error (a sentence without the file's name). Masks and filters, which Qt SVG
+// does not draw, are named in unapplied, as are clip paths given by style sheets.
+bool CheckMarkup(const QByteArray& svg, std::string& error, Unapplied& unapplied);
+
+// A picture as markup: a gzip-compressed one (.svgz) inflated, to at most kMaxSvgBytes; others
+// as they are. Nullopt with why in error.
+std::optional<QByteArray> Uncompressed(const QByteArray& svg, std::string& error);
 
 }  // namespace placardo

@@ -153,6 +153,7 @@ public:
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
 
     std::vector<Shape> shapes;
+    void NoteIn(std::set<std::string>& approximated) { approximated_ = &approximated; }
 
 private:
     void Paint(const QPainterPath& path, bool fill) {
@@ -161,17 +162,37 @@ private:
             for (const QPainterPath& outline : StrokeOutlines(path, pen_, transform_))
                 Add(outline, Colour(pen_.brush()));
     }
-    // A gradient is painted in its first colour.
-    static QColor Colour(const QBrush& brush) {
-        if (const QGradient* g = brush.gradient(); g && !g->stops().isEmpty())
-            return g->stops().first().second;
-        return brush.color();
+    // A gradient is painted in the average of its colours along it, each stop's colour held
+    // to the ends and blended between stops.
+    QColor Colour(const QBrush& brush) {
+        const QGradient* g = brush.gradient();
+        if (!g || g->stops().isEmpty()) return brush.color();
+        const QGradientStops& stops = g->stops();
+        double sum[4] = {0, 0, 0, 0};
+        const auto add = [&](QColor a, QColor b, double length) {
+            const double ca[4] = {a.redF(), a.greenF(), a.blueF(), a.alphaF()},
+                         cb[4] = {b.redF(), b.greenF(), b.blueF(), b.alphaF()};
+            for (int k = 0; k < 4; ++k) sum[k] += (ca[k] + cb[k]) / 2 * length;
+        };
+        add(stops.front().second, stops.front().second, stops.front().first);
+        for (qsizetype i = 1; i < stops.size(); ++i) {
+            add(stops[i - 1].second, stops[i].second, stops[i].first - stops[i - 1].first);
+            if (stops[i].second != stops.front().second) approximated_->insert(kGradients);
+        }
+        add(stops.back().second, stops.back().second, 1 - stops.back().first);
+        QColor average;
+        average.setRgbF(static_cast<float>(sum[0]), static_cast<float>(sum[1]),
+                        static_cast<float>(sum[2]), static_cast<float>(sum[3]));
+        return average;
     }
     void Add(const QPainterPath& path, QColor colour) {
-        if (colour.alphaF() * opacity_ < 0.5 || path.isEmpty()) return;
+        colour.setAlphaF(static_cast<float>(colour.alphaF() * opacity_));
+        if (colour.alpha() == 0 || path.isEmpty()) return;
         shapes.push_back({path, colour});
     }
 
+    static constexpr const char* kGradients = "gradients are drawn in their average colours";
+    std::set<std::string>* approximated_ = nullptr;
     QPen pen_;
     QBrush brush_;
     QTransform transform_;
@@ -216,8 +237,10 @@ private:
 
 }  // namespace
 
-std::vector<Shape> RecordShapes(QSvgRenderer& renderer, QSizeF size) {
+std::vector<Shape> RecordShapes(QSvgRenderer& renderer, QSizeF size,
+                                std::set<std::string>& approximated) {
     ShapeDevice device(size.toSize().expandedTo({1, 1}));
+    device.recorder().NoteIn(approximated);
     {
         QPainter painter(&device);
         renderer.render(&painter, QRectF(QPointF(0, 0), size));

@@ -33,7 +33,7 @@ constexpr FileKind kFileKinds[kFileKindCount] = {
     {"*.svg", ".svg", "SVG drawing (*.svg)"},
     {"*.pdf", ".pdf", "PDF document (*.pdf)"},
     {"*.png", ".png", "PNG image (*.png)"},
-    {"*.svg", ".svg", nullptr},
+    {"*.svg;*.svgz;*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.webp", ".svg", nullptr},
 };
 constexpr int kFirstExportKind = kSvgSource;
 constexpr int kLastExportKind = kPngSource;

@@ -21,8 +21,7 @@
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
 #include "symbols/interpreter.h"
-#include "symbols/svg_logo.h"
-#include "symbols/svg_markup.h"
+#include "symbols/raster_logo.h"
 
 namespace placardo {
 namespace {
@@ -144,9 +143,12 @@ private:
         const char* const* names = GetSymbolType(base);
         for (int i = 0; i < CategorySize(base); ++i) dlg.InsertString(kSymbolList, -1, names[i]);
         dlg.EnableItem(kSymbolAddLogo, base == kLogoCategory);
+        // An empty category (no logos yet) has no symbol OK could put on the sign.
+        dlg.EnableItem(kSymbolOk, CategorySize(base) > 0);
     }
 
-    // An SVG picture chosen through the file dialog becomes the library's next logo, selected.
+    // A picture chosen through the file dialog (SVG, or a bitmap traced) becomes the library's
+    // next logo, selected.
     void AddLogoFromFile(Dialog& dlg) {
         BatchFiles& files = ctx_.batch;
         const int16_t source = files.source, openExisting = files.openExisting;
@@ -159,9 +161,11 @@ private:
         files.openExisting = openExisting;
         if (chosen != 1) return;
         std::string error;
-        const auto svg = ReadWholeFile(path, "SVG file", kMaxSvgBytes, error);
+        const auto bytes = ReadWholeFile(path, "picture", kMaxRasterBytes, error);
         std::optional<LogoProgram> logo;
-        if (svg) logo = ConvertSvgLogo(QByteArray::fromStdString(*svg), false, error);
+        if (bytes)
+            logo = ConvertPictureLogo(QByteArray::fromStdString(*bytes), kDefaultLogoColours, false,
+                                      error);
         if (!logo) {
             ShowError(ctx_, &dlg, "Can not make a logo of " + Quoted(path) + ":\n" + error + ".");
             return;
@@ -175,6 +179,11 @@ private:
         FillSymbols(dlg);
         dlg.SetCurSel(kSymbolList, number);
         ShowPreview(dlg);
+        if (!logo->approximated.empty()) {
+            std::string text = "The logo " + Quoted(path) + " is drawn otherwise than it looks:";
+            for (const std::string& what : logo->approximated) text += "\n- " + what;
+            ctx_.boxes.Show(&dlg, {text + ".", "Add Logo", BoxIcon::Exclamation, BoxButtons::Ok});
+        }
         dlg.SetItemFocus(kSymbolOk);  // Enter now takes the new logo
     }
 

@@ -67,10 +67,15 @@ TEST_F(CliLogo, ExitStatusSaysWhatWentWrong) {
         {{"logo"}, 2, "add, list or remove is needed"},
         {{"logo", "rename"}, 2, "add, list or remove is needed"},
         {{"logo", "list", "extra"}, 2, "add, list or remove is needed"},
-        {{"logo", "add"}, 2, "logo add takes one SVG file"},
-        {{"logo", "add", kPicture, kPicture}, 2, "logo add takes one SVG file"},
+        {{"logo", "add"}, 2, "logo add takes one picture"},
+        {{"logo", "add", kPicture, kPicture}, 2, "logo add takes one picture"},
         {{"logo", "remove"}, 2, "logo remove takes one NAME"},
-        {{"logo", "list", "--one-colour"}, 2, "--name and --one-colour go with logo add"},
+        {{"logo", "list", "--one-colour"},
+         2,
+         "--name, --one-colour and --colours go with logo add"},
+        {{"logo", "add", kPicture, "--name", "New", "--colours", "33"},
+         2,
+         "--colours takes a whole number from 1"},
         {{"logo", "add", kPicture, "--name", "Acme"}, 2, "there is a logo named 'Acme' already"},
         {{"logo", "add", kPicture}, 2, "named 'two_colours' already; give one with --name"},
         {{"logo", "add", kPicture, "--name", ""}, 2, "1 to 48 printable ASCII characters"},
@@ -89,6 +94,26 @@ TEST_F(CliLogo, ExitStatusSaysWhatWentWrong) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     }
     EXPECT_EQ(Run({"logo", "list"}).out, "0\t'Acme'\twidth 1.5\n1\t'two_colours'\twidth 1.5\n");
+}
+
+// A compressed picture is read, a bitmap traced; one drawn otherwise than it looks is added
+// with a warning.
+TEST_F(CliLogo, CompressedBitmapAndApproximatedPictures) {
+    const std::string compressed = PLACARDO_TEST_DATA "/logos/two_colours.svgz";
+    const std::string bitmap = PLACARDO_TEST_DATA "/logos/cmyk.jpg";
+    const std::string translucent = PLACARDO_TEST_DATA "/logos/opacity.svg";
+    CliResult r = Run({"logo", "add", compressed});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "logo 0: 'two_colours'\n");
+    r = Run({"logo", "add", bitmap, "--colours", "2"});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(ReadFile(Logos() + "/logo-1.sym").find("curveto"), std::string::npos);
+    r = Run({"logo", "add", translucent});
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_EQ(r.out, "logo 2: 'opacity'\n");
+    EXPECT_NE(r.err.find("opacity.svg' is drawn otherwise than it looks: translucent shapes"),
+              std::string::npos)
+        << r.err;
 }
 
 // A bar w units wide and one high: its width factor tells the drawings apart.

@@ -109,7 +109,7 @@ protected:
         ASSERT_TRUE(Keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
                           QStringLiteral("Tab"), QStringLiteral("Return")}));
         // The chosen format's sign comes after the main window's deferred-command delay.
-        QThread::msleep(2 * kDeferredDelayMs);
+        QThread::msleep(2UL * static_cast<unsigned long>(kDeferredDelayMs));
     }
 
     std::unique_ptr<Background> wm;

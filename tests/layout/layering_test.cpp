@@ -203,10 +203,14 @@ std::vector<std::string> TargetViolations(const fs::path& root, const Targets& t
                 break;
             }
         if (allowed != nullptr && allowed->contains(target)) continue;
-        violations.push_back(file + " is built into " + target + " (" +
-                             (allowed ? owner + "/ is " + Joined({allowed->begin(), allowed->end()})
-                                      : std::string("its folder names no target")) +
-                             ")");
+        std::string violation = file;
+        violation.append(" is built into ").append(target).append(" (");
+        if (allowed)
+            violation.append(owner).append("/ is ").append(
+                Joined({allowed->begin(), allowed->end()}));
+        else
+            violation.append("its folder names no target");
+        violations.push_back(violation + ")");
     }
     return violations;
 }
@@ -270,11 +274,13 @@ std::vector<std::string> CircleViolations(const fs::path& root, const Layers& la
             const std::string from = fs::path(include.file).parent_path().string();
             const std::string to = fs::path(include.reached).parent_path().string();
             if (include.folder != folder || from == to) continue;
-            if (to.starts_with(from + "/"))
-                violations.push_back(include.file + ":" + std::to_string(include.line) +
-                                     " includes " + include.named + " (" + to +
-                                     "/ is a sub-folder of " + from + "/)");
-            else
+            if (to.starts_with(from + "/")) {
+                std::string violation = include.file;
+                violation.append(":").append(std::to_string(include.line)).append(" includes ");
+                violation.append(include.named).append(" (").append(to);
+                violation.append("/ is a sub-folder of ").append(from).append("/)");
+                violations.push_back(violation);
+            } else
                 folders[from].insert(to);
         }
     }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 #include <algorithm>
 
@@ -58,8 +59,10 @@ TEST_F(SymbolDialogTest, ACategorySwitchListsItsSymbolsAndStoresItsFirst) {
         EXPECT_EQ(d.Selection(kSymbolType), kLogo) << "chosen, to add a logo to";
         EXPECT_EQ(d.Count(kSymbolList), 0) << "this machine has no logos yet";
         EXPECT_TRUE(d.Enabled(kSymbolAddLogo));
+        EXPECT_FALSE(d.Enabled(kSymbolOk)) << "no logo to put on the sign";
         d.Choose(kSymbolList, 3);
         d.Choose(kSymbolType, kEcSymbols);
+        EXPECT_TRUE(d.Enabled(kSymbolOk));
         ASSERT_EQ(d.Count(kSymbolList), 4);
         EXPECT_EQ(d.ItemText(kSymbolList, 0), "Alarm");
         EXPECT_EQ(d.ItemText(kSymbolList, 1), "Board Room");
@@ -139,12 +142,13 @@ TEST_F(LogoDialogTest, AddLogoMakesAnSvgPictureTheNextLogoThatOkPutsOnTheSign) {
         d.Choose(kSymbolType, kLogo);
         d.Click(kSymbolAddLogo);
         ASSERT_EQ(d.Count(kSymbolList), 1);
+        EXPECT_TRUE(d.Enabled(kSymbolOk));
         EXPECT_EQ(d.ItemText(kSymbolList, 0), "acme");
         EXPECT_EQ(d.Selection(kSymbolList), 0);
         d.Click(kSymbolOk);
     });
     dialogs.Then("#38", [&](DialogDriver& d) {
-        EXPECT_EQ(d.Text(kFileName), "*.svg");
+        EXPECT_EQ(d.Text(kFileName), "*.svg;*.svgz;*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.webp");
         d.Type(kFileName, svg.toStdString());
         d.Click(kFileOk);
     });
@@ -157,6 +161,58 @@ TEST_F(LogoDialogTest, AddLogoMakesAnSvgPictureTheNextLogoThatOkPutsOnTheSign) {
     Settle();
     EXPECT_GT(Pixels(QColor(0x1a, 0x4f, 0xa0)), 100) << "the logo in its own colour";
     EXPECT_TRUE(Messages().empty());
+}
+
+// A bitmap is traced into the next logo, in its own colour.
+TEST_F(LogoDialogTest, AddLogoTracesABitmap) {
+    const QString png = dir.filePath("acme.png");
+    QImage picture(60, 30, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter(&picture).fillRect(QRect(0, 0, 60, 30), QColor(0x1a, 0x4f, 0xa0));
+    ASSERT_TRUE(picture.save(png));
+    dialogs.Then("SymbolDialog", [&](DialogDriver& d) {
+        d.Choose(kSymbolType, kLogo);
+        d.Click(kSymbolAddLogo);
+        ASSERT_EQ(d.Count(kSymbolList), 1);
+        d.Click(kSymbolOk);
+    });
+    dialogs.Then("#38", [&](DialogDriver& d) {
+        d.Type(kFileName, png.toStdString());
+        d.Click(kFileOk);
+    });
+    Send(702);
+    ASSERT_EQ(sign().numSymbols, 1);
+    EXPECT_FLOAT_EQ(SymbolWidthFactor(kLogo, 0), 2.0f);
+    Settle();
+    EXPECT_GT(Pixels(QColor(0x1a, 0x4f, 0xa0)), 100) << "the logo in its own colour";
+    EXPECT_TRUE(Messages().empty());
+}
+
+// A picture drawn otherwise than it looks is added, and the dialog says what differs.
+TEST_F(LogoDialogTest, AddLogoSaysWhatItApproximated) {
+    const QString svg = dir.filePath("glass.svg");
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+               R"(<rect width="40" height="20" fill="#1a4fa0" opacity="0.5"/></svg>)");
+    file.close();
+    dialogs.Then("SymbolDialog", [&](DialogDriver& d) {
+        d.Choose(kSymbolType, kLogo);
+        d.Click(kSymbolAddLogo);
+        EXPECT_EQ(d.Count(kSymbolList), 1);
+        d.Click(kSymbolCancel);
+    });
+    dialogs.Then("#38", [&](DialogDriver& d) {
+        d.Type(kFileName, svg.toStdString());
+        d.Click(kFileOk);
+    });
+    Send(702);
+    const std::vector<std::string> said = Messages();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find(svg.toStdString() + "' is drawn otherwise than it looks:\n- "
+                                               "translucent shapes are drawn solid"),
+              std::string::npos)
+        << said[0];
 }
 
 TEST_F(LogoDialogTest, ALogoThisComputerLacksIsAnOutlinedBoxSaidOnce) {
