@@ -97,6 +97,10 @@ int RunExport(const Args& args) {
         const auto record = file->Read(index, readError);
         if (!record) return false;
         sign = *record;
+        if (const std::string missing = MissingPart(sign); !missing.empty()) {
+            readError = (batch ? "record " + std::to_string(index) + ": " : "") + missing;
+            return false;
+        }
         for (const std::string& warning : SignWarnings(sign, FactoryPalette()))
             Warn("export", (batch ? "record " + std::to_string(index) + ": " : "") + warning);
         return true;

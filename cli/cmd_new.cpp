@@ -25,10 +25,10 @@ int RunNew(const Args& args) {
         const std::size_t count = StandardFormats(part).size();
         format = ParseIndex(args.get("format"));
         if (!format || static_cast<std::size_t>(*format) >= count)
-            return UsageError(
-                "new", "--format must be a format of part " + std::string(partname[part]) +
-                           ", which has " + std::to_string(count) + " standard formats, 0 to " +
-                           std::to_string(count - 1) + " (not " + Quoted(args.get("format")) + ")");
+            return UsageError("new", "--format must be a format of part " + PartCode(part) +
+                                         ", which has " + std::to_string(count) +
+                                         " standard formats, 0 to " + std::to_string(count - 1) +
+                                         " (not " + Quoted(args.get("format")) + ")");
     }
 
     std::unique_ptr<Output> out;

@@ -71,6 +71,8 @@ int RunRender(const Args& args) {
     if (index >= file->count()) return Fail("render", NoSuchRecord(path, file->count(), index));
     const auto sign = file->Read(index, error);
     if (!sign) return Fail("render", error);
+    if (const std::string missing = MissingPart(*sign); !missing.empty())
+        return Fail("render", missing);
 
     const int part = PartOf(*sign);
     const int areaWidth = InchesToPixels(PartWidth(part), part, globalScale);

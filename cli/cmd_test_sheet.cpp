@@ -31,7 +31,7 @@ int RunTestSheet(const Args& args) {
     const PrintOutcome outcome =
         PrintTestSheet(part, request.options, MarginsOf(request), units == "in", *device);
     if (!outcome.ok) return Fail("test-sheet", outcome.error);
-    std::cout << "the test sheet of " << partname[part] << ": " << device->Destination() << '\n';
+    std::cout << "the test sheet of " << PartCode(part) << ": " << device->Destination() << '\n';
     return kExitOk;
 }
 

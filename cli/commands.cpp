@@ -24,7 +24,9 @@ constexpr std::array<Option, (N + ...)> Join(const Option (&... tables)[N]) {
 }
 
 constexpr Option kNewOptions[] = {
-    {"part", "CODE", "the insert part: PLS44, \"NR 35\" and so on, in any letter case"},
+    {"part", "CODE",
+     "the insert part: PLS44, \"NR 35\" and so on, or the name of a part of one's own (part "
+     "list), in any letter case"},
     {"format", "N", "the part's standard format N (0 the first), as the editor's gallery makes it"},
     {"output", "FILE.tpl", "the template to write (-o); - for standard output"},
 };
@@ -82,6 +84,24 @@ constexpr Option kLogoOptions[] = {
     {"one-colour", nullptr,
      "draw it in the symbol's colour, its light parts in the sign's background colour"},
     {"colours", "N", "trace a bitmap picture in at most N of its colours, 1 to 32 (default 8)"},
+};
+
+constexpr Option kPartOptions[] = {
+    {"name", "NAME", "the part's name, as --part takes it: 1 to 24 printable ASCII characters"},
+    {"paper", "PAPER", "a4, a5, letter, legal, or the paper's size: 210x297mm, 8.5x13in"},
+    {"orientation", "portrait|landscape", "how the sheet lies (default portrait)"},
+    {"insert", "WxH", "the insert's width and height with their unit: 90x55mm, 3.5x2in"},
+    {"grid", "ACROSSxDOWN", "the positions as a grid of so many across and down: 2x5"},
+    {"origin", "X,Y", "the grid's first (top-left) insert's corner: 15,11mm (default 0,0)"},
+    {"step", "X,Y", "from one insert's corner to the next across and down: 95,55mm"},
+    {"corners", "LIST",
+     "instead of a grid, each insert's corner in position order, the unit at the end: "
+     "\"15,11 110,11 15,66mm\""},
+    {"radius", "R", "the outline's rounded corners on the test sheet and preview: 3mm"},
+    {"from-glabels", "FILE",
+     "instead, a sheet of gLabels' template file FILE (a name alone is looked for in "
+     "/usr/share/glabels-3.0/templates/ too), named as the template unless --name says"},
+    {"template", "NAME", "the template of that file, brand and part: \"Avery 5160\""},
 };
 
 constexpr Option kPrintDevices[] = {
@@ -215,6 +235,20 @@ const Command kCommands[] = {
      "of the picture's pixels (a photograph, a gradient) and an animation's first frame are\n"
      "named in a warning.\n",
      kLogoOptions, RunLogo},
+    {"part",
+     "part add --name NAME --paper PAPER --insert WxH (--grid AxD --origin X,Y --step X,Y | "
+     "--corners LIST) [--orientation landscape] [--radius R] | part add --from-glabels FILE "
+     "--template NAME [--name NAME] | part list | part remove NAME",
+     "keep the parts of one's own: sheets of inserts on any paper, used as the built-in parts are",
+     "The library is the folder \"parts\" in the settings directory, one text file a part\n"
+     "(README's \"Parts of your own\" describes it); a sign stores its part by number, from 13\n"
+     "up, and a removed part's number is never given to another. Lengths take their unit at\n"
+     "the end, mm or in; x runs across the sheet as it lies, y down, from the paper's top-left\n"
+     "corner. A layout whose inserts overlap or leave the paper, or an insert of no size, is\n"
+     "refused with the positions named. A sign whose part this computer lacks is neither drawn\n"
+     "nor printed. A gLabels template must be a rectangle, rounded or not; its file is read\n"
+     "where it lies (Debian's glabels-data package installs them).\n",
+     kPartOptions, RunPart},
 };
 
 bool warned = false;

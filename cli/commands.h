@@ -52,6 +52,7 @@ int RunExport(const Args& args);
 int RunPreview(const Args& args);
 int RunTestSheet(const Args& args);
 int RunLogo(const Args& args);
+int RunPart(const Args& args);
 
 // Opens the command's output before any work: status 2 when it is one of the inputs, or when
 // binary output (named by binary, as "a PNG"; null for text) would go to a terminal; 1 when it

@@ -10,6 +10,7 @@
 
 #include "cli/commands.h"
 #include "model/catalogue.h"
+#include "model/parts.h"
 #include "platform/quoted.h"
 #include "platform/warnings.h"
 
@@ -92,6 +93,12 @@ int Run(int argc, char** argv) {
     // Signs may show this machine's logos; one that cannot be read is missing, which the
     // commands that draw it warn about.
     placardo::LoadLogos();
+    // And their parts: a part file that cannot be read is left out, with a warning, so that its
+    // signs are refused rather than laid out on another part's sheet.
+    std::vector<std::string> unreadableParts;
+    placardo::LoadCustomParts(unreadableParts);
+    if (name != "part")
+        for (const std::string& w : unreadableParts) Warn(command->name, w);
 
     const int status = command->run(*args);
     return status == kExitOk && Warned() ? kExitWarning : status;

@@ -136,6 +136,10 @@ int PrintSource::Open(PrintRequest& request) {
             return false;
         }
         sign = *record;
+        if (const std::string missing = MissingPart(sign); !missing.empty()) {
+            readError_ = why = (batch ? "sign " + std::to_string(index + 1) + ": " : "") + missing;
+            return false;
+        }
         // The sheets of a preview read their batch's first record again.
         if (index <= warnedUpTo_) return true;
         warnedUpTo_ = index;

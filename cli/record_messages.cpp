@@ -13,7 +13,9 @@ std::string NoSuchRecord(const std::string& path, SignIndex count, SignIndex ind
 
 std::string UnknownPart(const std::string& code) {
     std::string codes;
-    for (int p = 0; p < kNumParts; ++p) codes += (p ? ", " : "") + std::string(partname[p]);
+    for (int p = 0; p < PartEnd(); ++p)
+        if (PartKnown(p))
+            codes += (p ? ", " : "") + (p < kNumParts ? PartCode(p) : Quoted(PartCode(p), '"'));
     return "unknown part " + Quoted(code) + "; the parts are: " + codes;
 }
 

@@ -12,13 +12,15 @@ namespace placardo {
 
 struct EditorContext;
 
-void RunNext(EditorContext& ctx, int id);               // kNext
-void RunPrevious(EditorContext& ctx, int id);           // kPrevious
-void RunNewSign(EditorContext& ctx, int id);            // kNewSign
-void RunDelete(EditorContext& ctx, int id);             // kDelete
-void RunCreateBatch(EditorContext& ctx, int id);        // kCreateBatch
-void RunSaveBatch(EditorContext& ctx, int id);          // kSaveBatch
-void RunCloseBatch(EditorContext& ctx, int id);         // kCloseBatch
+void RunNext(EditorContext& ctx, int id);         // kNext
+void RunPrevious(EditorContext& ctx, int id);     // kPrevious
+void RunNewSign(EditorContext& ctx, int id);      // kNewSign
+void RunDelete(EditorContext& ctx, int id);       // kDelete
+void RunCreateBatch(EditorContext& ctx, int id);  // kCreateBatch
+void RunSaveBatch(EditorContext& ctx, int id);    // kSaveBatch
+void RunCloseBatch(EditorContext& ctx, int id);   // kCloseBatch
+// Closes the batch as it stands, asking nothing: the working sign is dropped.
+void DropBatch(EditorContext& ctx);
 void RunOpenBatchDeferred(EditorContext& ctx, int id);  // kOpenBatchDeferred, from the timer
 void RunSaveTemplate(EditorContext& ctx, int id);       // kSave
 void RunCustom(EditorContext& ctx, int id);             // kCustom

@@ -5,6 +5,7 @@
 #include "editor/editor_context.h"
 #include "editor/gallery.h"
 #include "editor/main_frame.h"
+#include "model/parts.h"
 #include "resources/command_ids.h"
 
 namespace placardo {

@@ -52,6 +52,12 @@ void RunPart(EditorContext& ctx, int id) {
     shell.isOpen = false;
 }
 
+void RunCustomParts(EditorContext& ctx, int id) {
+    (void)id;
+    const int part = RunCustomPartsDialog(ctx, ctx.windows.hWndMainFrame);
+    if (part >= 0) RunPart(ctx, cmd::kFirstPart + part);
+}
+
 void RunClose(EditorContext& ctx, int id) {
     (void)id;
     DestroySignWindows(ctx);

@@ -16,7 +16,9 @@ bool RunCommand(EditorContext& ctx, int id, intptr_t param);
 void RunFontCommand(EditorContext& ctx, int n);
 
 // The rows' functions, by the file that holds them, with their ids (resources/command_ids.h).
-void RunPart(EditorContext& ctx, int id);           // kFirstPart..kLastPart: part id - kFirstPart
+void RunPart(EditorContext& ctx, int id);
+void RunCustomParts(EditorContext& ctx, int id);    // the dialog; its New Sign opens the part //
+                                                    // kFirstPart..kLastPart: part id - kFirstPart
 void RunClose(EditorContext& ctx, int id);          // kClose
 void RunFirstPart(EditorContext& ctx, int id);      // kFirstPartPrompt, posted by the title screen
 void RunEmptyState(EditorContext& ctx, int id);     // kEmptyState

@@ -71,13 +71,13 @@ void DrawArea::PaintHeader() {
     }
     const LogicalFont previous =
         main.SelectFont({TruncToDevice(shell.globalScale * 15.0), kWeightBold, false, "Arial"});
-    const int part = shell.partSelect >= 0 && shell.partSelect < kNumParts ? shell.partSelect : 0;
-    shell.szPartSize = shell.IsInch ? partSize[part] : partSizeM[part];
+    const int part = PartKnown(shell.partSelect) ? shell.partSelect : 0;
+    shell.szPartSize = PartSizeText(part, shell.IsInch != 0);
     // The old label in white first: a shorter new one must not leave its tail.
     main.SetTextColor(kWhite);
     main.TextOut(5, 2, ctx_.area.lastSizeLabel);
     char label[64];
-    std::snprintf(label, sizeof label, "Size: %-s", shell.szPartSize);
+    std::snprintf(label, sizeof label, "Size: %-s", shell.szPartSize.c_str());
     main.SetTextColor(kBlue);
     main.TextOut(5, 2, label);
     ctx_.area.lastSizeLabel = label;

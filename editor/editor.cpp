@@ -11,6 +11,7 @@
 #include "editor/gallery.h"
 #include "editor/main_frame.h"
 #include "editor/title_screen.h"
+#include "model/parts.h"
 #include "platform/frame_window.h"
 #include "platform/window_place.h"
 #include "resources/icons.h"
@@ -23,6 +24,8 @@ Editor::Editor(MessageBoxes& boxes, Dialogs& dialogs, const QString& settingsFil
       main_(new MainFrame(ctx_, frame_.get())) {
     ctx_.windows.frame = frame_.get();
     LoadLogos();
+    std::vector<std::string> unreadableParts;
+    LoadCustomParts(unreadableParts);
     if (const char* const* icon = FindIcon("Placardo")) frame_->setWindowIcon(QIcon(QPixmap(icon)));
     frame_->SetClient(main_);
     frame_->SetKeyboardHome([this]() -> QWidget* {

@@ -29,11 +29,11 @@ EditorContext::EditorContext(MessageBoxes& messageBoxes, Dialogs& modalDialogs, 
 }
 
 float EditorContext::ToPixelsF(float inches) const {
-    return inches * 72.0f * scale[PartOf(sign)] * shell.globalScale;
+    return inches * 72.0f * PartScale(PartOf(sign)) * shell.globalScale;
 }
 
 float EditorContext::ToInches(int pixels) const {
-    return static_cast<float>(pixels / 72.0 / scale[PartOf(sign)] / shell.globalScale);
+    return static_cast<float>(pixels / 72.0 / PartScale(PartOf(sign)) / shell.globalScale);
 }
 
 int EditorContext::ToPixels(float inches) const {

@@ -76,7 +76,7 @@ struct ShellState {
     int16_t curEditRule = -1;
     ColorRef TextColor = kBlack;
     bool isCopying = false;  // a pasted element waits for its placement click
-    const char* szPartSize = nullptr;
+    std::string szPartSize;
 };
 
 // The element curFocus grips: a line by its index, a symbol or a rule by its index past these;
@@ -175,7 +175,7 @@ struct EditorContext {
     std::function<bool(const std::string& url)> openUrl;
 
     SignView View() const { return {sign, colors, shell.globalScale}; }
-    // v x 72 x scale[part] x globalScale, not yet truncated.
+    // v x 72 x PartScale(part) x globalScale, not yet truncated.
     float ToPixelsF(float inches) const;
     // p / k by successive divisions, as mouse positions turn into inches.
     float ToInches(int pixels) const;

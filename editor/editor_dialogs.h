@@ -16,6 +16,8 @@ int RunSymbolDialog(EditorContext& ctx, QWidget* owner);
 int RunRuleDialog(EditorContext& ctx, QWidget* owner);
 // Sets partSelect.
 int RunTextPartDialog(EditorContext& ctx, QWidget* owner);
+// "Custom Parts": the part chosen for a new sign, or -1.
+int RunCustomPartsDialog(EditorContext& ctx, QWidget* owner);
 // The keys of the menu, the settings folder and the manual page (through ctx.openUrl).
 int RunHelpDialog(EditorContext& ctx, QWidget* owner);
 

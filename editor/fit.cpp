@@ -30,7 +30,7 @@ float FitGlobalScale(int part, int clientWidth, int clientHeight, float previous
                      const std::function<int(float)>& textHeight) {
     const float h = PartHeight(part);
     const float w = PartWidth(part);
-    const float s = scale[part];
+    const float s = PartScale(part);
     int textH = textHeight(previousScale);
     if (h <= w) {
         float g = static_cast<float>(clientWidth) / static_cast<float>(kBaseWSize);

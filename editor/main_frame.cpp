@@ -69,7 +69,7 @@ void MainFrame::Layout() {
                               shell.baseHSize);
         return;
     }
-    const int part = shell.partSelect >= 0 && shell.partSelect < kNumParts ? shell.partSelect : 0;
+    const int part = PartKnown(shell.partSelect) ? shell.partSelect : 0;
     shell.globalScale = FitGlobalScale(part, shell.clientWidth, shell.clientHeight,
                                        shell.globalScale, ReadoutTextHeight);
     shell.areaHeight = InchesToPixels(PartHeight(part), part, shell.globalScale);

@@ -1,8 +1,11 @@
 // The standard formats of the thirteen parts and the geometry of their galleries.
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <map>
 #include <stdexcept>
+#include <vector>
 
 #include "model/formats.h"
 
@@ -35,8 +38,7 @@ struct Place {
 };
 
 // A layout from its text lines and symbols, each as (x, y, size, justification).
-constexpr taglay Lay(std::initializer_list<Place> lines,
-                     std::initializer_list<Place> symbols = {}) {
+constexpr taglay LayOut(std::span<const Place> lines, std::span<const Place> symbols) {
     if (lines.size() > kMaxLayoutLines || symbols.size() > kMaxLayoutSymbols)
         throw std::logic_error("a standard format holds at most 10 lines and 2 symbols");
     taglay t{};
@@ -55,6 +57,11 @@ constexpr taglay Lay(std::initializer_list<Place> lines,
         ++t.numSymbols;
     }
     return t;
+}
+
+constexpr taglay Lay(std::initializer_list<Place> lines,
+                     std::initializer_list<Place> symbols = {}) {
+    return LayOut({lines.begin(), lines.size()}, {symbols.begin(), symbols.size()});
 }
 
 constexpr StandardFormat kPLS158[] = {
@@ -352,9 +359,96 @@ static_assert(
     }(),
     "every part's table holds its gallery's formatCount formats, and they fit the grid");
 
+namespace {
+
+// The generic designs of a part of one's own, in proportion to its insert: a place's size is
+// the smaller of sizeOfHeight x h and sizeOfWidth x w, so that a text of the sample's length
+// fits across; its x is xOfWidth x w + xOfSymbol x the first pictogram's size (a text beside
+// it), its baseline yOfHeight x h.
+struct Proportion {
+    double xOfWidth, xOfSymbol, yOfHeight, sizeOfHeight, sizeOfWidth;
+    int16_t justify;
+};
+struct GenericFormat {
+    std::initializer_list<Proportion> lines;
+    std::initializer_list<Proportion> symbols;
+    std::array<const char*, kMaxLayoutLines> texts;
+    int16_t symbol;
+};
+const GenericFormat kGenericFormats[] = {
+    // A name.
+    {{{0.5, 0, 0.64, 0.40, 0.095, C}}, {}, {kPerson}, 0},
+    // A name and a title.
+    {{{0.5, 0, 0.47, 0.30, 0.09, C}, {0.5, 0, 0.78, 0.17, 0.05, C}},
+     {},
+     {kPerson, "Production Supervisor"},
+     0},
+    // A room number and a name.
+    {{{0.5, 0, 0.52, 0.42, 0.20, C}, {0.5, 0, 0.84, 0.20, 0.08, C}}, {}, {"301", kPerson}, 0},
+    // A pictogram and a name.
+    {{{0.05, 0.8, 0.64, 0.35, 0.065, L}},
+     {{0.05, 0, 0.85, 0.70, 0.30, L}},
+     {"Entrance"},
+     kHandicapped},
+};
+constexpr int kGenericCount = static_cast<int>(std::size(kGenericFormats));
+
+double SizeOf(const Proportion& p, double w, double h) {
+    return std::min(p.sizeOfHeight * h, p.sizeOfWidth * w);
+}
+
+Place Scaled(const Proportion& p, double w, double h, double symbol) {
+    return {p.xOfWidth * w + p.xOfSymbol * symbol, p.yOfHeight * h, SizeOf(p, w, h), p.justify};
+}
+
+// Built again when the part's insert is no longer the one they were made for.
+struct GenericTable {
+    float width = 0.0f;
+    float height = 0.0f;
+    std::vector<StandardFormat> formats;
+};
+
+std::span<const StandardFormat> GenericFormats(int part) {
+    static std::map<int, GenericTable> tables;
+    GenericTable& table = tables[part];
+    const float w = PartWidth(part);
+    const float h = PartHeight(part);
+    if (table.formats.empty() || table.width != w || table.height != h) {
+        table = {w, h, {}};
+        for (const GenericFormat& g : kGenericFormats) {
+            std::vector<Place> lines;
+            std::vector<Place> symbols;
+            const double symbol = g.symbols.size() ? SizeOf(*g.symbols.begin(), w, h) : 0.0;
+            for (const Proportion& p : g.lines) lines.push_back(Scaled(p, w, h, symbol));
+            for (const Proportion& p : g.symbols) symbols.push_back(Scaled(p, w, h, symbol));
+            table.formats.push_back({LayOut(lines, symbols), g.texts, g.symbol});
+        }
+    }
+    return table.formats;
+}
+
+}  // namespace
+
 std::span<const StandardFormat> StandardFormats(int part) {
+    if (CustomPartOf(part)) return GenericFormats(part);
     if (part < 0 || part >= kNumParts) return {};
     return kTables[part];
+}
+
+SignFormatRow GalleryOf(int part) {
+    if (!CustomPartOf(part)) return signFormat[part >= 0 && part < kNumParts ? part : 0];
+    // One column of wide inserts, else two by two; each preview about 4.5 by 0.9 inches or
+    // 2.2 by 1.6 at the most.
+    const float w = PartWidth(part);
+    const float h = PartHeight(part);
+    const bool wide = w >= 2.5f * h;
+    const float reduction = std::max(w / (wide ? 4.5f : 2.2f), h / (wide ? 0.9f : 1.6f));
+    return {static_cast<int16_t>(kGenericCount),
+            static_cast<int16_t>(wide ? 4 : 2),
+            static_cast<int16_t>(wide ? 1 : 2),
+            h,
+            w / h,
+            reduction};
 }
 
 }  // namespace placardo

@@ -12,7 +12,8 @@ namespace {
 bool IsNamePart(int part) { return part >= 10 && part <= 12; }
 
 float PreviewInches(int part) {
-    return signFormat[part].formatHeight / signFormat[part].formatReduction;
+    const SignFormatRow gallery = GalleryOf(part);
+    return gallery.formatHeight / gallery.formatReduction;
 }
 
 // The layout's geometry, each value divided by reduction and then by factor (both 1 at full
@@ -39,7 +40,7 @@ void CopyGeometry(Sign& sign, const taglay& layout, float reduction, float facto
 }  // namespace
 
 int PreviewWidth(int part, float globalScale) {
-    return TruncToDevice(signFormat[part].formatAspect * PreviewInches(part) * 72.0 * globalScale);
+    return TruncToDevice(GalleryOf(part).formatAspect * PreviewInches(part) * 72.0 * globalScale);
 }
 
 int PreviewHeight(int part, float globalScale) {
@@ -48,7 +49,7 @@ int PreviewHeight(int part, float globalScale) {
 
 void GetLayout(Sign& sign, int part, const taglay& layout, SymbolBases& tempSymbolBase) {
     sign.part = static_cast<int16_t>(part);
-    CopyGeometry(sign, layout, signFormat[part].formatReduction, scale[part]);
+    CopyGeometry(sign, layout, GalleryOf(part).formatReduction, PartScale(part));
     // The previews share one record, which InitSign leaves the last preview's background.
     CopyText(sign.background, IsNamePart(part) ? "02 Black" : "01 White");
     if (IsNamePart(part))

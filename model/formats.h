@@ -53,8 +53,11 @@ struct StandardFormat {
     int16_t symbol;
 };
 
-// The part's table, signFormat[part].formatCount entries; empty for a part outside 0..12.
+// The part's table, GalleryOf(part).formatCount entries: for a part of one's own a few generic
+// designs in proportion to its insert; empty for a part this computer does not know.
 std::span<const StandardFormat> StandardFormats(int part);
+// The part's gallery: signFormat's row of a built-in part, one fitted to the insert of another.
+SignFormatRow GalleryOf(int part);
 
 // The preview's pixel size at globalScale: trunc(formatAspect x h x 72 x globalScale) by
 // trunc(h x 72 x globalScale), h = formatHeight / formatReduction.
@@ -65,7 +68,7 @@ int PreviewHeight(int part, float globalScale);
 using SymbolBases = int16_t[kMaxSymbols];
 
 // Copies the layout into the sign reduced for the preview: every position and size divided by
-// formatReduction and scale[part], so that the screen painter draws it formatReduction times
+// formatReduction and PartScale(part), so that the screen painter draws it formatReduction times
 // smaller; white on black for parts 10..12; symbols in "08 Fire Red".
 void GetLayout(Sign& sign, int part, const taglay& layout, SymbolBases& tempSymbolBase);
 // Copies the layout at full size in the part's colours: black on white, white on black for

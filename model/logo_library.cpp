@@ -1,10 +1,5 @@
 #include "model/logo_library.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +10,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/input_file.h"
+#include "platform/library_lock.h"
 #include "platform/program_directory.h"
 #include "platform/quoted.h"
 #include "platform/temporaries.h"
@@ -76,40 +72,12 @@ std::vector<int> Numbers(const QString& folder) {
     return numbers;
 }
 
-// The library's writers, tools and editors alike, one at a time: an exclusive lock on a file
-// of its own in the folder, held while it lives.
-class LibraryLock {
-public:
-    LibraryLock(const QString& folder, std::string& error) {
-        const std::string path = QFile::encodeName(QDir(folder).filePath(".lock")).toStdString();
-        fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd_ >= 0 && ::flock(fd_, LOCK_EX) == 0) return;
-        error = "cannot lock the logo library with " + Quoted(path) + ": " + std::strerror(errno);
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-    }
-    ~LibraryLock() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    LibraryLock(const LibraryLock&) = delete;
-    LibraryLock& operator=(const LibraryLock&) = delete;
-    bool held() const { return fd_ >= 0; }
-
-private:
-    int fd_ = -1;
-};
-
-bool Exists(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
-}
-
 // The lowest number neither of whose files is there: a program left without its name, or a file
 // someone else put there, keeps its number from being reused.
 int FreeNumber(const QString& folder) {
     int number = 0;
-    while (number < kMaxLogos &&
-           (Exists(FilePath(folder, number, "txt")) || Exists(FilePath(folder, number, "sym"))))
+    while (number < kMaxLogos && (NameTaken(FilePath(folder, number, "txt")) ||
+                                  NameTaken(FilePath(folder, number, "sym"))))
         ++number;
     return number;
 }
@@ -161,7 +129,7 @@ bool AddLogo(const QString& folder, const Logo& logo, int& number, std::string& 
         error = "cannot make the logo folder " + Quoted(QFile::encodeName(folder).toStdString());
         return false;
     }
-    const LibraryLock lock(folder, error);
+    const LibraryLock lock(folder, "logo library", error);
     if (!lock.held()) return false;
     if (error = NewLogoNameFault(folder, logo.name); !error.empty()) return false;
     number = FreeNumber(folder);
@@ -189,7 +157,7 @@ bool AddLogo(const QString& folder, const Logo& logo, int& number, std::string& 
 }
 
 bool RemoveLogo(const QString& folder, const std::string& name, std::string& error) {
-    const LibraryLock lock(folder, error);
+    const LibraryLock lock(folder, "logo library", error);
     if (!lock.held()) return false;
     for (const int n : Numbers(folder)) {
         std::string ignored;

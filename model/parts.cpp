@@ -1,6 +1,8 @@
 #include "model/parts.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include "model/device_units.h"
 
@@ -193,22 +195,106 @@ float GetPrintRatio(std::string_view face) {
     return 1.6f;
 }
 
+namespace {
+
+PartLibrary& CustomParts() {
+    static PartLibrary library;
+    return library;
+}
+
+bool SameCode(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// Where the screen shows a user's part as large as the built-in ones of its shape: about 6
+// inches across or 3 down, at most 1.7 times its size.
+float FittingScale(const CustomPart& p) {
+    return std::min({1.7f, 6.0f / p.width, 3.0f / p.height});
+}
+
+int Known(int part) { return PartKnown(part) ? part : 0; }
+
+}  // namespace
+
+void SetCustomParts(PartLibrary library) { CustomParts() = std::move(library); }
+
+void LoadCustomParts(std::vector<std::string>& warnings) {
+    SetCustomParts(LoadPartLibrary(PartFolder(), warnings));
+}
+
+const CustomPart* CustomPartOf(int part) {
+    const PartLibrary& library = CustomParts();
+    const int at = part - kFirstCustomPart;
+    return at >= 0 && at < static_cast<int>(library.size())
+               ? library[static_cast<std::size_t>(at)].get()
+               : nullptr;
+}
+
+bool PartKnown(int part) { return (part >= 0 && part < kNumParts) || CustomPartOf(part); }
+
+int PartEnd() { return kFirstCustomPart + static_cast<int>(CustomParts().size()); }
+
+float PartHeight(int part) {
+    if (const CustomPart* p = CustomPartOf(part)) return p->height;
+    return partsize[Known(part)][0];
+}
+
+float PartWidth(int part) {
+    if (const CustomPart* p = CustomPartOf(part)) return p->width;
+    return partsize[Known(part)][1];
+}
+
+float PartScale(int part) {
+    if (const CustomPart* p = CustomPartOf(part)) return FittingScale(*p);
+    return scale[Known(part)];
+}
+
+std::string PartCode(int part) {
+    if (const CustomPart* p = CustomPartOf(part)) return p->fields.name;
+    return partname[Known(part)];
+}
+
+std::string PartSizeText(int part, bool inches) {
+    const CustomPart* p = CustomPartOf(part);
+    if (!p) return inches ? partSize[Known(part)] : partSizeM[Known(part)];
+    char text[64];
+    if (inches)
+        std::snprintf(text, sizeof text, "%.4g\" x %.4g\"", static_cast<double>(p->height),
+                      static_cast<double>(p->width));
+    else
+        std::snprintf(text, sizeof text, "%.4gmm x %.4gmm", static_cast<double>(p->height * 25.4f),
+                      static_cast<double>(p->width * 25.4f));
+    return text;
+}
+
+int PartCapacity(int part) {
+    if (const CustomPart* p = CustomPartOf(part)) return static_cast<int>(p->corners.size());
+    return partnumber[Known(part)];
+}
+
+SheetPoint PartCorner(int part, int position) {
+    if (const CustomPart* p = CustomPartOf(part))
+        return position >= 0 && position < static_cast<int>(p->corners.size())
+                   ? p->corners[static_cast<std::size_t>(position)]
+                   : SheetPoint{0.0f, 0.0f};
+    const int k = position >= 0 && position < kMaxSheetPositions ? position : 0;
+    return {partbase[Known(part)][k][0], partbase[Known(part)][k][1]};
+}
+
 int InchesToPixels(float inches, int part, float globalScale) {
-    return TruncToDevice(inches * 72.0f * scale[part] * globalScale);
+    return TruncToDevice(inches * 72.0f * PartScale(part) * globalScale);
 }
 
 int FindPartByCode(std::string_view code) {
-    auto lower = [](char c) {
-        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    };
-    for (int p = 0; p < kNumParts; ++p) {
-        const std::string_view name = partname[p];
-        if (name.size() != code.size()) continue;
-        bool same = true;
-        for (std::size_t k = 0; k < name.size() && same; ++k)
-            same = lower(name[k]) == lower(code[k]);
-        if (same) return p;
-    }
+    for (int p = 0; p < kNumParts; ++p)
+        if (SameCode(partname[p], code)) return p;
+    for (int p = kFirstCustomPart; p < PartEnd(); ++p)
+        if (const CustomPart* custom = CustomPartOf(p);
+            custom && SameCode(custom->fields.name, code))
+            return p;
     return -1;
 }
 

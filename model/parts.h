@@ -1,8 +1,12 @@
 #pragma once
-// The thirteen insert parts: face sizes, screen factors, labels and sheet positions.
+// The insert parts: the thirteen built-in ones' tables, and the one door through which the
+// rest of the program reads any part, built-in or the user's own (part_library.h).
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+
+#include "model/part_library.h"
 
 namespace placardo {
 
@@ -25,17 +29,35 @@ extern const float defaultSize[9];                              // ends with 100
 
 inline constexpr float kSizeListEnd = 100.0f;
 
-inline float PartHeight(int part) { return partsize[part][0]; }
-inline float PartWidth(int part) { return partsize[part][1]; }
+// The parts this computer knows: the built-in ones and those of the library set last.
+void SetCustomParts(PartLibrary library);
+// Sets the library of PartFolder(), a file that cannot be read a warning.
+void LoadCustomParts(std::vector<std::string>& warnings);
+bool PartKnown(int part);
+// One past the highest number of a known part.
+int PartEnd();
+// The user's part of that number; null for a built-in or unknown one.
+const CustomPart* CustomPartOf(int part);
+
+// Every function below takes a known part.
+float PartHeight(int part);  // the insert's face, inches
+float PartWidth(int part);
+float PartScale(int part);  // screen inches per inch of the insert
+std::string PartCode(int part);
+// "1.5\" x 8\"" or "38mm x 203mm": height by width, as the menus show it.
+std::string PartSizeText(int part, bool inches);
+int PartCapacity(int part);
+// The insert's top-left corner on the part's sheet, inches.
+SheetPoint PartCorner(int part, int position);
 
 // Factors from a line's lineSize to its font height, on screen (at 72 dpi) and on the printer.
 float GetDisplayRatio(std::string_view face);
 float GetPrintRatio(std::string_view face);
 
-// trunc(v x 72 x scale[part] x globalScale): an inch value as screen pixels.
+// trunc(v x 72 x PartScale(part) x globalScale): an inch value as screen pixels.
 int InchesToPixels(float inches, int part, float globalScale);
 
-// The part whose code matches, ignoring letter case; -1 when none does.
+// The part whose code (or user part's name) matches, ignoring letter case; -1 when none does.
 int FindPartByCode(std::string_view code);
 
 }  // namespace placardo

@@ -88,13 +88,25 @@ int LineCount(const Sign& sign) { return Clamp(sign.numLines, kMaxLines); }
 int SymbolCount(const Sign& sign) { return Clamp(sign.numSymbols, kMaxSymbols); }
 int RuleCount(const Sign& sign) { return Clamp(sign.numRules, kMaxRules); }
 
-int PartOf(const Sign& sign) { return sign.part >= 0 && sign.part < kNumParts ? sign.part : 0; }
+int PartOf(const Sign& sign) { return PartKnown(sign.part) ? sign.part : 0; }
+
+std::string MissingPart(const Sign& sign) {
+    if (sign.part < kFirstCustomPart || sign.part >= kFirstCustomPart + kMaxCustomParts ||
+        PartKnown(sign.part))
+        return "";
+    return "part is " + std::to_string(sign.part) +
+           ", a part of one's own that this computer's part library does not hold (removed, or "
+           "made on another computer): the sign is neither drawn nor printed until the part is "
+           "added here";
+}
 
 int JustifyOf(int16_t justify) { return justify >= 0 && justify <= 2 ? justify : 0; }
 
 std::vector<std::string> SignWarnings(const Sign& sign, const Palette& palette) {
     Checker c(palette);
-    if (sign.part < 0 || sign.part >= kNumParts)
+    if (const std::string missing = MissingPart(sign); !missing.empty())
+        c.Add(missing);
+    else if (!PartKnown(sign.part))
         c.Add("part is " + std::to_string(sign.part) + ", outside 0.." +
               std::to_string(kNumParts - 1) + "; part 0 is used");
     c.OneOf("cropLines", sign.cropLines, {0, 1});

@@ -15,8 +15,12 @@ int LineCount(const Sign& sign);
 int SymbolCount(const Sign& sign);
 int RuleCount(const Sign& sign);
 
-// The part index, or 0 when the record's part is outside the table.
+// The part index, or 0 when this computer knows no part of the record's number.
 int PartOf(const Sign& sign);
+// Why the sign cannot be shown or printed: its part is a number a part library gives (13 up)
+// that this computer's lacks; empty when it has it. Any other number is damage: part 0, with a
+// warning.
+std::string MissingPart(const Sign& sign);
 
 // 0 left, 1 right, 2 centred; anything else is treated as left.
 int JustifyOf(int16_t justify);

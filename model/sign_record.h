@@ -3,6 +3,7 @@
 // full texts in the room earlier versions ignore (text_extension.h).
 
 #include "model/sign.h"
+#include "model/sign_record.h"
 
 namespace placardo {
 

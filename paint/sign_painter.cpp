@@ -60,8 +60,8 @@ LogicalFont LineFont(const SignView& view, int line) {
     const std::string_view face = FieldText(s.lineFont[line]);
     LogicalFont font;
     // The height is a cell height in pixels: the display ratio already holds the 72 per inch.
-    const float pixelsPerInch = 72.0f * scale[PartOf(s)] * view.globalScale;
-    font.height = TruncToDevice(s.lineSize[line] * GetDisplayRatio(face) * scale[PartOf(s)] *
+    const float pixelsPerInch = 72.0f * PartScale(PartOf(s)) * view.globalScale;
+    font.height = TruncToDevice(s.lineSize[line] * GetDisplayRatio(face) * PartScale(PartOf(s)) *
                                 view.globalScale);
     font.weight = s.lineWeight[line];
     font.italic = (s.lineItalic[line] & 0xFF) != 0;
@@ -99,7 +99,7 @@ void DrawText(Surface& dc, const SignView& view, ColorRef& TextColor) {
 void DrawSymbol(Surface& dc, const SignView& view, SymbolContext& symbols) {
     const Sign& s = view.sign;
     // The interpreter maps one unit to 72 pixels itself.
-    const float f = scale[PartOf(s)] * view.globalScale;
+    const float f = PartScale(PartOf(s)) * view.globalScale;
     CatalogueState& catalogue = symbols.catalogue;
     for (int i = 0; i < SymbolCount(s); ++i) {
         const int16_t category = s.symbolCategory[i];

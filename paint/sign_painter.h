@@ -1,6 +1,6 @@
 #pragma once
 // The working sign on screen. An inch value v lands on pixel trunc(v x k), with the display
-// factor k = 72 x scale[part] x globalScale; (0, 0) is the insert's top-left corner.
+// factor k = 72 x PartScale(part) x globalScale; (0, 0) is the insert's top-left corner.
 //
 // The painters read the record and never change it. A record from a file is not trusted: counts,
 // the part, justifications and text fields are bounded on use, and coordinates are clamped to

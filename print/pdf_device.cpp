@@ -103,9 +103,9 @@ std::unique_ptr<PageDevice> OpenPdfDevice(const std::string& path) {
 }
 
 QPageLayout PdfPageLayout(const PageSetup& setup) {
-    return QPageLayout(
-        QPageSize(setup.size == PaperSize::Legal ? QPageSize::Legal : QPageSize::Letter),
-        setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+    return QPageLayout(PageSizeOf(setup),
+                       setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF());
 }
 
 QString NewDocumentsPdfPath() {

@@ -120,7 +120,7 @@ std::string UnreadSign(SignIndex index, const std::string& why) {
 std::string PositionError(int part, long long position) {
     const int capacity = SheetCapacity(part);
     if (position >= 0 && position < capacity) return "";
-    return "Position " + std::to_string(position + 1) + " is not on a sheet of " + partname[part] +
+    return "Position " + std::to_string(position + 1) + " is not on a sheet of " + PartCode(part) +
            ", which has " +
            (capacity == 1 ? std::string("only position 1.")
                           : "positions 1 to " + std::to_string(capacity) + ".");
@@ -129,7 +129,9 @@ std::string PositionError(int part, long long position) {
 namespace {
 
 bool ReadRecord(const ReadSignFn& read, SignIndex record, Sign& sign, std::string& error) {
-    return record >= 0 && read(record, sign, error);
+    if (record < 0 || !read(record, sign, error)) return false;
+    error = MissingPart(sign);
+    return error.empty();
 }
 
 // Two signs in turn: each record is read into the one not being printed, so a failed read leaves

@@ -45,8 +45,7 @@ void Configure(QPrinter& printer, const PageSetup& setup) {
     printer.setDocName(QString::fromLatin1(kDocumentName));
     printer.setFullPage(false);
     printer.setPageOrientation(setup.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-    printer.setPageSize(
-        QPageSize(setup.size == PaperSize::Legal ? QPageSize::Legal : QPageSize::Letter));
+    printer.setPageSize(PageSizeOf(setup));
     printer.setPaperSource(setup.source == PaperSource::AutomaticBin ? QPrinter::Auto
                                                                      : QPrinter::Manual);
     // Qt starts from margins of its own; the printable area is what the printer cannot reach.
@@ -169,12 +168,11 @@ private:
 
     bool Submit(std::string& error) {
         // The standard media names, which every queue maps to its own paper sizes.
-        const char* media =
-            setup_.size == PaperSize::Legal ? "na_legal_8.5x14in" : "na_letter_8.5x11in";
+        const std::string media = MediaName(setup_);
         // A job of sheets of several parts has pages of their own sizes and orientations, which
         // one option for the whole job would override.
         cups_option_t* options = nullptr;
-        int count = mixedSize_ ? 0 : cupsAddOption("media", media, 0, &options);
+        int count = mixedSize_ ? 0 : cupsAddOption("media", media.c_str(), 0, &options);
         count = cupsAddOption("sides", "one-sided", count, &options);
         count = cupsAddOption("media-source",
                               setup_.source == PaperSource::AutomaticBin ? "auto" : "manual", count,

@@ -1,15 +1,16 @@
 #pragma once
 // Where the inserts of a part lie on the printed sheet, and the page the sheet needs.
 
+#include <QPageSize>
 #include <cstdint>
 #include <string>
 
+#include "model/parts.h"
 #include "print/sign_list.h"
 
 namespace placardo {
 
 enum class PaperType : int16_t { OrinInserts = 0, SeikoLegal = 1 };
-enum class PaperSize { Letter, Legal };
 enum class PaperSource { AutomaticBin, ManualFeed };
 
 inline constexpr int kMaxCopies = 1000;
@@ -32,23 +33,24 @@ struct PageSetup {
     PaperSize size = PaperSize::Letter;
     bool landscape = false;
     PaperSource source = PaperSource::ManualFeed;
+    float width = 0.0f;  // PaperSize::Custom: the paper standing upright, inches
+    float height = 0.0f;
 };
 
 inline constexpr const char* kDocumentName = "Placardo Print";
 
-// Legal for parts 5 and 6 and for "Seiko Legal"; the orientation is the part's.
+// Legal for parts 5 and 6 and for "Seiko Legal"; the orientation is the part's. A user's part
+// has its own paper, whatever the paper type says.
 PageSetup PageSetupFor(int part, const PrintOptions& options);
+// The paper in Qt's terms, and in the print server's standard media names.
+QPageSize PageSizeOf(const PageSetup& setup);
+std::string MediaName(const PageSetup& setup);
 
 // Positions a sheet of the part holds.
 int SheetCapacity(int part);
 
-struct SheetPoint {
-    float x;
-    float y;
-};
-
-// The insert's top-left corner on the sheet, inches: on "Seiko Legal" the first four slots lie
-// 1.5 in lower, the rest as on any sheet.
+// The insert's top-left corner on the sheet, inches: on "Seiko Legal" the first four slots of a
+// built-in part lie 1.5 in lower, the rest as on any sheet.
 SheetPoint SlotOrigin(int part, int position, PaperType paper);
 
 // The paper's width and height as the page is turned, inches.

@@ -75,8 +75,8 @@ OffPaper PrintsOffThePaper(const std::vector<SheetStart>& starts, std::int64_t i
 }
 
 bool SomePositionOffThePaper(const PrintOptions& options) {
-    for (int part = 0; part < kNumParts; ++part)
-        for (int position = 0; position < SheetCapacity(part); ++position)
+    for (int part = 0; part < PartEnd(); ++part)
+        for (int position = 0; PartKnown(part) && position < SheetCapacity(part); ++position)
             if (!OffThePaper(part, position, options).empty()) return true;
     return false;
 }

@@ -141,7 +141,10 @@ void SheetPreview::Outline(QImage& image, std::int64_t sheet, double dpi) const 
         const QRectF slot = SlotRect(part, position, options_.paper, dpi);
         painter.setPen(QPen(kInsertEdge, 0));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(slot);
+        if (const CustomPart* custom = CustomPartOf(part); custom && custom->radius > 0.0f)
+            painter.drawRoundedRect(slot, custom->radius * dpi, custom->radius * dpi);
+        else
+            painter.drawRect(slot);
         const QString number = QString::number(position + 1);
         // Inserts the sheet lacks already, before the job's first.
         if (position < used) {

@@ -91,7 +91,7 @@ bool ExportSvg(const Sign& sign, const Palette& palette, const ExportOptions& op
         "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
         Inches(inches.width()) + "\" height=\"" + Inches(inches.height()) + "\" viewBox=\"" + view +
         "\">\n<title>" +
-        XmlEscaped(QString::fromLatin1(partname[part]) + QStringLiteral(" sign")).toUtf8() +
+        XmlEscaped(QString::fromStdString(PartCode(part)) + QStringLiteral(" sign")).toUtf8() +
         "</title>\n<desc>Drawn by Placardo</desc>\n");
     out.write(dc.Markup());
     out.write("</svg>\n");

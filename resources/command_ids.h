@@ -47,6 +47,9 @@ inline constexpr int kRedo = 950;
 inline constexpr int kFirstPart = 510;
 inline constexpr int kLastPart = 522;
 
+// The user's own parts: the dialog that lists, adds, edits and removes them.
+inline constexpr int kCustomParts = 990;
+
 // Format
 inline constexpr int kStandard = 524;
 inline constexpr int kCustom = 525;

@@ -152,6 +152,27 @@ inline constexpr int kBatchCount = 23108;  // "The batch holds 12 signs."
 inline constexpr int kBatchCollate = 23109;
 inline constexpr int kBatchMirror = 23110;
 
+// "CustomPartsDialog": the user's own parts, each definition's fields and its sheet drawn.
+inline constexpr int kPartsList = 26001;
+inline constexpr int kPartsName = 26002;
+inline constexpr int kPartsPaper = 26003;
+inline constexpr int kPartsOrientation = 26004;
+inline constexpr int kPartsInsert = 26005;
+inline constexpr int kPartsGrid = 26006;
+inline constexpr int kPartsOrigin = 26007;
+inline constexpr int kPartsStep = 26008;
+inline constexpr int kPartsCorners = 26009;
+inline constexpr int kPartsRadius = 26010;
+inline constexpr int kPartsSheet = 26011;   // the sheet, its positions numbered
+inline constexpr int kPartsStatus = 26012;  // what the sheet holds, or why it cannot print
+inline constexpr int kPartsAdd = 26013;
+inline constexpr int kPartsSave = 26014;
+inline constexpr int kPartsRemove = 26015;
+inline constexpr int kPartsNewSign = 26016;
+inline constexpr int kPartsClose = 26017;
+inline constexpr int kPartsGlabelsFile = 26018;  // a gLabels template file, and its template
+inline constexpr int kPartsGlabelsTemplate = 26019;
+inline constexpr int kPartsGlabelsRead = 26020;  // fills the fields from that template
 // "HelpDialog": the keys, where the files live, and the manual page.
 inline constexpr int kHelpKeys = 24301;    // one key a row, with what it does
 inline constexpr int kHelpFolder = 24302;  // the settings folder

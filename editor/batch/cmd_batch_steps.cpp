@@ -30,7 +30,13 @@ void NoMoreSigns(EditorContext& ctx) {
 // Reads record index into sign; NoRecord is no failure, a failed read is shown.
 ReadResult Read(EditorContext& ctx, Sign& sign, SignIndex index) {
     std::string error;
-    const ReadResult r = ReadSign(ctx.batch.workFilePath, sign, index, error);
+    ReadResult r = ReadSign(ctx.batch.workFilePath, sign, index, error);
+    // Never shown on another part's layout, where a Save would store it so.
+    if (r == ReadResult::Read && !MissingPart(sign).empty()) {
+        error = "Sign " + std::to_string(index + 1) +
+                " of the batch cannot be shown: " + MissingPart(sign) + ".";
+        r = ReadResult::Failed;
+    }
     if (r == ReadResult::Failed) ShowFileError(ctx, error);
     return r;
 }
@@ -196,6 +202,10 @@ void RunCloseBatch(EditorContext& ctx, int id) {
     if (answer == BoxAnswer::Cancel) return;
     // A batch that could not be saved stays open, so the user can save it elsewhere.
     if (answer == BoxAnswer::Yes && !SaveBatch(ctx)) return;
+    DropBatch(ctx);
+}
+
+void DropBatch(EditorContext& ctx) {
     std::string error;
     if (!CloseText(ctx.batch, error)) ShowFileError(ctx, error);
     ShellState& shell = ctx.shell;

@@ -19,8 +19,8 @@ namespace placardo {
 namespace {
 
 std::string PartLabel(const EditorContext& ctx, int part) {
-    if (part < 0 || part >= kNumParts) return " an unknown part (" + std::to_string(part) + ")";
-    return ctx.shell.IsInch ? partSize[part] : partSizeM[part];
+    if (!PartKnown(part)) return " an unknown part (" + std::to_string(part) + ")";
+    return PartSizeText(part, ctx.shell.IsInch != 0);
 }
 
 }  // namespace

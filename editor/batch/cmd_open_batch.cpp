@@ -20,6 +20,13 @@ void RunOpenBatchDeferred(EditorContext& ctx, int id) {
     std::string error;
     const ReadResult r = ReadSign(ctx.batch.workFilePath, ctx.tempSign, 0, error);
     if (r == ReadResult::Failed) ShowFileError(ctx, error);
+    // A sign on a part this computer lacks is never shown on another's layout, where the next
+    // Save would store it so: the batch is not opened.
+    if (r == ReadResult::Read && !MissingPart(ctx.tempSign).empty()) {
+        ShowFileError(
+            ctx, "The batch cannot be opened: its first sign's " + MissingPart(ctx.tempSign) + ".");
+        return DropBatch(ctx);
+    }
     if (r != ReadResult::Read) {
         // Nothing to show: the batch opens on a fresh sign of the part chosen last, which
         // becomes its first sign with "&Next" or "&Save".

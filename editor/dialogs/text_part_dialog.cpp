@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "editor/editor_context.h"
 #include "editor/editor_dialogs.h"
@@ -21,13 +22,14 @@ public:
     explicit TextPartProcedure(EditorContext& ctx) : ctx_(ctx) {}
 
     void OnInitDialog(Dialog& dlg) override {
-        const char* const* sizes = ctx_.shell.IsInch ? partSize : partSizeM;
         dlg.ResetContent(kPartList);
-        for (int b = 0; b < kNumParts && std::string_view(sizes[b]) != "END"; ++b) {
-            char entry[96];
-            std::snprintf(entry, sizeof entry, "%-s     (%-s)", partname[b], sizes[b]);
-            dlg.InsertString(kPartList, -1, entry);
-        }
+        for (int b = 0; b < PartEnd(); ++b)
+            if (PartKnown(b)) {
+                parts_.push_back(b);
+                dlg.InsertString(
+                    kPartList, -1,
+                    PartCode(b) + "     (" + PartSizeText(b, ctx_.shell.IsInch != 0) + ")");
+            }
         dlg.SetCurSel(kPartList, 0);
     }
 
@@ -35,7 +37,11 @@ public:
 
     void OnCommand(Dialog& dlg, int id, Notification) override {
         if (id == kPartOk) {
-            ctx_.shell.partSelect = static_cast<int16_t>(dlg.GetCurSel(kPartList));
+            const int at = dlg.GetCurSel(kPartList);
+            ctx_.shell.partSelect =
+                static_cast<int16_t>(at >= 0 && at < static_cast<int>(parts_.size())
+                                         ? parts_[static_cast<std::size_t>(at)]
+                                         : 0);
             dlg.EndDialog(1);
         } else if (id == kPartCancel) {
             dlg.EndDialog(0);
@@ -44,6 +50,7 @@ public:
 
 private:
     EditorContext& ctx_;
+    std::vector<int> parts_;  // the part of each entry
 };
 
 }  // namespace

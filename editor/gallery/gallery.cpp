@@ -22,7 +22,7 @@ namespace {
 
 int GalleryPart(const EditorContext& ctx) {
     const int part = ctx.shell.partSelect;
-    return part >= 0 && part < kNumParts ? part : 0;
+    return PartKnown(part) ? part : 0;
 }
 
 // What a screen reader says for preview k: its place and what the format shows, where.
@@ -54,7 +54,7 @@ void CreateControlButtons(EditorContext& ctx) {
         WindowDC dc(*main);
         ClearReadoutArea(dc.surface(), ctx.shell.clientWidth, ctx.area.readoutWidth);
     }
-    const int count = signFormat[GalleryPart(ctx)].formatCount;
+    const int count = GalleryOf(GalleryPart(ctx)).formatCount;
     for (int k = 0; k < count; ++k) {
         ctx.windows.hWndControl[k] = new ControlWindow(ctx, main);
         ctx.windows.hWndControl[k]->setAccessibleName(PreviewName(ctx, k));
@@ -67,7 +67,7 @@ void CreateControlButtons(EditorContext& ctx) {
 }
 
 void FocusPreview(EditorContext& ctx, const Window* from, int step) {
-    const int count = signFormat[GalleryPart(ctx)].formatCount;
+    const int count = GalleryOf(GalleryPart(ctx)).formatCount;
     const int at = GetIndexByWindow(ctx, reinterpret_cast<intptr_t>(from));
     if (at < 0 || count <= 0) return;
     const int to = ((at + step) % count + count) % count;
@@ -103,7 +103,7 @@ int GetIndexByWindow(const EditorContext& ctx, intptr_t window) {
 
 void LayoutControls(EditorContext& ctx) {
     const int part = GalleryPart(ctx);
-    const SignFormatRow& grid = signFormat[part];
+    const SignFormatRow grid = GalleryOf(part);
     const int w = PreviewWidth(part, ctx.shell.globalScale);
     const int h = PreviewHeight(part, ctx.shell.globalScale);
     const int gapX = Gap(ctx.shell.clientWidth, grid.formatColumns, w);

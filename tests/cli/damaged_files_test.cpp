@@ -30,7 +30,7 @@ const Damaged kDamaged[] = {
     {"counts_too_large.tpl", 0, "", "numLines is 31, outside 0..30; 30 are used"},
     {"counts_too_large.tpl", 0, "", "numRules is 6, outside 0..5; 5 are used"},
     {"negative_counts.tpl", 0, "", "numSymbols is -32768, outside 0..10; 0 are used"},
-    {"unknown_part_99.tpl", 0, "", "part is 99, outside 0..12; part 0 is used"},
+    {"unknown_part_999.tpl", 0, "", "part is 999, outside 0..12; part 0 is used"},
     {"text_without_nul.tpl", 0, "", "lineText[0] has no terminating NUL; its 50 bytes are used"},
     {"text_without_nul.tpl", 0, "", "background has no terminating NUL"},
     {"nan_floats.tpl", 0, "", "lineSize[0] is not a finite number"},

@@ -77,7 +77,7 @@ TEST(CliRender, PaintsTheRecordAtTheInsertsScreenSize) {
 TEST(CliRender, DamagedRecordRendersWithWarnings) {
     QTemporaryDir dir;
     Sign s = DoorPlate();
-    s.part = 77;
+    s.part = 777;
     s.numLines = 500;
     s.numRules = -3;
     for (int i = 0; i < kMaxLines; ++i) {
@@ -89,7 +89,7 @@ TEST(CliRender, DamagedRecordRendersWithWarnings) {
     const std::string out = dir.filePath("d.png").toStdString();
     const CliResult r = RunCli({"render", WriteFile(dir, "d.tpl", RecordBytes(s)), "-o", out});
     ASSERT_EQ(r.exitCode, 3) << r.err;
-    EXPECT_NE(r.err.find("warning: part is 77"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("warning: part is 777"), std::string::npos) << r.err;
     const QImage image(QString::fromStdString(out));
     EXPECT_EQ(image.size(), QSize(438, 86)) << "part 0 stands in for a part outside the table";
     EXPECT_EQ(At(image, 200, 40), 0xFFFFFFu) << "an unknown background paints white";

@@ -169,7 +169,10 @@ TEST_F(EditorTest, SignMenuIsLabelledInTheStoredUnitWithPartZeroChecked) {
         // The title screen sets the labels; look before the first part is chosen.
         ctx().windows.hWndFirstScreen->Dismiss();
         const Menu& sign = SignMenu(ctx());
-        ASSERT_EQ(sign.Count(), 16);
+        // The part labels, then the parts of one's own.
+        ASSERT_EQ(sign.Count(), 18);
+        EXPECT_TRUE(sign.At(16).separator);
+        EXPECT_EQ(sign.At(17).id, cmd::kCustomParts);
         int id = cmd::kFirstPart;
         for (int pos = 0; pos < 16; ++pos) {
             if (std::string_view(c.labels[pos]) == "SEPARATOR") {

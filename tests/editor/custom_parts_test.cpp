@@ -1,0 +1,150 @@
+// Sign > Custom Parts...: a part defined in the dialog, its sheet drawn as it is typed and
+// layouts that cannot print refused; the part then opened as the built-in ones are; and a batch
+// whose sign is on a part this computer lacks, refused rather than shown on another's layout.
+
+#include <QFile>
+
+#include "editor/editor_dialogs.h"
+#include "editor/main_frame.h"
+#include "model/parts.h"
+#include "model/sign_check.h"
+#include "model/sign_record.h"
+#include "model/text_codec.h"
+#include "resources/command_ids.h"
+#include "tests/batch/batch_fixture.h"
+#include "tests/editor/batch_editor_fixture.h"
+
+namespace placardo::test {
+namespace {
+
+using namespace dlg;
+
+// The pixels of the inserts' outlines and numbers in the dialog as drawn.
+int InsertPixels(const DialogDriver& d) {
+    const QImage image = d.Picture();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == qRgb(0, 0, 160);
+    return n;
+}
+
+class CustomPartsTest : public BatchEditorTest {
+protected:
+    void SetUp() override {
+        qputenv("PLACARDO_HOME", home.path().toUtf8());
+        BatchEditorTest::SetUp();
+    }
+    void TearDown() override {
+        SetCustomParts({});
+        qunsetenv("PLACARDO_HOME");
+    }
+    QTemporaryDir home;
+};
+
+TEST_F(CustomPartsTest, ADialogPartIsDrawnCheckedKeptAndOpened) {
+    Send(cmd::kMetric);
+    dialogs.Then("CustomPartsDialog", [&](DialogDriver& d) {
+        // A fresh definition: A4, ten business cards.
+        EXPECT_EQ(d.Text(kPartsStatus), "10 positions of 90mm x 55mm on the sheet.");
+        d.Type(kPartsName, "A4 cards");
+        d.Type(kPartsStep, "85,55mm");
+        EXPECT_EQ(d.Text(kPartsStatus),
+                  "Cannot print: position 2 (at 100,11 mm) overlaps position 1 (at 15,11 mm): the "
+                  "inserts are 90 x 55 mm.");
+        d.Click(kPartsAdd);
+        EXPECT_EQ(InsertPixels(d), 0);
+        ASSERT_EQ(TakeShown().size(), 1u) << "the refusal";
+        EXPECT_EQ(d.Count(kPartsList), 0);
+        d.Type(kPartsStep, "95,55mm");
+        d.Type(kPartsGrid, "2x6");
+        EXPECT_NE(d.Text(kPartsStatus).find("position 11 (at 15,286 mm) leaves the paper"),
+                  std::string::npos);
+        d.Type(kPartsGrid, "2x5");
+        // The sheet as typed: drawn while it prints, not while it cannot.
+        EXPECT_GT(InsertPixels(d), 500);
+        d.Type(kPartsInsert, "0x55mm");
+        EXPECT_EQ(InsertPixels(d), 0);
+        d.Type(kPartsInsert, "90x55mm");
+        d.Click(kPartsAdd);
+        EXPECT_EQ(TakeShown(), std::vector<std::string>{});
+        ASSERT_EQ(d.Count(kPartsList), 1);
+        EXPECT_EQ(d.ItemText(kPartsList, 0), "13  A4 cards");
+        d.Click(kPartsAdd);
+        EXPECT_NE(TakeShown().at(0).find("there is a part named 'A4 cards' already"),
+                  std::string::npos);
+        d.Choose(kPartsList, 0);
+        d.Click(kPartsNewSign);
+    });
+    Send(cmd::kCustomParts);
+    ExpectAllDialogsScripted();
+    EXPECT_TRUE(QFile::exists(home.filePath("parts/part-13.txt")));
+    EXPECT_EQ(ctx().sign.part, 13);
+    EXPECT_EQ(ctx().shell.areaWidth, InchesToPixels(PartWidth(13), 13, ctx().shell.globalScale));
+    // A part not shown before starts from its gallery: the generic designs scaled to it.
+    EXPECT_TRUE(ctx().shell.isShowControl);
+    ChooseFormat(2);
+    EXPECT_EQ(ctx().sign.part, 13);
+    EXPECT_EQ(std::string(FieldText(ctx().sign.lineText[0])), "301");
+    EXPECT_EQ(std::string(FieldText(ctx().sign.lineText[1])), "Susan Miller");
+    Settle();
+    EXPECT_EQ(ctx().shell.szPartSize, "55mm x 90mm");
+
+    // Select Insert Size offers it after the built-in parts.
+    dialogs.Then("TextPartDialog", [](DialogDriver& d) {
+        ASSERT_EQ(d.Count(kPartList), 14);
+        EXPECT_EQ(d.ItemText(kPartList, 13), "A4 cards     (55mm x 90mm)");
+        d.Choose(kPartList, 1);
+        d.Click(kPartOk);
+    });
+    EXPECT_EQ(RunTextPartDialog(ctx(), nullptr), 1);
+    EXPECT_EQ(ctx().shell.partSelect, 1);
+}
+
+// A gLabels template fills the fields, which are then added as typed ones are; one of another
+// shape is refused with the reason and leaves the fields alone.
+TEST_F(CustomPartsTest, AGlabelsTemplateFillsTheFields) {
+    dialogs.Then("CustomPartsDialog", [&](DialogDriver& d) {
+        d.Type(kPartsGlabelsFile, PLACARDO_TEST_DATA "/glabels/testco-sheets.xml");
+        d.Type(kPartsGlabelsTemplate, "Testco CD2");
+        d.Click(kPartsGlabelsRead);
+        const std::vector<std::string> shown = TakeShown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_NE(shown[0].find("is a label of another shape (cd)"), std::string::npos);
+        EXPECT_EQ(d.Text(kPartsPaper), "a4");
+        d.Type(kPartsGlabelsTemplate, "testco r10");
+        d.Click(kPartsGlabelsRead);
+        EXPECT_EQ(d.Text(kPartsName), "Testco R10");
+        EXPECT_EQ(d.Text(kPartsPaper), "letter");
+        EXPECT_EQ(d.Text(kPartsGrid), "2x5");
+        EXPECT_EQ(d.Text(kPartsRadius), "3.175mm");
+        EXPECT_EQ(d.Text(kPartsStatus), "10 positions of 3.5\" x 2\" on the sheet.");
+        d.Click(kPartsAdd);
+        EXPECT_EQ(d.ItemText(kPartsList, 0), "13  Testco R10");
+        d.Click(kPartsClose);
+    });
+    Send(cmd::kCustomParts);
+    ExpectAllDialogsScripted();
+    EXPECT_EQ(PartCode(13), "Testco R10");
+}
+
+TEST_F(CustomPartsTest, ABatchOnAPartThisComputerLacksIsNotOpened) {
+    Sign sign = Numbered(1);
+    sign.part = 14;
+    const SignBytes bytes = SerializeSign(sign);
+    QFile file(QString::fromStdString(Path("elsewhere.plb")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    file.close();
+    OpenBatch("elsewhere.plb");
+    const std::vector<std::string> shown = TakeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("The batch cannot be opened: its first sign's part is 14, a part of "
+                            "one's own that this computer's part library does not hold"),
+              std::string::npos)
+        << shown[0];
+    EXPECT_EQ(ctx().shell.batchMode, BatchMode::Single);
+    EXPECT_NE(ctx().sign.part, 14);
+}
+
+}  // namespace
+}  // namespace placardo::test
