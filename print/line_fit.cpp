@@ -6,6 +6,7 @@
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "model/text_codec.h"
+#include "paint/code_line.h"
 #include "platform/qt_font.h"
 #include "platform/quoted.h"
 #include "platform/windows1252.h"
@@ -20,6 +21,8 @@ constexpr float kFitPrecision = 1.0f / 1024;
 
 // In device units, as the print job's font sets it.
 int DeviceWidth(const Sign& s, int i, float size) {
+    if (const auto code = CodeOfLine(s, i))
+        return LineCodeBoxOf(*code, TruncToDevice(size * kDpi)).width;
     const std::string_view face = FieldText(s.lineFont[i]);
     LogicalFont font;
     font.italic = (s.lineItalic[i] & 0xFF) != 0;
@@ -70,6 +73,8 @@ std::vector<LineOverrun> FindOverruns(const Sign& sign) {
 bool FitLine(Sign& sign, int line) {
     const float size = sign.lineSize[line];
     if (!OverrunOf(sign, line)) return true;
+    // A code keeps its size: smaller, its modules might no longer scan.
+    if (CodeOfLine(sign, line)) return false;
     if (!Fits(sign, line, size / 2)) {
         sign.lineSize[line] = size / 2;
         return false;

@@ -85,6 +85,12 @@ void ElementProcedure::RememberShown(const Dialog& dlg, int id) {
     shown_.emplace_back(id, dlg.GetItemText(id, kEntryFieldChars + 1));
 }
 
+void ElementProcedure::Refuse(Dialog& dlg, int id, const std::string& message) {
+    refused_ = id;
+    ShowError(ctx_, &dlg, message);
+    dlg.SetItemFocus(id);
+}
+
 bool ElementProcedure::ReadMeasures(Dialog& dlg, std::span<const MeasureField> fields) {
     const bool isInch = ctx_.shell.IsInch != 0;
     std::vector<float> values(fields.size());
@@ -92,9 +98,7 @@ bool ElementProcedure::ReadMeasures(Dialog& dlg, std::span<const MeasureField> f
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::string text = dlg.GetItemText(fields[i].id, kEntryFieldChars + 1);
         if (FToD(text.c_str(), &values[i]) == 0) {
-            refused_ = fields[i].id;
-            ShowError(ctx_, &dlg, fields[i].refusal);
-            dlg.SetItemFocus(fields[i].id);
+            Refuse(dlg, fields[i].id, fields[i].refusal);
             return false;
         }
         edited[i] =

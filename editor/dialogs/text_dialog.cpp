@@ -5,6 +5,7 @@
 #include "editor/dialogs/measure_fields.h"
 #include "editor/editor_context.h"
 #include "editor/editor_dialogs.h"
+#include "model/line_code.h"
 #include "model/line_style.h"
 #include "model/measure.h"
 #include "model/parts.h"
@@ -37,7 +38,12 @@ public:
         for (const char* style : kStyles) dlg.InsertString(kTextStyle, -1, style);
         dlg.SetCurSel(kTextStyle, LineStyle(sign_, line_));
         const std::string face = Utf8FromWindows1252(FieldText(sign_.lineFont[line_]));
+        // The codes a line can be drawn as follow the fonts.
         for (std::string_view f : ctx_.fonts.Faces()) {
+            const int at = dlg.InsertString(kTextFont, -1, f);
+            if (f == face) dlg.SetCurSel(kTextFont, at);
+        }
+        for (std::string_view f : kLineCodeFaces) {
             const int at = dlg.InsertString(kTextFont, -1, f);
             if (f == face) dlg.SetCurSel(kTextFont, at);
         }
@@ -66,20 +72,32 @@ private:
                                        {kTextMargin, "Illegal margin", &shown.margin},
                                        {kTextBaseline, "Illegal baseline", &shown.baseline}};
         if (!ReadMeasures(dlg, fields)) return;
+        const Sign before = sign_;
         const std::string text = dlg.GetItemText(kTextText, static_cast<int>(kTextWidth));
         CopyText(sign_.lineText[line_], Windows1252FromUtf8(text));
         const int style = dlg.GetCurSel(kTextStyle);
         if (style >= 0) SetLineStyle(sign_, line_, style);
         const int font = dlg.GetCurSel(kTextFont);
-        if (font >= 0)
-            CopyText(sign_.lineFont[line_],
-                     Windows1252FromUtf8(ctx_.fonts.GetFont(static_cast<std::size_t>(font))));
+        if (font >= 0) CopyText(sign_.lineFont[line_], Windows1252FromUtf8(FaceAt(font)));
         const int16_t justifyBefore = sign_.lineJustify[line_];
         ReadJustify(dlg, kJustify, sign_.lineJustify[line_]);
-        StoreColor();
         StorePlacement(ctx_, shown, justifyBefore, sign_.lineJustify[line_], sign_.lineSize[line_],
                        sign_.lineMargin[line_], sign_.lineBaseline[line_]);
+        if (const auto problem = LineCodeProblem(sign_, line_)) {
+            const std::string code(FieldText(sign_.lineFont[line_]));
+            sign_ = before;
+            return Refuse(dlg, kTextText,
+                          "This line cannot be drawn as " + code + ": " + *problem + ".");
+        }
+        StoreColor();
         dlg.EndDialog(1);
+    }
+
+    // Entry n of the font list: the fonts, then the codes.
+    std::string_view FaceAt(int n) const {
+        const std::size_t fonts = ctx_.fonts.Faces().size();
+        const auto at = static_cast<std::size_t>(n);
+        return at < fonts ? ctx_.fonts.GetFont(at) : kLineCodeFaces.at(at - fonts);
     }
 
     Sign& sign_;
