@@ -368,6 +368,26 @@ TEST_F(BatchFilesTest, CustomLoadsATemplateOfThePartAndNothingElse) {
     EXPECT_GT(blue, 0) << "the blue \"Size: ...\" label";
 }
 
+// A line drawn as a code is only its font name: the record goes through the editor unchanged.
+TEST_F(BatchFilesTest, ACodeLinesRecordKeepsItsBytesThroughLoadAndSave) {
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(0));
+    Sign door = Numbered(7);
+    door.part = 0;
+    CopyText(door.lineFont[0], "QR Code");
+    CopyText(door.lineText[0], "https://rooms.example.org/7");
+    door.lineSize[0] = 1.25f;
+    std::string error;
+    ASSERT_TRUE(WriteTemplate(Path("qr.tpl"), door, error)) << error;
+    dialogs.Then("#38", Name("qr"));
+    Send(cmd::kCustom);
+    ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
+    dialogs.Then("#38", Name("copy"));
+    Send(cmd::kSave);
+    ExpectAllDialogsScripted();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(Slurp(Path("copy.tpl")), Slurp(Path("qr.tpl")));
+}
+
 TEST_F(BatchFilesTest, AKilledEditorsBatchIsOfferedAtTheNextStart) {
     const struct {
         BoxAnswer answer;
