@@ -131,7 +131,7 @@ LineCode EncodeLineCode(LineCodeKind kind, std::string_view text) {
                       static_cast<std::size_t>(c)] =
                 (symbol->encoded_data[r][c >> 3] >> (c & 7)) & 1;
     // A bar code's rows are one row of bars; libzint may split it for its guard bars.
-    if (kind == LineCodeKind::Code128 || kind == LineCodeKind::Ean13) {
+    if (IsBarCode(kind)) {
         std::vector<bool> bars(static_cast<std::size_t>(code.columns));
         for (int c = 0; c < code.columns; ++c)
             for (int r = 0; r < code.rows; ++r)
@@ -146,7 +146,7 @@ LineCode EncodeLineCode(LineCodeKind kind, std::string_view text) {
 LineCodeBox LineCodeBoxOf(const LineCode& code, int height) {
     LineCodeBox box;
     if (code.rows <= 0) return box;
-    const bool bars = code.kind == LineCodeKind::Code128 || code.kind == LineCodeKind::Ean13;
+    const bool bars = IsBarCode(code.kind);
     box.module = std::max(1, height / (bars ? kBarModules : code.rows));
     box.width = code.columns * box.module;
     box.height = bars ? std::max(height, kBarModules) : code.rows * box.module;
@@ -164,7 +164,7 @@ std::optional<std::string> LineCodeProblem(const Sign& sign, int line) {
     // On screen at the first scale, where modules are fewest pixels.
     const float pixelsPerInch = 72.0f * scale[PartOf(sign)];
     const int height = TruncToDevice(sign.lineSize[line] * pixelsPerInch);
-    const bool bars = *kind == LineCodeKind::Code128 || *kind == LineCodeKind::Ean13;
+    const bool bars = IsBarCode(*kind);
     const int modulesTall = bars ? kBarModules : code.rows;
     const int pixels = MinModulePixels(*kind);
     if (height / modulesTall >= pixels) return std::nullopt;

@@ -27,6 +27,11 @@ enum class LineCodeKind { Qr, DataMatrix, Code128, Ean13 };
 inline constexpr std::array<std::string_view, 4> kLineCodeFaces = {"QR Code", "Data Matrix",
                                                                    "Code 128", "EAN-13"};
 
+// Code 128 and EAN-13 are one row of bars; the others are squares of square modules.
+inline bool IsBarCode(LineCodeKind kind) {
+    return kind == LineCodeKind::Code128 || kind == LineCodeKind::Ean13;
+}
+
 // A bar code's height in modules: its bars are this many times as tall as the narrowest is wide
 // (at 0.75 in, 0.42 mm bars on paper, near the standards' 0.33 mm).
 inline constexpr int kBarModules = 40;

@@ -1,7 +1,9 @@
 #include "paint/code_line.h"
 
+#include <cmath>
 #include <vector>
 
+#include "model/device_units.h"
 #include "model/sign_check.h"
 #include "model/text_codec.h"
 
@@ -26,8 +28,17 @@ int CodeLeft(const CodeLinePlace& at, int width) {
     }
 }
 
-void DrawCodeLine(Surface& dc, const LineCode& code, const CodeLinePlace& at, ColorRef dark,
+void DrawCodeLine(Surface& dc, const LineCode& code, const CodeLinePlace& place, ColorRef dark,
                   ColorRef light) {
+    // On a high-density screen a unit is several pixels, not always a whole number of them, so
+    // the code is laid out in the device's own pixels, where every module is whole.
+    const double ratio = dc.PixelRatio();
+    const auto pixels = [ratio](int v) { return TruncToDevice(std::round(v * ratio)); };
+    const CodeLinePlace at =
+        ratio == 1.0 ? place
+                     : CodeLinePlace{pixels(place.x), pixels(place.baseline),
+                                     TruncToDevice(place.height * ratio), place.justify};
+    dc.SetPixelUnits(ratio != 1.0);
     const LineCodeBox box = LineCodeBoxOf(code, at.height);
     const int left = CodeLeft(at, box.width);
     const int top = at.baseline - box.height;
@@ -51,6 +62,7 @@ void DrawCodeLine(Surface& dc, const LineCode& code, const CodeLinePlace& at, Co
         }
     }
     dc.FillRects(runs, Brush{dark});
+    dc.SetPixelUnits(false);
 }
 
 }  // namespace placardo

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <cctype>
 #include <regex>
 
 #include "model/line_code.h"
@@ -72,6 +73,7 @@ struct Case {
     std::string text;     // UTF-8, as typed
     std::string decoded;  // what the decoder reports
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.face << " '" << c.text << "'"; }
 
 class CliCodeLine : public ::testing::Test {
 protected:
@@ -203,7 +205,13 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"Code 128", "b?x=1&y=2", "CODE-128:b?x=1&y=2"},
                       Case{"EAN-13", "4006381333931", "EAN-13:4006381333931"},
                       // Twelve digits take their check digit.
-                      Case{"EAN-13", "400638133393", "EAN-13:4006381333931"}));
+                      Case{"EAN-13", "400638133393", "EAN-13:4006381333931"}),
+    [](const ::testing::TestParamInfo<Case>& param) {
+        std::string name;
+        for (const char c : param.param.face)
+            if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+        return name + "_" + std::to_string(param.index);
+    });
 
 }  // namespace
 }  // namespace placardo::test

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 
 #include "platform/painter_surface.h"
 
@@ -14,14 +15,21 @@ constexpr ColorRef kNavy = MakeColor(0, 0, 128);
 
 // Draws the code over a red picture and checks every pixel: modules on whole pixels in the dark
 // colour, the light ones and the quiet zone in the light colour, nothing else touched.
-void ExpectExactModules(const LineCode& code, const CodeLinePlace& at, int left) {
-    QImage image(400, 200, QImage::Format_RGB32);
+// On an image of a high-density screen `at` is in units of `ratio` pixels and `left` in pixels.
+void ExpectExactModules(const LineCode& code, const CodeLinePlace& units, int left,
+                        double ratio = 1.0) {
+    QImage image(static_cast<int>(400 * ratio), static_cast<int>(200 * ratio),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::red);
     {
         QPainter painter(&image);
         PainterSurface dc(painter);
-        DrawCodeLine(dc, code, at, kNavy, kWhite);
+        DrawCodeLine(dc, code, units, kNavy, kWhite);
     }
+    const CodeLinePlace at{static_cast<int>(std::lround(units.x * ratio)),
+                           static_cast<int>(std::lround(units.baseline * ratio)),
+                           static_cast<int>(units.height * ratio), units.justify};
     const LineCodeBox box = LineCodeBoxOf(code, at.height);
     const int top = at.baseline - box.height;
     const int m = box.module;
@@ -52,6 +60,12 @@ TEST(CodeLine, ModulesLandOnWholePixelsWithTheQuietZoneCleared) {
     const int width = LineCodeBoxOf(qr, 100).width;
     ExpectExactModules(qr, {300, 150, 100, 1}, 300 - width);
     ExpectExactModules(qr, {200, 150, 100, 2}, 200 - width / 2);
+}
+
+TEST(CodeLine, ModulesAreWholePixelsOnAHighDensityScreen) {
+    const LineCode qr = EncodeLineCode(LineCodeKind::Qr, "Room 101");
+    // 100 units are 150 pixels: modules of 7 pixels where units would give 4.76 each.
+    ExpectExactModules(qr, {41, 150, 100, 0}, 62, 1.5);
 }
 
 TEST(CodeLine, BarsRunTheLinesHeight) {
