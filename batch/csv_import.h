@@ -28,7 +28,16 @@ struct CsvReport : ImportReport {
     long skippedRows = 0;             // empty ones
     long unusedColumns = 0;           // that fill no line
     std::vector<std::string> unused;  // the first of them as messages name them
+    long unclosedRow = 0;             // the row whose quote the file's end closed, from 1
+    long linesTakenIn = 0;            // the lines after it that went into its cell
 };
+
+enum class CsvColumnsCheck { Ok, Unreadable, NoSuchColumn };
+
+// Whether every entry of options.columns names a column of the file's first row that holds text
+// (its names, with a header); the reason in error when not. Unreadable: the file cannot be read.
+CsvColumnsCheck CheckCsvColumns(const std::string& csvPath, const CsvOptions& options, int lines,
+                                std::string& error);
 
 // Appends one sign per row that holds text. A row with fewer cells keeps the design's texts for
 // the lines it lacks; sign ends as the last sign appended. Refuses a sign without text lines, a

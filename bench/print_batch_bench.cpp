@@ -17,6 +17,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -127,6 +128,7 @@ class BareSheet {
 public:
     BareSheet(int16_t part, int pictogram) {
         test::RecordingDevice device;
+        device.keepsCurves = true;  // as the PDF writer is given them
         std::vector<std::size_t> ends;
         PrintMonitor monitor;
         monitor.keepGoing = [&] {
@@ -139,7 +141,9 @@ public:
             return true;
         };
         Sign last = EmptySign();
-        if (!PrintBatch(read, last, FactoryPalette(), Options(), {}, device, monitor).ok)
+        if (!PrintBatch(read, SheetCapacity(part), last, FactoryPalette(), Options(), {}, device,
+                        monitor)
+                 .ok)
             std::abort();
         std::size_t begin = 0;
         for (const std::size_t end : ends) {
@@ -168,6 +172,11 @@ public:
                     painter.setPen(s.pen);
                     painter.drawPolyline(s.polygon);
                     break;
+                case Kind::Path:
+                    painter.setPen(s.pen);
+                    painter.setBrush(s.brush);
+                    painter.drawPath(s.path);
+                    break;
                 case Kind::Text: {
                     const QString text = QString::fromStdString(LineText(sign, line++));
                     const QFont& font = fonts_[s.font].second;
@@ -186,7 +195,7 @@ public:
     }
 
 private:
-    enum class Kind { Rect, Polygon, Line, Text };
+    enum class Kind { Rect, Polygon, Line, Path, Text };
     struct Shape {
         Kind kind;
         QRect rect;  // a text's origin at its baseline
@@ -195,6 +204,7 @@ private:
         QBrush brush = Qt::NoBrush;
         std::size_t font = 0;
         HAlign align = HAlign::Left;
+        QPainterPath path = QPainterPath();
     };
 
     // A thin pen is one device unit wide, as a printer's thinnest line is.
@@ -244,6 +254,31 @@ private:
             return;
         }
         shapes.push_back({Kind::Line, {}, PolygonOf({l.from, l.to}), pen});
+    }
+    // A curve's fill or outline, as QPainter draws a path.
+    void Add(const RecordedPath& p) {
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        const auto at = [&p](std::size_t k) {
+            return QPointF(p.path.points[k].x, p.path.points[k].y);
+        };
+        std::size_t k = 0;
+        for (const CurvePath::Kind kind : p.path.kinds) {
+            if (kind == CurvePath::Kind::Curve) {
+                path.cubicTo(at(k), at(k + 1), at(k + 2));
+                k += 3;
+            } else {
+                kind == CurvePath::Kind::Move ? path.moveTo(at(k)) : path.lineTo(at(k));
+                ++k;
+            }
+        }
+        Shape shape{Kind::Path,
+                    {},
+                    {},
+                    p.fill ? QPen(Qt::NoPen) : PenOf(p.pen),
+                    p.fill ? BrushOf(p.brush) : QBrush(Qt::NoBrush)};
+        shape.path = path;
+        slots_.back().push_back(shape);
     }
     void Add(const RecordedText& t) {
         Shape s{Kind::Text, QRect(t.at.x, t.at.y, 0, 0), {}, QPen(QtColor(t.color))};
@@ -312,7 +347,8 @@ PrintOutcome PrintWorkingFile(const std::string& work, const QString& path, std:
     };
     Sign last = EmptySign();
     const auto device = OpenPdfDevice(QFile::encodeName(path).toStdString());
-    return PrintBatch(read, last, FactoryPalette(), Options(), {}, *device);
+    return PrintBatch(read, static_cast<std::int64_t>(file->count()), last, FactoryPalette(),
+                      Options(), {}, *device);
 }
 
 // Printed as Print Batch prints. Each iteration

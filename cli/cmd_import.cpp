@@ -55,6 +55,9 @@ int RunImport(const Args& args) {
         return UsageError("import", "--columns names " + std::to_string(options.columns.size()) +
                                         " lines; the design has " +
                                         std::to_string(std::max<int>(sign.numLines, 0)));
+    if (csv &&
+        CheckCsvColumns(text, options, sign.numLines, error) == CsvColumnsCheck::NoSuchColumn)
+        return UsageError("import", "--columns: " + error);
     const bool fit = args.has("fit");
     long number = 0;
     // The first write that fails ends the import, saying why.

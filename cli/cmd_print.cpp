@@ -34,15 +34,18 @@ int RunPrint(const Args& args) {
     if (const int opened = file.Open(request)) return opened;
 
     PrintMonitor monitor;
-    const std::int64_t sheets = SheetPlan(file.part(), request.options).Sheets(file.count());
+    std::string error;
+    const auto starts = SheetStarts(request.options, file.count(), file.reader(), error);
+    if (!starts) return Fail("print", error);
+    const auto sheets = static_cast<std::int64_t>(starts->size());
     if (sheets > 1)
         monitor.sheetDone = [sheets](int done, int signs) {
             std::cerr << "placardo-batch print: sheet " << done << " of " << sheets << " (" << signs
                       << (signs == 1 ? " sign)\n" : " signs)\n");
         };
     Sign last = EmptySign();
-    const PrintOutcome outcome = PrintBatch(file.reader(), last, FactoryPalette(), request.options,
-                                            file.margins(), *device, monitor);
+    const PrintOutcome outcome = PrintBatch(file.reader(), file.count(), last, FactoryPalette(),
+                                            request.options, file.margins(), *device, monitor);
     if (!outcome.ok) return Fail("print", outcome.error);
     std::cout << outcome.signs << (outcome.signs == 1 ? " sign on " : " signs on ")
               << outcome.sheets << (outcome.sheets == 1 ? " sheet: " : " sheets: ")
@@ -56,6 +59,12 @@ int RunPrint(const Args& args) {
                                           : std::string("the sign")) +
                           " landed wholly off the page; check the margins");
     }
+    if (request.next && !KeepNextPositions(SettingsFileOfTool(), outcome.next, error))
+        Warn("print", "the sheet's next free position cannot be kept: " + error);
+    if (outcome.partlyOff != 0)
+        Warn("print", std::to_string(outcome.partlyOff) +
+                          (outcome.partlyOff == 1 ? " sign runs" : " signs run") +
+                          " off the paper, the first at " + outcome.firstPartlyOff);
     file.WarnTrailingBytes();
     return Warned() ? kExitWarning : kExitOk;
 }

@@ -70,7 +70,7 @@ constexpr Option kExportOptions[] = {
     {"index", "N", "only record N (from 0); without it every sign of a batch"},
     {"output", "OUT", "the file to write (-o); its ending, .svg, .pdf or .png, names the type"},
     {"dpi", "D",
-     "units per inch the drawing is placed on, the PNG's pixels: 36 to 600 (default 300)"},
+     "a PNG's pixels per inch, 36 to 600 (default 300); SVG and PDF keep the print job's 300"},
     {"bleed", nullptr, "the background 1/6 inch larger each way, and the page with it"},
 };
 
@@ -164,7 +164,8 @@ const Command kCommands[] = {
      "write a sign as a file of its own at its insert's real size, drawn as it prints: an SVG "
      "drawing, a PDF page or a PNG image",
      "SVG keeps text as text in its font family, with the size in inches; PDF embeds the fonts\n"
-     "and keeps pictograms as paths, its page the insert's rounded up to a whole point; a PNG\n"
+     "and keeps pictograms as paths, its page the insert's rounded up to a whole point with the\n"
+     "exact sizes in its TrimBox and BleedBox, its title the first line of text; a PNG\n"
      "says its dots per inch. A batch without --index exports every sign: into one PDF, a page\n"
      "each, or one file a sign through a %d in the name, numbered from 1 (room-%03d.svg gives\n"
      "room-001.svg, room-002.svg, ...; with --index N the number is N + 1); %% is a percent\n"

@@ -11,6 +11,7 @@
 #include "model/sign_check.h"
 #include "platform/program_directory.h"
 #include "platform/quoted.h"
+#include "print/next_position.h"
 #include "print/pdf_device.h"
 #include "print/printer_device.h"
 #include "print/settings_file.h"
@@ -70,10 +71,12 @@ std::string ParseJobOptions(const Args& args, PrintRequest& request) {
     request.startGiven = args.has("start");
     if (request.positionGiven && request.startGiven)
         return "--position and --start both give the first sign's position; give one";
-    for (const char* name : {"position", "start"})
-        if (args.has(name))
-            if (std::string bad = ParsePosition(args, name, options.position); !bad.empty())
-                return bad;
+    for (const char* name : {"position", "start"}) {
+        if (!args.has(name)) continue;
+        request.next = args.get(name) == "next";
+        if (request.next) continue;
+        if (std::string bad = ParsePosition(args, name, options.position); !bad.empty()) return bad;
+    }
     if (args.has("signs")) {
         std::string error;
         const auto signs = SignList::Parse(args.get("signs"), error);
@@ -87,6 +90,8 @@ std::string ParseJobOptions(const Args& args, PrintRequest& request) {
                    Quoted(args.get("copies"));
         options.copies = static_cast<int>(*n);
     }
+    options.collate = args.has("collate");
+    options.mirror = args.has("mirror");
     options.cropLines = args.has("crop");
     return ParsePaperOptions(args, request);
 }
@@ -107,7 +112,7 @@ std::string ParsePaperOptions(const Args& args, PrintRequest& request) {
     return "";
 }
 
-int PrintSource::Open(const PrintRequest& request) {
+int PrintSource::Open(PrintRequest& request) {
     std::string error;
     auto opened = RecordReader::Open(path_, error);
     if (!opened) return Fail(command_, error);
@@ -145,15 +150,17 @@ int PrintSource::Open(const PrintRequest& request) {
     const std::int64_t firstRecord = request.options.signs.Nth(0);
     if (!reader_(static_cast<int>(firstRecord), first, error)) return Fail(command_, error);
     part_ = PartOf(first);
+    if (request.next) request.options.position = NextPosition(SettingsFileOfTool(), part_);
     if (const std::string bad = PositionError(part_, request.options.position); !bad.empty())
         return UsageError(command_, bad);
     margins_ = MarginsOf(request);
     return kExitOk;
 }
 
+QString SettingsFileOfTool() { return ProgramFile(QStringLiteral("Placardo.ini")); }
+
 Margins MarginsOf(const PrintRequest& request) {
-    return request.margins ? *request.margins
-                           : ReadMargins(ProgramFile(QStringLiteral("Placardo.ini")));
+    return request.margins ? *request.margins : ReadMargins(SettingsFileOfTool());
 }
 
 void PrintSource::WarnTrailingBytes() const {

@@ -20,6 +20,7 @@ struct PrintRequest {
     PrintOptions options;
     bool positionGiven = false;
     bool startGiven = false;
+    bool next = false;  // the first position is the sheet's next free one, kept after the job
     std::optional<Margins> margins;  // else those of Placardo.ini
 };
 
@@ -33,6 +34,8 @@ std::string ParseJobOptions(const Args& args, PrintRequest& request);
 std::string ParsePaperOptions(const Args& args, PrintRequest& request);
 // The margins given, else those of Placardo.ini.
 Margins MarginsOf(const PrintRequest& request);
+// The settings file the tool reads.
+QString SettingsFileOfTool();
 
 // The sign file of a job, opened and checked against its options. Stays where it was made: its
 // reader refers to it.
@@ -43,15 +46,14 @@ public:
     PrintSource& operator=(const PrintSource&) = delete;
 
     // 0, or the status after saying why: 1 when the file cannot be read, 2 when the options do
-    // not fit it.
-    int Open(const PrintRequest& request);
+    // not fit it. A next position becomes the one Placardo.ini keeps for the first sign's part.
+    int Open(PrintRequest& request);
 
     // Warns once about each damaged record it reads; a read that fails says why, and leaves
     // its reason in readError too.
     const ReadSignFn& reader() const { return reader_; }
     const std::string& readError() const { return readError_; }
     std::int64_t count() const { return static_cast<std::int64_t>(file_->count()); }
-    int part() const { return part_; }
     Margins margins() const { return margins_; }
     // The warning for trailing bytes, said once the output is written.
     void WarnTrailingBytes() const;

@@ -32,7 +32,7 @@ void PrintWorkingFile(EditorContext& ctx, long count) {
     const ReadSignFn read = [&file](int index, Sign& sign, std::string& why) {
         return file->ReadInto(index, sign, why);
     };
-    PrintBatchSigns(PrintHostOf(ctx), read, count, ctx.sign);
+    PrintBatchSigns(PrintHostOf(ctx), read, count);
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ void RunPageAlignment(EditorContext& ctx, int id) {
                        ctx.shell.globalScale, printTestSheet);
 }
 
-// The chosen batch goes through the working file; the working sign ends as its last sign.
+// The chosen batch goes through the working file; the sign being edited stays as it is.
 void RunPrintBatch(EditorContext& ctx, int id) {
     (void)id;
     if (!HaveWorkingFile(ctx)) return;

@@ -76,8 +76,11 @@ void DrawOverrunMarks(EditorContext& ctx, Surface& area) {
     for (const LineOverrun& overrun : FindOverruns(ctx.sign)) {
         const ElementFrame& f = ctx.selection.ButtonRect[overrun.line];
         if (f.Empty()) continue;
-        const int left = overrun.edge == InsertEdge::Left ? 1 : ctx.shell.areaWidth - 1 - kBar;
-        area.FillRectRegion({left, f.top, left + kBar, f.bottom}, red);
+        const bool leftEdge = overrun.edge == InsertEdge::Left || overrun.other > 0.0f;
+        const bool rightEdge = overrun.edge == InsertEdge::Right || overrun.other > 0.0f;
+        if (leftEdge) area.FillRectRegion({1, f.top, 1 + kBar, f.bottom}, red);
+        const int right = ctx.shell.areaWidth - 1 - kBar;
+        if (rightEdge) area.FillRectRegion({right, f.top, right + kBar, f.bottom}, red);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "fuzz/device_bounds.h"
 
+#include <cmath>
 #include <variant>
 
 #include "model/device_units.h"
@@ -62,6 +63,12 @@ struct CallFault {
     }
     std::string operator()(const RecordedClip& c) const {
         return !c.clip || InDevice(*c.clip) ? "" : "a clip " + Where(*c.clip);
+    }
+    std::string operator()(const RecordedPath& p) const {
+        for (const CurvePath::Point& at : p.path.points)
+            if (!(std::fabs(at.x) <= kDeviceLimit && std::fabs(at.y) <= kDeviceLimit))
+                return "a path through " + std::to_string(at.x) + ", " + std::to_string(at.y);
+        return p.fill ? "" : PenFault(p.pen);
     }
     std::string operator()(const RecordedText& t) const {
         if (!InDevice(t.at)) return "text at " + Where(t.at);

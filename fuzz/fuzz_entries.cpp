@@ -6,7 +6,7 @@ namespace {
 const FuzzEntry kEntries[] = {
     {"record", RunRecord},     {"ftod", RunFToD},       {"symbol", RunSymbol},
     {"settings", RunSettings}, {"text", RunTextImport}, {"csv", RunCsvImport},
-    {"logo", RunSvgLogo},
+    {"logo", RunSvgLogo},      {"svg", RunSvgExport},
 };
 
 }  // namespace

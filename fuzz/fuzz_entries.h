@@ -24,5 +24,6 @@ std::string RunSettings(std::span<const uint8_t> bytes);
 std::string RunTextImport(std::span<const uint8_t> bytes);
 std::string RunCsvImport(std::span<const uint8_t> bytes);
 std::string RunSvgLogo(std::span<const uint8_t> bytes);
+std::string RunSvgExport(std::span<const uint8_t> bytes);
 
 }  // namespace placardo::fuzz

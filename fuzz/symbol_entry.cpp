@@ -1,6 +1,6 @@
-// A symbol program text through the tokenizer, the interpreter and the curve flattening, at
-// screen and printer resolution, onto a recording surface; the same program cut into words
-// beforehand, as print jobs draw it, must draw the same calls.
+// A symbol program text through the tokenizer, the interpreter and the curve flattening (or its
+// curves kept, as on paper), at screen and printer resolution, onto a recording surface; the same
+// program cut into words beforehand, as print jobs draw it, must draw the same calls.
 
 #include <string>
 
@@ -29,26 +29,31 @@ std::string RunSymbol(std::span<const uint8_t> bytes) {
     struct Placement {
         int16_t target;
         int16_t dpi;
+        bool curves;  // on a surface that keeps curves, as paper and the SVG writer do
     };
     // The symbol dialog's preview placement, on screen and on 300 and 600 dpi printers.
-    const Placement placements[] = {
-        {kTargetScreen, 72}, {kTargetPrinter, 300}, {kTargetPrinter, 600}};
+    const Placement placements[] = {{kTargetScreen, 72, false},
+                                    {kTargetPrinter, 300, false},
+                                    {kTargetPrinter, 600, false},
+                                    {kTargetPrinter, 300, true}};
 
     const SymbolProgram cut(text.c_str());
     SymbolState state;
     for (const Placement& p : placements) {
         state.printresX = state.printresY = p.dpi;
         SymbolState copy = state;
-        RecordingSurface surface;
+        RecordingSurface surface({}, p.curves);
         PrintSym(state, surface, 2.56f, 2.45f, text.c_str(), 1.0f, MakeColor(200, 30, 40),
                  p.target);
         std::string broken = DeviceFault(surface);
         if (broken.empty()) broken = CheckState(state);
-        RecordingSurface again;
+        RecordingSurface again({}, p.curves);
         PrintSym(copy, again, 2.56f, 2.45f, cut, 1.0f, MakeColor(200, 30, 40), p.target);
         if (broken.empty() && again.Calls() != surface.Calls())
             broken = "the program cut into words drew other calls";
-        if (!broken.empty()) return broken + " at " + std::to_string(p.dpi) + " dpi";
+        if (!broken.empty())
+            return broken + " at " + std::to_string(p.dpi) + " dpi" +
+                   (p.curves ? " in curves" : "");
     }
     return "";
 }

@@ -16,4 +16,11 @@ inline int TruncToDevice(double v) {
     return static_cast<int>(v);
 }
 
+// The same bounds on a point that keeps its fraction, as a curve's are.
+inline float BoundToDevice(float v) {
+    if (std::isnan(v)) return 0.0f;
+    constexpr auto limit = static_cast<float>(kDeviceLimit);
+    return v >= limit ? limit : v <= -limit ? -limit : v;
+}
+
 }  // namespace placardo

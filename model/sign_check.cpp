@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 
 #include "model/catalogue.h"
@@ -14,6 +15,12 @@ namespace placardo {
 namespace {
 
 int Clamp(int16_t count, int limit) { return std::clamp<int>(count, 0, limit); }
+
+std::string Inches(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", value);
+    return text;
+}
 
 std::string Indexed(const char* name, int i) {
     return std::string(name) + "[" + std::to_string(i) + "]";
@@ -32,8 +39,13 @@ public:
         if (std::find(allowed.begin(), allowed.end(), value) == allowed.end())
             Add(name + " is " + std::to_string(value) + ", not one of its values");
     }
-    void Finite(const std::string& name, float value) {
-        if (!std::isfinite(value)) Add(name + " is not a finite number");
+    // In inches: past kMaxDrawnInches a render bounds it to the device's range.
+    void Measure(const std::string& name, float value) {
+        if (!std::isfinite(value))
+            Add(name + " is not a finite number");
+        else if (std::fabs(value) > kMaxDrawnInches)
+            Add(name + " is " + Inches(value) + " inches, beyond the " + Inches(kMaxDrawnInches) +
+                " a render can draw; it is drawn bounded");
     }
     template <std::size_t N>
     void Text(const std::string& name, const char (&field)[N]) {
@@ -81,9 +93,9 @@ std::vector<std::string> SignWarnings(const Sign& sign, const Palette& palette) 
     c.Text("reservedColor", sign.reservedColor);
 
     for (int i = 0; i < LineCount(sign); ++i) {
-        c.Finite(Indexed("lineMargin", i), sign.lineMargin[i]);
-        c.Finite(Indexed("lineBaseline", i), sign.lineBaseline[i]);
-        c.Finite(Indexed("lineSize", i), sign.lineSize[i]);
+        c.Measure(Indexed("lineMargin", i), sign.lineMargin[i]);
+        c.Measure(Indexed("lineBaseline", i), sign.lineBaseline[i]);
+        c.Measure(Indexed("lineSize", i), sign.lineSize[i]);
         c.OneOf(Indexed("lineJustify", i), sign.lineJustify[i], {0, 1, 2});
         c.OneOf(Indexed("lineWeight", i), sign.lineWeight[i], {kWeightPlain, kWeightBold});
         c.OneOf(Indexed("lineItalic", i), sign.lineItalic[i], {0, 1});
@@ -92,9 +104,9 @@ std::vector<std::string> SignWarnings(const Sign& sign, const Palette& palette) 
         c.Color(Indexed("lineColor", i), sign.lineColor[i]);
     }
     for (int i = 0; i < SymbolCount(sign); ++i) {
-        c.Finite(Indexed("symbolMargin", i), sign.symbolMargin[i]);
-        c.Finite(Indexed("symbolBaseline", i), sign.symbolBaseline[i]);
-        c.Finite(Indexed("symbolSize", i), sign.symbolSize[i]);
+        c.Measure(Indexed("symbolMargin", i), sign.symbolMargin[i]);
+        c.Measure(Indexed("symbolBaseline", i), sign.symbolBaseline[i]);
+        c.Measure(Indexed("symbolSize", i), sign.symbolSize[i]);
         c.OneOf(Indexed("symbolJustify", i), sign.symbolJustify[i], {0, 1, 2});
         const int16_t category = sign.symbolCategory[i];
         if (category < 0 || category >= kNumCategories)
@@ -115,10 +127,10 @@ std::vector<std::string> SignWarnings(const Sign& sign, const Palette& palette) 
     for (int j = 0; j < RuleCount(sign); ++j) {
         const Rule& r = sign.rules[j];
         const std::string name = Indexed("rules", j);
-        c.Finite(name + ".top", r.top);
-        c.Finite(name + ".bottom", r.bottom);
-        c.Finite(name + ".left", r.left);
-        c.Finite(name + ".right", r.right);
+        c.Measure(name + ".top", r.top);
+        c.Measure(name + ".bottom", r.bottom);
+        c.Measure(name + ".left", r.left);
+        c.Measure(name + ".right", r.right);
         c.Color(Indexed("ruleColor", j), sign.ruleColor[j]);
     }
     return c.Take();

@@ -21,6 +21,13 @@ int PartOf(const Sign& sign);
 // 0 left, 1 right, 2 centred; anything else is treated as left.
 int JustifyOf(int16_t justify);
 
+// A measurement of a sign beyond this many inches either way reaches past the 16-bit device
+// space at the finest grid a render uses (600 dpi), so drawing it bounds it; no sheet is half
+// as large.
+inline constexpr float kMaxDrawnInches = 54.0f;
+
+// What a damaged record holds, each said once: bad counts, values and texts, and measurements a
+// render has to bound.
 std::vector<std::string> SignWarnings(const Sign& sign, const Palette& palette);
 
 }  // namespace placardo

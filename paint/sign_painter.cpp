@@ -8,6 +8,7 @@
 #include "model/sign_check.h"
 #include "model/text_codec.h"
 #include "paint/code_line.h"
+#include "platform/qt_font.h"
 #include "symbols/interpreter.h"
 #include "symbols/symbol_state.h"
 
@@ -44,16 +45,35 @@ ColorRef ColorOfName(const Palette& palette, std::string_view name) {
     return ColorValue(palette.colors[GetColorIndex(palette, name)]);
 }
 
+int PaperWidth(const Sign& s, int line, float size) {
+    if (const auto code = CodeOfLine(s, line))
+        return LineCodeBoxOf(*code, TruncToDevice(size * static_cast<float>(kPaperDpi))).width;
+    const std::string_view face = FieldText(s.lineFont[line]);
+    LogicalFont font;
+    font.italic = (s.lineItalic[line] & 0xFF) != 0;
+    font.weight = s.lineWeight[line];
+    font.height = TruncToDevice(size * static_cast<float>(kPaperDpi) * GetPrintRatio(face));
+    font.face = Utf8FromWindows1252(face);
+    return ExtentOf(QtFontFor(font), FieldText(s.lineText[line])).width;
+}
+
 LogicalFont LineFont(const SignView& view, int line) {
     const Sign& s = view.sign;
     const std::string_view face = FieldText(s.lineFont[line]);
     LogicalFont font;
     // The height is a cell height in pixels: the display ratio already holds the 72 per inch.
+    const float pixelsPerInch = 72.0f * scale[PartOf(s)] * view.globalScale;
     font.height = TruncToDevice(s.lineSize[line] * GetDisplayRatio(face) * scale[PartOf(s)] *
                                 view.globalScale);
     font.weight = s.lineWeight[line];
     font.italic = (s.lineItalic[line] & 0xFF) != 0;
     font.face = Utf8FromWindows1252(face);
+    const std::string_view text = FieldText(s.lineText[line]);
+    if (text.empty()) return font;
+    const float paper = static_cast<float>(PaperWidth(s, line, s.lineSize[line])) * pixelsPerInch /
+                        static_cast<float>(kPaperDpi);
+    const float screen = static_cast<float>(ExtentOf(QtFontFor(font), text).width);
+    font.letterSpacing = (paper - screen) / static_cast<float>(text.size());
     return font;
 }
 

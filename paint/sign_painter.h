@@ -37,8 +37,18 @@ HAlign AlignOf(int16_t justify);
 // the anchor, centred ones straddle it.
 float SymbolLeft(float x, float width, int16_t justify);
 
-// The font DrawText paints line `line` in; the selection frames measure a line with it.
-// `line` must lie in 0..kMaxLines - 1.
+// Paper is measured at the print job's resolution.
+inline constexpr int kPaperDpi = 300;
+
+// The width line `line` takes on paper at `size` (inches), in dots of kPaperDpi: set in the print
+// font, as the print job sets it, or the width of its code when it is drawn as one.
+int PaperWidth(const Sign& sign, int line, float size);
+
+// The font DrawText paints line `line` in; the selection frames measure a line with it. Its
+// glyphs are the screen font's, but the line takes the width it takes on paper, scaled to the
+// screen (the difference spread over its characters), so that a line that fits on paper fits on
+// screen: the screen font's hinted, rounded advances make text wider than print. `line` must
+// lie in 0..kMaxLines - 1.
 LogicalFont LineFont(const SignView& view, int line);
 
 // The extent on screen of line `line` drawn as its code (paint/code_line.h), or nothing for a

@@ -289,6 +289,8 @@ QWidget* Dialog::MakeControl(const DialogControl& c) {
         case ControlKind::Edit: {
             auto* edit = new EditField(text, this);
             edit->setReadOnly((c.style & ctl::kReadOnly) != 0);
+            connect(edit, &QLineEdit::textEdited, this,
+                    [this, id = c.id] { Notify(id, Notification::Change); });
             return edit;
         }
         case ControlKind::PushButton:

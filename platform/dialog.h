@@ -32,6 +32,7 @@ enum class Notification {
     SelChange,    // the user changed a list's selection
     DoubleClick,  // a list item was double-clicked
     DropDown,     // a combo box's list is about to open
+    Change,       // the user changed an edit field's text (never when the program sets it)
 };
 
 enum class ScrollCode { LineUp, LineDown, PageUp, PageDown, ThumbTrack, Top, Bottom, EndScroll };

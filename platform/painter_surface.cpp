@@ -196,6 +196,47 @@ void PainterSurface::FillRects(std::span<const DeviceRect> rects, const Brush& b
     painter_.fillPath(path, color);
 }
 
+const QPainterPath& PainterSurface::ToPainterPath(const CurvePath& path) {
+    path_.clear();
+    path_.setFillRule(Qt::OddEvenFill);
+    const qreal c = Centre();
+    const auto at = [&path, c](std::size_t k) {
+        return QPointF(path.points[k].x + c, path.points[k].y + c);
+    };
+    std::size_t k = 0;
+    for (const CurvePath::Kind kind : path.kinds) {
+        switch (kind) {
+            case CurvePath::Kind::Move:
+                path_.moveTo(at(k++));
+                break;
+            case CurvePath::Kind::Line:
+                path_.lineTo(at(k++));
+                break;
+            case CurvePath::Kind::Curve:
+                path_.cubicTo(at(k), at(k + 1), at(k + 2));
+                k += 3;
+                break;
+        }
+    }
+    return path_;
+}
+
+void PainterSurface::FillPath(const CurvePath& path) {
+    DrawPendingLine();
+    if (CurrentBrush().null) return;
+    painter_.setPen(Qt::NoPen);
+    UseBrush(CurrentBrush());
+    painter_.drawPath(ToPainterPath(path));
+}
+
+void PainterSurface::StrokePath(const CurvePath& path) {
+    DrawPendingLine();
+    if (CurrentPen().null) return;
+    UsePen();
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPath(ToPainterPath(CurrentPen().width <= 1 ? WithThinEnds(path) : path));
+}
+
 void PainterSurface::SetClipRect(std::optional<DeviceRect> clip) {
     DrawPendingLine();
     if (!clip) return painter_.setClipping(false);
@@ -283,6 +324,18 @@ void PainterSurface::SetPixelUnits(bool pixels) {
     if (!pixels) return painter_.restore();
     painter_.save();
     painter_.scale(1 / ratio_, 1 / ratio_);
+}
+
+void PainterSurface::SetMirror(std::optional<std::pair<int, int>> columns) {
+    DrawPendingLine();
+    if (unmirrored_) painter_.setWorldTransform(*unmirrored_);
+    unmirrored_.reset();
+    if (!columns) return;
+    unmirrored_ = painter_.worldTransform();
+    // A dot's centre lies on its whole number on paper and half a unit right of it on a raster,
+    // and column first + k trades places with second - 1 - k.
+    const qreal axis = columns->first + columns->second - (vector_ ? 1.0 : 0.0);
+    painter_.setWorldTransform(QTransform(-1, 0, 0, 1, axis, 0) * *unmirrored_);
 }
 
 void PainterSurface::TextOut(int x, int y, std::string_view text) {

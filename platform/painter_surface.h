@@ -4,13 +4,17 @@
 // On an image for a high-density screen a unit is several pixels: fills cover exactly their
 // units' pixels, and lines are drawn as a unit-wide band through the units' centres, so a line
 // covers what its units cover at ratio 1, only sharper. On a printer or PDF writer lines are such
-// bands too, each run of connected pieces one stroked path; polygon regions everywhere hold the
-// units whose point lies inside, so a fill meets an outline drawn along its edge.
+// bands too, each run of connected pieces one stroked path, and curves are drawn as curves;
+// polygon regions everywhere hold the units whose point lies inside, so a fill meets an outline
+// drawn along its edge.
 
 #include <QList>
+#include <QPainterPath>
 #include <QPolygon>
 #include <QRect>
 #include <QRectF>
+#include <QTransform>
+#include <optional>
 
 #include "platform/stateful_surface.h"
 
@@ -40,8 +44,13 @@ public:
     void SetClipRect(std::optional<DeviceRect> clip) override;
     void LineTo(int x, int y) override;
     void TextOut(int x, int y, std::string_view text) override;
+    // On a printer or PDF writer curves stay curves; a raster takes the flattened lines.
+    bool KeepsCurves() const override { return vector_; }
+    void FillPath(const CurvePath& path) override;
+    void StrokePath(const CurvePath& path) override;
     double PixelRatio() const override { return ratio_; }
     void SetPixelUnits(bool pixels) override;
+    void SetMirror(std::optional<std::pair<int, int>> columns) override;
 
 private:
     void DrawPendingLine();
@@ -60,14 +69,17 @@ private:
     // which a PDF writes shorter than fractions; a rectangle's units move with them.
     qreal Centre() const { return vector_ ? 0.0 : 0.5; }
     QRectF Units(const QRect& r) const;
+    const QPainterPath& ToPainterPath(const CurvePath& path);
     void FillUnits(const QRect& r, const QColor& color);
 
     QPainter& painter_;
     double ratio_;
     bool vector_;
     bool pixelUnits_ = false;
-    QPolygon polygon_;  // reused so repeated fills do not allocate
+    std::optional<QTransform> unmirrored_;  // the transform before SetMirror
+    QPolygon polygon_;                      // reused so repeated fills do not allocate
     QPolygonF polygonF_;
+    QPainterPath path_;
     QList<QRect> runs_;  // and lines
     // Consecutive pieces drawn with a wide pen, or a thin one on a vector device, drawn as one
     // line before anything else is drawn.

@@ -29,6 +29,8 @@ QFont QtFontFor(const LogicalFont& font) {
         const double em = static_cast<double>(cell) * cell / measured;
         qfont.setPixelSize(std::max(1, static_cast<int>(std::lround(em))));
     }
+    if (font.letterSpacing != 0.0f)
+        qfont.setLetterSpacing(QFont::AbsoluteSpacing, static_cast<qreal>(font.letterSpacing));
     return qfont;
 }
 
@@ -46,12 +48,16 @@ TextSize ExtentOf(const QFont& font, std::string_view text) {
     return {fm.horizontalAdvance(QtText(text)), fm.height()};
 }
 
-// Every Windows-1252 character lies in the Basic Multilingual Plane: one QChar per byte.
+// Every Windows-1252 character lies in the Basic Multilingual Plane: one QChar per byte. A
+// control character (a damaged record's) is no character to draw: every surface, screen, paper
+// and the SVG writer, drops it alike, so a line has the same width in every output.
 QString QtText(std::string_view text) {
-    QString out(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
-    for (std::size_t k = 0; k < text.size(); ++k)
-        out[static_cast<qsizetype>(k)] =
-            QChar(static_cast<char16_t>(CodePointOf(static_cast<unsigned char>(text[k]))));
+    QString out;
+    out.reserve(static_cast<qsizetype>(text.size()));
+    for (const char byte : text) {
+        const auto b = static_cast<unsigned char>(byte);
+        if (b >= 0x20 && b != 0x7F) out += QChar(static_cast<char16_t>(CodePointOf(b)));
+    }
     return out;
 }
 

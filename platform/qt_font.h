@@ -20,7 +20,7 @@ LogicalFont LogicalFontOf(const QFont& font);
 FontMetrics MetricsOf(const QFont& font);
 TextSize ExtentOf(const QFont& font, std::string_view text);
 
-// Surface text is Windows-1252 bytes.
+// Surface text is Windows-1252 bytes; control characters are dropped.
 QString QtText(std::string_view text);
 
 }  // namespace placardo

@@ -45,6 +45,14 @@ void RecordingSurface::LineTo(int x, int y) {
     StatefulSurface::MoveTo(x, y);
 }
 
+void RecordingSurface::FillPath(const CurvePath& path) {
+    calls_.emplace_back(RecordedPath{path, true, Pen{1, kBlack, true}, CurrentBrush()});
+}
+
+void RecordingSurface::StrokePath(const CurvePath& path) {
+    calls_.emplace_back(RecordedPath{path, false, CurrentPen(), Brush{kWhite, true}});
+}
+
 void RecordingSurface::TextOut(int x, int y, std::string_view text) {
     calls_.emplace_back(RecordedText{{x, y},
                                      std::string(text),

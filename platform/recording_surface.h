@@ -65,13 +65,24 @@ struct RecordedText {
     friend bool operator==(const RecordedText&, const RecordedText&) = default;
 };
 
-using RecordedCall =
-    std::variant<RecordedMove, RecordedLine, RecordedRectangle, RecordedEllipse, RecordedPolygon,
-                 RecordedRectRegion, RecordedPolygonRegion, RecordedClip, RecordedText>;
+// A FillPath (with the brush) or a StrokePath (with the pen), where curves are kept.
+struct RecordedPath {
+    CurvePath path;
+    bool fill;
+    Pen pen;
+    Brush brush;
+    friend bool operator==(const RecordedPath&, const RecordedPath&) = default;
+};
+
+using RecordedCall = std::variant<RecordedMove, RecordedLine, RecordedRectangle, RecordedEllipse,
+                                  RecordedPolygon, RecordedRectRegion, RecordedPolygonRegion,
+                                  RecordedClip, RecordedText, RecordedPath>;
 
 class RecordingSurface final : public StatefulSurface {
 public:
-    explicit RecordingSurface(const DeviceCaps& caps = {}) : StatefulSurface(caps) {}
+    // keepsCurves: as a printer's surface, given curves as curves; else as a raster's.
+    explicit RecordingSurface(const DeviceCaps& caps = {}, bool keepsCurves = false)
+        : StatefulSurface(caps), keepsCurves_(keepsCurves) {}
 
     const std::vector<RecordedCall>& Calls() const { return calls_; }
     void Clear() { calls_.clear(); }
@@ -96,8 +107,12 @@ public:
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
     void TextOut(int x, int y, std::string_view text) override;
+    bool KeepsCurves() const override { return keepsCurves_; }
+    void FillPath(const CurvePath& path) override;
+    void StrokePath(const CurvePath& path) override;
 
 private:
+    bool keepsCurves_;
     std::vector<RecordedCall> calls_;
 };
 

@@ -11,11 +11,13 @@
 // - fonts are asked for by character cell height (positive), weight, italic flag and face;
 // - opaque text fills each character cell with the background colour.
 
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include "platform/curve_path.h"
 
 namespace placardo {
 
@@ -70,6 +72,9 @@ struct LogicalFont {
     int weight = kWeightPlain;
     bool italic = false;
     std::string face;
+    // Added to every character's advance, device units: text laid out to a width of another
+    // resolution's.
+    float letterSpacing = 0.0f;
     friend bool operator==(const LogicalFont&, const LogicalFont&) = default;
 };
 
@@ -129,6 +134,16 @@ public:
     // Until set back, coordinates and pen widths of lines and fills are in device pixels rather
     // than units, so a picture can use the whole density of the screen.
     virtual void SetPixelUnits(bool pixels) { (void)pixels; }
+    // Until set back (nullopt), what is drawn into the device columns [first, second) lands
+    // mirrored within them, left for right: an insert printed on its back.
+    virtual void SetMirror(std::optional<std::pair<int, int>> columns) { (void)columns; }
+
+    // Whether the surface draws curves as curves: FillPath and StrokePath are only called then.
+    virtual bool KeepsCurves() const { return false; }
+    // Filled by the even-odd rule with the brush, no outline, as PaintPolygonRegion.
+    virtual void FillPath(const CurvePath& path) { (void)path; }
+    // Each sub-path stroked with the pen from its Move, as runs of LineTo from a MoveTo are.
+    virtual void StrokePath(const CurvePath& path) { (void)path; }
 
     virtual int DpiX() const = 0;
     virtual int DpiY() const = 0;

@@ -46,8 +46,9 @@ void ImageDevice::EndPage() {
     page_ = QImage();
 }
 
-bool ImageDevice::NewPage(std::string& error) {
+bool ImageDevice::NewPage(const PageSetup& setup, std::string& error) {
     EndPage();
+    setup_ = setup;
     return StartPage(error);
 }
 

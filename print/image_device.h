@@ -24,7 +24,7 @@ public:
 
     bool Begin(const PageSetup& setup, std::string& error) override;
     Surface& surface() override { return *surface_; }
-    bool NewPage(std::string& error) override;
+    bool NewPage(const PageSetup& setup, std::string& error) override;
     bool End(std::string& error) override;
     void Abort() override;
     std::string Destination() const override { return "an image"; }

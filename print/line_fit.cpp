@@ -1,13 +1,15 @@
 #include "print/line_fit.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "model/device_units.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "model/text_codec.h"
 #include "paint/code_line.h"
-#include "platform/qt_font.h"
+#include "paint/sign_painter.h"
 #include "platform/quoted.h"
 #include "platform/windows1252.h"
 #include "print/pdf_device.h"
@@ -19,22 +21,11 @@ constexpr float kDpi = static_cast<float>(kPdfDpi);
 // Fitting stops when the largest fitting size is known to this fraction of the line's size.
 constexpr float kFitPrecision = 1.0f / 1024;
 
-// In device units, as the print job's font sets it.
-int DeviceWidth(const Sign& s, int i, float size) {
-    if (const auto code = CodeOfLine(s, i))
-        return LineCodeBoxOf(*code, TruncToDevice(size * kDpi)).width;
-    const std::string_view face = FieldText(s.lineFont[i]);
-    LogicalFont font;
-    font.italic = (s.lineItalic[i] & 0xFF) != 0;
-    font.weight = s.lineWeight[i];
-    font.height = TruncToDevice(size * kDpi * GetPrintRatio(face));
-    font.face = Utf8FromWindows1252(face);
-    return ExtentOf(QtFontFor(font), FieldText(s.lineText[i])).width;
-}
+static_assert(kPdfDpi == kPaperDpi, "lines are measured at the PDF's resolution");
 
 // The overrun of the line at size, in device units: left edge's and right edge's.
 std::pair<int, int> DeviceOverrun(const Sign& s, int i, float size) {
-    const int width = DeviceWidth(s, i, size);
+    const int width = PaperWidth(s, i, size);
     const int x = TruncToDevice(kDpi * s.lineMargin[i]);
     const int justify = JustifyOf(s.lineJustify[i]);
     const int left = justify == 1 ? x - width : justify == 2 ? x - width / 2 : x;
@@ -50,17 +41,18 @@ bool Fits(const Sign& s, int i, float size) {
 }  // namespace
 
 float PrintedWidth(const Sign& sign, int line) {
-    return static_cast<float>(DeviceWidth(sign, line, sign.lineSize[line])) / kDpi;
+    return static_cast<float>(PaperWidth(sign, line, sign.lineSize[line])) / kDpi;
 }
 
 std::optional<LineOverrun> OverrunOf(const Sign& sign, int line) {
     if (FieldText(sign.lineText[line]).empty()) return std::nullopt;
     const auto [left, right] = DeviceOverrun(sign, line, sign.lineSize[line]);
     if (left <= 0 && right <= 0) return std::nullopt;
-    // A line wider than the insert may cross both edges; the farther one is named.
+    // A line wider than the insert may cross both edges: the farther first.
     const bool leftEdge = left > right;
     return LineOverrun{line, leftEdge ? InsertEdge::Left : InsertEdge::Right,
-                       static_cast<float>(leftEdge ? left : right) / kDpi};
+                       static_cast<float>(leftEdge ? left : right) / kDpi,
+                       static_cast<float>(std::max(0, leftEdge ? right : left)) / kDpi};
 }
 
 std::vector<LineOverrun> FindOverruns(const Sign& sign) {
@@ -96,16 +88,24 @@ std::vector<LineOverrun> CheckLines(Sign& sign, bool fit) {
 }
 
 std::string OverrunMessage(long sign, const Sign& record, const LineOverrun& overrun) {
-    // Whatever the locale's decimal point.
-    char digits[32];
-    const auto end =
-        std::to_chars(digits, digits + sizeof digits, overrun.inches, std::chars_format::fixed, 2);
-    const std::string inches(digits, end.ec == std::errc() ? end.ptr : digits);
+    // Whatever the locale's decimal point; up to the next hundredth.
+    const auto inches = [](float value) {
+        char digits[32];
+        const double up = std::ceil(static_cast<double>(value) * 100.0 - 1e-6) / 100.0;
+        const auto end =
+            std::to_chars(digits, digits + sizeof digits, up, std::chars_format::fixed, 2);
+        return std::string(digits, end.ec == std::errc() ? end.ptr : digits) + " in past the ";
+    };
+    const bool both = overrun.other > 0.0f;
+    const bool leftFirst = overrun.edge == InsertEdge::Left;
+    std::string runs = inches(overrun.inches) + (leftFirst ? "left" : "right") + " edge";
+    if (both) {
+        const std::string other = inches(overrun.other) + (leftFirst ? "right" : "left") + " edge";
+        runs = leftFirst ? runs + " and " + other : other + " and " + runs;
+    }
     return (sign > 0 ? "sign " + std::to_string(sign) + ", " : std::string()) + "line " +
            std::to_string(overrun.line + 1) + " " +
-           Quoted(Utf8FromWindows1252(FieldText(record.lineText[overrun.line]))) + " runs " +
-           inches + " in past the " + (overrun.edge == InsertEdge::Left ? "left" : "right") +
-           " edge";
+           Quoted(Utf8FromWindows1252(FieldText(record.lineText[overrun.line]))) + " runs " + runs;
 }
 
 }  // namespace placardo

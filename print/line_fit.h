@@ -16,7 +16,8 @@ enum class InsertEdge { Left, Right };
 struct LineOverrun {
     int line;  // from 0
     InsertEdge edge;
-    float inches;  // how far past the edge it runs
+    float inches;        // how far past the edge it runs
+    float other = 0.0f;  // past the other edge too, for a line wider than the insert; the less
 };
 
 // The width the line takes on paper, in inches.
@@ -36,7 +37,8 @@ bool FitLine(Sign& sign, int line);
 std::vector<LineOverrun> CheckLines(Sign& sign, bool fit);
 
 // "sign 12, line 2 'Outpatient Registration' runs 0.42 in past the right edge" (sign and line
-// from 1); sign 0 leaves the sign out.
+// from 1; "past the left edge and 0.40 in past the right edge" for both), the inches rounded up so
+// that a line past an edge never runs "0.00 in" past it; sign 0 leaves the sign out.
 std::string OverrunMessage(long sign, const Sign& record, const LineOverrun& overrun);
 
 }  // namespace placardo

@@ -17,8 +17,9 @@ public:
     // reports the resolution and printable area of the device; it is valid until End or Abort.
     virtual bool Begin(const PageSetup& setup, std::string& error) = 0;
     virtual Surface& surface() = 0;
-    // Ends the page and starts the next sheet.
-    virtual bool NewPage(std::string& error) = 0;
+    // Ends the page and starts the next sheet, set up as `setup` says (a sheet of another part
+    // may be turned or sized otherwise).
+    virtual bool NewPage(const PageSetup& setup, std::string& error) = 0;
     // Ends the last page and hands the document over; false when it could not be delivered.
     virtual bool End(std::string& error) = 0;
     // Abandons the document: nothing is delivered.

@@ -22,6 +22,7 @@ public:
     explicit PdfDevice(std::string path) : path_(std::move(path)) {}
 
     bool Begin(const PageSetup& setup, std::string& error) override {
+        setup_ = setup;
         file_.emplace(path_, error);
         if (!file_->device()) return false;
         output_.emplace(*file_->device());
@@ -38,8 +39,15 @@ public:
     Surface& surface() override { return *surface_; }
 
     // A sheet the file has refused ends the job there: the rest would be made for nothing.
-    bool NewPage(std::string& error) override {
-        if (file_->failure() == 0 && writer_->newPage()) return true;
+    bool NewPage(const PageSetup& setup, std::string& error) override {
+        const bool turned = setup.landscape != setup_.landscape || setup.size != setup_.size;
+        setup_ = setup;
+        if (turned) writer_->setPageLayout(PdfPageLayout(setup));
+        if (file_->failure() == 0 && writer_->newPage()) {
+            // The surface knows the page's printable area from when it was made.
+            if (turned) surface_.emplace(painter_);
+            return true;
+        }
         return Abandon("Qt cannot start another page", error);
     }
 
@@ -85,6 +93,7 @@ private:
     std::optional<QPdfWriter> writer_;
     QPainter painter_;
     std::optional<PainterSurface> surface_;
+    PageSetup setup_;  // of the page being made
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "model/device_units.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "print/print_render.h"
@@ -16,15 +17,16 @@ namespace {
 class Job {
 public:
     Job(PageDevice& device, const Palette& palette, const PrintOptions& options,
-        const Margins& margins, const PrintMonitor& monitor, int part)
+        const Margins& margins, const PrintMonitor& monitor)
         : device_(device),
           palette_(palette),
           options_(options),
           margins_(margins),
-          monitor_(monitor),
-          part_(part) {}
+          monitor_(monitor) {}
 
-    bool Begin() {
+    // The first sheet, laid out for `part`.
+    bool Begin(int part) {
+        part_ = part;
         if (!device_.Begin(PageSetupFor(part_, options_), outcome_.error)) return false;
         int dpiX = device_.surface().DpiX();
         int dpiY = device_.surface().DpiY();
@@ -44,7 +46,19 @@ public:
         Surface& dc = device_.surface();
         if (OffThePage(dc, view.at) && outcome_.offPage++ == 0)
             outcome_.firstOffPage = static_cast<int>(std::min<std::int64_t>(record, INT_MAX));
+        if (std::string off = OffThePaper(part_, position, options_);
+            !off.empty() && outcome_.partlyOff++ == 0)
+            outcome_.firstPartlyOff = std::move(off);
+        if (options_.mirror) {
+            // The columns the insert's background fills.
+            const float left = view.at.ox * fprintresX_;
+            dc.SetMirror(std::pair{TruncToDevice(left),
+                                   TruncToDevice(left + PartWidth(part_) * fprintresX_)});
+        }
         PrintInsert(dc, view, options_.cropLines, symbols_);
+        if (options_.mirror) dc.SetMirror(std::nullopt);
+        outcome_.next[static_cast<std::size_t>(part_)] =
+            position + 1 < SheetCapacity(part_) ? position + 1 : 0;
         ++outcome_.signs;
         if (monitor_.keepGoing && !monitor_.keepGoing()) {
             device_.Abort();
@@ -54,7 +68,11 @@ public:
         return true;
     }
 
-    bool NewPage() { return device_.NewPage(outcome_.error); }
+    // The next sheet, laid out for `part`: its page turned or sized for it as the part's are.
+    bool NewPage(int part) {
+        part_ = part;
+        return device_.NewPage(PageSetupFor(part_, options_), outcome_.error);
+    }
 
     void SheetDone() {
         ++outcome_.sheets;
@@ -87,7 +105,7 @@ private:
     const PrintOptions options_;
     const Margins margins_;
     const PrintMonitor& monitor_;
-    const int part_;
+    int part_ = 0;
     float fprintresX_ = kFallbackDpi;
     float fprintresY_ = kFallbackDpi;
     PrintOutcome outcome_;
@@ -117,13 +135,14 @@ bool ReadRecord(const ReadSignFn& read, std::int64_t record, Sign& sign, std::st
     return record >= 0 && record <= INT_MAX && read(static_cast<int>(record), sign, error);
 }
 
-// Sheets firstSheet on, at most `sheets` of them, each filled as the plan says until the list or
-// the batch ends; the layout and page are those of the first sign's part.
-PrintOutcome PrintSheets(const ReadSignFn& read, Sign& lpSign, const Palette& palette,
-                         const PrintOptions& options, const Margins& margins, PageDevice& device,
-                         const PrintMonitor& monitor, std::int64_t firstSheet,
-                         std::int64_t sheets) {
-    std::int64_t record = options.signs.Nth(0);
+// Sheets from `start` (sheet number `sheet`) on, at most `sheets` of them, each filled as the plan
+// says until the list or the batch ends, each laid out for the part of its signs.
+PrintOutcome PrintSheets(const ReadSignFn& read, std::int64_t count, Sign& lpSign,
+                         const Palette& palette, const PrintOptions& options,
+                         const Margins& margins, PageDevice& device, const PrintMonitor& monitor,
+                         const SheetStart& start, std::int64_t firstSheet, std::int64_t sheets) {
+    SheetPlan plan(options, count);
+    std::int64_t record = plan.RecordOf(start.item);
     Sign next = EmptySign();
     std::string readError;
     if (!ReadRecord(read, record, next, readError)) {
@@ -133,34 +152,39 @@ PrintOutcome PrintSheets(const ReadSignFn& read, Sign& lpSign, const Palette& pa
         return nothing;
     }
     lpSign = next;
-    const int part = PartOf(lpSign);
-    Job job(device, palette, options, margins, monitor, part);
-    if (const std::string error = PositionError(part, options.position); !error.empty()) {
-        job.outcome().error = error;
-        return job.outcome();
+    Job job(device, palette, options, margins, monitor);
+    if (firstSheet == 0) {
+        if (const std::string error = PositionError(PartOf(lpSign), options.position);
+            !error.empty()) {
+            job.outcome().error = error;
+            return job.outcome();
+        }
+    } else {
+        plan.StartAt(start, firstSheet);
     }
-    const SheetPlan plan(part, options);
-    if (!job.Begin()) return job.outcome();
-    std::int64_t sheet = firstSheet;
-    for (std::int64_t item = plan.FirstItemOf(firstSheet);; ++item) {
-        const SheetSlot slot = plan.At(item);
-        if (slot.sheet >= firstSheet + sheets) break;
-        if (slot.record != record) {
-            if (!ReadRecord(read, slot.record, next, readError)) {
+    std::int64_t sheet = -1;
+    for (std::int64_t item = start.item;; ++item) {
+        const std::int64_t wanted = plan.RecordOf(item);
+        if (wanted != record) {
+            if (!ReadRecord(read, wanted, next, readError)) {
                 if (readError.empty()) break;
                 // The pages made so far are not the batch: none of them goes out.
-                job.outcome().error = UnreadSign(slot.record, readError);
+                job.outcome().error = UnreadSign(wanted, readError);
                 return job.Failed();
             }
             lpSign = next;
-            record = slot.record;
+            record = wanted;
         }
-        if (slot.sheet != sheet) {
+        const SheetSlot slot = plan.Next(PartOf(lpSign));
+        if (slot.sheet >= firstSheet + sheets) break;
+        if (sheet < 0) {
+            if (!job.Begin(slot.part)) return job.outcome();
+        } else if (slot.sheet != sheet) {
             job.SheetDone();
-            if (!job.NewPage()) return job.Failed();
-            sheet = slot.sheet;
+            if (!job.NewPage(slot.part)) return job.Failed();
         }
-        if (!job.PrintSign(lpSign, slot.position, slot.record)) return job.outcome();
+        sheet = slot.sheet;
+        if (!job.PrintSign(lpSign, slot.position, record)) return job.outcome();
     }
     job.SheetDone();
     return job.Finish();
@@ -171,20 +195,22 @@ PrintOutcome PrintSheets(const ReadSignFn& read, Sign& lpSign, const Palette& pa
 PrintOutcome PrintSingle(const Sign& sign, const Palette& palette, const PrintOptions& options,
                          const Margins& margins, PageDevice& device, const PrintMonitor& monitor) {
     Sign last = EmptySign();
-    return PrintSheets(OneSign(sign), last, palette, options, margins, device, monitor, 0,
+    return PrintSheets(OneSign(sign), 1, last, palette, options, margins, device, monitor, {}, 0,
                        INT64_MAX);
 }
 
-PrintOutcome PrintBatch(const ReadSignFn& read, Sign& lpSign, const Palette& palette,
-                        const PrintOptions& options, const Margins& margins, PageDevice& device,
-                        const PrintMonitor& monitor) {
-    return PrintSheets(read, lpSign, palette, options, margins, device, monitor, 0, INT64_MAX);
+PrintOutcome PrintBatch(const ReadSignFn& read, std::int64_t count, Sign& lpSign,
+                        const Palette& palette, const PrintOptions& options, const Margins& margins,
+                        PageDevice& device, const PrintMonitor& monitor) {
+    return PrintSheets(read, count, lpSign, palette, options, margins, device, monitor, {}, 0,
+                       INT64_MAX);
 }
 
-PrintOutcome PrintSheet(const ReadSignFn& read, const Palette& palette, const PrintOptions& options,
-                        const Margins& margins, std::int64_t sheet, PageDevice& device) {
+PrintOutcome PrintSheet(const ReadSignFn& read, std::int64_t count, const Palette& palette,
+                        const PrintOptions& options, const Margins& margins,
+                        const SheetStart& start, std::int64_t sheet, PageDevice& device) {
     Sign last = EmptySign();
-    return PrintSheets(read, last, palette, options, margins, device, {}, sheet, 1);
+    return PrintSheets(read, count, last, palette, options, margins, device, {}, start, sheet, 1);
 }
 
 ReadSignFn OneSign(const Sign& sign) {

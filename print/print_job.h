@@ -8,11 +8,14 @@
 
 #include "model/palette.h"
 #include "model/sign.h"
+#include "print/next_position.h"
 #include "print/page_device.h"
 #include "print/settings_file.h"
 #include "print/sheet.h"
 
 namespace placardo {
+
+struct SheetStart;
 
 struct PrintOutcome {
     bool ok = false;
@@ -24,6 +27,10 @@ struct PrintOutcome {
     // the sheet), and the batch's sign of the first of them, counted from 0.
     int offPage = 0;
     int firstOffPage = -1;
+    // Signs whose insert runs past the paper's edge, and what the first of them reaches.
+    int partlyOff = 0;
+    std::string firstPartlyOff;
+    NextPositions next = kNoNextPositions;  // what the job leaves of each part's last sheet
 };
 
 // Between signs the job asks whether to go on (the "Printing..." dialog keeps the window
@@ -43,18 +50,21 @@ PrintOutcome PrintSingle(const Sign& sign, const Palette& palette, const PrintOp
                          const Margins& margins, PageDevice& device,
                          const PrintMonitor& monitor = {});
 
-// The records of options.signs (every one, from 0 on) filling the positions of each sheet in
-// order from options.position of the first sheet, with the sheet layout and page of the first
-// record printed. An empty batch prints nothing and succeeds. A record that cannot be read
-// abandons the whole job: nothing is delivered, and the error names the sign. `lpSign` ends
-// holding the last record read.
-PrintOutcome PrintBatch(const ReadSignFn& read, Sign& lpSign, const Palette& palette,
-                        const PrintOptions& options, const Margins& margins, PageDevice& device,
-                        const PrintMonitor& monitor = {});
+// The records of options.signs (every one, from 0 on) of a batch of `count`, filling the
+// positions of each sheet in
+// order from options.position of the first sheet, each sheet with the layout and page of its
+// signs' part (a change of part starts a new sheet). An empty batch prints nothing and succeeds. A
+// record that cannot be read abandons the whole job: nothing is delivered, and the error names the
+// sign. `lpSign` ends holding the last record read.
+PrintOutcome PrintBatch(const ReadSignFn& read, std::int64_t count, Sign& lpSign,
+                        const Palette& palette, const PrintOptions& options, const Margins& margins,
+                        PageDevice& device, const PrintMonitor& monitor = {});
 
-// Only sheet `sheet` (from 0) of that batch job, as one page: what the preview shows of it.
-PrintOutcome PrintSheet(const ReadSignFn& read, const Palette& palette, const PrintOptions& options,
-                        const Margins& margins, std::int64_t sheet, PageDevice& device);
+// Only sheet `sheet` (from 0) of that batch job, which begins at `start`, as one page: what the
+// preview shows of it.
+PrintOutcome PrintSheet(const ReadSignFn& read, std::int64_t count, const Palette& palette,
+                        const PrintOptions& options, const Margins& margins,
+                        const SheetStart& start, std::int64_t sheet, PageDevice& device);
 
 // A batch of the one sign, which must outlive the reader.
 ReadSignFn OneSign(const Sign& sign);

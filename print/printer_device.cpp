@@ -93,7 +93,7 @@ public:
     }
 
     bool Begin(const PageSetup& setup, std::string& error) override {
-        setup_ = setup;
+        setup_ = page_ = setup;
         if (!spool_.why().empty()) {
             error = "cannot make a spool file for the printer " + Quoted(name_) + " in " +
                     Quoted(spool_.path()) + ": " + spool_.why();
@@ -111,8 +111,22 @@ public:
 
     Surface& surface() override { return *surface_; }
 
-    bool NewPage(std::string& error) override {
-        if (printer_.newPage()) return true;
+    bool NewPage(const PageSetup& setup, std::string& error) override {
+        const bool turned = setup.landscape != page_.landscape || setup.size != page_.size;
+        if (turned) {
+            mixedOrientation_ = mixedOrientation_ || setup.landscape != setup_.landscape;
+            mixedSize_ = mixedSize_ || setup.size != setup_.size;
+            printer_.setPageOrientation(setup.landscape ? QPageLayout::Landscape
+                                                        : QPageLayout::Portrait);
+            printer_.setPageSize(
+                QPageSize(setup.size == PaperSize::Legal ? QPageSize::Legal : QPageSize::Letter));
+        }
+        page_ = setup;
+        if (printer_.newPage()) {
+            // The surface knows the page's printable area from when it was made.
+            if (turned) surface_.emplace(painter_);
+            return true;
+        }
         error = "the printer " + Quoted(name_) + " cannot start another page";
         return false;
     }
@@ -155,15 +169,18 @@ private:
         // The standard media names, which every queue maps to its own paper sizes.
         const char* media =
             setup_.size == PaperSize::Legal ? "na_legal_8.5x14in" : "na_letter_8.5x11in";
+        // A job of sheets of several parts has pages of their own sizes and orientations, which
+        // one option for the whole job would override.
         cups_option_t* options = nullptr;
-        int count = cupsAddOption("media", media, 0, &options);
+        int count = mixedSize_ ? 0 : cupsAddOption("media", media, 0, &options);
         count = cupsAddOption("sides", "one-sided", count, &options);
         count = cupsAddOption("media-source",
                               setup_.source == PaperSource::AutomaticBin ? "auto" : "manual", count,
                               &options);
         // IPP's enum: 3 portrait, 4 landscape. A bare "landscape" option reads as false.
-        count =
-            cupsAddOption("orientation-requested", setup_.landscape ? "4" : "3", count, &options);
+        if (!mixedOrientation_)
+            count = cupsAddOption("orientation-requested", setup_.landscape ? "4" : "3", count,
+                                  &options);
         const int job =
             cupsPrintFile(name_.c_str(), spool_.path().c_str(), kDocumentName, count, options);
         cupsFreeOptions(count, options);
@@ -175,7 +192,10 @@ private:
 
     QPrinter printer_;
     std::string name_;
-    PageSetup setup_;
+    PageSetup setup_;  // of the first sheet
+    PageSetup page_;   // of the page being made
+    bool mixedOrientation_ = false;
+    bool mixedSize_ = false;
     SpoolFile spool_;
     QPainter painter_;
     std::optional<PainterSurface> surface_;

@@ -18,6 +18,7 @@ const QColor kPaperEdge(160, 160, 160);
 const QColor kPrintableEdge(120, 120, 120);
 const QColor kInsertEdge(48, 112, 192);
 const QColor kEmptyNumber(160, 184, 216);
+const QColor kUsedHatch(200, 200, 200);
 
 QRectF SlotRect(int part, int position, PaperType paper, double dpi) {
     const SheetPoint at = SlotOrigin(part, position, paper);
@@ -29,41 +30,47 @@ QRectF SlotRect(int part, int position, PaperType paper, double dpi) {
 std::optional<SheetPreview> SheetPreview::Of(const ReadSignFn& read, std::int64_t count,
                                              const Palette& palette, const PrintOptions& options,
                                              const Margins& margins) {
-    const std::int64_t first = options.signs.Nth(0);
-    Sign sign = EmptySign();
     std::string error;
-    if (first < 0 || first >= count || first > INT32_MAX ||
-        !read(static_cast<int>(first), sign, error))
-        return std::nullopt;
-    return SheetPreview(read, count, palette, options, margins, PartOf(sign));
+    auto starts = SheetStarts(options, count, read, error);
+    if (!starts || starts->empty()) return std::nullopt;
+    return SheetPreview(read, count, palette, options, margins, std::move(*starts));
 }
 
 SheetPreview::SheetPreview(const ReadSignFn& read, std::int64_t count, const Palette& palette,
-                           const PrintOptions& options, const Margins& margins, int part)
+                           const PrintOptions& options, const Margins& margins,
+                           std::vector<SheetStart> starts)
     : read_(read),
       count_(count),
+      items_(SheetPlan(options, count).Items()),
       palette_(palette),
       options_(options),
       margins_(margins),
-      part_(part) {}
+      starts_(std::move(starts)) {}
 
-std::int64_t SheetPreview::sheets() const { return SheetPlan(part_, options_).Sheets(count_); }
+std::int64_t SheetPreview::sheets() const { return static_cast<std::int64_t>(starts_.size()); }
 
-QSizeF SheetPreview::paperInches() const { return PaperInches(PageSetupFor(part_, options_)); }
+int SheetPreview::PartOn(std::int64_t sheet) const {
+    return starts_[static_cast<std::size_t>(std::clamp<std::int64_t>(sheet, 0, sheets() - 1))].part;
+}
 
-double SheetPreview::FitDpi(QSizeF box) const {
-    const QSizeF paper = paperInches();
+QSizeF SheetPreview::paperInches(std::int64_t sheet) const {
+    return PaperInches(PageSetupFor(PartOn(sheet), options_));
+}
+
+double SheetPreview::FitDpi(QSizeF box, std::int64_t sheet) const {
+    const QSizeF paper = paperInches(sheet);
     return std::min(box.width() / paper.width(), box.height() / paper.height());
 }
 
 std::vector<bool> SheetPreview::Filled(std::int64_t sheet) const {
-    const SheetPlan plan(part_, options_);
-    std::vector<bool> filled(static_cast<std::size_t>(plan.capacity()), false);
-    const std::int64_t items = plan.Items(count_);
-    for (std::int64_t item = plan.FirstItemOf(sheet); item < items; ++item) {
-        const SheetSlot slot = plan.At(item);
-        if (slot.sheet != sheet) break;
-        filled[static_cast<std::size_t>(slot.position)] = true;
+    const auto k = static_cast<std::size_t>(sheet);
+    std::vector<bool> filled(static_cast<std::size_t>(std::max(1, SheetCapacity(PartOn(sheet)))),
+                             false);
+    if (k >= starts_.size()) return filled;
+    const std::int64_t end = k + 1 < starts_.size() ? starts_[k + 1].item : items_;
+    for (std::int64_t n = 0; n < end - starts_[k].item; ++n) {
+        const auto position = static_cast<std::size_t>(starts_[k].position + n);
+        if (position < filled.size()) filled[position] = true;
     }
     return filled;
 }
@@ -79,14 +86,20 @@ QImage SheetPreview::Signs(std::int64_t sheet, std::string& error) const {
 }
 
 QImage SheetPreview::SignsAt(std::int64_t sheet, double dpi, std::string& error) const {
+    if (sheet < 0 || sheet >= sheets()) {
+        error = "there is no sheet " + std::to_string(sheet + 1);
+        return {};
+    }
     ImageDevice device(margins_, dpi);
-    const PrintOutcome outcome = PrintSheet(read_, palette_, options_, margins_, sheet, device);
+    const PrintOutcome outcome =
+        PrintSheet(read_, count_, palette_, options_, margins_,
+                   starts_[static_cast<std::size_t>(sheet)], sheet, device);
     if (!outcome.ok) {
         error = outcome.error;
         return {};
     }
     if (!device.pages().empty()) return std::move(device.pages().front());
-    const QSizeF paper = paperInches() * dpi;
+    const QSizeF paper = paperInches(sheet) * dpi;
     QImage blank(static_cast<int>(std::lround(paper.width())),
                  static_cast<int>(std::lround(paper.height())), QImage::Format_RGB32);
     if (blank.isNull()) {
@@ -98,7 +111,7 @@ QImage SheetPreview::SignsAt(std::int64_t sheet, double dpi, std::string& error)
 }
 
 QImage SheetPreview::Picture(const QImage& signs, std::int64_t sheet, double dpi) const {
-    const QSizeF paper = paperInches() * dpi;
+    const QSizeF paper = paperInches(sheet) * dpi;
     const QSize size(std::max(1, static_cast<int>(std::lround(paper.width()))),
                      std::max(1, static_cast<int>(std::lround(paper.height()))));
     QImage image = signs.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -120,14 +133,26 @@ void SheetPreview::Outline(QImage& image, std::int64_t sheet, double dpi) const 
     painter.drawRect(printable);
 
     const std::vector<bool> filled = Filled(sheet);
+    const int part = PartOn(sheet);
+    const int used = sheet == 0 ? starts_.front().position : 0;
     QFont font(QStringLiteral("Arial"));
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     for (int position = 0; position < static_cast<int>(filled.size()); ++position) {
-        const QRectF slot = SlotRect(part_, position, options_.paper, dpi);
+        const QRectF slot = SlotRect(part, position, options_.paper, dpi);
         painter.setPen(QPen(kInsertEdge, 0));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(slot);
         const QString number = QString::number(position + 1);
+        // Inserts the sheet lacks already, before the job's first.
+        if (position < used) {
+            painter.fillRect(slot, QBrush(kUsedHatch, Qt::BDiagPattern));
+            font.setPixelSize(
+                std::max(6, static_cast<int>(std::min(slot.height() * 0.3, slot.width() * 0.15))));
+            painter.setFont(font);
+            painter.setPen(kEmptyNumber);
+            painter.drawText(slot, Qt::AlignCenter, number + QStringLiteral(" used"));
+            continue;
+        }
         if (!filled[static_cast<std::size_t>(position)]) {
             font.setPixelSize(
                 std::max(6, static_cast<int>(std::min(slot.height() * 0.6, slot.width() * 0.3))));

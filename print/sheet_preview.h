@@ -1,7 +1,8 @@
 #pragma once
 // A sheet as it will print, before it is printed: the paper in its size and orientation, the
 // printable area the margins leave, every insert position of the part outlined and numbered
-// (the empty ones plainly), and the job's signs at their places, drawn by the print renderers.
+// (the empty ones plainly, those before the job's first on its first sheet hatched as used), and
+// the job's signs at their places, drawn by the print renderers.
 
 #include <QImage>
 #include <QSizeF>
@@ -13,6 +14,7 @@
 #include "model/palette.h"
 #include "print/print_job.h"
 #include "print/settings_file.h"
+#include "print/sheet_plan.h"
 
 namespace placardo {
 
@@ -23,16 +25,17 @@ inline constexpr int kMaxPreviewDpi = 300;
 
 class SheetPreview {
 public:
-    // The job on a batch of `count` records read by `read`; nullopt when its first sign cannot
-    // be read. The reader and the palette must outlive the preview.
+    // The job on a batch of `count` records read by `read`; nullopt when a sign of it cannot be
+    // read, or it prints none. The reader and the palette must outlive the preview.
     static std::optional<SheetPreview> Of(const ReadSignFn& read, std::int64_t count,
                                           const Palette& palette, const PrintOptions& options,
                                           const Margins& margins);
 
     std::int64_t sheets() const;
-    QSizeF paperInches() const;
-    // The dots per inch at which the paper fits into a box of that many pixels.
-    double FitDpi(QSizeF box) const;
+    // Each sheet is laid out for the part of its signs, on that part's paper.
+    QSizeF paperInches(std::int64_t sheet) const;
+    // The dots per inch at which the sheet's paper fits into a box of that many pixels.
+    double FitDpi(QSizeF box, std::int64_t sheet) const;
     // Sheet `sheet` (from 0) drawn at `dpi`, the signs where the PDF puts them; a null image with
     // the reason when it cannot be drawn.
     QImage Draw(std::int64_t sheet, double dpi, std::string& error) const;
@@ -43,7 +46,9 @@ public:
 
 private:
     SheetPreview(const ReadSignFn& read, std::int64_t count, const Palette& palette,
-                 const PrintOptions& options, const Margins& margins, int part);
+                 const PrintOptions& options, const Margins& margins,
+                 std::vector<SheetStart> starts);
+    int PartOn(std::int64_t sheet) const;
     QImage SignsAt(std::int64_t sheet, double dpi, std::string& error) const;
     // The positions of a sheet that take a sign.
     std::vector<bool> Filled(std::int64_t sheet) const;
@@ -51,10 +56,11 @@ private:
 
     const ReadSignFn& read_;
     std::int64_t count_;
+    std::int64_t items_;  // prints of the job
     const Palette& palette_;
     PrintOptions options_;
     Margins margins_;
-    int part_;
+    std::vector<SheetStart> starts_;  // of every sheet
 };
 
 }  // namespace placardo

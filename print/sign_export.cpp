@@ -4,17 +4,21 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 
 #include "model/parts.h"
 #include "model/sign_check.h"
+#include "model/text_codec.h"
 #include "platform/atomic_file.h"
 #include "platform/painter_surface.h"
+#include "platform/qt_font.h"
+#include "platform/svg_surface.h"
 #include "print/blocked_output.h"
+#include "print/pdf_page_boxes.h"
 #include "print/print_render.h"
 
 namespace placardo {
@@ -39,73 +43,57 @@ QSize PageUnits(const QSizeF& inches, int dpi) {
             static_cast<int>(std::lround(inches.height() * dpi))};
 }
 
-// The sign with its corner at the bleed. The background reaches one unit past the bleed, so
-// truncating the insert's corners never leaves the page's last unit bare.
+// SVG and PDF keep their geometry on the print job's grid, whatever resolution a PNG is asked
+// for: a coarse grid would only move the corners of the pictograms.
+int DrawingDpi(const ExportOptions& options) {
+    return options.type == ExportType::Png ? options.dpi : kExportDpi;
+}
+
+// The sign with its corner at the bleed. The background reaches past the bleed, so truncating
+// the insert's corners never leaves the page's last unit bare.
+void DrawInsert(Surface& dc, const Sign& sign, const Palette& palette, bool bleed, int dpi,
+                SymbolContext& symbols) {
+    const auto res = static_cast<float>(dpi);
+    const float corner = bleed ? static_cast<float>(kExportBleedInches) : 0.0f;
+    // A PDF's page is up to a point larger than the insert and its bleed: the background covers
+    // that too, so no strip of the page is left unpainted.
+    const int around =
+        static_cast<int>(std::ceil(kExportBleedInches * dpi + dpi / kPointsPerInch)) + 1;
+    PrintInsert(dc, {sign, palette, {PartOf(sign), corner, corner, res, res}}, false, symbols,
+                around);
+}
+
 void DrawInsert(QPainter& painter, const QSize& units, const Sign& sign, const Palette& palette,
                 const ExportOptions& options, SymbolContext& symbols) {
-    const float dpi = static_cast<float>(options.dpi);
-    const float corner = options.bleed ? static_cast<float>(kExportBleedInches) : 0.0f;
-    const int bleed = static_cast<int>(std::ceil(kExportBleedInches * options.dpi)) + 1;
-    PainterSurface dc(painter, {options.dpi, options.dpi, units.width(), units.height()});
-    PrintInsert(dc, {sign, palette, {PartOf(sign), corner, corner, dpi, dpi}}, false, symbols,
-                bleed);
+    const int dpi = DrawingDpi(options);
+    PainterSurface dc(painter, {dpi, dpi, units.width(), units.height()});
+    DrawInsert(dc, sign, palette, options.bleed, dpi, symbols);
 }
 
-// A record's text may hold control characters, which XML has no place for, not even as
-// references: they become U+FFFD, as paper shows them as the font's empty box. Everything else
-// the generator writes is markup without them.
-QByteArray WellFormed(const QByteArray& svg) {
-    QByteArray out;
-    out.reserve(svg.size());
-    for (const char c : svg) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 && byte != '\t' && byte != '\n' && byte != '\r')
-            out.append("\xEF\xBF\xBD");
-        else
-            out.append(c);
-    }
-    return out;
-}
+QByteArray Inches(double inches) { return QByteArray::number(inches, 'g', 6) + "in"; }
 
-QString Inches(double inches) { return QString::number(inches, 'g', 6) + QStringLiteral("in"); }
-
+// The drawing's units are the grid's; the view starts half a unit up and left, where the first
+// unit's square begins, so the units lie where a PNG's pixels do.
 bool ExportSvg(const Sign& sign, const Palette& palette, const ExportOptions& options,
-               QIODevice& out, std::string& error) {
+               QIODevice& out, std::string&) {
     const int part = PartOf(sign);
+    const int dpi = DrawingDpi(options);
     const QSizeF inches = ExportPageInches(part, options.bleed);
-    const QSize units = PageUnits(inches, options.dpi);
-    QBuffer svg;
-    svg.open(QIODevice::WriteOnly);
-    {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&svg);
-        generator.setResolution(options.dpi);
-        generator.setViewBox(
-            QRectF(0, 0, inches.width() * options.dpi, inches.height() * options.dpi));
-        generator.setTitle(QString::fromLatin1(partname[part]) + QStringLiteral(" sign"));
-        generator.setDescription(QStringLiteral("Drawn by Placardo"));
-        QPainter painter;
-        if (!painter.begin(&generator)) {
-            error = "Qt cannot draw an SVG";
-            return false;
-        }
-        SymbolContext symbols;
-        DrawInsert(painter, units, sign, palette, options, symbols);
-        painter.end();
-    }
-    // The generator gives the drawing no size of its own when it is given none; the root then
-    // takes the page's in inches, which a millimetre size would only round.
-    const QByteArray bytes = WellFormed(svg.data());
-    const qsizetype root = bytes.indexOf("<svg ");
-    if (root < 0) {
-        error = "Qt wrote no SVG drawing";
-        return false;
-    }
-    out.write(bytes.first(root + 5));
+    const QSize units = PageUnits(inches, dpi);
+    SvgSurface dc({dpi, dpi, units.width(), units.height()});
+    SymbolContext symbols;
+    DrawInsert(dc, sign, palette, options.bleed, dpi, symbols);
+    const QByteArray view = "-0.5 -0.5 " + QByteArray::number(inches.width() * dpi, 'g', 10) + ' ' +
+                            QByteArray::number(inches.height() * dpi, 'g', 10);
     out.write(
-        ("width=\"" + Inches(inches.width()) + "\" height=\"" + Inches(inches.height()) + "\" ")
-            .toUtf8());
-    out.write(bytes.sliced(root + 5));
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" +
+        Inches(inches.width()) + "\" height=\"" + Inches(inches.height()) + "\" viewBox=\"" + view +
+        "\">\n<title>" +
+        XmlEscaped(QString::fromLatin1(partname[part]) + QStringLiteral(" sign")).toUtf8() +
+        "</title>\n<desc>Drawn by Placardo</desc>\n");
+    out.write(dc.Markup());
+    out.write("</svg>\n");
     return true;
 }
 
@@ -132,6 +120,10 @@ bool ExportPng(const Sign& sign, const Palette& palette, const ExportOptions& op
     return false;
 }
 
+std::string FileName(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
 bool WriteAtomically(const std::string& path,
                      const std::function<bool(QIODevice&, std::string&)>& write,
                      std::string& error) {
@@ -144,17 +136,38 @@ bool WriteAtomically(const std::string& path,
 
 // PDF pages come in whole points: the page is the insert's rounded up to the next point, so it
 // never cuts the insert; the drawing keeps its true size.
-QPageLayout PageLayoutOf(const QSizeF& inches) {
-    const QSize points(static_cast<int>(std::ceil(inches.width() * kPointsPerInch - 1e-3)),
-                       static_cast<int>(std::ceil(inches.height() * kPointsPerInch - 1e-3)));
-    return QPageLayout(QPageSize(points, QString(), QPageSize::ExactMatch), QPageLayout::Portrait,
-                       QMarginsF());
+QSizeF PagePoints(const QSizeF& inches) {
+    return {std::ceil(inches.width() * kPointsPerInch - 1e-3),
+            std::ceil(inches.height() * kPointsPerInch - 1e-3)};
+}
+
+QPageLayout PageLayoutOf(const QSizeF& points) {
+    return QPageLayout(QPageSize(points.toSize(), QString(), QPageSize::ExactMatch),
+                       QPageLayout::Portrait, QMarginsF());
+}
+
+// The insert and its bleed at their true sizes, from the page's top-left corner, where the
+// drawing has its own.
+PageBoxes BoxesOf(int part, bool bleed, const QSizeF& points) {
+    const QSizeF page = ExportPageInches(part, bleed) * kPointsPerInch;
+    const double b = bleed ? kExportBleedInches * kPointsPerInch : 0.0;
+    const QRectF bleedBox(0, points.height() - page.height(), page.width(), page.height());
+    return {bleedBox.adjusted(b, b, -b, -b), bleedBox};
+}
+
+// The sign's first line of text, else the file's name.
+QString PdfTitle(const Sign& sign, const std::string& name) {
+    for (int i = 0; i < LineCount(sign); ++i) {
+        const QString text = QtText(FieldText(sign.lineText[i])).simplified();
+        if (!text.isEmpty()) return text;
+    }
+    return QString::fromUtf8(name);
 }
 
 }  // namespace
 
 bool ExportPdfPages(const ReadRecordFn& read, const Palette& palette, const ExportOptions& options,
-                    QIODevice& out, int& pages, std::string& error) {
+                    QIODevice& out, int& pages, std::string& error, const std::string& name) {
     pages = 0;
     Sign sign = EmptySign();
     std::string readError;
@@ -163,22 +176,28 @@ bool ExportPdfPages(const ReadRecordFn& read, const Palette& palette, const Expo
         return false;
     }
     BlockedOutput blocked(out);
-    QPdfWriter writer(&blocked);
-    writer.setResolution(options.dpi);
+    PdfPageBoxes boxes(blocked);
+    QPdfWriter writer(&boxes);
+    writer.setResolution(DrawingDpi(options));
     writer.setCreator(QStringLiteral("Placardo"));
+    writer.setTitle(PdfTitle(sign, name));
     QPainter painter;
     SymbolContext symbols;  // the batch's few pictograms are cut into words once
     do {
         const QSizeF inches = ExportPageInches(PartOf(sign), options.bleed);
-        writer.setPageLayout(PageLayoutOf(inches));
+        const QSizeF points = PagePoints(inches);
+        writer.setPageLayout(PageLayoutOf(points));
+        boxes.AddPage(BoxesOf(PartOf(sign), options.bleed, points));
         if (pages == 0 ? !painter.begin(&writer) : !writer.newPage()) {
             error = "Qt cannot start a PDF page";
             return false;
         }
-        DrawInsert(painter, PageUnits(inches, options.dpi), sign, palette, options, symbols);
+        DrawInsert(painter, PageUnits(inches, DrawingDpi(options)), sign, palette, options,
+                   symbols);
         ++pages;
     } while (read(pages, sign, readError));
     const bool ended = painter.end();
+    boxes.Flush();
     blocked.Flush();
     if (!readError.empty()) {
         error = readError;
@@ -207,7 +226,7 @@ QSizeF ExportPageInches(int part, bool bleed) {
 }
 
 bool ExportSign(const Sign& sign, const Palette& palette, const ExportOptions& options,
-                QIODevice& out, std::string& error) {
+                QIODevice& out, std::string& error, const std::string& name) {
     switch (options.type) {
         case ExportType::Svg:
             return ExportSvg(sign, palette, options, out, error);
@@ -222,7 +241,7 @@ bool ExportSign(const Sign& sign, const Palette& palette, const ExportOptions& o
         into = sign;
         return true;
     };
-    return ExportPdfPages(one, palette, options, out, pages, error);
+    return ExportPdfPages(one, palette, options, out, pages, error, name);
 }
 
 bool ExportSignFile(const std::string& path, const Sign& sign, const Palette& palette,
@@ -230,7 +249,7 @@ bool ExportSignFile(const std::string& path, const Sign& sign, const Palette& pa
     return WriteAtomically(
         path,
         [&](QIODevice& out, std::string& why) {
-            return ExportSign(sign, palette, options, out, why);
+            return ExportSign(sign, palette, options, out, why, FileName(path));
         },
         error);
 }
@@ -240,7 +259,7 @@ bool ExportPdfFile(const std::string& path, const ReadRecordFn& read, const Pale
     return WriteAtomically(
         path,
         [&](QIODevice& out, std::string& why) {
-            return ExportPdfPages(read, palette, options, out, pages, why);
+            return ExportPdfPages(read, palette, options, out, pages, why, FileName(path));
         },
         error);
 }

@@ -35,20 +35,23 @@ struct ExportOptions {
 // The page in inches: the insert's face, with the bleed each way when asked.
 QSizeF ExportPageInches(int part, bool bleed);
 
-// The sign into out as options.type: an SVG, a PNG, or a PDF of one page. False with the reason
-// when it could not be made; write errors are the device's to report.
+// The sign into out as options.type: an SVG, a PNG, or a PDF of one page (titled as below). False
+// with the reason when it could not be made; write errors are the device's to report.
 bool ExportSign(const Sign& sign, const Palette& palette, const ExportOptions& options,
-                QIODevice& out, std::string& error);
+                QIODevice& out, std::string& error, const std::string& name = "");
 
 // Record `index` into sign; false after the last one, and false with error set when the record
 // cannot be read.
 using ReadRecordFn = std::function<bool(int index, Sign& sign, std::string& error)>;
 
 // Every record from 0 on, a page each of its own insert's size, into one PDF; `pages` counts
-// them. A record that cannot be read fails the whole file, and so does a batch without records:
-// a PDF holds at least one page.
+// them. Each page says its insert's exact size in its TrimBox and the bleed's in its BleedBox
+// (the page itself is rounded up to whole points, with the background over all of it); the
+// document's title is the first sign's first line of text, else `name` (the file writers give
+// the file's). A record that cannot be read fails the
+// whole file, and so does a batch without records: a PDF holds at least one page.
 bool ExportPdfPages(const ReadRecordFn& read, const Palette& palette, const ExportOptions& options,
-                    QIODevice& out, int& pages, std::string& error);
+                    QIODevice& out, int& pages, std::string& error, const std::string& name = "");
 
 // The same through the atomic writer: a failure, a full disk included, leaves any previous file
 // whole, and the message names the path.

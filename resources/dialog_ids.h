@@ -71,6 +71,8 @@ inline constexpr int kAlignOk = 203;
 inline constexpr int kAlignCancel = 204;
 inline constexpr int kAlignSketch = 205;
 inline constexpr int kAlignTestSheet = 23201;  // "Print Test Sheet"
+inline constexpr int kAlignNowX = 23202;       // the margins that corrections have built up
+inline constexpr int kAlignNowY = 23203;
 
 // 31, 32 and 44: the insert position; 1 and 2 are OK and Cancel of every paper dialog.
 inline constexpr int kPaperOk = 1;
@@ -109,6 +111,8 @@ inline constexpr int kCsvLines = 27003;
 inline constexpr int kCsvColumn = 27004;
 inline constexpr int kCsvOk = 27005;
 inline constexpr int kCsvCancel = 27006;
+inline constexpr int kCsvDelimiter = 27007;
+inline constexpr int kCsvSigns = 27008;
 
 // 38 "File Open" and 39 "File Save As"
 inline constexpr int kFileOk = 1;
@@ -139,6 +143,8 @@ inline constexpr int kBatchPrint = 23105;
 inline constexpr int kBatchPreview = 23106;
 inline constexpr int kBatchCancel = 23107;
 inline constexpr int kBatchCount = 23108;  // "The batch holds 12 signs."
+inline constexpr int kBatchCollate = 23109;
+inline constexpr int kBatchMirror = 23110;
 
 // 21000, "Working...": modeless while long work on a batch file runs.
 inline constexpr int kWorkingDialog = 21000;

@@ -113,20 +113,22 @@ constexpr DialogControl kTextPartDialog[] = {
 };
 
 // "Page Alignment", inch and millimetre alike but for the unit labels.
-constexpr std::array<DialogControl, 11> PageSetUpControls(const char* unit) {
+constexpr std::array<DialogControl, 13> PageSetUpControls(const char* unit) {
     return {{
         {K::Static, 0, "X:", ctl::kRight, {.row = 0, .column = 0}},
         {K::Edit, kAlignX, "", 0, {.row = 0, .column = 1}, 50},
         {K::Static, 0, unit, 0, {.row = 0, .column = 2}},
+        {K::Static, kAlignNowX, "", 0, {.row = 0, .column = 3}, 160},
         {K::Static, 0, "Y:", ctl::kRight, {.row = 1, .column = 0}},
         {K::Edit, kAlignY, "", 0, {.row = 1, .column = 1}, 50},
         {K::Static, 0, unit, 0, {.row = 1, .column = 2}},
+        {K::Static, kAlignNowY, "", 0, {.row = 1, .column = 3}, 160},
         // The sheet and its axes, drawn at these dialog pixels.
         {K::Custom,
          kAlignSketch,
          "",
          0,
-         {.row = 2, .column = 0, .columnSpan = 3},
+         {.row = 2, .column = 0, .columnSpan = 4},
          0,
          {60, 84, 100, 120}},
         {K::Static,
@@ -135,7 +137,7 @@ constexpr std::array<DialogControl, 11> PageSetUpControls(const char* unit) {
          "insert's corner, measure from the cross to the corner: X to the right,\n"
          "Y down (to the left and up are negative), and enter them here.",
          0,
-         {.row = 3, .column = 0, .columnSpan = 3}},
+         {.row = 3, .column = 0, .columnSpan = 4}},
         {K::DefaultButton, kAlignOk, "&OK", 0, {.row = 4, .column = 0}},
         {K::PushButton, kAlignTestSheet, "Print &Test Sheet", 0, {.row = 4, .column = 1}},
         {K::PushButton, kAlignCancel, "&Cancel", ctl::kCancel, {.row = 4, .column = 2}},
@@ -249,19 +251,22 @@ constexpr auto kExportDialog = [] {
 }();
 
 constexpr DialogControl kCsvColumnsDialog[] = {
-    {K::Static, 0, "The first rows of the file:", 0, {.row = 0, .column = 0, .columnSpan = 2}},
-    {K::ListBox, kCsvRows, "", 0, {.row = 1, .column = 0, .columnSpan = 2}, 260},
+    {K::Static, 0, "&Delimiter:", 0, {.row = 0, .column = 0}},
+    {K::ComboBox, kCsvDelimiter, "", 0, {.row = 0, .column = 1}, 120},
+    {K::Static, 0, "The first rows of the file:", 0, {.row = 1, .column = 0, .columnSpan = 2}},
+    {K::ListBox, kCsvRows, "", 0, {.row = 2, .column = 0, .columnSpan = 2}, 260},
     {K::CheckBox,
      kCsvHeader,
      "The first row holds the column &names",
      0,
-     {.row = 2, .column = 0, .columnSpan = 2}},
-    {K::Static, 0, "&Text lines of the design:", 0, {.row = 3, .column = 0}},
-    {K::ListBox, kCsvLines, "", 0, {.row = 4, .column = 0, .rowSpan = 2}, 130},
-    {K::Static, 0, "&Filled from:", 0, {.row = 3, .column = 1}},
-    {K::ComboBox, kCsvColumn, "", 0, {.row = 4, .column = 1}, 120},
-    {K::DefaultButton, kCsvOk, "OK", 0, {.row = 6, .column = 0}},
-    {K::PushButton, kCsvCancel, "Cancel", ctl::kCancel, {.row = 6, .column = 1}},
+     {.row = 3, .column = 0, .columnSpan = 2}},
+    {K::Static, kCsvSigns, "", 0, {.row = 4, .column = 0, .columnSpan = 2}},
+    {K::Static, 0, "&Text lines of the design:", 0, {.row = 5, .column = 0}},
+    {K::ListBox, kCsvLines, "", 0, {.row = 6, .column = 0, .rowSpan = 2}, 130},
+    {K::Static, 0, "&Filled from:", 0, {.row = 5, .column = 1}},
+    {K::ComboBox, kCsvColumn, "", 0, {.row = 6, .column = 1}, 120},
+    {K::DefaultButton, kCsvOk, "OK", 0, {.row = 8, .column = 0}},
+    {K::PushButton, kCsvCancel, "Cancel", ctl::kCancel, {.row = 8, .column = 1}},
 };
 
 constexpr DialogControl kPrintPreviewDialog[] = {
@@ -287,9 +292,15 @@ constexpr DialogControl kPrintBatchDialog[] = {
     {K::Static, 0, "as 3, 1-4,9 or 7- (to the end)", 0, {.row = 3, .column = 1, .columnSpan = 2}},
     {K::Static, 0, "&Copies of each:", 0, {.row = 4, .column = 0}},
     {K::Edit, kBatchCopies, "", 0, {.row = 4, .column = 1}, 30},
-    {K::DefaultButton, kBatchPrint, "&Print", 0, {.row = 5, .column = 0}},
-    {K::PushButton, kBatchPreview, "Pre&view...", 0, {.row = 5, .column = 1}},
-    {K::PushButton, kBatchCancel, "Cancel", ctl::kCancel, {.row = 5, .column = 2}},
+    {K::CheckBox, kBatchCollate, "Co&llate", 0, {.row = 4, .column = 2}},
+    {K::CheckBox,
+     kBatchMirror,
+     "&Mirror each insert, to print on its back",
+     0,
+     {.row = 5, .column = 0, .columnSpan = 3}},
+    {K::DefaultButton, kBatchPrint, "&Print", 0, {.row = 6, .column = 0}},
+    {K::PushButton, kBatchPreview, "Pre&view...", 0, {.row = 6, .column = 1}},
+    {K::PushButton, kBatchCancel, "Cancel", ctl::kCancel, {.row = 6, .column = 2}},
 };
 
 constexpr std::array kDialogs = {

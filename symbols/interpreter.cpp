@@ -1,6 +1,7 @@
 #include "symbols/interpreter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/device_units.h"
 #include "symbols/bezier.h"
@@ -124,11 +125,71 @@ void WalkPath(SymbolState& s, Surface& hdc, Resolution res, int mode) {
     }
 }
 
+// The same walk for a surface that keeps curves, into s.Curve, with every point as it is (only
+// bounded to the device): each curve is the curve, covering what its flattening covers within a
+// unit. Fill and outline still take the very same points, so they meet everywhere. A stroke
+// whose first element is a LINETO begins at the current position, as its LineTo calls do.
+void CurvesOfPath(SymbolState& s, const Surface& hdc, Resolution res, bool fill) {
+    using Kind = CurvePath::Kind;
+    CurvePath& path = s.Curve;
+    path.Clear();
+    const auto add = [&path](Kind kind, float x, float y) {
+        path.kinds.push_back(kind);
+        path.points.push_back({x, y});
+    };
+    std::size_t subPath = 0;  // where the sub-path's points begin
+    // A fill's sub-path that ends where it began (within a unit) is closed by itself: the next
+    // one may begin apart from it. An open one is joined to the next, as in the point list.
+    const auto closed = [&path, &subPath] {
+        const CurvePath::Point a = path.points[subPath], b = path.points.back();
+        return std::fabs(a.x - b.x) <= 1.0f && std::fabs(a.y - b.y) <= 1.0f;
+    };
+    for (int i = 0; i < s.Path; ++i) {
+        const PathElement& e = s.Paths[i];
+        switch (e.kind) {
+            case PathKind::Moveto:
+            case PathKind::Lineto: {
+                s.LastX = BoundToDevice(DeviceX(s, e.v[0], res));
+                s.LastY = BoundToDevice(DeviceY(s, e.v[1], res));
+                const bool move = e.kind == PathKind::Moveto;
+                if (path.kinds.empty() && !move && !fill) {
+                    const DevicePoint p = hdc.CurrentPosition();
+                    add(Kind::Move, static_cast<float>(p.x), static_cast<float>(p.y));
+                }
+                const bool apart = path.kinds.empty() || (move && (!fill || closed()));
+                if (apart) subPath = path.points.size();
+                add(apart ? Kind::Move : Kind::Line, s.LastX, s.LastY);
+                break;
+            }
+            case PathKind::Curveto: {
+                if (path.kinds.empty())
+                    add(Kind::Move, BoundToDevice(s.LastX), BoundToDevice(s.LastY));
+                const float x3 = DeviceX(s, e.v[4], res), y3 = DeviceY(s, e.v[5], res);
+                add(Kind::Curve, BoundToDevice(DeviceX(s, e.v[0], res)),
+                    BoundToDevice(DeviceY(s, e.v[1], res)));
+                path.points.push_back({BoundToDevice(DeviceX(s, e.v[2], res)),
+                                       BoundToDevice(DeviceY(s, e.v[3], res))});
+                s.LastX = BoundToDevice(x3);
+                s.LastY = BoundToDevice(y3);
+                path.points.push_back({s.LastX, s.LastY});
+                break;
+            }
+            case PathKind::Closepath:
+                break;
+        }
+    }
+}
+
 // Every sub-path goes into one point list filled even-odd, so inner contours are holes.
 void Fill(SymbolState& s, Surface& hdc, Resolution res) {
     const float red = s.LastRGB[0];
     if (red > 0.0f && red < 1.0f) s.CurColor = Tinted(s.CurColor, s.LastRGB);
     const SolidPenAndBrush selected(s, hdc);
+    if (hdc.KeepsCurves()) {
+        CurvesOfPath(s, hdc, res, true);
+        if (s.Curve.points.size() >= 3) hdc.FillPath(s.Curve);
+        return;
+    }
     s.Pts = 0;
     WalkPath(s, hdc, res, kCollectPoints);
     if (s.Pts >= 3) hdc.PaintPolygonRegion({s.PSpts.data(), static_cast<std::size_t>(s.Pts)});
@@ -136,7 +197,13 @@ void Fill(SymbolState& s, Surface& hdc, Resolution res) {
 
 void Stroke(SymbolState& s, Surface& hdc, Resolution res) {
     const SolidPenAndBrush selected(s, hdc);
-    WalkPath(s, hdc, res, kDrawLines);
+    if (!hdc.KeepsCurves()) return WalkPath(s, hdc, res, kDrawLines);
+    CurvesOfPath(s, hdc, res, false);
+    if (s.Curve.points.empty()) return;
+    hdc.StrokePath(s.Curve);
+    // Where the lines would have left the current position.
+    const CurvePath::Point end = s.Curve.points.back();
+    hdc.MoveTo(TruncToDevice(end.x), TruncToDevice(end.y));
 }
 
 void Exec(SymbolState& s, Surface& hdc, Op op, ColorRef color, int16_t target) {

@@ -47,6 +47,7 @@ struct SymbolState {
     std::vector<DevicePoint> PSpts = std::vector<DevicePoint>(kPolygonPoints);
     int Pts = 0;
     int16_t Level = 0;
+    CurvePath Curve;  // the path as curves, for surfaces that keep them; kept to reuse
 
     // Set by the painters and the print job before they draw symbols.
     ColorRef BackColor = kWhite;

@@ -209,7 +209,8 @@ void RunCreateBatch(EditorContext& ctx, int id) {
     (void)id;
     CsvOptions csv;
     const bool isCsv = IsCsvName(ctx.batch.textFileInfo);
-    if (isCsv) {
+    // A design without text lines has no columns to choose: the import says so.
+    if (isCsv && LineCount(ctx.sign) > 0) {
         FileDialogHost host = BatchDialogHost(ctx);
         if (!AskCsvColumns(host, ctx.batch.textFileInfo, LineCount(ctx.sign), csv)) return;
     }

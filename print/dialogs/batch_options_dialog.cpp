@@ -35,11 +35,21 @@ public:
                                          (count_ == 1 ? " sign." : " signs."));
         dlg.CheckRadioButton(kBatchAllSigns, kBatchSomeSigns, kBatchAllSigns);
         dlg.SetItemText(kBatchCopies, std::to_string(options_.copies));
+        dlg.CheckDlgButton(kBatchCollate, options_.collate);
+        dlg.CheckDlgButton(kBatchMirror, options_.mirror);
     }
     void OnActivate(Dialog& dlg) override { dlg.SetItemFocus(kBatchPrint); }
-    void OnCommand(Dialog& dlg, int id, Notification) override {
-        // Typing a list is choosing to print only those signs.
+    void OnCommand(Dialog& dlg, int id, Notification code) override {
         if (id == kBatchSomeSigns) dlg.SetItemFocus(kBatchSignList);
+        // Typing a list is choosing to print only those signs; emptying it, all of them.
+        if (id == kBatchSignList && code == Notification::Change) {
+            const bool typed =
+                dlg.GetItemText(kBatchSignList, kFieldBuffer).find_first_not_of(' ') !=
+                std::string::npos;
+            dlg.CheckRadioButton(kBatchAllSigns, kBatchSomeSigns,
+                                 typed ? kBatchSomeSigns : kBatchAllSigns);
+            return;
+        }
         if (id == kBatchCancel) dlg.EndDialog(0);
         if (id != kBatchPrint && id != kBatchPreview) return;
         std::optional<PrintOptions> answered = Answers(dlg);
@@ -70,6 +80,8 @@ private:
                 dlg, kBatchCopies,
                 "copies of each sign are a number from 1 to " + std::to_string(kMaxCopies));
         options.copies = n;
+        options.collate = dlg.IsDlgButtonChecked(kBatchCollate);
+        options.mirror = dlg.IsDlgButtonChecked(kBatchMirror);
         return options;
     }
 

@@ -1,6 +1,7 @@
 #include "print/dialogs/page_setup_dialog.h"
 
 #include "model/device_units.h"
+#include "model/measure.h"
 #include "platform/dialog.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
@@ -33,10 +34,12 @@ public:
           globalScale_(globalScale),
           printTestSheet_(printTestSheet) {}
 
-    // The dialog asks for a correction, not for the margins themselves.
+    // The dialog asks for a correction, not for the margins themselves; beside it the margins
+    // the corrections so far have made, and what this one makes of them.
     void OnInitDialog(Dialog& dlg) override {
         dlg.SetItemText(kAlignX, kZero);
         dlg.SetItemText(kAlignY, kZero);
+        ShowMargins(dlg);
     }
     void OnActivate(Dialog& dlg) override { dlg.SetItemFocus(kAlignOk); }
 
@@ -59,7 +62,8 @@ public:
         dc.SelectPen(old);
     }
 
-    void OnCommand(Dialog& dlg, int id, Notification) override {
+    void OnCommand(Dialog& dlg, int id, Notification code) override {
+        if ((id == kAlignX || id == kAlignY) && code == Notification::Change) ShowMargins(dlg);
         if (id == kAlignCancel) dlg.EndDialog(0);
         if (id == kAlignTestSheet) printTestSheet_(&dlg);
         if (id != kAlignOk) return;
@@ -82,6 +86,28 @@ public:
     }
 
 private:
+    void ShowMargins(Dialog& dlg) {
+        const Margins now = ReadMargins(file_);
+        float dx = 0.0f;
+        float dy = 0.0f;
+        const bool xRead = FToD(dlg.GetItemText(kAlignX, kFieldBuffer).c_str(), &dx) != 0;
+        const bool yRead = FToD(dlg.GetItemText(kAlignY, kFieldBuffer).c_str(), &dy) != 0;
+        const Margins then = AlignedMargins(now, ToInches(dx, isInch_), ToInches(dy, isInch_));
+        const auto said = [this](float margin, float becomes, bool read) {
+            std::string text = "margin now " + Trimmed(FormatMeasure(margin, isInch_));
+            if (read && becomes != margin)
+                text += ", then " + Trimmed(FormatMeasure(becomes, isInch_));
+            return text;
+        };
+        dlg.SetItemText(kAlignNowX, said(now.xGap, then.xGap, xRead));
+        dlg.SetItemText(kAlignNowY, said(now.yGap, then.yGap, yRead));
+    }
+
+    static std::string Trimmed(const std::string& text) {
+        const std::size_t from = text.find_first_not_of(' ');
+        return from == std::string::npos ? text : text.substr(from);
+    }
+
     MessageBoxes& boxes_;
     const QString& file_;
     bool isInch_;

@@ -16,8 +16,9 @@ class MessageBoxes;
 
 // 0-based; nullopt when cancelled. PLS158 asks with four buttons, PLS44 with two, the narrow
 // parts with a number, which must name a position of the part's sheet; the others have one.
+// The dialog offers `offered` (0-based), the sheet's next free position.
 std::optional<int> AskInsertPosition(Dialogs& dialogs, MessageBoxes& boxes, QWidget* owner,
-                                     int part);
+                                     int part, int offered = 0);
 
 // Opens with "Orin Inserts", the sign's crop choice and "Manual Feed": only the crop choice is
 // remembered, in the sign. OK sets cropLines (1 or 0) and the paper options; 0 on Cancel.

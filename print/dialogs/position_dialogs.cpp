@@ -37,7 +37,9 @@ public:
     RadioPositionProcedure(int first, int last, int& position)
         : first_(first), last_(last), position_(position) {}
 
-    void OnInitDialog(Dialog& dlg) override { dlg.CheckRadioButton(first_, last_, first_); }
+    void OnInitDialog(Dialog& dlg) override {
+        dlg.CheckRadioButton(first_, last_, std::clamp(first_ + position_, first_, last_));
+    }
     void OnActivate(Dialog& dlg) override { dlg.SetItemFocus(kPaperOk); }
     void OnCommand(Dialog& dlg, int id, Notification) override {
         if (id == kPaperCancel) dlg.EndDialog(0);
@@ -89,8 +91,8 @@ private:
 }  // namespace
 
 std::optional<int> AskInsertPosition(Dialogs& dialogs, MessageBoxes& boxes, QWidget* owner,
-                                     int part) {
-    int position = 0;
+                                     int part, int offered) {
+    int position = offered;
     if (part == 0 || part == 1) {
         const bool four = part == 0;
         RadioPositionProcedure procedure(four ? kPosition4First : kPosition2First,
@@ -100,7 +102,7 @@ std::optional<int> AskInsertPosition(Dialogs& dialogs, MessageBoxes& boxes, QWid
         return position;
     }
     if (SheetCapacity(part) == 1) return 0;
-    int16_t copies = 1;
+    auto copies = static_cast<int16_t>(std::clamp(offered, 0, SheetCapacity(part) - 1) + 1);
     NumberPositionProcedure procedure(part, copies, boxes);
     if (!dialogs.Run(owner, *FindDialogTemplate(44), procedure)) return std::nullopt;
     return copies - 1;

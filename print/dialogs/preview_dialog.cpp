@@ -41,8 +41,8 @@ private:
         sheet_ = sheet;
         signs_ = std::move(signs);
         dlg.SetItemPicture(kPreviewSheet, [this](QSize pixels) {
-            const double dpi = std::clamp(preview_.FitDpi(QSizeF(pixels)), double(kMinPreviewDpi),
-                                          double(kMaxPreviewDpi));
+            const double dpi = std::clamp(preview_.FitDpi(QSizeF(pixels), sheet_),
+                                          double(kMinPreviewDpi), double(kMaxPreviewDpi));
             return preview_.Picture(signs_, sheet_, dpi);
         });
         dlg.SetItemText(kPreviewNumber, "Sheet " + std::to_string(sheet + 1) + " of " +

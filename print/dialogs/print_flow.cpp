@@ -6,8 +6,10 @@
 #include "print/dialogs/paper_dialogs.h"
 #include "print/dialogs/preview_dialog.h"
 #include "print/dialogs/printing_dialog.h"
+#include "print/next_position.h"
 #include "print/printer_device.h"
 #include "print/settings_file.h"
+#include "print/sheet_plan.h"
 #include "print/sheet_preview.h"
 #include "print/test_sheet.h"
 
@@ -20,14 +22,14 @@ void NotPrinted(const PrintHost& host, const std::string& error) {
 }
 
 // Runs job on the default device under the "Printing..." dialog and tells the user what became
-// of it: nothing when all went to the printer or the user cancelled.
+// of it: nothing when all went to the printer or the user cancelled. The outcome is the job's.
 template <typename Job>
-void RunOnDefaultDevice(const PrintHost& host, Job job) {
+PrintOutcome RunOnDefaultDevice(const PrintHost& host, Job job) {
     std::string error;
     DefaultDevice opened = OpenDefaultPageDevice(error);
     if (!opened.device) {
         host.boxes.Show(host.owner, {error, "System Error", BoxIcon::Stop});
-        return;
+        return {};
     }
     PrintOutcome outcome;
     {
@@ -36,31 +38,61 @@ void RunOnDefaultDevice(const PrintHost& host, Job job) {
         monitor.keepGoing = [&printing] { return printing.KeepGoing(); };
         outcome = job(*opened.device, ReadMargins(host.settingsFile), monitor);
     }
-    if (outcome.cancelled) return;
+    if (outcome.cancelled) return outcome;
     if (!outcome.ok) {
         NotPrinted(host, outcome.error);
-        return;
+        return outcome;
     }
     if (opened.pdfInstead)
         host.boxes.Show(host.owner,
                         {"There is no printer, so the signs were printed into the PDF file\n" +
                              opened.device->Destination(),
                          "Placardo Print", BoxIcon::Information});
+    return outcome;
+}
+
+// A job of signs that went out leaves the sheets' next free positions for the next job.
+void KeepWhereItEnded(const PrintHost& host, const PrintOutcome& outcome) {
+    std::string error;
+    if (outcome.ok && !KeepNextPositions(host.settingsFile, outcome.next, error))
+        host.boxes.Show(host.owner, {"The next free position of the sheet cannot be kept: " + error,
+                                     "Placardo Print", BoxIcon::Exclamation});
+}
+
+// Before a job that would put inserts partly off the paper, the user is asked; false when they
+// would rather not print it.
+bool AcceptOffPaper(const PrintHost& host, const ReadSignFn& read, std::int64_t count,
+                    const PrintOptions& options) {
+    if (!SomePositionOffThePaper(options)) return true;
+    std::string error;
+    const auto starts = SheetStarts(options, count, read, error);
+    if (!starts) return true;  // the job itself says why it cannot read the batch
+    const OffPaper off = PrintsOffThePaper(*starts, SheetPlan(options, count).Items(), options);
+    if (off.prints == 0) return true;
+    return host.boxes.Show(host.owner,
+                           {std::to_string(off.prints) +
+                                (off.prints == 1 ? " sign would run" : " signs would run") +
+                                " off the paper, the first at " + off.first + ".\n\nPrint anyway?",
+                            "Placardo Print", BoxIcon::Exclamation, BoxButtons::YesNo}) ==
+           BoxAnswer::Yes;
 }
 
 // The position and paper dialogs of a single sign; false when either was cancelled.
 bool AskSingleSign(const PrintHost& host, Sign& sign, PrintOptions& options) {
-    const auto position = AskInsertPosition(host.dialogs, host.boxes, host.owner, PartOf(sign));
+    const int part = PartOf(sign);
+    const auto position = AskInsertPosition(host.dialogs, host.boxes, host.owner, part,
+                                            NextPosition(host.settingsFile, part));
     if (!position) return false;
     options.position = *position;
     return RunPaperDialog(host.dialogs, host.owner, sign.cropLines, options) != 0;
 }
 
 void PrintSingleJob(const PrintHost& host, const Sign& sign, const PrintOptions& options) {
-    RunOnDefaultDevice(
-        host, [&](PageDevice& device, const Margins& margins, const PrintMonitor& monitor) {
-            return PrintSingle(sign, host.palette, options, margins, device, monitor);
-        });
+    if (!AcceptOffPaper(host, OneSign(sign), 1, options)) return;
+    KeepWhereItEnded(host, RunOnDefaultDevice(host, [&](PageDevice& device, const Margins& margins,
+                                                        const PrintMonitor& monitor) {
+                         return PrintSingle(sign, host.palette, options, margins, device, monitor);
+                     }));
 }
 
 // The preview of the job; 1 when the user chose to print it from there.
@@ -91,16 +123,17 @@ void PrintTestSheetOf(const PrintHost& host, int part, bool isInch) {
     });
 }
 
-void PrintBatchSigns(const PrintHost& host, const ReadSignFn& read, std::int64_t count,
-                     Sign& lpSign) {
+void PrintBatchSigns(const PrintHost& host, const ReadSignFn& read, std::int64_t count) {
     Sign first = EmptySign();
     std::string error;
     if (!read(0, first, error)) {
         if (!error.empty()) NotPrinted(host, error);
         return;
     }
-    lpSign = first;
-    const auto position = AskInsertPosition(host.dialogs, host.boxes, host.owner, PartOf(first));
+    Sign lpSign = first;
+    const int part = PartOf(first);
+    const auto position = AskInsertPosition(host.dialogs, host.boxes, host.owner, part,
+                                            NextPosition(host.settingsFile, part));
     if (!position) return;
     PrintOptions options;
     options.position = *position;
@@ -110,10 +143,12 @@ void PrintBatchSigns(const PrintHost& host, const ReadSignFn& read, std::int64_t
     };
     if (!RunBatchOptionsDialog(host.dialogs, host.boxes, host.owner, count, options, preview))
         return;
-    RunOnDefaultDevice(
-        host, [&](PageDevice& device, const Margins& margins, const PrintMonitor& monitor) {
-            return PrintBatch(read, lpSign, host.palette, options, margins, device, monitor);
-        });
+    if (!AcceptOffPaper(host, read, count, options)) return;
+    KeepWhereItEnded(host, RunOnDefaultDevice(host, [&](PageDevice& device, const Margins& margins,
+                                                        const PrintMonitor& monitor) {
+                         return PrintBatch(read, count, lpSign, host.palette, options, margins,
+                                           device, monitor);
+                     }));
 }
 
 }  // namespace placardo

@@ -18,12 +18,12 @@ constexpr double kOutside = 1.0;
 enum class Side { In, Out, Edge };
 
 // Where the edges of a fill cross the row at height y, in order.
-std::vector<double> Crossings(const std::vector<DevicePoint>& fill, double y) {
+std::vector<double> Crossings(const std::vector<QPointF>& fill, double y) {
     std::vector<double> xs;
     for (std::size_t i = 0; i < fill.size(); ++i) {
-        const DevicePoint p = fill[i], q = fill[(i + 1) % fill.size()];
-        if ((p.y <= y) == (q.y <= y)) continue;
-        xs.push_back(p.x + (y - p.y) * (q.x - p.x) / (q.y - p.y));
+        const QPointF p = fill[i], q = fill[(i + 1) % fill.size()];
+        if ((p.y() <= y) == (q.y() <= y)) continue;
+        xs.push_back(p.x() + (y - p.y()) * (q.x() - p.x()) / (q.y() - p.y()));
     }
     std::sort(xs.begin(), xs.end());
     return xs;
@@ -56,7 +56,46 @@ std::vector<CatalogueSymbol> CatalogueSymbols() {
     return symbols;
 }
 
+std::vector<FillOutline> OutlinesOf(const std::vector<RecordedPath>& paths) {
+    constexpr int kPieces = 64;
+    std::vector<FillOutline> out;
+    for (const RecordedPath& recorded : paths) {
+        if (!recorded.fill) continue;
+        FillOutline& fill = out.emplace_back();
+        fill.color = recorded.brush.color;
+        const auto& p = recorded.path.points;
+        std::size_t k = 0;
+        for (const CurvePath::Kind kind : recorded.path.kinds) {
+            if (kind != CurvePath::Kind::Curve) {
+                fill.points.emplace_back(p[k].x, p[k].y);
+                ++k;
+                continue;
+            }
+            const QPointF a = fill.points.back(), b(p[k].x, p[k].y), c(p[k + 1].x, p[k + 1].y),
+                          d(p[k + 2].x, p[k + 2].y);
+            for (int i = 1; i <= kPieces; ++i) {
+                const double t = static_cast<double>(i) / kPieces, u = 1 - t;
+                fill.points.push_back(u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c +
+                                      t * t * t * d);
+            }
+            k += 3;
+        }
+    }
+    return out;
+}
+
 int HolesInFills(const QImage& picture, QRgb under, const std::vector<RecordedPolygonRegion>& fills,
+                 int scale, QPoint origin, double point) {
+    std::vector<FillOutline> outlines;
+    for (const RecordedPolygonRegion& fill : fills) {
+        FillOutline& outline = outlines.emplace_back();
+        outline.color = fill.brush.color;
+        for (const DevicePoint& p : fill.points) outline.points.emplace_back(p.x, p.y);
+    }
+    return HolesInFills(picture, under, outlines, scale, origin, point);
+}
+
+int HolesInFills(const QImage& picture, QRgb under, const std::vector<FillOutline>& fills,
                  int scale, QPoint origin, double point) {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     under &= 0xFFFFFFu;
@@ -78,7 +117,7 @@ int HolesInFills(const QImage& picture, QRgb under, const std::vector<RecordedPo
                 const Side lower = SideInRow(rows[k].second, x);
                 if (upper == Side::Out && lower == Side::Out) continue;
                 if (upper == Side::In && lower == Side::In)
-                    holes += (QtColor(fills[k].brush.color).rgb() & 0xFFFFFFu) != under;
+                    holes += (QtColor(fills[k].color).rgb() & 0xFFFFFFu) != under;
                 break;
             }
         }

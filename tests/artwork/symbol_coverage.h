@@ -3,6 +3,7 @@
 // inside their fills that show what the fill should have covered.
 
 #include <QImage>
+#include <QPointF>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,17 @@ std::vector<CatalogueSymbol> CatalogueSymbols();
 // lies `point` units into its square (half a unit on a raster, none where the drawing is moved
 // so that points are the units' centres).
 int HolesInFills(const QImage& image, QRgb under, const std::vector<RecordedPolygonRegion>& fills,
+                 int scale = 1, QPoint origin = {}, double point = 0.5);
+
+// A fill's outline with the fractions of its points.
+struct FillOutline {
+    std::vector<QPointF> points;
+    ColorRef color;
+};
+// The fills a surface that keeps curves was given, each curve cut into lines far finer than a
+// unit, so a curve's own edge is measured.
+std::vector<FillOutline> OutlinesOf(const std::vector<RecordedPath>& paths);
+int HolesInFills(const QImage& image, QRgb under, const std::vector<FillOutline>& fills,
                  int scale = 1, QPoint origin = {}, double point = 0.5);
 
 }  // namespace placardo::test

@@ -102,7 +102,12 @@ TEST(CsvImportTest, RowsBecomeSigns) {
          Columns("Name,,Room"),
          {{"Ann", "d1", "101"}}},
         {"columns by number", "1,2,3\n", 2, Columns("3,1", false), {{"3", "1"}}},
-        {"a number past the row's end", "a,b\n1,2\n", 2, Columns("a,7"), {{"1", "d1"}}},
+        {"a number past the row's end", "a,b,c\n1,2\n", 2, Columns("a,3"), {{"1", "d1"}}},
+        {"names as exports space them, in any case",
+         "Room, Name , Dept\n101, Ann ,\" HR \"\n",
+         3,
+         Columns("name,DEPT,Room"),
+         {{"Ann", " HR ", "101"}}},
         {"a byte-order mark", "\xEF\xBB\xBFName\nCaf\xC3\xA9\n", 1, Columns("Name"), {{"Caf\xE9"}}},
         {"Windows-1252 rows",
          "Name\nM\xFCller\nCaf\xC3\xA9\n",
@@ -137,6 +142,29 @@ TEST(CsvImportTest, WarnsOfWhatARowLost) {
               "1 character of 'r.csv' cannot be stored in a sign and became '?'; "
               "columns 'Phone', 'Mail' of 'r.csv' fill no text line");
 
+    // The quote opened in Ann's row closes only at the file's end, swallowing Bob's row.
+    const Imported unclosed = Import("Room,Name,Dept\r\n101,Ann,\"HR\r\n102,Bob,HR\r\n", 3);
+    ASSERT_TRUE(unclosed.report) << unclosed.error;
+    EXPECT_EQ(unclosed.report->signs, 1);
+    EXPECT_EQ(CsvWarning("u.csv", *unclosed.report),
+              "row 2 of 'u.csv' opens a quote that is never closed, so the line after it went "
+              "into its cell and made no sign");
+    const Imported lastRow = Import("a\n1\n\"open\n", 1);
+    ASSERT_TRUE(lastRow.report) << lastRow.error;
+    EXPECT_EQ(CsvWarning("l.csv", *lastRow.report),
+              "row 3 of 'l.csv' opens a quote that is never closed, so the file ends in its cell");
+    const Imported closed = Import("a\n\"x\ny\"\n", 1);
+    ASSERT_TRUE(closed.report) << closed.error;
+    EXPECT_EQ(CsvWarning("c.csv", *closed.report), "") << "a quoted line break is no warning";
+
+    // Spreadsheets end every row with the empty columns they were given: nothing is lost there.
+    const Imported excel = Import("Room;Name;Phone;;\r\n101;Ann;55;;\r\n102;Bo;;;\r\n", 2);
+    ASSERT_TRUE(excel.report) << excel.error;
+    EXPECT_EQ(CsvWarning("e.csv", *excel.report), "column 'Phone' of 'e.csv' fills no text line");
+    const Imported clean = Import("Room;Name;;\n101;Ann;;\n", 2);
+    ASSERT_TRUE(clean.report) << clean.error;
+    EXPECT_EQ(CsvWarning("c.csv", *clean.report), "");
+
     const Imported wide = Import("1,2,3\n", 1, NoHeader());
     ASSERT_TRUE(wide.report) << wide.error;
     EXPECT_EQ(CsvWarning("w.csv", *wide.report), "columns 2, 3 of 'w.csv' fill no text line");
@@ -152,7 +180,12 @@ TEST(CsvImportTest, RefusesWhatMakesNoSign) {
         {"", 2, {}, "holds no rows"},
         {"\n\n", 2, {}, "holds no rows"},
         {"Room,Name\n", 2, {}, "holds no rows below its column names"},
-        {"Room\n1\n", 2, Columns("Name"), "has no column named 'Name'"},
+        {"Room,Desk\n1,2\n", 2, Columns("Name"),
+         "has no column named 'Name'; its columns are 1 'Room', 2 'Desk'"},
+        {"Room,Desk\n1,2\n", 2, Columns("3,1"),
+         "has no column 3: its columns are 1 'Room', 2 'Desk'"},
+        {"1,2\n", 2, Columns("1,9", false), "has no column 9: its rows have 2 columns"},
+        {"Name,name \n1,2\n", 1, Columns("NAME"), "has several columns named 'NAME'"},
         {"Room\n1\n", 1, Columns("Room,Room"), "2 columns are named for a design of 1 text line"},
         {"a\n1\n", 0, {}, "no text lines"},
         {std::string("a,b\n1,\0", 7), 1, {}, "does not look like a text file"},
@@ -164,11 +197,49 @@ TEST(CsvImportTest, RefusesWhatMakesNoSign) {
     }
 }
 
-TEST(CsvImportTest, FindsTheDelimiterOfTheFirstRow) {
+TEST(CsvImportTest, FindsTheDelimiterOfTheFirstRows) {
+    // As tzdata's zone1970.tab starts: comments with commas above rows of tabs.
+    const std::string tab =
+        "# tzdb timezone descriptions, for users who do not care about old timestamps\n"
+        "# This file is in the public domain.\n"
+        "#codes\tcoordinates\tTZ\tcomments\n"
+        "AD\t+4230+00131\tEurope/Andorra\n"
+        "AE,OM,RE,SC,TF\t+2518+05518\tAsia/Dubai\tCrozet, Scattered Is\n"
+        "AF\t+3431+06912\tAsia/Kabul\n";
     for (const auto& [head, delimiter] :
-         {std::pair{"a,b;c,d\n;;;;", ','}, std::pair{"\"x,y,z\";b;c\n", ';'},
-          std::pair{"a\tb;c\td", '\t'}, std::pair{"a;b,c", ','}, std::pair{"single", ','}})
+         {std::pair<std::string, char>{"a,b;c,d\n;;;;", ','},
+          {"\"x,y,z\";b;c\n", ';'},
+          {"a\tb;c\td", '\t'},
+          {"a;b,c", ','},
+          {"single", ','},
+          {tab, '\t'},
+          {"Staff list, March, 2024\nRoom;Name\n101;Ann, Lee\n102;Bo\n", ';'}})
         EXPECT_EQ(FindDelimiter(head), delimiter) << head;
+}
+
+TEST(CsvImportTest, GuessesWhetherTheFirstRowNamesTheColumns) {
+    const auto rowsOf = [](const std::vector<std::vector<std::string>>& table) {
+        std::vector<CsvRow> rows;
+        for (const auto& cells : table) {
+            CsvRow row;
+            for (const std::string& text : cells) row.cells.push_back({text});
+            row.columns = static_cast<long>(cells.size());
+            rows.push_back(row);
+        }
+        return rows;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::vector<std::string>> rows;
+        bool header;
+    } cases[] = {
+        {"text over numbers", {{"Room", "Name"}, {"101", "Ann"}, {"102", "Bo"}}, true},
+        {"a number over numbers", {{"301", "Bo Li", "Sales"}, {"302", "Ann", "HR"}}, false},
+        {"a value its column repeats", {{"Bo Li", "Sales"}, {"Ann", "HR"}, {"Cy", "Sales"}}, false},
+        {"names that repeat nothing", {{"Name", "Dept"}, {"Ann", "HR"}, {"Cy", "HR"}}, true},
+        {"one row", {{"Room"}}, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(GuessHeader(rowsOf(c.rows)), c.header) << c.name;
 }
 
 TEST(CsvImportTest, RowsAcrossTheReadPiecesStayWhole) {

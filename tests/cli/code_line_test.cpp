@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cctype>
 #include <regex>
 
@@ -120,8 +121,9 @@ TEST_P(CliCodeLines, EveryPictureDecodesToTheText) {
     EXPECT_EQ(Decoded(Path("svg.png")), c.decoded) << "SVG rendered at 300 dpi";
 }
 
-// Not one rectangle a module: the background, the quiet zone and the code are three fills.
-TEST_F(CliCodeLine, AQrCodeInAPdfIsOneFilledPath) {
+// Not one rectangle a module: in a PDF the background, the quiet zone and the code are three
+// fills, in an SVG the code is one path.
+TEST_F(CliCodeLine, AQrCodeInAPdfOrAnSvgIsOneFilledPath) {
     const std::string tpl = WriteFile(
         dir_, "qr.tpl", RecordBytes(CodeSign("QR Code", "https://example.org/room/101", 1.5f)));
     const CliResult pdf = RunCli({"export", tpl, "-o", Path("qr.pdf")});
@@ -133,6 +135,17 @@ TEST_F(CliCodeLine, AQrCodeInAPdfIsOneFilledPath) {
     };
     EXPECT_EQ(count(std::regex(R"(\n(f|f\*|B|b)\n)")), 3) << content.substr(0, 2000);
     EXPECT_GT(count(std::regex(R"(\nh\n)")), 100) << "the modules' runs, closed in the one path";
+
+    const CliResult svg = RunCli({"export", tpl, "-o", Path("qr.svg")});
+    ASSERT_EQ(svg.exitCode, 0) << svg.err;
+    const std::string markup = ReadFile(Path("qr.svg"));
+    const std::regex path(R"re(<path d="([^"]*)")re");
+    std::smatch only;
+    ASSERT_TRUE(std::regex_search(markup, only, path)) << markup;
+    EXPECT_EQ(std::distance(std::sregex_iterator(markup.begin(), markup.end(), path),
+                            std::sregex_iterator()),
+              1);
+    EXPECT_GT(std::count(only[1].first, only[1].second, 'M'), 100);
 }
 
 bool Has(const std::string& text, const std::string& part) {

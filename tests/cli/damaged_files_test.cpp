@@ -37,6 +37,9 @@ const Damaged kDamaged[] = {
     {"nan_floats.tpl", 0, "", "rules[0].top is not a finite number"},
     {"infinite_floats.tpl", 0, "", "symbolSize[0] is not a finite number"},
     {"infinite_floats.tpl", 0, "", "rules[0].left is not a finite number"},
+    {"huge_measures.tpl", 0, "",
+     "lineSize[0] is 1e+30 inches, beyond the 54 a render can draw; it is drawn bounded"},
+    {"huge_measures.tpl", 0, "", "lineBaseline[0] is -80 inches"},
     {"all_ff.tpl", 0, "", "part is -1"},
     {"empty.tpl", 1, "the file is empty (0 bytes)", nullptr},
     {"short_6599.tpl", 1, "6599 bytes, too short for a sign record of 6600 bytes", nullptr},
@@ -101,6 +104,18 @@ TEST(DamagedFiles, RenderPaintsTheInsertOrRefusesTheFile) {
         const int part = PartOf(*file->Read(0, error));
         EXPECT_EQ(image.width(), InchesToPixels(PartWidth(part), part, 1.0f));
         EXPECT_EQ(image.height(), InchesToPixels(PartHeight(part), part, 1.0f));
+    }
+}
+
+// Export too says what it drew bounded: a PDF or SVG looks whole, whatever the record asked.
+TEST(DamagedFiles, ExportSaysWhatItHadToBound) {
+    QTemporaryDir dir;
+    for (const char* name : {"huge.svg", "huge.pdf"}) {
+        const CliResult r =
+            RunCli({"export", std::string(PLACARDO_TEST_DATA) + "/damaged/huge_measures.tpl", "-o",
+                    dir.filePath(name).toStdString()});
+        EXPECT_EQ(r.exitCode, 3) << name;
+        EXPECT_NE(r.err.find("warning: lineSize[0] is 1e+30 inches"), std::string::npos) << r.err;
     }
 }
 

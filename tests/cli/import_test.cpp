@@ -103,6 +103,21 @@ TEST(CliImport, ACsvFileMakesASignOfEachRow) {
     EXPECT_EQ(FirstTexts(out), (std::vector<std::string>{"a", "1"}));
 }
 
+TEST(CliImport, AQuoteNeverClosedIsAWarning) {
+    QTemporaryDir dir;
+    const std::string csv =
+        WriteFile(dir, "staff.csv", "Room,Name,Dept\r\n101,Ann,\"HR\r\n102,Bob,HR\r\n");
+    const std::string out = dir.filePath("staff.plb").toStdString();
+    for (const char* fit : {"--fit", "--csv"}) {
+        const CliResult r = RunCli({"import", Design(dir, 3), csv, "-o", out, fit});
+        EXPECT_EQ(r.exitCode, 3) << r.err;
+        EXPECT_NE(r.err.find("row 2 of '" + csv + "' opens a quote that is never closed"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(FirstTexts(out), std::vector<std::string>{"101"});
+    }
+}
+
 TEST(CliImport, ALineRunningPastTheInsertIsWarnedOfOrFitted) {
     QTemporaryDir dir;
     const std::string design = Design(dir, 1);
@@ -135,12 +150,18 @@ TEST(CliImport, CsvOptionsAreCheckedBeforeAnyWork) {
     const std::string design = Design(dir, 1);
     const std::string text = WriteFile(dir, "t.txt", "a\n");
     const std::string csv = WriteFile(dir, "t.csv", "a\n");
+    const std::string eight =
+        WriteFile(dir, "eight.csv", "c1,c2,c3,c4,c5,c6,c7,c8\n1,2,3,4,5,6,7,8\n");
     const std::string out = dir.filePath("o.plb").toStdString();
     for (const auto& [args, says] :
          std::initializer_list<std::pair<std::vector<std::string>, const char*>>{
              {{"import", design, text, "-o", out, "--no-header"}, "--no-header is for a CSV file"},
              {{"import", design, csv, "-o", out, "--delimiter", ",,"}, "--delimiter takes one"},
-             {{"import", design, csv, "-o", out, "--columns", "a,b"}, "--columns names 2 lines"}}) {
+             {{"import", design, csv, "-o", out, "--columns", "a,b"}, "--columns names 2 lines"},
+             {{"import", design, eight, "-o", out, "--columns", "9"},
+              "has no column 9: its columns are 1 'c1', 2 'c2', 3 'c3'"},
+             {{"import", design, eight, "-o", out, "--columns", "Name"},
+              "has no column named 'Name'; its columns are 1 'c1'"}}) {
         const CliResult r = RunCli(args);
         EXPECT_EQ(r.exitCode, 2) << r.err;
         EXPECT_NE(r.err.find(says), std::string::npos) << r.err;
@@ -170,7 +191,7 @@ TEST(CliImport, FailuresLeaveTheOutputAsItWas) {
          1,
          "does not look like a text file"},
         {{"import", design, WriteFile(dir, "c.csv", "Room\n1\n"), "-o", out, "--columns", "Name"},
-         1,
+         2,
          "no column named 'Name'"},
     };
     for (const auto& c : cases) {

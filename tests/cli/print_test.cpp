@@ -9,12 +9,14 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "model/palette.h"
 #include "model/parts.h"
 #include "model/sign.h"
 #include "model/text_codec.h"
+#include "platform/profile.h"
 #include "print/sheet.h"
 #include "tests/cli/cli_run.h"
 #include "tests/file_bytes.h"
@@ -127,8 +129,12 @@ TEST_F(CliPrint, ABatchPrintsSheetBySheetAndTellsItsProgress) {
     const std::string pdf = Path("desks.pdf");
     const CliResult r =
         RunCli({"print", plb, "--pdf", pdf, "--paper", "seiko", "--source", "manual"});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.exitCode, 3) << r.err;
     EXPECT_EQ(r.out, "5 signs on 2 sheets: '" + pdf + "'\n");
+    EXPECT_NE(r.err.find("warning: 1 sign runs off the paper, the first at position 4 of PLS158 "
+                         "on Seiko Legal paper, which reaches 9.54 in down a page 8.50 in high"),
+              std::string::npos)
+        << "the fourth lies 1.5 in lower, past the paper's edge: " << r.err;
     EXPECT_NE(r.err.find("sheet 1 of 2 (4 signs)"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("sheet 2 of 2 (5 signs)"), std::string::npos) << r.err;
     const PdfInfo info = PdfInfoOf(pdf);
@@ -185,6 +191,9 @@ TEST_F(CliPrint, StartSignsAndCopiesPlaceEachSignOnItsSheetAndPosition) {
          1,
          {{"S1", 1, 0}, {"S1", 1, 1}, {"S1", 1, 2}, {"S2", 1, 3}, {"S2", 1, 4}, {"S2", 1, 5}}},
         {{"--signs", "5-", "--copies", "2", "--start", "18"}, 2, {{"S5", 1, 17}, {"S5", 2, 0}}},
+        {{"--copies", "2", "--collate", "--signs", "4,2"},
+         1,
+         {{"S2", 1, 0}, {"S4", 1, 1}, {"S2", 1, 2}, {"S4", 1, 3}}},
     };
     const Sign design = Plate(kPart, "", "01 White");
     for (const Case& c : cases) {
@@ -275,6 +284,118 @@ TEST_F(CliPrint, APreviewPutsTheSignsWhereThePdfPrintsThem) {
         EXPECT_LT(pngRow.first, x);
         EXPECT_GT(pngRow.second, x + w);
     }
+}
+
+// A PLS44 sign among PLS158 signs is printed on a PLS44 sheet of its own, portrait as PLS44
+// prints, and the next PLS158 sign starts a PLS158 sheet: in the PDF and in the preview.
+TEST_F(CliPrint, EachPartPrintsOnSheetsLaidOutForIt) {
+    const std::string plb =
+        WriteFile(dir_, "mixed.plb",
+                  Bytes(Plate(0, "Wide1", "01 White")) + Bytes(Plate(1, "Square", "01 White")) +
+                      Bytes(Plate(0, "Wide2", "01 White")));
+    const std::string pdf = Path("mixed.pdf");
+    const CliResult r = RunCli({"print", plb, "--pdf", pdf, "--margins", "0,0", "--start", "2"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out, "3 signs on 3 sheets: '" + pdf + "'\n");
+    EXPECT_NE(r.err.find("sheet 3 of 3"), std::string::npos) << r.err;
+    EXPECT_EQ(Landings(pdf, 0, Plate(0, "", "01 White"), 0, 0),
+              (std::vector<Landing>{{"Wide1", 1, 1}, {"Square", 2, -1}, {"Wide2", 3, 0}}));
+    EXPECT_EQ(Landings(pdf, 1, Plate(1, "", "01 White"), 0, 0)[1], (Landing{"Square", 2, 0}));
+    EXPECT_EQ(PdfInfoOf(pdf).pageSize, QSizeF(792, 612)) << "the first sheet, PLS158's landscape";
+
+    ASSERT_EQ(RunCli({"preview", plb, "-o", Path("mixed-%d.png"), "--dpi", "24"}).exitCode, 0);
+    const QImage first(QString::fromStdString(Path("mixed-1.png")));
+    const QImage second(QString::fromStdString(Path("mixed-2.png")));
+    EXPECT_GT(first.width(), first.height());
+    EXPECT_LT(second.width(), second.height()) << "PLS44's sheet is portrait";
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(Path("mixed-3.png"))));
+}
+
+// Printed on the back of a clear insert, each insert's drawing is mirrored within its own place:
+// the preview's insert is the plain one's mirror image, and the other places stay empty.
+TEST_F(CliPrint, MirroredInsertsStayAtTheirPositions) {
+    const std::string tpl =
+        WriteFile(dir_, "door.tpl", Bytes(Plate(0, "Door 12", "11 Cobalt Blue")));
+    for (const char* mirror : {"", "--mirror"}) {
+        std::vector<std::string> args = {
+            "preview",    tpl, "-o",        Path(*mirror ? "m.png" : "p.png"),
+            "--position", "2", "--margins", "0,0",
+            "--dpi",      "60"};
+        if (*mirror) args.push_back(mirror);
+        ASSERT_EQ(RunCli(args).exitCode, 0);
+    }
+    const QImage plain(QString::fromStdString(Path("p.png")));
+    const QImage mirrored(QString::fromStdString(Path("m.png")));
+    ASSERT_EQ(plain.size(), mirrored.size());
+    // Inside the insert, away from the position number's tag in its corner.
+    const QRect slot(int(partbase[0][1][0] * 60) + 20, int(partbase[0][1][1] * 60) + 20,
+                     int(PartWidth(0) * 60) - 40, int(PartHeight(0) * 60) - 40);
+    const QImage flipped = plain.copy(slot).mirrored(true, false);
+    const QImage got = mirrored.copy(slot);
+    int ink = 0;
+    for (int y = 0; y < got.height(); ++y)
+        for (int x = 0; x < got.width(); ++x)
+            ink += !Near(got.pixel(x, y), PaletteRgb("11 Cobalt Blue"), 8);
+    EXPECT_GT(ink, 50) << "the text is there";
+    // The pixels of the insert's edges round to the picture's grid: a column either way.
+    int differing = INT_MAX;
+    for (int shift = -2; shift <= 2; ++shift) {
+        int n = 0;
+        for (int y = 0; y < got.height(); ++y)
+            for (int x = 2; x < got.width() - 2; ++x)
+                n += !Near(got.pixel(x, y), flipped.pixel(x + shift, y), 40);
+        differing = std::min(differing, n);
+    }
+    EXPECT_LT(differing, ink / 10) << "the mirror image of the plain insert";
+    EXPECT_NE(plain.copy(slot), got);
+    const QRect other(int(partbase[0][0][0] * 60) + 20, int(partbase[0][0][1] * 60) + 20, 40, 20);
+    EXPECT_EQ(plain.copy(other), mirrored.copy(other)) << "position 1 stays empty";
+}
+
+// "--start next" takes up where the last job left the part's sheet, and keeps where it ends;
+// the preview hatches the positions before it as used.
+TEST_F(CliPrint, TheNextFreePositionIsTakenAndKept) {
+    constexpr int16_t kPart = 6;  // PLMS16, 18 to a sheet
+    std::string bytes;
+    for (const char* name : {"S1", "S2", "S3"}) bytes += Bytes(Plate(kPart, name, "01 White"));
+    const std::string plb = WriteFile(dir_, "names.plb", bytes);
+    const std::string pdf = Path("names.pdf");
+    const Sign design = Plate(kPart, "", "01 White");
+    for (const int first : {0, 3}) {
+        const CliResult r =
+            RunCli({"print", plb, "--pdf", pdf, "--margins", "0,0", "--start", "next"});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        // Read back by rows of the sheet's two columns.
+        std::vector<Landing> landed = Landings(pdf, kPart, design, 0, 0);
+        std::sort(landed.begin(), landed.end(),
+                  [](const Landing& a, const Landing& b) { return a.position < b.position; });
+        EXPECT_EQ(landed, (std::vector<Landing>{
+                              {"S1", 1, first}, {"S2", 1, first + 1}, {"S3", 1, first + 2}}));
+    }
+    const QString ini = home_.filePath("Placardo.ini");
+    EXPECT_EQ(Profile::Read(ini).Get("NextPosition", "PLMS16", "", 8), "7");
+
+    ASSERT_EQ(RunCli({"preview", plb, "-o", Path("next.png"), "--start", "next", "--margins", "0,0",
+                      "--dpi", "40"})
+                  .exitCode,
+              0);
+    EXPECT_EQ(Profile::Read(ini).Get("NextPosition", "PLMS16", "", 8), "7")
+        << "a preview keeps none";
+    const QImage png(QString::fromStdString(Path("next.png")));
+    const auto hatched = [&](int position) {
+        const QRect slot(int(partbase[kPart][position][0] * 40) + 2,
+                         int(partbase[kPart][position][1] * 40) + 2, int(PartWidth(kPart) * 40) - 4,
+                         int(PartHeight(kPart) * 40) - 4);
+        int n = 0;
+        for (int y = slot.top(); y < slot.bottom(); ++y)
+            for (int x = slot.left(); x < slot.right(); ++x)
+                n += Near(png.pixel(x, y), qRgb(200, 200, 200), 8);
+        return n;
+    };
+    const int used = hatched(5);
+    EXPECT_GT(used, 100) << "position 6 is used";
+    EXPECT_LT(hatched(6), used / 10) << "position 7 takes the first sign";
+    EXPECT_LT(hatched(12), used / 10) << "position 13 is free";
 }
 
 TEST_F(CliPrint, APreviewShowsTheEmptyPositionsAsNumberedOutlines) {

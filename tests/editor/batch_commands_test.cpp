@@ -34,6 +34,18 @@ protected:
         ASSERT_NO_FATAL_FAILURE(BatchEditorTest::OpenBatch("office"));
     }
 
+    // A new batch whose Create Batch reads `name`, holding `text`, into a design of format 0 of
+    // PLS66 with `lines` text lines.
+    void DesignFor(const std::string& name, const std::string& text, int lines) {
+        ctx().shell.batchMode = 2;
+        ctx().batch.textFileInfo = Path(name);
+        PutRecords(ctx().batch.workFilePath, {});
+        Put(ctx().batch.textFileInfo, text);
+        Send(516);
+        ASSERT_NO_FATAL_FAILURE(ChooseFormat(0));
+        ctx().sign.numLines = static_cast<int16_t>(lines);
+    }
+
     // Exit, or closing the window; true when the editor ended.
     bool Leave(bool closing) {
         if (closing) {
@@ -261,13 +273,7 @@ TEST_F(BatchCommandsTest, CreateBatchFillsTheWorkingFileAndOpensItsFirstSign) {
 }
 
 TEST_F(BatchCommandsTest, ACsvFileFillsTheColumnsChosenAndMakesTheBytesTheToolMakes) {
-    ctx().shell.batchMode = 2;
-    ctx().batch.textFileInfo = Path("staff.CSV");
-    PutRecords(ctx().batch.workFilePath, {});
-    Put(ctx().batch.textFileInfo, "Room;Name;Phone\n101;\"Miller; Ann\";55\n\n102;Bo;56\n");
-    Send(516);
-    ChooseFormat(0);
-    ctx().sign.numLines = 2;
+    DesignFor("staff.CSV", "Room;Name;Phone\n101;\"Miller; Ann\";55\n\n102;Bo;56\n", 2);
     CopyText(ctx().sign.lineText[1], "Reception");
     const Sign designed = ctx().sign;
 
@@ -318,6 +324,52 @@ TEST_F(BatchCommandsTest, ACsvFileFillsTheColumnsChosenAndMakesTheBytesTheToolMa
     ASSERT_TRUE(import.waitForFinished(30000));
     EXPECT_EQ(Slurp(tool), Slurp(ctx().batch.workFilePath)) << import.readAllStandardError().data();
     EXPECT_EQ(Slurp(tool).size(), 2 * kSignRecordSize);
+}
+
+TEST_F(BatchCommandsTest, CreateBatchSaysWhereAQuoteWasNeverClosed) {
+    DesignFor("staff.csv", "Room,Name,Dept\r\n101,Ann,\"HR\r\n102,Bob,HR\r\n", 0);
+    Send(410);
+    std::vector<std::string> shown = TakeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("no text lines"), std::string::npos) << "no columns to choose";
+
+    ctx().sign.numLines = 3;
+    dialogs.Then("CsvColumnsDialog", [](DialogDriver& d) { d.Click(dlg::kCsvOk); });
+    Send(410);
+    ExpectAllDialogsScripted();
+    shown = TakeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("row 2 of '" + ctx().batch.textFileInfo +
+                            "' opens a quote that is never closed, so the line after it"),
+              std::string::npos)
+        << shown[0];
+}
+
+// The columns dialog guesses the delimiter from the first rows together and whether the first
+// row names the columns, says which rows become signs, and shows the rows another delimiter gives.
+TEST_F(BatchCommandsTest, TheColumnsDialogGuessesTheDelimiterAndTheHeaderAndShowsTheRows) {
+    // The first row alone holds as many commas as tabs.
+    DesignFor("staff.csv", "301\tLi, Bo, Dr\tSales\n302\tAnn\tHR\n303\tCy\tSales\n", 2);
+    dialogs.Then("CsvColumnsDialog", [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(dlg::kCsvDelimiter), "Tab");
+        EXPECT_EQ(d.ItemText(dlg::kCsvRows, 0), "301 | Li, Bo, Dr | Sales");
+        EXPECT_FALSE(d.Checked(dlg::kCsvHeader));
+        EXPECT_EQ(d.Text(dlg::kCsvSigns), "Every row becomes a sign, row 1 too.");
+        d.Choose(dlg::kCsvDelimiter, 0);
+        EXPECT_EQ(d.ItemText(dlg::kCsvRows, 0), "301?Li | Bo | Dr?Sales") << "split by commas";
+        EXPECT_TRUE(d.Checked(dlg::kCsvHeader)) << "guessed again: no numbers under numbers now";
+        EXPECT_EQ(d.Text(dlg::kCsvSigns),
+                  "Row 1 names the columns; the rows below it become signs.");
+        d.Choose(dlg::kCsvDelimiter, 2);
+        EXPECT_FALSE(d.Checked(dlg::kCsvHeader));
+        d.Click(dlg::kCsvOk);
+    });
+    Send(410);
+    ExpectAllDialogsScripted();
+    ASSERT_EQ(ctx().shell.batchMode, 3);
+    std::string error;
+    EXPECT_EQ(RecordCount(ctx().batch.workFilePath, error), 3) << "all three rows, Bo Li's too";
+    EXPECT_EQ(Current(), "301");
 }
 
 // Long work shows "Working..." with its progress (at once here); its Cancel leaves the batch

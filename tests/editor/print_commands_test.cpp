@@ -195,6 +195,8 @@ protected:
         dialogs.Then("PrintBatchDialog", std::move(signs));
     }
     void PrintDesks() {
+        CopyText(ctx().sign.lineText[0], "unsaved work");
+        edited = SerializeSign(ctx().sign);
         AskFor("desks.plb", 1, [](DialogDriver& d) {
             EXPECT_EQ(d.Text(kBatchCount), "The batch holds 5 signs.");
             EXPECT_TRUE(d.Checked(kBatchAllSigns));
@@ -209,10 +211,11 @@ protected:
         const std::string text = PdfText(pdf);
         for (int k = 0; k < 5; ++k)
             EXPECT_NE(text.find("sign " + std::to_string(k)), std::string::npos) << k;
-        EXPECT_EQ(Current(), "sign 4") << "the working sign ends as the batch's last";
+        EXPECT_EQ(SerializeSign(ctx().sign), edited) << "the sign being edited stays as it was";
         EXPECT_FALSE(QFile::exists(QString::fromStdString(ctx().batch.workFilePath)))
             << "the working file is given up";
     }
+    SignBytes edited{};
 };
 
 TEST_F(PrintBatchCommand, PrintBatchGoesThroughTheDefaultPrinterOfThePrintServer) {
@@ -237,9 +240,14 @@ TEST_F(PrintBatchCommand, WithoutAPrinterTheBatchGoesIntoAPdfFile) {
     EXPECT_EQ(PdfInfoOf(pdf.toStdString()).pageSize, QSizeF(792, 612)) << "letter, landscape";
     ExpectFiveSignsOnTwoSheets(pdf.toStdString());
 
-    // A cancelled file dialog prints nothing.
+    // A cancelled file dialog prints nothing, and so does a cancelled Print Batch, which leaves
+    // the sign on screen as it was too.
     dialogs.Then("#38", [](DialogDriver& d) { d.Click(dlg::kFileCancel); });
     Send(cmd::kPrintBatch);
+    AskFor("desks.plb", 2, [](DialogDriver& d) { d.Click(kBatchCancel); });
+    Send(cmd::kPrintBatch);
+    ExpectAllDialogsScripted();
+    EXPECT_EQ(SerializeSign(ctx().sign), edited);
     EXPECT_TRUE(TakeShown().empty());
     EXPECT_FALSE(QFile::exists(none.Document("Placardo Print 2.pdf")));
 }
@@ -296,7 +304,11 @@ std::vector<std::string> SignsOnPages(const std::string& pdf, const Margins& m) 
 TEST_F(PrintBatchCommand, AUsedSheetSomeSignsAndCopies) {
     const NoPrinter none;
     AskFor("desks.plb", 3, [](DialogDriver& d) {
-        d.Click(kBatchSomeSigns);
+        // Typing the list chooses "Only signs:", with "All signs" as it opened.
+        d.Type(kBatchSignList, "9");
+        EXPECT_TRUE(d.Checked(kBatchSomeSigns));
+        d.Type(kBatchSignList, "");
+        EXPECT_TRUE(d.Checked(kBatchAllSigns)) << "an emptied list is all signs again";
         d.Type(kBatchSignList, "9");
         d.Click(kBatchPrint);
         EXPECT_TRUE(d.IsOpen()) << "a sign past the end is refused";
@@ -317,6 +329,99 @@ TEST_F(PrintBatchCommand, AUsedSheetSomeSignsAndCopies) {
     EXPECT_EQ(SignsOnPages(pdf, ReadMargins(SettingsFile())),
               (std::vector<std::string>{"1:3:1", "1:4:1", "2:1:3", "2:2:3"}))
         << "signs 2 and 4 are the records of sign 1 and sign 3";
+}
+
+// On Seiko Legal paper a PLS158 sheet's fourth insert runs off the paper's bottom edge: the
+// editor says so before printing, and No prints nothing.
+TEST_F(PrintBatchCommand, AJobThatRunsOffThePaperIsQuestionedFirst) {
+    const NoPrinter none;
+    for (const BoxAnswer answer : {BoxAnswer::No, BoxAnswer::Yes}) {
+        dialogs.Then("#38", Name("desks.plb"));
+        dialogs.Then("#31", [](DialogDriver& d) { d.Click(kPaperOk); });
+        dialogs.Then("Text1Dialog", [](DialogDriver& d) {
+            d.Click(kSeikoLegal);
+            d.Click(kPaperOk);
+        });
+        dialogs.Then("PrintBatchDialog", [](DialogDriver& d) { d.Click(kBatchPrint); });
+        boxes.answers.push_back(answer);
+        Send(cmd::kPrintBatch);
+        ExpectAllDialogsScripted();
+        const std::vector<std::string> shown = TakeShown();
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown[0],
+                  "1 sign would run off the paper, the first at position 4 of PLS158 on Seiko "
+                  "Legal paper, which reaches 9.54 in down a page 8.50 in high.\n\nPrint anyway?");
+        EXPECT_EQ(QFile::exists(none.Document("Placardo Print.pdf")), answer == BoxAnswer::Yes);
+    }
+}
+
+TEST_F(PrintBatchCommand, CollatedCopiesPrintTheWholeListOverAgain) {
+    const NoPrinter none;
+    AskFor("desks.plb", 1, [](DialogDriver& d) {
+        d.Type(kBatchSignList, "2-3");
+        d.Type(kBatchCopies, "2");
+        d.Click(kBatchCollate);
+        d.Click(kBatchPrint);
+    });
+    Send(cmd::kPrintBatch);
+    ExpectAllDialogsScripted();
+    const std::string pdf = none.Document("Placardo Print.pdf").toStdString();
+    EXPECT_EQ(SignsOnPages(pdf, ReadMargins(SettingsFile())),
+              (std::vector<std::string>{"1:1:1", "1:2:2", "1:3:1", "1:4:2"}));
+}
+
+// Mirrored for the back of a clear insert: each sign's words land mirrored about its insert's
+// middle, at the insert's own position.
+TEST_F(PrintBatchCommand, MirroredInsertsPrintAtTheirOwnPositions) {
+    const NoPrinter none;
+    std::vector<PdfWord> words[2];
+    for (const bool mirror : {false, true}) {
+        AskFor("desks.plb", 1, [mirror](DialogDriver& d) {
+            d.Type(kBatchSignList, "1");
+            if (mirror) d.Click(kBatchMirror);
+            d.Click(kBatchPrint);
+        });
+        Send(cmd::kPrintBatch);
+        ExpectAllDialogsScripted();
+        TakeShown();
+        words[mirror] = PdfWords(
+            none.Document(mirror ? "Placardo Print 2.pdf" : "Placardo Print.pdf").toStdString());
+    }
+    // Where the text's ink lies across the page (mirrored glyphs read back one by one).
+    const auto across = [](const std::vector<PdfWord>& on) {
+        std::pair<double, double> span{1e9, -1e9};
+        for (const PdfWord& w : on)
+            span = {std::min(span.first, w.xMin), std::max(span.second, w.xMax)};
+        return span;
+    };
+    ASSERT_FALSE(words[0].empty());
+    ASSERT_FALSE(words[1].empty());
+    const auto [left, right] = across(words[0]);
+    const auto [mirroredLeft, mirroredRight] = across(words[1]);
+    const Margins m = ReadMargins(SettingsFile());
+    const double middle = (partbase[0][0][0] - m.xGap + PartWidth(0) / 2) * 72;
+    EXPECT_NEAR(mirroredLeft, 2 * middle - right, 2.0);
+    EXPECT_NEAR(mirroredRight, 2 * middle - left, 2.0);
+    EXPECT_GT(std::abs(mirroredLeft - left), 10.0) << "the line is not in the insert's middle";
+}
+
+// Two signs from position 1 leave the PLS158 sheet free from position 3: the next job on the
+// part offers it, and the user can still choose another.
+TEST_F(PrintBatchCommand, TheNextJobOffersTheSheetsNextFreePosition) {
+    const NoPrinter none;
+    AskFor("desks.plb", 1, [](DialogDriver& d) {
+        d.Type(kBatchSignList, "1-2");
+        d.Click(kBatchPrint);
+    });
+    Send(cmd::kPrintBatch);
+    dialogs.Then("#38", Name("desks.plb"));
+    dialogs.Then("#31", [](DialogDriver& d) {
+        EXPECT_TRUE(d.Checked(kPosition4First + 2)) << "position 3 offered";
+        d.Click(kPaperCancel);
+    });
+    Send(cmd::kPrintBatch);
+    ExpectAllDialogsScripted();
+    EXPECT_EQ(Profile::Read(SettingsFile()).Get("NextPosition", "PLS158", "", 8), "3");
 }
 
 TEST_F(PrintBatchCommand, ThePreviewStepsThroughTheSheetsAndPrintsFromThere) {

@@ -315,6 +315,16 @@ TEST_F(SelectionTest, ALineRunningPastTheInsertIsMarkedUntilFitToInsertShrinksIt
     EXPECT_EQ(ctx().sign.lineSize[0], tooLong / 2);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_NE(boxes.shown[0].text.find("even at half its size"), std::string::npos);
+
+    // A centred line wider than the insert is marked at both edges.
+    s.lineJustify[0] = 2;
+    s.lineMargin[0] = PartWidth(PartOf(s)) / 2;
+    s.lineSize[0] = 1.5f * PartWidth(PartOf(s)) / PrintedWidth(s, 0) * s.lineSize[0];
+    CreateTextButtons(ctx());
+    const std::vector<DeviceRect> both = redBars();
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(both[0].left, 1);
+    EXPECT_EQ(both[1].right, ctx().shell.areaWidth - 1);
 }
 
 // A line drawn as a code is framed and marked as the code it is, and Fit to Insert leaves it.

@@ -12,5 +12,12 @@ TEST(QtText, DecodesWindows1252) {
     EXPECT_EQ(QtText(""), QString());
 }
 
+// A damaged record's control characters are drawn by no surface.
+TEST(QtText, DropsControlCharacters) {
+    EXPECT_EQ(QtText("\x01x\t-\x1b\x7f"
+                     "1\x1f"),
+              QString::fromUtf8("x-1"));
+}
+
 }  // namespace
 }  // namespace placardo

@@ -4,8 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+
+#include "model/palette.h"
 #include "model/parts.h"
 #include "model/text_codec.h"
+#include "paint/sign_painter.h"
+#include "platform/painter_surface.h"
+#include "platform/qt_font.h"
 
 namespace placardo::test {
 namespace {
@@ -39,6 +46,20 @@ TEST(LineFitTest, FindsTheEdgeALineRunsPast) {
         const float room = justify == 2 ? PartWidth(kPart) / 2 : PartWidth(kPart) - kEdgeGap;
         EXPECT_NEAR(overrun->inches, 0.1f * room, 0.03f) << justify;
     }
+    // A centred line wider than the insert crosses both edges, and is said to.
+    const auto both = OverrunOf(Line(2, 1.5f), 0);
+    ASSERT_TRUE(both);
+    EXPECT_NEAR(both->other, both->inches, 0.01f);
+    const std::string said = OverrunMessage(0, Line(2, 1.5f), *both);
+    EXPECT_NE(said.find(" in past the left edge and "), std::string::npos) << said;
+    EXPECT_NE(said.find(" in past the right edge"), std::string::npos) << said;
+    // The least overrun on paper, a dot at 300 dpi, is no "0.00 in".
+    EXPECT_EQ(OverrunMessage(2, Line(0, 1.0f), {0, InsertEdge::Right, 1.0f / 300}),
+              "sign 2, line 1 'Outpatient Registration' runs 0.01 in past the right edge");
+    EXPECT_EQ(OverrunMessage(0, Line(0, 1.0f), {0, InsertEdge::Left, 0.1f, 0.2f}),
+              "line 1 'Outpatient Registration' runs 0.10 in past the left edge and 0.20 in past "
+              "the right edge");
+
     Sign empty = Line(0, 3.0f);
     CopyText(empty.lineText[0], "");
     EXPECT_TRUE(FindOverruns(empty).empty());
@@ -73,6 +94,40 @@ TEST(LineFitTest, ALineThatFitsStaysAndOneFarTooLongIsHalvedAndStillRunsPast) {
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(OverrunMessage(12, far, left[0]).substr(0, 44),
               "sign 12, line 1 'Outpatient Registration' ru");
+}
+
+// After Fit to Insert the line lies inside its insert on paper and so on screen too, at any
+// size of the window: the screen sets its glyphs at the printed line's width, where its own
+// hinted advances set "Kierkegaard" wider than print and cut it at the insert's edge.
+TEST(LineFitTest, AFittedLineFitsOnScreenAsOnPaper) {
+    const Palette palette = FactoryPalette();
+    for (const char* face : {"Arial", "Times New Roman", "Courier New"})
+        for (const float globalScale : {0.6f, 1.0f, 1.7f, 3.0f}) {
+            Sign s = Line(0, 1.2f, "Kierkegaard Kierkegaard");
+            CopyText(s.lineFont[0], face);
+            s.lineSize[0] *= 1.2f * (PartWidth(kPart) - kEdgeGap) / PrintedWidth(s, 0);
+            ASSERT_TRUE(FitLine(s, 0)) << face;
+            const SignView view{s, palette, globalScale};
+            const int width = InchesToPixels(PartWidth(kPart), kPart, globalScale);
+            const int height = InchesToPixels(PartHeight(kPart), kPart, globalScale);
+            QImage image(width + 40, height, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            {
+                QPainter painter(&image);
+                PainterSurface dc(painter);
+                ColorRef color = 0;
+                DrawText(dc, view, color);
+            }
+            int last = -1;
+            for (int x = 0; x < image.width(); ++x)
+                for (int y = 0; y < image.height(); ++y)
+                    if (image.pixel(x, y) != qRgb(255, 255, 255)) last = std::max(last, x);
+            EXPECT_LT(last, width) << face << " at " << globalScale;
+            const float printed = PrintedWidth(s, 0) * 72.0f * scale[kPart] * globalScale;
+            EXPECT_NEAR(ExtentOf(QtFontFor(LineFont(view, 0)), "Kierkegaard Kierkegaard").width,
+                        printed, 1.5f)
+                << face << " at " << globalScale << ": the frame the editor selects is as wide";
+        }
 }
 
 }  // namespace

@@ -163,8 +163,12 @@ TEST(PageAlignmentDialog, TheCorrectionMovesTheMarginsAndBadNumbersAreRefused) {
     dialogs.Then("PageSetUpDialog", [](DialogDriver& d) {
         EXPECT_EQ(d.Text(kAlignX), "0.000000");
         EXPECT_EQ(d.Text(kAlignY), "0.000000");
+        EXPECT_EQ(d.Text(kAlignNowX), "margin now 0.250") << "what corrections built up";
         EXPECT_EQ(d.Focused(), kAlignOk);
+        d.Type(kAlignY, "1/20");
+        EXPECT_EQ(d.Text(kAlignNowY), "margin now 0.250, then 0.200");
         d.Type(kAlignX, "x");
+        EXPECT_EQ(d.Text(kAlignNowX), "margin now 0.250");
         d.Click(kAlignOk);
         d.Type(kAlignX, "0.1");
         d.Type(kAlignY, "1/0");
@@ -186,6 +190,7 @@ TEST(PageAlignmentDialog, TheCorrectionMovesTheMarginsAndBadNumbersAreRefused) {
     // The millimetre dialog: 2.54 mm is a tenth of an inch, typed after the test sheet, which
     // leaves the dialog open; Cancel writes nothing.
     dialogs.Then("PageSetUpMDialog", [](DialogDriver& d) {
+        EXPECT_EQ(d.Text(kAlignNowX), "margin now 3.8") << "0.15 in, in millimetres";
         d.Click(kAlignTestSheet);
         EXPECT_TRUE(d.IsOpen());
         d.Type(kAlignX, "2.54");

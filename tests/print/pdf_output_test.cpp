@@ -70,8 +70,8 @@ TEST_F(PdfOutput, ASheetOf18NamePlatesPutsEachSignAtItsInsert) {
     const std::string pdf = Path("sheet.pdf");
     auto device = OpenPdfDevice(pdf);
     Sign lpSign = EmptySign();
-    const PrintOutcome out =
-        PrintBatch(ReaderOf(batch), lpSign, FactoryPalette(), {}, margins, *device);
+    const PrintOutcome out = PrintBatch(ReaderOf(batch), std::ssize(batch), lpSign,
+                                        FactoryPalette(), {}, margins, *device);
     ASSERT_TRUE(out.ok) << out.error;
 
     const PdfInfo info = PdfInfoOf(pdf);
@@ -106,7 +106,9 @@ TEST_F(PdfOutput, ABatchOfFiveOnPLS158TakesTwoLetterPagesInLandscape) {
     const std::string pdf = Path("five.pdf");
     auto device = OpenPdfDevice(pdf);
     Sign lpSign = EmptySign();
-    ASSERT_TRUE(PrintBatch(ReaderOf(batch), lpSign, FactoryPalette(), {}, {}, *device).ok);
+    ASSERT_TRUE(
+        PrintBatch(ReaderOf(batch), std::ssize(batch), lpSign, FactoryPalette(), {}, {}, *device)
+            .ok);
     const PdfInfo info = PdfInfoOf(pdf);
     EXPECT_EQ(info.pages, 2);
     EXPECT_EQ(info.pageSize, QSizeF(792, 612));
@@ -180,8 +182,8 @@ TEST_F(PdfOutput, ABatchThatFailsToReadMidwayReplacesNoFile) {
     ShrinkingBatch shrinking(Path("big.plb"), batch, 5);
     auto device = OpenPdfDevice(pdf);
     Sign lpSign = EmptySign();
-    const PrintOutcome out =
-        PrintBatch(shrinking.read, lpSign, FactoryPalette(), {}, {}, *device, shrinking.monitor);
+    const PrintOutcome out = PrintBatch(shrinking.read, std::ssize(batch), lpSign, FactoryPalette(),
+                                        {}, {}, *device, shrinking.monitor);
     EXPECT_FALSE(out.ok);
     EXPECT_NE(out.error.find("sign 6 of the batch cannot be read"), std::string::npos) << out.error;
     EXPECT_NE(out.error.find("shorter than it was"), std::string::npos) << out.error;
@@ -194,13 +196,14 @@ TEST_F(PdfOutput, AFullDiskEndsTheJobAtTheSheetItRefused) {
     SmallDisk disk(64);
     PLACARDO_NEED_DISK(disk);
     std::vector<Sign> batch;
-    for (int k = 0; k < 400; ++k) batch.push_back(NamePlate(0, k));
+    for (int k = 0; k < 800; ++k) batch.push_back(NamePlate(0, k));
     auto device = OpenPdfDevice(disk.path("out.pdf"));
     Sign lpSign = EmptySign();
-    const PrintOutcome out = PrintBatch(ReaderOf(batch), lpSign, FactoryPalette(), {}, {}, *device);
+    const PrintOutcome out =
+        PrintBatch(ReaderOf(batch), std::ssize(batch), lpSign, FactoryPalette(), {}, {}, *device);
     EXPECT_FALSE(out.ok);
     EXPECT_NE(out.error.find("No space left on device"), std::string::npos) << out.error;
-    EXPECT_LT(out.sheets, 50) << "of 100: the job went on after the disk was full";
+    EXPECT_LT(out.sheets, 100) << "of 200: the job went on after the disk was full";
     EXPECT_EQ(QDir(QString::fromStdString(disk.path(""))).entryList(QDir::Files | QDir::Hidden),
               QStringList())
         << "no temporary is left";
@@ -256,8 +259,8 @@ TEST_F(PdfOutput, AFullDiskAtAnyStepOfTheJobLeavesThePreviousFileAndNothingElse)
         monitor.keepGoing = [&] { return !c.cancel || ++asked < 20; };
         auto device = OpenPdfDevice(pdf);
         Sign lpSign = EmptySign();
-        const PrintOutcome out =
-            PrintBatch(ReaderOf(batch), lpSign, FactoryPalette(), {}, {}, *device, monitor);
+        const PrintOutcome out = PrintBatch(ReaderOf(batch), std::ssize(batch), lpSign,
+                                            FactoryPalette(), {}, {}, *device, monitor);
         EXPECT_FALSE(out.ok);
         EXPECT_EQ(out.cancelled, c.cancel);
         if (!c.cancel) {

@@ -118,6 +118,23 @@ std::vector<QSizeF> PdfPageSizes(const std::string& path) {
     return sizes;
 }
 
+std::vector<QSizeF> PdfBoxSizes(const std::string& path, const char* box) {
+    const QString out =
+        Run("pdfinfo", {"-box", "-f", "1", "-l", "9999", QString::fromStdString(path)});
+    std::vector<QSizeF> sizes;
+    auto it = QRegularExpression(
+                  QStringLiteral(R"(^Page\s+\d+ %1:\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+))")
+                      .arg(QLatin1String(box)),
+                  QRegularExpression::MultilineOption)
+                  .globalMatch(out);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        sizes.emplace_back(m.captured(3).toDouble() - m.captured(1).toDouble(),
+                           m.captured(4).toDouble() - m.captured(2).toDouble());
+    }
+    return sizes;
+}
+
 int PdfImageCount(const std::string& path) {
     // A header of two lines, then an image a line.
     const QStringList lines =

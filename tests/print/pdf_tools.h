@@ -33,6 +33,8 @@ std::string PdfFonts(const std::string& path);
 bool EveryFontEmbedded(const std::string& table);
 // The size of every page, points.
 std::vector<QSizeF> PdfPageSizes(const std::string& path);
+// The size of every page's box `box` ("TrimBox", "BleedBox", "MediaBox"), points.
+std::vector<QSizeF> PdfBoxSizes(const std::string& path, const char* box);
 // How many images the file holds: none where everything is text and vectors.
 int PdfImageCount(const std::string& path);
 // Page `page` (1-based) rendered at `dpi`.

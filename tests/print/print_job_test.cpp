@@ -139,8 +139,8 @@ TEST(PrintJob, ABatchFillsSheetsInPositionOrderWithoutAnEmptyLastSheet) {
             batch.push_back(SignOn(c.part, std::to_string(i).c_str()));
         RecordingDevice device;
         Sign lpSign = EmptySign();
-        const PrintOutcome out =
-            PrintBatch(ReaderOf(batch), lpSign, FactoryPalette(), {}, {}, device);
+        const PrintOutcome out = PrintBatch(ReaderOf(batch), std::ssize(batch), lpSign,
+                                            FactoryPalette(), {}, {}, device);
         ASSERT_TRUE(out.ok) << out.error;
         EXPECT_EQ(out.signs, c.signs);
         EXPECT_EQ(out.sheets, static_cast<int>(c.perSheet.size()));
@@ -177,8 +177,8 @@ TEST(PrintJob, SignsThatLandWhollyOffThePageAreCounted) {
     for (const Case& c : cases) {
         RecordingDevice device(c.caps);
         Sign lpSign = EmptySign();
-        const PrintOutcome out =
-            PrintBatch(ReaderOf(batch), lpSign, FactoryPalette(), {}, c.margins, device);
+        const PrintOutcome out = PrintBatch(ReaderOf(batch), std::ssize(batch), lpSign,
+                                            FactoryPalette(), {}, c.margins, device);
         ASSERT_TRUE(out.ok) << out.error;
         EXPECT_EQ(out.signs, 4);
         EXPECT_EQ(out.offPage, c.offPage) << c.caps.vertRes << " " << c.margins.yGap;
@@ -186,26 +186,65 @@ TEST(PrintJob, SignsThatLandWhollyOffThePageAreCounted) {
     }
 }
 
-TEST(PrintJob, ABatchKeepsTheFirstSignsLayoutAndColoursEachSign) {
-    std::vector<Sign> batch{SignOn(1), SignOn(0)};
+// A PLS158 sign in a PLS44 batch would cover other inserts at a PLS44 place: each part gets
+// sheets of its own, turned as that part's are.
+TEST(PrintJob, ABatchPrintsEachPartOnItsOwnSheetsAndColoursEachSign) {
+    std::vector<Sign> batch{SignOn(1), SignOn(0), SignOn(0), SignOn(1)};
     CopyText(batch[1].background, "08 Fire Red");
     RecordingDevice device;
     Sign lpSign = EmptySign();
     PrintOptions options;
     options.cropLines = true;
-    ASSERT_TRUE(PrintBatch(ReaderOf(batch), lpSign, FactoryPalette(), options, {}, device).ok);
-    ASSERT_EQ(device.pages.size(), 1u) << "both on the PLS44 sheet";
-    const auto rects = device.page(0).All<RecordedRectangle>();
-    ASSERT_EQ(rects.size(), 2u);
-    EXPECT_EQ(rects[1].rect, Expected(1, 2.1875f, 5.96875f, {}));
-    EXPECT_NE(rects[0].brush.color, rects[1].brush.color);
-    EXPECT_EQ(device.page(0).DrawnLines().size(), 16u) << "crop marks for every sign";
+    options.position = 1;
+    ASSERT_TRUE(PrintBatch(ReaderOf(batch), std::ssize(batch), lpSign, FactoryPalette(), options,
+                           {}, device)
+                    .ok);
+    ASSERT_EQ(device.pages.size(), 3u);
+    EXPECT_EQ(device.setups[0].landscape, false) << "PLS44";
+    EXPECT_EQ(device.setups[1].landscape, true) << "PLS158";
+    EXPECT_EQ(device.setups[2].landscape, false);
+    const auto first = device.page(0).All<RecordedRectangle>();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].rect, Expected(1, partbase[1][1][0], partbase[1][1][1], {}));
+    const auto second = device.page(1).All<RecordedRectangle>();
+    ASSERT_EQ(second.size(), 2u) << "from position 1 of a PLS158 sheet";
+    EXPECT_EQ(second[0].rect, Expected(0, partbase[0][0][0], partbase[0][0][1], {}));
+    EXPECT_EQ(second[1].rect, Expected(0, partbase[0][1][0], partbase[0][1][1], {}));
+    EXPECT_NE(first[0].brush.color, second[0].brush.color);
+    EXPECT_EQ(device.page(1).DrawnLines().size(), 16u) << "crop marks for every sign";
+}
+
+TEST(PrintJob, TheJobSaysWhereEachPartsLastSheetIsFreeFrom) {
+    const struct {
+        std::vector<int16_t> parts;
+        int position;
+        std::vector<std::pair<int, int>> next;  // part, next free position
+    } cases[] = {
+        {{11, 11, 11}, 0, {{11, 3}}},
+        {{0, 0}, 2, {{0, 0}}},  // PLS158's sheet of four is full
+        {{0, 1, 1, 1}, 3, {{0, 0}, {1, 1}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<Sign> batch;
+        for (const int16_t part : c.parts) batch.push_back(SignOn(part));
+        PrintOptions options;
+        options.position = c.position;
+        RecordingDevice device;
+        Sign lpSign = EmptySign();
+        const PrintOutcome out = PrintBatch(ReaderOf(batch), std::ssize(batch), lpSign,
+                                            FactoryPalette(), options, {}, device);
+        ASSERT_TRUE(out.ok) << out.error;
+        NextPositions expected = kNoNextPositions;
+        for (const auto& [part, position] : c.next)
+            expected[static_cast<std::size_t>(part)] = position;
+        EXPECT_EQ(out.next, expected) << c.parts.size() << " signs from " << c.position;
+    }
 }
 
 TEST(PrintJob, NothingToPrintAndFailuresAreToldApart) {
     RecordingDevice empty;
     Sign lpSign = SignOn(3, "kept");
-    const PrintOutcome none = PrintBatch(ReaderOf({}), lpSign, FactoryPalette(), {}, {}, empty);
+    const PrintOutcome none = PrintBatch(ReaderOf({}), 0, lpSign, FactoryPalette(), {}, {}, empty);
     EXPECT_TRUE(none.ok);
     EXPECT_EQ(none.sheets, 0);
     EXPECT_FALSE(empty.began);
@@ -227,8 +266,8 @@ TEST(PrintJob, NothingToPrintAndFailuresAreToldApart) {
     PrintMonitor monitor;
     int asked = 0;
     monitor.keepGoing = [&asked] { return ++asked < 2; };
-    const PrintOutcome out =
-        PrintBatch(ReaderOf(batch), lpSign, FactoryPalette(), {}, {}, cancelled, monitor);
+    const PrintOutcome out = PrintBatch(ReaderOf(batch), std::ssize(batch), lpSign,
+                                        FactoryPalette(), {}, {}, cancelled, monitor);
     EXPECT_FALSE(out.ok);
     EXPECT_TRUE(out.cancelled);
     EXPECT_TRUE(cancelled.aborted);

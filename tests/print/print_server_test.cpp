@@ -82,7 +82,7 @@ TEST_F(PrintServerJobs, ASignAndABatchComeOutOfTheQueueAsPdfPages) {
     auto device = OpenDefaultPageDevice(error).device;
     Sign lpSign = EmptySign();
     const PrintOutcome five =
-        PrintBatch(ReaderOf(batch), lpSign, FactoryPalette(), {}, {}, *device);
+        PrintBatch(ReaderOf(batch), std::ssize(batch), lpSign, FactoryPalette(), {}, {}, *device);
     ASSERT_TRUE(five.ok) << five.error;
 
     const std::vector<std::string> pdfs = server_.FinishedPdfs();
@@ -129,8 +129,8 @@ TEST_F(PrintServerJobs, ABatchThatFailsToReadMidwayHandsNothingToTheServer) {
     auto device = OpenDefaultPageDevice(error).device;
     ASSERT_TRUE(device) << error;
     Sign lpSign = EmptySign();
-    const PrintOutcome out =
-        PrintBatch(shrinking.read, lpSign, FactoryPalette(), {}, {}, *device, shrinking.monitor);
+    const PrintOutcome out = PrintBatch(shrinking.read, std::ssize(batch), lpSign, FactoryPalette(),
+                                        {}, {}, *device, shrinking.monitor);
     EXPECT_FALSE(out.ok);
     EXPECT_NE(out.error.find("sign 6 of the batch"), std::string::npos) << out.error;
     EXPECT_TRUE(server_.FinishedPdfs().empty());
@@ -159,7 +159,8 @@ TEST_F(PrintServerJobs, ADocumentThatDoesNotFitTheSpoolDiskIsNotHandedOver) {
     auto device = OpenDefaultPageDevice(error).device;
     ASSERT_TRUE(device) << error;
     Sign lpSign = EmptySign();
-    const PrintOutcome out = PrintBatch(ReaderOf(batch), lpSign, FactoryPalette(), {}, {}, *device);
+    const PrintOutcome out =
+        PrintBatch(ReaderOf(batch), std::ssize(batch), lpSign, FactoryPalette(), {}, {}, *device);
     device.reset();
     qputenv("TMPDIR", tmpdir);
     EXPECT_FALSE(out.ok);

@@ -15,15 +15,17 @@ public:
 
     bool Begin(const PageSetup& setup, std::string& error) override {
         setup_ = setup;
+        setups = {setup};
         began = true;
         if (failBegin) error = "device refused";
         if (failBegin) return false;
-        pages.push_back(std::make_unique<RecordingSurface>(caps_));
+        pages.push_back(std::make_unique<RecordingSurface>(caps_, keepsCurves));
         return true;
     }
     Surface& surface() override { return *pages.back(); }
-    bool NewPage(std::string&) override {
-        pages.push_back(std::make_unique<RecordingSurface>(caps_));
+    bool NewPage(const PageSetup& setup, std::string&) override {
+        setups.push_back(setup);
+        pages.push_back(std::make_unique<RecordingSurface>(caps_, keepsCurves));
         return true;
     }
     bool End(std::string& error) override {
@@ -38,11 +40,13 @@ public:
     RecordingSurface& page(std::size_t i) { return *pages.at(i); }
 
     std::vector<std::unique_ptr<RecordingSurface>> pages;
+    std::vector<PageSetup> setups;  // of each page
     bool began = false;
     bool ended = false;
     bool aborted = false;
     bool failBegin = false;
     bool failEnd = false;
+    bool keepsCurves = false;  // as a printer's pages, rather than a raster's
 
 private:
     DeviceCaps caps_;

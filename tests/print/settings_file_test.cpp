@@ -11,6 +11,7 @@
 
 #include "platform/profile.h"
 #include "platform/quoted.h"
+#include "print/next_position.h"
 #include "print/page_alignment.h"
 #include "tests/caught_warnings.h"
 #include "tests/file_bytes.h"
@@ -127,6 +128,27 @@ TEST(SettingsFile, FirstStartWritesTheWholeTextOnceAndKeepsTheUnitOfAViewOnlyFil
 
     EXPECT_FALSE(InitPageSetUp(dir.filePath("no/such/dir/Placardo.ini"), printer, error));
     EXPECT_NE(error.find("no/such/dir/Placardo.ini"), std::string::npos) << error;
+}
+
+TEST(SettingsFile, TheNextFreePositionIsKeptForEachPart) {
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("Placardo.ini");
+    ASSERT_TRUE(test::WriteBytes(ini, "[PageSetUp]\nWidthBase=0.250000\n"));
+    EXPECT_EQ(NextPosition(ini, 11), 0) << "none kept: a fresh sheet";
+    NextPositions next = kNoNextPositions;
+    next[11] = 3;  // NR 50, after three signs from position 1
+    next[0] = 0;   // PLS158, its sheet filled
+    std::string error;
+    ASSERT_TRUE(KeepNextPositions(ini, next, error)) << error;
+    EXPECT_EQ(NextPosition(ini, 11), 3);
+    EXPECT_EQ(NextPosition(ini, 0), 0);
+    EXPECT_EQ(NextPosition(ini, 1), 0);
+    EXPECT_EQ(Profile::Read(ini).Get("NextPosition", "NR 50", "", 8), "4");
+    EXPECT_EQ(Profile::Read(ini).Get("PageSetUp", "WidthBase", "", 20), "0.250000");
+    for (const char* bad : {"0", "11", "x", "-2", "3x"}) {
+        ASSERT_TRUE(test::WriteBytes(ini, QByteArray("[NextPosition]\nNR 50=") + bad));
+        EXPECT_EQ(NextPosition(ini, 11), 0) << bad << " is no position of a sheet of 10";
+    }
 }
 
 TEST(PageAlignment, CorrectionsBelowFourInchesMoveTheMargins) {

@@ -102,17 +102,22 @@ int Unmatched(const QImage& a, const QImage& b) {
     return unmatched;
 }
 
-TEST(SignExport, TheSvgReadsBackAsThePngsPictureAtTheSameDpi) {
+// The SVG is drawn on the print job's grid whatever --dpi says, which sets only the PNG's pixels.
+TEST(SignExport, TheSvgReadsBackAsThePngsPictureOnThePrintJobsGrid) {
     const Sign sign = Plate(1);
     for (const ExportOptions base :
          {ExportOptions{ExportType::Png, 100, false}, ExportOptions{ExportType::Png, 150, true}}) {
         SCOPED_TRACE(std::to_string(base.dpi) + (base.bleed ? " dpi with bleed" : " dpi"));
-        const QImage png = QImage::fromData(Exported(sign, base), "PNG");
         const double side = PartWidth(1) + (base.bleed ? 2 * kExportBleedInches : 0.0);
-        const int pixels = static_cast<int>(std::lround(side * base.dpi));
-        ASSERT_EQ(png.size(), QSize(pixels, pixels));
-        EXPECT_EQ(png.dotsPerMeterX(), std::lround(base.dpi / 0.0254)) << "says its resolution";
+        const QImage small = QImage::fromData(Exported(sign, base), "PNG");
+        const int smallPixels = static_cast<int>(std::lround(side * base.dpi));
+        ASSERT_EQ(small.size(), QSize(smallPixels, smallPixels));
+        EXPECT_EQ(small.dotsPerMeterX(), std::lround(base.dpi / 0.0254)) << "says its resolution";
 
+        ExportOptions gridOptions = base;
+        gridOptions.dpi = kExportDpi;
+        const QImage png = QImage::fromData(Exported(sign, gridOptions), "PNG");
+        const int pixels = static_cast<int>(std::lround(side * kExportDpi));
         ExportOptions svgOptions = base;
         svgOptions.type = ExportType::Svg;
         QSvgRenderer renderer(Exported(sign, svgOptions));
@@ -138,10 +143,12 @@ TEST(SignExport, TheSvgReadsBackAsThePngsPictureAtTheSameDpi) {
 struct SvgText {
     std::string text;
     std::string family;
+    std::string anchor;
+    double x;
 };
 
 TEST(SignExport, TheSvgIsTheInsertsSizeInInchesWithEveryLineAsText) {
-    // Control characters of a record's text are no XML: they stand as the replacement character.
+    // Control characters of a record's text are no XML, and no characters to draw: dropped.
     Sign sign = Plate(0);
     CopyText(sign.lineText[3],
              "x\x01-\x1b"
@@ -157,9 +164,11 @@ TEST(SignExport, TheSvgIsTheInsertsSizeInInchesWithEveryLineAsText) {
                 width = xml.attributes().value("width").toString();
                 height = xml.attributes().value("height").toString();
             } else if (xml.name() == QLatin1String("text")) {
-                const std::string family =
-                    xml.attributes().value("font-family").toString().toStdString();
-                texts.push_back({xml.readElementText().toStdString(), family});
+                const QXmlStreamAttributes a = xml.attributes();
+                const std::string family = a.value("font-family").toString().toStdString();
+                const std::string anchor = a.value("text-anchor").toString().toStdString();
+                const double x = a.value("x").toDouble();
+                texts.push_back({xml.readElementText().toStdString(), family, anchor, x});
             }
         }
         ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -171,12 +180,73 @@ TEST(SignExport, TheSvgIsTheInsertsSizeInInchesWithEveryLineAsText) {
         std::vector<std::string> expected;
         for (const Line& line : kLines)
             if (*line.text) expected.push_back(Utf8FromWindows1252(line.text));
-        expected.back() = "x\uFFFD-\uFFFD1";
+        expected.back() = "x-1";
         ASSERT_EQ(texts.size(), expected.size());
         for (std::size_t k = 0; k < texts.size(); ++k) EXPECT_EQ(texts[k].text, expected[k]);
         EXPECT_EQ(texts[0].family, "Arial");
         EXPECT_EQ(texts[1].family, "Times New Roman");
         EXPECT_EQ(texts[2].family, "Courier New");
+
+        // Each line hangs from its justification point, so another machine's font (or an edit)
+        // keeps a right-justified line at its margin.
+        const double corner = bleed ? kExportBleedInches * kExportDpi : 0.0;
+        const std::pair<const char*, double> anchors[] = {
+            {"start", 0.3}, {"middle", 2.05}, {"end", 3.8}};
+        for (std::size_t k = 0; k < texts.size(); ++k) {
+            EXPECT_EQ(texts[k].anchor, anchors[k].first) << texts[k].text;
+            EXPECT_NEAR(texts[k].x, corner + anchors[k].second * kExportDpi, 1.0) << texts[k].text;
+        }
+    }
+}
+
+// A template can come from anyone and an SVG goes onto web pages: whatever a font name or a text
+// holds, the file is XML, carries no handler or script, and says the name and text as they are
+// (but for control characters, which no output draws).
+TEST(SignExport, TheSvgEscapesTheNamesAndTextsARecordHolds) {
+    const struct {
+        const char* face;
+        const char* text;
+        const char* faceRead;
+        const char* textRead;
+    } cases[] = {
+        {"Tom & Jerry", "Fish & <Chips>", "Tom & Jerry", "Fish & <Chips>"},
+        {"Arial\" onload=\"alert(1)", "'quoted' \"text\"", "Arial\" onload=\"alert(1)",
+         "'quoted' \"text\""},
+        {"x\"/><script>alert(1)</script><g a=\"", "</text><script>alert(1)</script>",
+         "x\"/><script>alert(1)</script><g a=\"", "</text><script>alert(1)</script>"},
+        {"Ar\x01i\x1f"
+         "al\x7f",
+         "a\x01"
+         "b\x1b"
+         "c\x7f",
+         "Arial", "abc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.face);
+        Sign sign = Plate(1);
+        sign.numLines = 1;
+        CopyText(sign.lineFont[0], c.face);
+        CopyText(sign.lineText[0], c.text);
+        QXmlStreamReader xml(Exported(sign, {ExportType::Svg, kExportDpi, false}));
+        std::vector<SvgText> texts;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            EXPECT_NE(xml.name(), QLatin1String("script"));
+            for (const QXmlStreamAttribute& a : xml.attributes())
+                EXPECT_FALSE(a.name().startsWith(QLatin1String("on")))
+                    << a.name().toString().toStdString();
+            if (xml.name() == QLatin1String("g"))
+                ADD_FAILURE() << "a group the export never writes";
+            if (xml.name() == QLatin1String("text")) {
+                const std::string family =
+                    xml.attributes().value("font-family").toString().toStdString();
+                texts.push_back({xml.readElementText().toStdString(), family, "", 0.0});
+            }
+        }
+        ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].family, c.faceRead);
+        EXPECT_EQ(texts[0].text, c.textRead);
     }
 }
 
@@ -249,6 +319,91 @@ TEST_F(SignExportFile, AFailureLeavesThePreviousFileWhole) {
     const std::string nowhere = Path("no/such/dir/door.svg");
     EXPECT_FALSE(ExportSignFile(nowhere, Plate(1), FactoryPalette(), {ExportType::Svg}, error));
     EXPECT_NE(error.find(nowhere), std::string::npos) << error;
+}
+
+// A damaged record's control characters are drawn by no output, so a line is as wide in the PNG
+// and the PDF as in the SVG (where XML cannot hold them) and on screen.
+TEST_F(SignExportFile, ControlCharactersAreDroppedAlikeInEveryOutput) {
+    Sign damaged = Plate(1);
+    CopyText(damaged.lineText[3],
+             "x\x01-\x1b\x7f"
+             "1");
+    const Sign clean = Plate(1);
+    const ExportOptions png{ExportType::Png, 150, false};
+    EXPECT_EQ(QImage::fromData(Exported(damaged, png), "PNG"),
+              QImage::fromData(Exported(clean, png), "PNG"));
+    std::string error;
+    ASSERT_TRUE(ExportSignFile(Path("damaged.pdf"), damaged, FactoryPalette(), {}, error)) << error;
+    ASSERT_TRUE(ExportSignFile(Path("clean.pdf"), clean, FactoryPalette(), {}, error)) << error;
+    EXPECT_EQ(PdfPage(Path("damaged.pdf"), 1, 150), PdfPage(Path("clean.pdf"), 1, 150));
+}
+
+// --dpi sets a PNG's pixels only: a coarse grid would move the corners of the pictograms.
+TEST_F(SignExportFile, SvgAndPdfKeepThePrintJobsGridWhateverTheDpi) {
+    const Sign sign = Plate(1);
+    const QByteArray svg = Exported(sign, {ExportType::Svg, kExportDpi, false});
+    std::string error;
+    ASSERT_TRUE(ExportSignFile(Path("300.pdf"), sign, FactoryPalette(), {}, error)) << error;
+    for (const int dpi : {kMinExportDpi, 72, kMaxExportDpi}) {
+        SCOPED_TRACE(dpi);
+        EXPECT_EQ(Exported(sign, {ExportType::Svg, dpi, false}), svg);
+        ASSERT_TRUE(ExportSignFile(Path("other.pdf"), sign, FactoryPalette(),
+                                   {ExportType::Pdf, dpi}, error))
+            << error;
+        EXPECT_EQ(PdfContent(Path("other.pdf")), PdfContent(Path("300.pdf")));
+    }
+}
+
+// A print shop reads the trim size from the TrimBox: it is the insert's exact size, and the
+// BleedBox the bleed's, while the page itself is rounded up to whole points, with the background
+// over all of it. The title is the sign's first line of text, or the file's name.
+TEST_F(SignExportFile, EachPageSaysItsExactSizeAndTheBleedCoversThePage) {
+    const int16_t parts[] = {1, 0, 10};
+    std::vector<Sign> signs;
+    for (const int16_t part : parts) signs.push_back(Plate(part));
+    for (const bool bleed : {false, true}) {
+        SCOPED_TRACE(bleed ? "with bleed" : "without bleed");
+        const std::string pdf = Path(bleed ? "bleed.pdf" : "trim.pdf");
+        int pages = 0;
+        std::string error;
+        ASSERT_TRUE(ExportPdfFile(pdf, Records(signs), FactoryPalette(),
+                                  {ExportType::Pdf, kExportDpi, bleed}, pages, error))
+            << error;
+        const std::vector<QSizeF> trims = PdfBoxSizes(pdf, "TrimBox");
+        const std::vector<QSizeF> bleeds = PdfBoxSizes(pdf, "BleedBox");
+        ASSERT_EQ(trims.size(), 3u);
+        ASSERT_EQ(bleeds.size(), 3u);
+        const double around = bleed ? 2 * kExportBleedInches * 72 : 0.0;
+        for (std::size_t k = 0; k < 3; ++k) {
+            EXPECT_NEAR(trims[k].width(), PartWidth(parts[k]) * 72, 0.01) << "page " << k + 1;
+            EXPECT_NEAR(trims[k].height(), PartHeight(parts[k]) * 72, 0.01) << "page " << k + 1;
+            EXPECT_NEAR(bleeds[k].width(), PartWidth(parts[k]) * 72 + around, 0.01);
+            EXPECT_NEAR(bleeds[k].height(), PartHeight(parts[k]) * 72 + around, 0.01);
+        }
+        EXPECT_EQ(PdfInfoOf(pdf).title, "Caf\u00e9 & <Bar>");
+        EXPECT_NE(PdfText(pdf).find("Room 12"), std::string::npos) << "the file still reads";
+    }
+
+    // PLS44 with its bleed is 319.2 points, on a page of 320: at 720 dpi the last 8 columns
+    // and rows are the rounding's.
+    const std::string pdf = Path("bleed.pdf");
+    const QSizeF page = PdfPageSizes(pdf)[0];
+    constexpr int kDpi = 720;
+    const int right = static_cast<int>(page.width() * kDpi / 72), bottom = right;
+    for (const QRect strip : {QRect(right - 12, 0, 12, bottom), QRect(0, bottom - 12, right, 12)}) {
+        const QImage image = PdfPageArea(pdf, 1, kDpi, strip);
+        int bare = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                bare += (image.pixel(x, y) & 0xFFFFFF) != PaletteRgb("11 Cobalt Blue");
+        EXPECT_EQ(bare, 0) << "unpainted pixels along the page's edge";
+    }
+
+    Sign blank = Plate(1);
+    blank.numLines = 0;
+    std::string error;
+    ASSERT_TRUE(ExportSignFile(Path("blank door.pdf"), blank, FactoryPalette(), {}, error));
+    EXPECT_EQ(PdfInfoOf(Path("blank door.pdf")).title, "blank door.pdf");
 }
 
 TEST(SignExport, TheTypeIsTheNamesEnding) {

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "model/parts.h"
 #include "tests/print/recording_device.h"
@@ -68,6 +71,79 @@ TEST(TestSheet, TheRulersCountFromThePapersEdgeInTheUnitOfTheView) {
         EXPECT_TRUE(HasText(page, {int((c.across - 0.25 + 0.03) * 300), int(0.12 * 300)}, c.label))
             << c.label;
     }
+}
+
+DeviceRect BoxOf(const RecordedText& t) {
+    RecordingSurface measure;
+    measure.SelectFont(t.font);
+    const TextSize size = measure.GetTextExtent(t.text);
+    return {t.at.x, t.at.y, t.at.x + size.width, t.at.y + size.height};
+}
+
+bool Overlap(const DeviceRect& a, const DeviceRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Every part in both units and with margins either way: no number covers a cross's arm or
+// another number (in millimetres the two "10 mm" met at the corner, and a number lay over
+// position 1's cross on NR 35), and each ruler still names its unit.
+TEST(TestSheet, NoLabelCoversACrossOrAnotherLabel) {
+    const Margins margins[] = {{0, 0}, {0.25f, 0.25f}, {-0.1f, 0.3f}, {0.4f, 0.05f}};
+    for (int part = 0; part < kNumParts; ++part)
+        for (const bool isInch : {true, false})
+            for (const Margins& m : margins) {
+                SCOPED_TRACE(std::string(partname[part]) + (isInch ? " in, " : " mm, ") +
+                             std::to_string(m.xGap) + "," + std::to_string(m.yGap));
+                RecordingDevice device;
+                ASSERT_TRUE(PrintTestSheet(part, PrintOptions{}, m, isInch, device).ok);
+                RecordingSurface& page = device.page(0);
+                std::vector<DeviceRect> arms;
+                for (const RecordedLine& l : page.All<RecordedLine>())
+                    if (l.pen.width > 1)
+                        arms.push_back(
+                            {std::min(l.from.x, l.to.x) - 2, std::min(l.from.y, l.to.y) - 2,
+                             std::max(l.from.x, l.to.x) + 2, std::max(l.from.y, l.to.y) + 2});
+                const auto texts = page.All<RecordedText>();
+                int units = 0;
+                for (std::size_t i = 0; i < texts.size(); ++i) {
+                    units += texts[i].text.find(isInch ? " in" : " mm") != std::string::npos;
+                    const DeviceRect box = BoxOf(texts[i]);
+                    for (const DeviceRect& arm : arms)
+                        EXPECT_FALSE(Overlap(box, arm)) << "\"" << texts[i].text << "\" on a cross";
+                    for (std::size_t j = i + 1; j < texts.size(); ++j)
+                        EXPECT_FALSE(Overlap(box, BoxOf(texts[j])))
+                            << "\"" << texts[i].text << "\" and \"" << texts[j].text << "\"";
+                }
+                EXPECT_EQ(units, 2) << "each ruler names its unit once";
+            }
+}
+
+// On paper each tick lies at its exact distance from the paper's edge, at any resolution: the
+// grid put a millimetre up to a dot off (at 600 dpi 1 mm at 22 dots instead of 23.6) and an
+// eighth of an inch at 74 instead of 75. A raster keeps its whole units.
+TEST(TestSheet, OnPaperTheTicksLieAtTheirExactPlaces) {
+    for (const int dpi : {300, 600})
+        for (const bool isInch : {true, false}) {
+            SCOPED_TRACE(std::to_string(dpi) + (isInch ? " dpi, in" : " dpi, mm"));
+            RecordingDevice device({dpi, dpi, 8 * dpi, 10 * dpi});
+            device.keepsCurves = true;
+            const Margins margins{0.2f, 0.3f};
+            ASSERT_TRUE(PrintTestSheet(0, PrintOptions{}, margins, isInch, device).ok);
+            const double step = isInch ? 1.0 / 8 : 1 / 25.4;
+            int across = 0, down = 0;
+            for (const RecordedPath& tick : device.page(0).All<RecordedPath>()) {
+                ASSERT_EQ(tick.path.points.size(), 2u);
+                const CurvePath::Point a = tick.path.points[0], b = tick.path.points[1];
+                const bool vertical = a.x == b.x;
+                const double at = vertical ? a.x : a.y;
+                const double margin = double{vertical ? margins.xGap : margins.yGap} * dpi;
+                const double k = (at + margin) / (step * dpi);
+                EXPECT_NEAR(k, std::round(k), 1e-4) << at << " is no tick's place";
+                (vertical ? across : down) += 1;
+            }
+            EXPECT_GT(across, 50);
+            EXPECT_GT(down, 50);
+        }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 
@@ -19,7 +20,12 @@ QScrollBar* BarIn(QWidget* w) {
 
 }  // namespace
 
-void DialogDriver::Type(int id, std::string_view text) { dialog_.SetItemText(id, text); }
+void DialogDriver::Type(int id, std::string_view text) {
+    dialog_.SetItemText(id, text);
+    // What the user's keys would say, which setting the text does not.
+    if (auto* edit = qobject_cast<QLineEdit*>(dialog_.Item(id)))
+        Q_EMIT edit->textEdited(edit->text());
+}
 
 void DialogDriver::Click(int id) {
     if (auto* button = qobject_cast<QAbstractButton*>(dialog_.Item(id))) button->click();
