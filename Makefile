@@ -17,7 +17,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
             desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file groff-base \
             libcups2-dev cups printer-driver-cups-pdf poppler-utils \
             qt6-svg-dev clang-format lintian debhelper devscripts libglib2.0-bin weston qt6-wayland \
-            xvfb x11-utils xdotool imagemagick \
+            xvfb x11-utils xdotool imagemagick openbox python3-pyatspi at-spi2-core dbus-daemon \
             libzint-dev zbar-tools dmtx-utils librsvg2-bin
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)

@@ -2,7 +2,9 @@
 // The batch and template commands of the main window, and what the editor does about batches
 // when it starts.
 
+#include <QString>
 #include <string>
+#include <vector>
 
 #include "batch/dialogs/file_dialog.h"
 
@@ -54,5 +56,27 @@ void OfferLeftOverBatches(EditorContext& ctx);
 // other file is opened as a batch. What cannot be opened is reported, and the editor then starts
 // as it does without a file.
 void OpenFileAtStart(EditorContext& ctx, const std::string& path);
+// The file as OpenFileAtStart opens it, past the start: true when it is opened (a batch: its
+// opening under way); false after saying why not.
+bool OpenNamedFile(EditorContext& ctx, const std::string& path);
+// Whether the name is one the editor opens: a template (".tpl") or a batch (".plb").
+bool OpensByName(const std::string& path);
+// A file dropped on the window, opened as `placardo FILE` would; an open batch is closed first,
+// asking as Close asks, and stays open when the user cancels.
+void OpenDroppedFile(EditorContext& ctx, const std::string& path);
+
+// The last four templates and batches opened, newest first, kept in the section "Recent Files"
+// of the settings file (File1 to File4) and listed in the File menu above Exit Placardo.
+inline constexpr int kRecentFiles = 4;
+
+std::vector<std::string> ReadRecentFiles(const QString& settingsFile);
+// The file put first in the list (once), kept, and the menu shown again. A name that the
+// settings file cannot hold on its line is not kept.
+void NoteRecentFile(EditorContext& ctx, const std::string& path);
+// The File menu's entries of the list, "&1 NAME" to "&4 NAME" (cmd::kFirstRecent on).
+void ShowRecentFiles(EditorContext& ctx);
+// kFirstRecent..kLastRecent: the file opened as one dropped on the window; one that is no longer
+// there is said so and taken off the list.
+void RunRecentFile(EditorContext& ctx, int id);
 
 }  // namespace placardo

@@ -12,22 +12,30 @@
 namespace placardo {
 namespace {
 
-void StoreLine(EditorContext& ctx, int i) {
-    ctx.undo.kind = kHeldLine;
-    CopyElement(ElementKind::Line, ctx.undo.held, 0, ctx.sign, i);
+// Where a removed or copied element is kept: the clipboard, or Delete's own place beside it.
+struct Keep {
+    Sign& sign;
+    int16_t& kind;
+};
+
+Keep Clipboard(EditorContext& ctx) { return {ctx.undo.held, ctx.undo.kind}; }
+
+void StoreLine(EditorContext& ctx, int i, Keep into) {
+    into.kind = kHeldLine;
+    CopyElement(ElementKind::Line, into.sign, 0, ctx.sign, i);
     ctx.area.gAlign = ctx.sign.lineJustify[i];
 }
 
-void StoreSymbol(EditorContext& ctx, int i) {
-    ctx.undo.kind = kHeldSymbol;
-    CopyElement(ElementKind::Symbol, ctx.undo.held, 0, ctx.sign, i);
+void StoreSymbol(EditorContext& ctx, int i, Keep into) {
+    into.kind = kHeldSymbol;
+    CopyElement(ElementKind::Symbol, into.sign, 0, ctx.sign, i);
     ctx.area.gAlign = ctx.sign.symbolJustify[i];
 }
 
-void StoreRule(EditorContext& ctx, int i) {
-    ctx.undo.kind = kHeldRule;
-    CopyElement(ElementKind::Rule, ctx.undo.held, 0, ctx.sign, i);
-    ctx.undo.held.rules[0].selected = 0;
+void StoreRule(EditorContext& ctx, int i, Keep into) {
+    into.kind = kHeldRule;
+    CopyElement(ElementKind::Rule, into.sign, 0, ctx.sign, i);
+    into.sign.rules[0].selected = 0;
 }
 
 // Line `to` takes every field of line `from`, and its frame.
@@ -43,24 +51,24 @@ void MoveSymbol(EditorContext& ctx, int to, int from) {
 
 void MoveRule(Sign& s, int to, int from) { CopyElement(ElementKind::Rule, s, to, s, from); }
 
-void CutLine(EditorContext& ctx, int i) {
-    StoreLine(ctx, i);
+void CutLine(EditorContext& ctx, int i, Keep into) {
+    StoreLine(ctx, i, into);
     for (int j = i; j < kMaxLines - 1; ++j) MoveLine(ctx, j, j + 1);
     ResetLineSlot(ctx.sign, kMaxLines - 1);
     ctx.selection.ButtonRect[kMaxLines - 1] = {};
     ctx.sign.numLines = static_cast<int16_t>(std::max(0, LineCount(ctx.sign) - 1));
 }
 
-void CutSymbol(EditorContext& ctx, int i) {
-    StoreSymbol(ctx, i);
+void CutSymbol(EditorContext& ctx, int i, Keep into) {
+    StoreSymbol(ctx, i, into);
     for (int j = i; j < kMaxSymbols - 1; ++j) MoveSymbol(ctx, j, j + 1);
     ResetSymbolSlot(ctx.sign, kMaxSymbols - 1);
     ctx.selection.SymbolRect[kMaxSymbols - 1] = {};
     ctx.sign.numSymbols = static_cast<int16_t>(std::max(0, SymbolCount(ctx.sign) - 1));
 }
 
-void CutRule(EditorContext& ctx, int i) {
-    StoreRule(ctx, i);
+void CutRule(EditorContext& ctx, int i, Keep into) {
+    StoreRule(ctx, i, into);
     for (int j = i; j < kMaxRules - 1; ++j) MoveRule(ctx.sign, j, j + 1);
     ResetRuleSlot(ctx.sign, kMaxRules - 1);
     ctx.sign.rules[kMaxRules - 1].selected = 0;
@@ -89,12 +97,12 @@ DeviceRect RuleArea(const EditorContext& ctx, const Rule& r) {
             ctx.ToPixels(r.bottom) + 5};
 }
 
-// Appends the line held with its anchor at (margin, baseline) and makes it the only selected
-// line.
-DeviceRect AppendLine(EditorContext& ctx, float margin, float baseline) {
+// Appends the line kept in `from` with its anchor at (margin, baseline) and makes it the only
+// selected line.
+DeviceRect AppendLine(EditorContext& ctx, const Sign& from, float margin, float baseline) {
     Sign& s = ctx.sign;
     const int n = LineCount(s);
-    CopyElement(ElementKind::Line, s, n, ctx.undo.held, 0);
+    CopyElement(ElementKind::Line, s, n, from, 0);
     s.lineMargin[n] = margin;
     s.lineBaseline[n] = baseline;
     ctx.shell.curEditLine = static_cast<int16_t>(n);
@@ -105,10 +113,10 @@ DeviceRect AppendLine(EditorContext& ctx, float margin, float baseline) {
     return LineArea(ctx, n);
 }
 
-DeviceRect AppendSymbol(EditorContext& ctx, float margin, float baseline) {
+DeviceRect AppendSymbol(EditorContext& ctx, const Sign& from, float margin, float baseline) {
     Sign& s = ctx.sign;
     const int n = SymbolCount(s);
-    CopyElement(ElementKind::Symbol, s, n, ctx.undo.held, 0);
+    CopyElement(ElementKind::Symbol, s, n, from, 0);
     s.symbolMargin[n] = margin;
     s.symbolBaseline[n] = baseline;
     ctx.shell.curEditSymbol = static_cast<int16_t>(n);
@@ -119,11 +127,11 @@ DeviceRect AppendSymbol(EditorContext& ctx, float margin, float baseline) {
     return SymbolArea(ctx, n);
 }
 
-// Appends the rule held with the edges given and makes it the only selected rule.
-DeviceRect AppendRule(EditorContext& ctx, const Rule& placed) {
+// Appends the rule kept in `from` with the edges given and makes it the only selected rule.
+DeviceRect AppendRule(EditorContext& ctx, const Sign& from, const Rule& placed) {
     Sign& s = ctx.sign;
     const int n = RuleCount(s);
-    CopyElement(ElementKind::Rule, s, n, ctx.undo.held, 0);
+    CopyElement(ElementKind::Rule, s, n, from, 0);
     s.rules[n] = placed;
     ctx.shell.curEditRule = static_cast<int16_t>(n);
     s.numRules = static_cast<int16_t>(n + 1);
@@ -132,27 +140,54 @@ DeviceRect AppendRule(EditorContext& ctx, const Rule& placed) {
     return RuleArea(ctx, s.rules[n]);
 }
 
+void RemoveSelected(EditorContext& ctx, Keep into) {
+    if (const int i = GetCurButton(ctx); i >= 0) CutLine(ctx, i, into);
+    if (const int i = GetCurSymbol(ctx); i >= 0) CutSymbol(ctx, i, into);
+    if (const int i = GetCurRule(ctx); i >= 0) CutRule(ctx, i, into);
+    const Sign& s = ctx.sign;
+    if (LineCount(s) + SymbolCount(s) + RuleCount(s) == 0 && ctx.windows.ghMenu)
+        ctx.windows.ghMenu->Enable(cmd::kEditAll, MenuBy::Command, false);
+}
+
+// Appends the element kept, at its old place, selected.
+DeviceRect PutBack(EditorContext& ctx, const Sign& kept, int16_t kind) {
+    ctx.undo.undoable = 0;
+    // The menus never lead here with a full list; should they, nothing is appended.
+    if (!RoomForOneMore(ctx, kind)) return {0, 0, 0, 0};
+    switch (kind) {
+        case kHeldLine:
+            return AppendLine(ctx, kept, kept.lineMargin[0], kept.lineBaseline[0]);
+        case kHeldSymbol:
+            return AppendSymbol(ctx, kept, kept.symbolMargin[0], kept.symbolBaseline[0]);
+        default:
+            return AppendRule(ctx, kept, kept.rules[0]);
+    }
+}
+
 }  // namespace
 
 void CutText(EditorContext& ctx) {
     ctx.undo.operation = kUndoCut;
-    if (const int i = GetCurButton(ctx); i >= 0) CutLine(ctx, i);
-    if (const int i = GetCurSymbol(ctx); i >= 0) CutSymbol(ctx, i);
-    if (const int i = GetCurRule(ctx); i >= 0) CutRule(ctx, i);
-    const Sign& s = ctx.sign;
-    if (LineCount(s) + SymbolCount(s) + RuleCount(s) == 0 && ctx.windows.ghMenu)
-        ctx.windows.ghMenu->Enable(cmd::kEditAll, MenuBy::Command, false);
+    RemoveSelected(ctx, Clipboard(ctx));
+}
+
+void DeleteSelected(EditorContext& ctx) {
+    ctx.undo.operation = kUndoDelete;
+    // The paste read-out's alignment is the clipboard's, which this leaves alone.
+    const int16_t align = ctx.area.gAlign;
+    RemoveSelected(ctx, {ctx.undo.deleted, ctx.undo.deletedKind});
+    ctx.area.gAlign = align;
 }
 
 void CopyElement(EditorContext& ctx) {
     ctx.undo.undoable = 1;
     ctx.undo.operation = kUndoNothing;
     if (const int i = GetCurButton(ctx); i >= 0) {
-        StoreLine(ctx, i);
+        StoreLine(ctx, i, Clipboard(ctx));
     } else if (const int j = GetCurSymbol(ctx); j >= 0) {
-        StoreSymbol(ctx, j);
+        StoreSymbol(ctx, j, Clipboard(ctx));
     } else if (const int k = GetCurRule(ctx); k >= 0) {
-        StoreRule(ctx, k);
+        StoreRule(ctx, k, Clipboard(ctx));
         ctx.area.gAlign = 0;
     }
 }
@@ -164,16 +199,17 @@ DeviceRect PasteElement(EditorContext& ctx, int x, int y) {
     DeviceRect area;
     switch (ctx.undo.kind) {
         case kHeldLine:
-            area = AppendLine(ctx, xIn, yIn);
+            area = AppendLine(ctx, ctx.undo.held, xIn, yIn);
             break;
         case kHeldSymbol:
-            area = AppendSymbol(ctx, xIn, yIn);
+            area = AppendSymbol(ctx, ctx.undo.held, xIn, yIn);
             break;
         default: {
             // Its top-left corner at the point, its size kept.
             const Rule& held = ctx.undo.held.rules[0];
             area = AppendRule(
-                ctx, {yIn, yIn + (held.bottom - held.top), xIn, xIn + (held.right - held.left), 0});
+                ctx, ctx.undo.held,
+                {yIn, yIn + (held.bottom - held.top), xIn, xIn + (held.right - held.left), 0});
             break;
         }
     }
@@ -181,19 +217,10 @@ DeviceRect PasteElement(EditorContext& ctx, int x, int y) {
     return area;
 }
 
-DeviceRect UndoCut(EditorContext& ctx) {
-    UndoBlock& b = ctx.undo;
-    b.undoable = 0;
-    // The menus never lead here with a full list; should they, nothing is appended.
-    if (!RoomForOneMore(ctx, ctx.undo.kind)) return {0, 0, 0, 0};
-    switch (b.kind) {
-        case kHeldLine:
-            return AppendLine(ctx, b.held.lineMargin[0], b.held.lineBaseline[0]);
-        case kHeldSymbol:
-            return AppendSymbol(ctx, b.held.symbolMargin[0], b.held.symbolBaseline[0]);
-        default:
-            return AppendRule(ctx, b.held.rules[0]);
-    }
+DeviceRect UndoCut(EditorContext& ctx) { return PutBack(ctx, ctx.undo.held, ctx.undo.kind); }
+
+DeviceRect UndoDelete(EditorContext& ctx) {
+    return PutBack(ctx, ctx.undo.deleted, ctx.undo.deletedKind);
 }
 
 DeviceRect UndoPaste(EditorContext& ctx) {

@@ -13,6 +13,8 @@ struct EditorContext;
 // moving with their elements; the block holds the last one removed (rule after symbol after
 // line). Greys "&Edit All" when the sign is left without elements.
 void CutText(EditorContext& ctx);
+// Removes as CutText does, keeping what it removed beside the block's clipboard, which stays.
+void DeleteSelected(EditorContext& ctx);
 // Keeps a copy of the first selected line, else symbol, else rule; the sign is not changed.
 void CopyElement(EditorContext& ctx);
 // Appends the element held with its anchor (a rule: its top-left corner) at the draw-area point
@@ -20,6 +22,8 @@ void CopyElement(EditorContext& ctx);
 DeviceRect PasteElement(EditorContext& ctx, int x, int y);
 // Appends the element that the last cut removed, at its old place, selected.
 DeviceRect UndoCut(EditorContext& ctx);
+// Appends the element that the last Delete removed, at its old place, selected.
+DeviceRect UndoDelete(EditorContext& ctx);
 // Removes the last element of the kind held.
 DeviceRect UndoPaste(EditorContext& ctx);
 

@@ -35,12 +35,18 @@ void RunForeground(EditorContext& ctx, int id);     // kForeground
 void RunBackground(EditorContext& ctx, int id);     // kBackground
 void RunCut(EditorContext& ctx, int id);            // kCut
 void RunCopy(EditorContext& ctx, int id);           // kCopy
+void RunDeleteElement(EditorContext& ctx, int id);  // kDeleteElement
 void RunUndo(EditorContext& ctx, int id);           // kUndo
 void RunPaste(EditorContext& ctx, int id);          // kPaste
+void RunHelp(EditorContext& ctx, int id);           // kHelp
+void RunAbout(EditorContext& ctx, int id);          // kAbout
 void RunStandard(EditorContext& ctx, int id);       // kStandard: the gallery of the part again
 void RunPaintFormat(EditorContext& ctx, int id);  // kPaintFormat, from the timer: the chosen format
 // kFormatChosen, posted by a preview with itself as the data.
 void RunFormatChosen(EditorContext& ctx, intptr_t window);
+
+// Escape during a paste's placement: nothing pasted, the clipboard and the Edit menu as before.
+void CancelPaste(EditorContext& ctx);
 
 // The dialogs of the elements under a double click (index, or -1 for none of a kind): the
 // line's, then the symbol's, then the rule's; each confirmed one selects its element.

@@ -9,12 +9,14 @@
 #include "editor/hit_test.h"
 #include "editor/readout.h"
 #include "editor/selection.h"
+#include "editor/sign_accessible.h"
 #include "model/catalogue.h"
 #include "model/device_units.h"
 #include "model/measure.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "paint/sign_painter.h"
+#include "platform/accessible.h"
 #include "platform/cursor.h"
 #include "platform/surface.h"
 
@@ -29,7 +31,9 @@ constexpr float kShiftNudgeStep = 0.1f;
 }  // namespace
 
 DrawArea::DrawArea(EditorContext& ctx, Window* mainFrame)
-    : Window(mainFrame, kWhite), ctx_(ctx), main_(*mainFrame) {}
+    : Window(mainFrame, kWhite), ctx_(ctx), main_(*mainFrame) {
+    MakeSignAccessible(ctx_, *this);
+}
 
 void DrawArea::OnPaint(Surface& surface) {
     ShellState& shell = ctx_.shell;
@@ -51,6 +55,7 @@ void DrawArea::OnPaint(Surface& surface) {
         DrawButtonArea(ctx_, surface, main.surface(), OldMarks::NoneLeft);
     }
     PaintHeader();
+    NotifyAccessibleParts(*this);
 }
 
 void DrawArea::PaintHeader() {
@@ -87,10 +92,11 @@ void DrawArea::DrawPosition(int x, int y) {
     main.SetTextColor(kBlue);
     const int justify = JustifyOf(ctx_.area.gAlign);
     const bool isInch = ctx_.shell.IsInch != 0;
-    DrawReadoutLines(main, ctx_.shell.clientWidth,
-                     MarginLine(MarginLabel(justify),
-                                MarginShown(xIn, justify, PartWidth(PartOf(ctx_.sign))), isInch),
-                     BaselineLine(yIn, isInch), ctx_.area.readoutWidth);
+    ctx_.area.readoutLines[0] = MarginLine(
+        MarginLabel(justify), MarginShown(xIn, justify, PartWidth(PartOf(ctx_.sign))), isInch);
+    ctx_.area.readoutLines[1] = BaselineLine(yIn, isInch);
+    DrawReadoutLines(main, ctx_.shell.clientWidth, ctx_.area.readoutLines[0],
+                     ctx_.area.readoutLines[1], ctx_.area.readoutWidth);
     main.SetTextColor(kBlack);
     main.SelectFont(previous);
 }
@@ -164,12 +170,7 @@ void DrawArea::OnLButtonDblClk(int x, int y, int keys) {
 
 void DrawArea::OnKeyDown(int key, int keys) {
     if (ctx_.shell.isCopying) {
-        if (key != Qt::Key_Escape) return;
-        ctx_.shell.isCopying = 0;
-        ReleaseCapture();
-        ShowCursor(CursorShape::Arrow);
-        // The placement read-out gives way to the selection's again.
-        Invalidate();
+        if (key == Qt::Key_Escape) CancelPaste(ctx_);
         return;
     }
     if (ctx_.area.isLButtonDown) return;

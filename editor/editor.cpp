@@ -7,7 +7,10 @@
 #include <iostream>
 
 #include "editor/batch_commands.h"
+#include "editor/draw_area.h"
+#include "editor/gallery.h"
 #include "editor/main_frame.h"
+#include "editor/title_screen.h"
 #include "platform/frame_window.h"
 #include "platform/window_place.h"
 #include "resources/icons.h"
@@ -22,6 +25,14 @@ Editor::Editor(MessageBoxes& boxes, Dialogs& dialogs, const QString& settingsFil
     LoadLogos();
     if (const char* const* icon = FindIcon("Placardo")) frame_->setWindowIcon(QIcon(QPixmap(icon)));
     frame_->SetClient(main_);
+    frame_->SetKeyboardHome([this]() -> QWidget* {
+        const EditorWindows& w = ctx_.windows;
+        if (w.hWndFirstScreen) return w.hWndFirstScreen;
+        if (ctx_.shell.isShowControl) return FirstPreview(ctx_);
+        return w.hWndDrawArea;
+    });
+    frame_->SetFileDrop(OpensByName,
+                        [this](const std::string& path) { OpenDroppedFile(ctx_, path); });
     main_->Create();
     QList<QRect> screens;
     for (const QScreen* screen : QGuiApplication::screens())

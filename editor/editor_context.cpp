@@ -1,6 +1,8 @@
 #include "editor/editor_context.h"
 
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
 
 #include "model/device_units.h"
 #include "model/parts.h"
@@ -18,7 +20,10 @@ EditorContext::EditorContext(MessageBoxes& messageBoxes, Dialogs& modalDialogs, 
       boxes(messageBoxes),
       dialogs(modalDialogs),
       settingsFile(std::move(settings)),
-      quit([] { QCoreApplication::exit(0); }) {
+      quit([] { QCoreApplication::exit(0); }),
+      openUrl([](const std::string& url) {
+          return QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+      }) {
     for (int i = 0; i < kNumPartMenuIds; ++i)
         shell.partMenuId[i] = static_cast<int16_t>(cmd::kFirstPart + i);
 }

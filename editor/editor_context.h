@@ -94,7 +94,12 @@ struct DrawAreaState {
     bool symbolsLeftOut = false;
     int16_t gAlign = 0;
     std::string lastSizeLabel = " ";
-    int readoutWidth = 0;  // the widest read-out line drawn since the area was last cleared
+    int readoutWidth = 0;         // the widest read-out line drawn since the area was last cleared
+    std::string readoutLines[2];  // the read-out's lines as drawn last, for a screen reader
+    // UnDo, Cut, Copy and Paste offered or not, and the undo block's undoable, as they were when
+    // a paste's placement began: Escape puts them back.
+    bool editOfferedBeforePaste[4] = {};
+    int16_t undoableBeforePaste = 0;
 };
 
 struct SelectionState {
@@ -111,6 +116,7 @@ struct GalleryState {
 inline constexpr int16_t kUndoCut = 0;
 inline constexpr int16_t kUndoNothing = 1;  // a copy
 inline constexpr int16_t kUndoPaste = 2;
+inline constexpr int16_t kUndoDelete = 3;
 inline constexpr int16_t kHeldLine = 0;
 inline constexpr int16_t kHeldSymbol = 1;
 inline constexpr int16_t kHeldRule = 2;
@@ -123,6 +129,9 @@ struct UndoBlock {
     int16_t undoable = 0;  // 1 while UnDo may act
     // Each kind's element at index 0 of its fields; a held rule's selected word is 0.
     Sign held = EmptySign();
+    // What Delete removed, kept the same way beside the clipboard, which it leaves alone.
+    int16_t deletedKind = kHeldLine;
+    Sign deleted = EmptySign();
 };
 
 // The colour dialog's caller protocol: the name going in and the name it leaves.
@@ -167,6 +176,8 @@ struct EditorContext {
     // How Exit ends the program: the application's loop, or what a test puts in its place, since
     // an exit told to no running loop would end every modal loop opened after it.
     std::function<void()> quit;
+    // Hands an address to the desktop (the manual page); false when nothing there opens it.
+    std::function<bool(const std::string& url)> openUrl;
 
     SignView View() const { return {sign, colors, shell.globalScale}; }
     // v x 72 x scale[part] x globalScale, not yet truncated.

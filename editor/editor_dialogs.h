@@ -16,6 +16,8 @@ int RunSymbolDialog(EditorContext& ctx, QWidget* owner);
 int RunRuleDialog(EditorContext& ctx, QWidget* owner);
 // Sets partSelect.
 int RunTextPartDialog(EditorContext& ctx, QWidget* owner);
+// The keys of the menu, the settings folder and the manual page (through ctx.openUrl).
+int RunHelpDialog(EditorContext& ctx, QWidget* owner);
 
 // The colour dialog's caller protocol: beforeColor = color; the dialog; color = afterColor
 // (which Cancel leaves as the old name).

@@ -19,6 +19,12 @@ void CreateControlButtons(EditorContext& ctx);
 // Gives the focus to the preview step places after `from` (before it when negative), round the
 // end of the gallery.
 void FocusPreview(EditorContext& ctx, const Window* from, int step);
+// Gives the focus to the preview beside `from` in the grid, columns to the right (left when
+// negative) and rows down (up); at the grid's edge the focus stays.
+void FocusPreviewInGrid(EditorContext& ctx, const Window* from, int columns, int rows);
+// The first preview while the gallery is shown, where the keys go when nothing of it has them;
+// nullptr otherwise.
+Window* FirstPreview(const EditorContext& ctx);
 // Destroys every preview: the gallery is no longer shown.
 void KillControl(EditorContext& ctx);
 // The place 0..19 of a preview in the gallery, or -1 for any other window (also one gone).

@@ -10,6 +10,7 @@
 #include "editor/fit.h"
 #include "editor/gallery.h"
 #include "editor/selection.h"
+#include "editor/sign_accessible.h"
 #include "editor/title_screen.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
@@ -32,6 +33,7 @@ MainFrame::MainFrame(EditorContext& ctx, QWidget* parent) : Window(parent, kWhit
     // A click on the ground leaves the keyboard focus with the child that has it: keys still
     // reach the title screen.
     setFocusPolicy(Qt::NoFocus);
+    MakeReadoutsAccessible(ctx_, *this);
 }
 
 void MainFrame::Create() {

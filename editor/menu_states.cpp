@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "editor/batch_commands.h"
 #include "editor/editor_context.h"
 #include "platform/frame_window.h"
 #include "platform/menu.h"
@@ -51,6 +52,7 @@ constexpr MenuChange kSign[] = {
     {kBar, 4, P, true},
     {kBar, 5, P, true},
     {kBar, cmd::kCut, C, false},
+    {kBar, cmd::kDeleteElement, C, false},
     {kBar, cmd::kPaste, C, false},
     {kBar, cmd::kUndo, C, false},
     {1, 4, P, false},
@@ -131,6 +133,7 @@ constexpr MenuChange kCut[] = {
 
 constexpr MenuChange kCopied[] = {
     {kBar, cmd::kCut, C, false},
+    {kBar, cmd::kDeleteElement, C, false},
     {kBar, cmd::kPaste, C, true},
     {kBar, cmd::kUndo, C, true},
     {1, 4, P, false},
@@ -218,6 +221,7 @@ void LoadMainMenu(EditorContext& ctx) {
             for (std::size_t n = 0; n < faces.size(); ++n)
                 fonts->Append(cmd::kFirstFont + static_cast<int>(n), std::string(faces[n]));
         }
+    ShowRecentFiles(ctx);
     if (ctx.shell.IsInch == 1) {
         LoadSignMenu(ctx, inchMenu);
         menu.Check(cmd::kInches, MenuBy::Command, true);

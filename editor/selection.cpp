@@ -123,6 +123,7 @@ void ShowLineInTextMenu(EditorContext& ctx, int line) {
 void EnableCutCopy(Menu* menu, bool enabled) {
     if (!menu) return;
     menu->Enable(cmd::kCut, MenuBy::Command, enabled);
+    menu->Enable(cmd::kDeleteElement, MenuBy::Command, enabled);
     menu->GetSubMenu(kEditMenu)->Enable(kCopyPosition, MenuBy::Position, enabled);
 }
 
@@ -243,8 +244,11 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main, OldMarks o
     const ColorRef background = ColorOfName(ctx.colors, FieldText(s.background));
     const LogicalFont previousFont = main.SelectFont(ReadoutFont(ctx.shell.globalScale));
     ClearReadoutArea(main, clientWidth, ctx.area.readoutWidth);
+    for (std::string& line : ctx.area.readoutLines) line.clear();
 
     auto readout = [&](const std::string& first, const std::string& second) {
+        ctx.area.readoutLines[0] = first;
+        ctx.area.readoutLines[1] = second;
         main.SetTextColor(MakeColor(0, 0, 255));
         DrawReadoutLines(main, clientWidth, first, second, ctx.area.readoutWidth);
         main.SetTextColor(kBlack);

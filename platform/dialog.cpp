@@ -79,6 +79,17 @@ bool IsPushButton(ControlKind kind) {
     return kind == ControlKind::PushButton || kind == ControlKind::DefaultButton;
 }
 
+bool HasOwnText(ControlKind kind) {
+    return IsPushButton(kind) || kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
+}
+
+// A label's text as it is said: no mnemonic mark, no colon after it.
+QString Spoken(QString text) {
+    text.remove(u'&');
+    if (text.endsWith(u':')) text.chop(1);
+    return text.trimmed();
+}
+
 bool TakesFocus(ControlKind kind) {
     return kind != ControlKind::Static && kind != ControlKind::GroupBox;
 }
@@ -272,6 +283,7 @@ Dialog::Dialog(QWidget* owner, const DialogTemplate& dialogTemplate, DialogProce
     else  // a dialog frame without a title bar
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
     setSizeGripEnabled(false);
+    if (!dialogTemplate.caption && dialogTemplate.title) setAccessibleName(Q(dialogTemplate.title));
     Build();
 }
 
@@ -380,8 +392,11 @@ void Dialog::Build() {
     const int averageChar = std::max(1, fontMetrics().averageCharWidth());
     QWidget* previousFocus = nullptr;
     QButtonGroup* radios = nullptr;
-    // A static text with a mnemonic gives the focus to the next control that takes it.
+    // A static text with a mnemonic gives the focus to the next control that takes it; one
+    // just before a field without a text of its own (an edit field, a list, a scroll bar) is
+    // that field's label and name.
     QLabel* mnemonic = nullptr;
+    QLabel* label = nullptr;
     std::size_t nextBox = 0;
     for (const DialogControl& c : template_.controls) {
         QWidget* w = c.kind == ControlKind::GroupBox ? boxes[nextBox++] : MakeControl(c);
@@ -389,6 +404,7 @@ void Dialog::Build() {
         if (c.kind == ControlKind::Static &&
             std::string_view(c.text).find('&') != std::string_view::npos)
             mnemonic = static_cast<QLabel*>(w);
+        if (c.kind == ControlKind::Static) label = *c.text ? static_cast<QLabel*>(w) : nullptr;
         if (c.width > 0 && c.kind != ControlKind::Custom) {
             const int px = c.width * averageChar / 4;
             // A drop-down list grows to show its longest item; edit fields keep their width.
@@ -421,9 +437,25 @@ void Dialog::Build() {
             if (focusTarget) {
                 if (previousFocus) setTabOrder(previousFocus, focusTarget);
                 previousFocus = focusTarget;
+                // A mnemonic's label is the field's, whatever static text stands between.
+                if (mnemonic) label = mnemonic;
                 if (mnemonic) mnemonic->setBuddy(focusTarget);
                 mnemonic = nullptr;
+                if (c.name) {
+                    focusTarget->setAccessibleName(Q(c.name));
+                    // On Linux a combo box says its value for its name: it is named by a label
+                    // related to it, here one that is not shown.
+                    if (c.kind == ControlKind::ComboBox) {
+                        auto* unseen = new QLabel(Q(c.name), this);
+                        unseen->hide();
+                        unseen->setBuddy(focusTarget);
+                    }
+                } else if (label && !HasOwnText(c.kind)) {
+                    label->setBuddy(focusTarget);
+                    focusTarget->setAccessibleName(Spoken(label->text()));
+                }
             }
+            label = nullptr;
         }
     }
 

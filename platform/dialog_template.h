@@ -65,6 +65,9 @@ struct DialogControl {
     // boxes keep it; a drop-down list grows from it to its longest item.
     int width = 0;
     PixelRect pixels = {};  // custom areas only
+    // What a screen reader calls a field that has no label before it; a label before a field
+    // names it (and is related to it as its label).
+    const char* name = nullptr;
 };
 
 struct DialogTemplate {
@@ -72,6 +75,7 @@ struct DialogTemplate {
     int number;             // 0 when it has only a name
     const char* caption;    // nullptr: no caption
     std::span<const DialogControl> controls;
+    const char* title = nullptr;  // what a screen reader calls a dialog without a caption
 };
 
 }  // namespace placardo

@@ -1,17 +1,27 @@
 #include "platform/frame_window.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QShortcut>
+#include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/accessible.h"
+#include "platform/keyboard_home.h"
 #include "platform/menu.h"
 #include "platform/window.h"
 
 namespace placardo {
 
-FrameWindow::FrameWindow(const QString& caption) : bar_(new QMenuBar(this)) {
+FrameWindow::FrameWindow(const QString& caption)
+    : bar_(new QMenuBar(this)), keyboard_(new KeyboardHome(*this, *bar_)) {
+    SetAccessibleRole(*this, QAccessible::Window);
     setWindowTitle(caption);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -23,6 +33,43 @@ FrameWindow::FrameWindow(const QString& caption) : bar_(new QMenuBar(this)) {
 void FrameWindow::SetClient(Window* client) {
     client_ = client;
     layout()->addWidget(client);
+}
+
+void FrameWindow::SetKeyboardHome(std::function<QWidget*()> home) {
+    keyboard_->SetHome(std::move(home));
+}
+
+namespace {
+
+// The one local file the data names, as the bytes of its name.
+std::optional<std::string> DroppedFile(const QMimeData* data) {
+    if (!data || data->urls().size() != 1 || !data->urls()[0].isLocalFile()) return std::nullopt;
+    return QFile::encodeName(data->urls()[0].toLocalFile()).toStdString();
+}
+
+}  // namespace
+
+void FrameWindow::SetFileDrop(std::function<bool(const std::string&)> opens,
+                              std::function<void(const std::string&)> open) {
+    opens_ = std::move(opens);
+    open_ = std::move(open);
+    setAcceptDrops(true);
+}
+
+void FrameWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const auto file = DroppedFile(event->mimeData());
+    if (file && opens_ && opens_(*file)) event->acceptProposedAction();
+}
+
+// The file is opened after the drop has ended, so that the program it came from is not held by
+// a question the opening asks.
+void FrameWindow::dropEvent(QDropEvent* event) {
+    const auto file = DroppedFile(event->mimeData());
+    if (!file || !opens_ || !opens_(*file)) return;
+    event->acceptProposedAction();
+    QTimer::singleShot(0, this, [this, path = *file] {
+        if (open_) open_(path);
+    });
 }
 
 void FrameWindow::closeEvent(QCloseEvent* event) {

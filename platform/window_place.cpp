@@ -1,5 +1,6 @@
 #include "platform/window_place.h"
 
+#include <QMargins>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -15,6 +16,10 @@ constexpr std::size_t kValueBytes = 16;
 constexpr int kMaxExtent = 32767;
 // How much of the window must show on a screen, each way, for its caption to be reached.
 constexpr int kMinShown = 48;
+// What a window manager usually draws round the client area: the title bar above it, thin
+// borders on the other sides. The kept place is of the client area, so this much more of the
+// screen must be left for the caption to be there to take hold of.
+constexpr QMargins kFrameRoom(8, 32, 8, 8);
 
 std::optional<int> ReadInt(const Profile& profile, const char* key) {
     const std::string text = profile.Get(kSection, key, "", kValueBytes);
@@ -24,14 +29,32 @@ std::optional<int> ReadInt(const Profile& profile, const char* key) {
     return value;
 }
 
-bool Shown(const QRect& rect, const QList<QRect>& screens) {
+// The screen that shows most of the window, of those that show enough of it.
+std::optional<QRect> ScreenOf(const QRect& rect, const QList<QRect>& screens) {
+    std::optional<QRect> best;
+    long long bestArea = -1;
     for (const QRect& screen : screens) {
         const QRect shown = rect.intersected(screen);
-        if (shown.width() >= std::min(kMinShown, rect.width()) &&
-            shown.height() >= std::min(kMinShown, rect.height()))
-            return true;
+        if (shown.width() < std::min(kMinShown, rect.width()) ||
+            shown.height() < std::min(kMinShown, rect.height()))
+            continue;
+        const long long area = static_cast<long long>(shown.width()) * shown.height();
+        if (area > bestArea) {
+            best = screen;
+            bestArea = area;
+        }
     }
-    return false;
+    return best;
+}
+
+// The window no larger than the screen leaves room for, and moved onto it with its frame.
+QRect Fitted(const QRect& rect, const QRect& screen) {
+    const QRect room = screen.marginsRemoved(kFrameRoom);
+    if (room.isEmpty()) return rect;
+    QRect fitted(rect.topLeft(), rect.size().boundedTo(room.size()));
+    fitted.moveLeft(std::clamp(fitted.left(), room.left(), room.right() + 1 - fitted.width()));
+    fitted.moveTop(std::clamp(fitted.top(), room.top(), room.bottom() + 1 - fitted.height()));
+    return fitted;
 }
 
 }  // namespace
@@ -46,10 +69,10 @@ std::optional<WindowPlace> ReadWindowPlace(const QString& file, const QList<QRec
     if (*width < 1 || *height < 1 || *width > kMaxExtent || *height > kMaxExtent ||
         *left < -kMaxExtent || *left > kMaxExtent || *top < -kMaxExtent || *top > kMaxExtent)
         return std::nullopt;
-    const WindowPlace place{QRect(*left, *top, *width, *height),
-                            ReadInt(profile, "Maximized") == 1};
-    if (!Shown(place.rect, screens)) return std::nullopt;
-    return place;
+    const QRect kept(*left, *top, *width, *height);
+    const auto screen = ScreenOf(kept, screens);
+    if (!screen) return std::nullopt;
+    return WindowPlace{Fitted(kept, *screen), ReadInt(profile, "Maximized") == 1};
 }
 
 bool WriteWindowPlace(const QString& file, const WindowPlace& place, std::string& error) {

@@ -16,7 +16,9 @@ struct WindowPlace {
 };
 
 // The kept place when all of it is there, in range, and enough of it lies on one of the screens
-// to be taken hold of; none otherwise (a first start, a screen since gone).
+// (the available areas, without panels) to be taken hold of; none otherwise (a first start, a
+// screen since gone). It comes back fitted to the screen that shows most of it, with room for
+// the window manager's frame: shrunk to the screen, and moved so that its title bar is on it.
 std::optional<WindowPlace> ReadWindowPlace(const QString& file, const QList<QRect>& screens);
 
 // Returns false with the reason when the settings file cannot be written.

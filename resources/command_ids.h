@@ -21,6 +21,9 @@ inline constexpr int kSave = 402;
 inline constexpr int kPageAlignment = 403;
 inline constexpr int kClose = 405;
 inline constexpr int kExport = 911;
+// The templates and batches opened last, newest first.
+inline constexpr int kFirstRecent = 933;
+inline constexpr int kLastRecent = 936;
 
 // Batch steps (the button bar)
 inline constexpr int kNext = 406;
@@ -35,6 +38,8 @@ inline constexpr int kEditAll = 507;
 inline constexpr int kCopy = 526;
 inline constexpr int kUndo = 527;
 inline constexpr int kPaste = 528;
+// The selected element removed, the clipboard left as it is; UnDo brings it back.
+inline constexpr int kDeleteElement = 930;
 
 // Sign: one id a part, in the order of the part table.
 inline constexpr int kFirstPart = 510;
@@ -43,6 +48,10 @@ inline constexpr int kLastPart = 522;
 // Format
 inline constexpr int kStandard = 524;
 inline constexpr int kCustom = 525;
+
+// Help: the keys and where the files live, the manual page; the program's name and version.
+inline constexpr int kHelp = 931;
+inline constexpr int kAbout = 932;
 
 // View
 inline constexpr int kInches = 529;

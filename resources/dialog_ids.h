@@ -146,6 +146,12 @@ inline constexpr int kBatchCount = 23108;  // "The batch holds 12 signs."
 inline constexpr int kBatchCollate = 23109;
 inline constexpr int kBatchMirror = 23110;
 
+// "HelpDialog": the keys, where the files live, and the manual page.
+inline constexpr int kHelpKeys = 24301;    // one key a row, with what it does
+inline constexpr int kHelpFolder = 24302;  // the settings folder
+inline constexpr int kHelpManual = 24303;
+inline constexpr int kHelpClose = 24304;
+
 // 21000, "Working...": modeless while long work on a batch file runs.
 inline constexpr int kWorkingDialog = 21000;
 inline constexpr int kWorkingText = 21001;

@@ -27,6 +27,8 @@ constexpr MenuRow kSignMainMenu[] = {
     {1, I, "&Print...", cmd::kPrint},
     {1, I, "Print Pre&view...", cmd::kPrintPreview},
     {1, I, "E&xport...", cmd::kExport},
+    // The files opened last go between these two; without any, the menu shows one line.
+    {1, S, nullptr, 0},
     {1, S, nullptr, 0},
     {1, I, "&Exit Placardo", cmd::kExit},
 
@@ -40,6 +42,7 @@ constexpr MenuRow kSignMainMenu[] = {
     {1, I, "Cu&t", cmd::kCut},
     {1, I, "&Copy", cmd::kCopy},
     {1, I, "&Paste", cmd::kPaste},
+    {1, I, "&Delete", cmd::kDeleteElement},
     {1, S, nullptr, 0},
     {1, I, "&Edit All", cmd::kEditAll},
 
@@ -83,15 +86,20 @@ constexpr MenuRow kSignMainMenu[] = {
     {0, P, "&View", 0},
     {1, I, "&Inches", cmd::kInches},
     {1, I, "&Metric", cmd::kMetric},
+
+    {0, P, "&Help", 0},
+    {1, I, "Placardo &Help", cmd::kHelp},
+    {1, S, nullptr, 0},
+    {1, I, "&About Placardo", cmd::kAbout},
 };
 
 // The desktop's standard keys beside the mnemonics. Next and Previous are the batch bar's
 // buttons, which take their keys from here too.
 constexpr CommandShortcut kSignMainShortcuts[] = {
-    {cmd::kSave, "Ctrl+S"},   {cmd::kPrint, "Ctrl+P"},     {cmd::kCut, "Ctrl+X"},
-    {cmd::kCopy, "Ctrl+C"},   {cmd::kPaste, "Ctrl+V"},     {cmd::kUndo, "Ctrl+Z"},
-    {cmd::kExit, "Ctrl+Q"},   {cmd::kOpenBatch, "Ctrl+O"}, {cmd::kNext, "PgDown"},
-    {cmd::kPrevious, "PgUp"},
+    {cmd::kSave, "Ctrl+S"},   {cmd::kPrint, "Ctrl+P"},      {cmd::kCut, "Ctrl+X"},
+    {cmd::kCopy, "Ctrl+C"},   {cmd::kPaste, "Ctrl+V"},      {cmd::kUndo, "Ctrl+Z"},
+    {cmd::kExit, "Ctrl+Q"},   {cmd::kOpenBatch, "Ctrl+O"},  {cmd::kNext, "PgDown"},
+    {cmd::kPrevious, "PgUp"}, {cmd::kDeleteElement, "Del"}, {cmd::kHelp, "F1"},
 };
 
 constexpr std::array kMenus = {

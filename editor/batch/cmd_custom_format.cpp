@@ -31,6 +31,7 @@ void RunCustom(EditorContext& ctx, int id) {
     FileDialogHost host = BatchDialogHost(ctx);
     const int read = AccessTemplete(host, ctx.tempSign, 1);
     if (read && ctx.tempSign.part == ctx.shell.partSelect) {
+        NoteRecentFile(ctx, ctx.batch.templateFileInfo);
         RunPart(ctx, cmd::kFirstPart + ctx.sign.part);
         ctx.sign = ctx.tempSign;
         ctx.shell.timerCommand = cmd::kCustomLoaded;

@@ -34,6 +34,7 @@ void RunOpenBatchDeferred(EditorContext& ctx, int id) {
     }
     ReCreateButtons(ctx);
     ApplyMenuState(ctx, MenuState::BatchOpened);
+    if (r != ReadResult::Failed) NoteRecentFile(ctx, ctx.batch.batchFileInfo);
 }
 
 }  // namespace placardo

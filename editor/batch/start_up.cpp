@@ -64,25 +64,8 @@ void OpenFileAtStart(EditorContext& ctx, const std::string& path) {
     ctx.shell.isFirstScreen = 0;
     RunEmptyState(ctx, cmd::kEmptyState);
     OfferLeftOverBatches(ctx);
-    if (!IsTemplateName(path)) {
-        ctx.batch.batchFileInfo = path;
-        StartOpenBatch(ctx, true);
-        if (ctx.windows.hWndMainFrame->TimerRunning(kDeferredTimer)) return;
-    } else {
-        ctx.batch.templateFileInfo = path;
-        FileDialogHost host = BatchDialogHost(ctx);
-        if (LoadTemplateFile(host, ctx.tempSign)) {
-            // The template's own part, without the gallery: the sign is already designed.
-            ctx.shell.isOpen = 1;
-            ctx.shell.partSelect = static_cast<int16_t>(PartOf(ctx.tempSign));
-            RunPart(ctx, cmd::kFirstPart + ctx.shell.partSelect);
-            ctx.sign = ctx.tempSign;
-            ReCreateButtons(ctx);
-            return;
-        }
-    }
+    if (OpenNamedFile(ctx, path)) return;
     // What could not be opened has been reported: the editor goes on as after its title screen.
-    ctx.shell.isOpen = 0;
     if (RunTextPartDialog(ctx, ctx.windows.hWndMainFrame))
         RunPart(ctx, cmd::kFirstPart + ctx.shell.partSelect);
 }

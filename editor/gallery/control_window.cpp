@@ -22,10 +22,11 @@ void PaintFocusMark(Surface& surface, ColorRef ground, int width, int height) {
 
 }  // namespace
 
-// A preview is a button to a screen reader: pressing it chooses the format.
+// A preview is a button to a screen reader: pressing it chooses the format as a click does.
 ControlWindow::ControlWindow(EditorContext& ctx, Window* mainFrame)
     : Window(mainFrame, kLightGrey), ctx_(ctx), main_(*mainFrame) {
-    SetAccessibleRole(*this, QAccessible::Button);
+    SetAccessible(
+        *this, {QAccessible::Button, [this] { Post([this] { OnLButtonDown(0, 0, 0); }); }, {}, {}});
 }
 
 void ControlWindow::OnPaint(Surface& surface) {
@@ -52,6 +53,18 @@ void ControlWindow::OnKeyDown(int key, int keys) {
             break;
         case Qt::Key_Backtab:
             FocusPreview(ctx_, this, -1);
+            break;
+        case Qt::Key_Left:
+            FocusPreviewInGrid(ctx_, this, -1, 0);
+            break;
+        case Qt::Key_Right:
+            FocusPreviewInGrid(ctx_, this, 1, 0);
+            break;
+        case Qt::Key_Up:
+            FocusPreviewInGrid(ctx_, this, 0, -1);
+            break;
+        case Qt::Key_Down:
+            FocusPreviewInGrid(ctx_, this, 0, 1);
             break;
         default:
             break;

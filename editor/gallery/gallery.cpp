@@ -1,6 +1,5 @@
 #include "editor/gallery.h"
 
-#include <QStringList>
 #include <algorithm>
 
 #include "editor/commands.h"
@@ -11,6 +10,7 @@
 #include "editor/menu_states.h"
 #include "editor/readout.h"
 #include "editor/selection.h"
+#include "editor/sign_accessible.h"
 #include "editor/sign_windows.h"
 #include "model/formats.h"
 #include "model/text_codec.h"
@@ -25,21 +25,14 @@ int GalleryPart(const EditorContext& ctx) {
     return part >= 0 && part < kNumParts ? part : 0;
 }
 
-// What a screen reader says for preview k: its place and the sample texts of the lines the
-// format shows.
-QString PreviewName(int part, int k) {
-    QString name = QStringLiteral("Format %1").arg(k + 1);
-    const auto formats = StandardFormats(part);
-    if (k >= static_cast<int>(formats.size())) return name;
-    const StandardFormat& format = formats[static_cast<std::size_t>(k)];
-    QStringList texts;
-    for (int line = 0; line < format.layout.numLines && line < kMaxLayoutLines; ++line) {
-        const char* text = format.texts[static_cast<std::size_t>(line)];
-        if (!text) break;
-        texts << QString::fromStdString(Utf8FromWindows1252(text));
-    }
-    return texts.isEmpty() ? name + QStringLiteral(", no text")
-                           : name + QStringLiteral(": ") + texts.join(QStringLiteral(", "));
+// What a screen reader says for preview k: its place and what the format shows, where.
+QString PreviewName(EditorContext& ctx, int k) {
+    const QString name = QStringLiteral("Format %1").arg(k + 1);
+    Sign shown = EmptySign();
+    if (!FillFormat(shown, GalleryPart(ctx), k, true, ctx.fonts.curFont,
+                    ctx.gallery.tempSymbolBase))
+        return name;
+    return name + QStringLiteral(": ") + SummarizeSign(ctx, shown);
 }
 
 int Gap(int client, int count, int size) {
@@ -64,7 +57,7 @@ void CreateControlButtons(EditorContext& ctx) {
     const int count = signFormat[GalleryPart(ctx)].formatCount;
     for (int k = 0; k < count; ++k) {
         ctx.windows.hWndControl[k] = new ControlWindow(ctx, main);
-        ctx.windows.hWndControl[k]->setAccessibleName(PreviewName(GalleryPart(ctx), k));
+        ctx.windows.hWndControl[k]->setAccessibleName(PreviewName(ctx, k));
     }
     LayoutControls(ctx);
     for (int k = 0; k < count; ++k) ctx.windows.hWndControl[k]->show();
@@ -79,6 +72,20 @@ void FocusPreview(EditorContext& ctx, const Window* from, int step) {
     if (at < 0 || count <= 0) return;
     const int to = ((at + step) % count + count) % count;
     if (ControlWindow* window = ctx.windows.hWndControl[to]) window->setFocus();
+}
+
+void FocusPreviewInGrid(EditorContext& ctx, const Window* from, int columns, int rows) {
+    const SignFormatRow& grid = signFormat[GalleryPart(ctx)];
+    const int at = GetIndexByWindow(ctx, reinterpret_cast<intptr_t>(from));
+    if (at < 0 || grid.formatColumns <= 0) return;
+    const int column = at % grid.formatColumns + columns;
+    const int to = at + columns + rows * grid.formatColumns;
+    if (column < 0 || column >= grid.formatColumns || to < 0 || to >= grid.formatCount) return;
+    if (ControlWindow* window = ctx.windows.hWndControl[to]) window->setFocus();
+}
+
+Window* FirstPreview(const EditorContext& ctx) {
+    return ctx.shell.isShowControl ? ctx.windows.hWndControl[0] : nullptr;
 }
 
 void KillControl(EditorContext& ctx) {

@@ -120,6 +120,37 @@ TEST_F(ClipboardTest, CutLineClosesTheGapWithItsFramesAndUndoAppendsItSelected) 
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept") << "the system clipboard is not used";
 }
 
+TEST_F(ClipboardTest, DeleteRemovesTheSelectionKeepsTheClipboardAndUndoBringsItBack) {
+    AddLine("A1", 0.2f);
+    AddLine("A2", 2.0f);
+    AddSymbol(4.0f, 0, 3);
+    Show();
+    ClickFrame(ctx().selection.ButtonRect[0]);
+    Send(cmd::kCopy);
+    ClickFrame(ctx().selection.SymbolRect[0]);
+    ASSERT_EQ(GetCurSymbol(ctx()), 0);
+    ASSERT_TRUE(Enabled(cmd::kDeleteElement));
+
+    Send(cmd::kDeleteElement);
+    EXPECT_EQ(sign().numSymbols, 0);
+    EXPECT_EQ(sign().numLines, 2);
+    EXPECT_FALSE(Enabled(cmd::kDeleteElement)) << "nothing selected";
+    EXPECT_TRUE(Enabled(cmd::kUndo));
+    Send(cmd::kUndo);
+    ASSERT_EQ(sign().numSymbols, 1);
+    EXPECT_EQ(sign().symbolMargin[0], 4.0f) << "back at its old place";
+    EXPECT_EQ(sign().symbolIndex[0], 3);
+
+    // The clipboard still holds the copied line.
+    ClickFrame(ctx().selection.ButtonRect[1]);
+    Send(cmd::kDeleteElement);
+    ASSERT_EQ(sign().numLines, 1);
+    EXPECT_EQ(FieldText(sign().lineText[0]), "A1");
+    PasteAt(300, 50);
+    ASSERT_EQ(sign().numLines, 2);
+    EXPECT_EQ(FieldText(sign().lineText[1]), "A1") << "Paste places the copy, not the deleted";
+}
+
 TEST_F(ClipboardTest, CutMiddleSymbolKeepsEachFollowingPictogram) {
     AddSymbol(0.5f, 0, 9);
     AddSymbol(2.0f, 5, 1);

@@ -5,78 +5,23 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QThread>
-#include <optional>
 
 #include "editor/title_screen.h"
 #include "model/palette.h"
 #include "model/sign.h"
 #include "model/text_codec.h"
 #include "platform/qt_color.h"
+#include "tests/editor/display_session.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/file_bytes.h"
 
 namespace placardo::test {
 namespace {
-
-// What a loaded machine may take to start a display server or the editor; the wait ends as soon
-// as it is there.
-constexpr int kStartMs = 60000;
-
-// A program run in the background for the test's length; ended when the test ends.
-class Background {
-public:
-    Background(const QString& program, const QStringList& arguments,
-               const QProcessEnvironment& environment, const QString& workDir = QString()) {
-        process_.setProcessEnvironment(environment);
-        if (!workDir.isEmpty()) process_.setWorkingDirectory(workDir);
-        process_.start(program, arguments);
-        process_.waitForStarted();
-    }
-    ~Background() {
-        process_.terminate();
-        if (!process_.waitForFinished(5000)) process_.kill();
-        process_.waitForFinished();
-    }
-    bool Running() const { return process_.state() == QProcess::Running; }
-    QProcess& process() { return process_; }
-
-private:
-    QProcess process_;
-};
-
-// Runs a tool to its end; its standard output, or nothing when it failed.
-std::optional<QString> Output(const QString& program, const QStringList& arguments,
-                              const QProcessEnvironment& environment,
-                              const QString& workDir = QString()) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    if (!workDir.isEmpty()) process.setWorkingDirectory(workDir);
-    process.start(program, arguments);
-    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// Polls until done() holds or the time is up.
-template <typename Done>
-bool WaitFor(Done done, int milliseconds = kStartMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > milliseconds) return false;
-        QThread::msleep(100);
-    }
-    return true;
-}
 
 // Whether the picture lies somewhere in the screenshot, every pixel the same.
 bool Shows(const QImage& screenshot, const QImage& picture) {
@@ -108,26 +53,11 @@ protected:
         env.insert(QStringLiteral("PLACARDO_HOME"), dir.path());
     }
 
-    // Xvfb picks a free display and says which on the descriptor given.
-    Background Xvfb() {
-        return Background(
-            QStringLiteral("Xvfb"),
-            {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-             QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-             QStringLiteral("tcp")},
-            env);
-    }
-    // The environment of a program on that display; none when Xvfb names no display.
-    std::optional<QProcessEnvironment> X11Client(Background& xvfb) {
-        QString display;
-        if (!WaitFor([&] {
-                xvfb.process().waitForReadyRead(100);
-                display += QString::fromUtf8(xvfb.process().readAllStandardOutput());
-                return display.endsWith(u'\n');
-            }))
-            return std::nullopt;
+    // The environment of a program on that display; none when Xvfb named no display.
+    std::optional<QProcessEnvironment> X11Client(const XvfbDisplay& xvfb) {
+        if (!xvfb.Ready()) return std::nullopt;
         QProcessEnvironment client = env;
-        client.insert(QStringLiteral("DISPLAY"), u':' + display.trimmed());
+        client.insert(QStringLiteral("DISPLAY"), xvfb.Name());
         client.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         return client;
     }
@@ -190,7 +120,7 @@ TEST_F(DesktopSessionTest, X11WindowClassIsTheLaunchersStartupWMClass) {
             .match(QString::fromUtf8(entry.readAll()));
     ASSERT_TRUE(startup.hasMatch());
 
-    Background xvfb = Xvfb();
+    XvfbDisplay xvfb(env);
     std::optional<QProcessEnvironment> display = X11Client(xvfb);
     ASSERT_TRUE(display.has_value()) << "Xvfb named no display";
     QProcessEnvironment& client = *display;
@@ -250,7 +180,7 @@ TEST_F(DesktopSessionTest, X11PageDownStepsOneSignAPressAtTypingSpeed) {
         return 0;
     };
 
-    Background xvfb = Xvfb();
+    XvfbDisplay xvfb(env);
     std::optional<QProcessEnvironment> display = X11Client(xvfb);
     ASSERT_TRUE(display.has_value()) << "Xvfb named no display";
     QProcessEnvironment& client = *display;

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QProcess>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -73,7 +74,7 @@ protected:
     }
 };
 
-TEST_F(GalleryTest, ScreenReadersHearThePreviewsAsButtonsSayingTheirFormatsTexts) {
+TEST_F(GalleryTest, ScreenReadersHearThePreviewsAsButtonsSayingWhatTheyShow) {
     ShowGallery(0);
     const std::vector<ControlWindow*> shown = Previews();
     ASSERT_GE(shown.size(), 9u);
@@ -81,10 +82,17 @@ TEST_F(GalleryTest, ScreenReadersHearThePreviewsAsButtonsSayingTheirFormatsTexts
         std::size_t index;
         const char* name;
     } cases[] = {
-        {0, "Format 1, no text"},
-        {1, "Format 2: Susan Miller"},
-        {4, "Format 5: Susan Miller, 301"},
-        {8, "Format 9: Susan Miller, Production Supervisor"},
+        {0, "Format 1: Arrow Down in the centre"},
+        {1,
+         "Format 2: Susan Miller at the left, 0.750 inch in; Arrow Down at the right, 0.875 "
+         "inch in"},
+        {2,
+         "Format 3: Susan Miller at the right, 0.875 inch in; Arrow Down at the left, 0.750 "
+         "inch in"},
+        {3, "Format 4: Susan Miller in the centre"},
+        {4, "Format 5: Susan Miller at the left, 0.750 inch in; 301 at the right, 0.875 inch in"},
+        {8, "Format 9: Susan Miller in the centre; Production Supervisor in the centre"},
+        {9, "Format 10: no text or symbol"},
     };
     for (const auto& c : cases) {
         QAccessibleInterface* preview = QAccessible::queryAccessibleInterface(shown[c.index]);
@@ -92,6 +100,40 @@ TEST_F(GalleryTest, ScreenReadersHearThePreviewsAsButtonsSayingTheirFormatsTexts
         EXPECT_EQ(preview->role(), QAccessible::Button) << c.name;
         EXPECT_EQ(preview->text(QAccessible::Name).toStdString(), c.name);
     }
+}
+
+// Past their numbers two previews read alike only when they show the same sign.
+TEST_F(GalleryTest, PreviewsOfDifferentSignsNeverReadAlike) {
+    for (int part = 0; part < kNumParts; ++part) {
+        SCOPED_TRACE(part);
+        ShowGallery(part);
+        std::map<std::string, SignBytes> said;
+        for (ControlWindow* preview : Previews()) {
+            const QString name =
+                QAccessible::queryAccessibleInterface(preview)->text(QAccessible::Name);
+            const std::string what = name.section(u':', 1).toStdString();
+            Sign sign = EmptySign();
+            ASSERT_TRUE(FillFormat(sign, part, static_cast<int>(said.size()), true, "Arial",
+                                   ctx().gallery.tempSymbolBase));
+            const auto [at, added] = said.emplace(what, WithoutTextTails(sign));
+            if (!added) {
+                EXPECT_EQ(at->second, WithoutTextTails(sign)) << name.toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(GalleryTest, PressingAPreviewThroughItsActionChoosesItsFormat) {
+    ShowGallery(1);
+    QAccessibleInterface* preview = QAccessible::queryAccessibleInterface(Previews()[7]);
+    QAccessibleActionInterface* actions = preview->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    Settle();
+    ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
+    EXPECT_EQ(ctx().shell.isShowControl, 0);
+    EXPECT_EQ(FieldText(ctx().sign.lineText[0]), "Handicapped") << "format 8";
 }
 
 TEST_F(GalleryTest, PreviewsFillTheGridRowByRow) {
@@ -233,6 +275,29 @@ TEST_F(GalleryTest, TabMovesTheFocusRoundThePreviewsAndTheFocusedOneIsMarked) {
             EXPECT_EQ(shown[static_cast<std::size_t>(k)]->Backing().pixel(2, 2) & 0xFFFFFF,
                       k == 1 ? p.mark : p.ground)
                 << k;
+    }
+}
+
+TEST_F(GalleryTest, ArrowsMoveTheFocusAcrossTheGridAndStopAtItsEdges) {
+    editor->frame().activateWindow();
+    ShowGallery(0);
+    const std::vector<ControlWindow*> shown = Previews();
+    ASSERT_EQ(signFormat[0].formatColumns, 2);
+    ASSERT_EQ(shown.size(), 10u);
+    const struct {
+        Qt::Key key;
+        int focused;
+    } steps[] = {
+        {Qt::Key_Right, 1}, {Qt::Key_Right, 1}, {Qt::Key_Down, 3}, {Qt::Key_Left, 2},
+        {Qt::Key_Left, 2},  {Qt::Key_Up, 0},    {Qt::Key_Up, 0},   {Qt::Key_Down, 2},
+        {Qt::Key_Down, 4},  {Qt::Key_Down, 6},  {Qt::Key_Down, 8}, {Qt::Key_Down, 8},
+        {Qt::Key_Right, 9}, {Qt::Key_Tab, 0},
+    };
+    ASSERT_EQ(QApplication::focusWidget(), shown[0]);
+    for (const auto& step : steps) {
+        ASSERT_NO_FATAL_FAILURE(Key(step.key));
+        ASSERT_EQ(QApplication::focusWidget(), shown[static_cast<std::size_t>(step.focused)])
+            << step.key << " to " << step.focused;
     }
 }
 

@@ -61,7 +61,7 @@ TEST_F(KeyboardTest, MenusShowTheStandardKeysBesideTheirItems) {
     } cases[] = {
         {cmd::kSave, "Ctrl+S"}, {cmd::kPrint, "Ctrl+P"},     {cmd::kCut, "Ctrl+X"},
         {cmd::kCopy, "Ctrl+C"}, {cmd::kPaste, "Ctrl+V"},     {cmd::kUndo, "Ctrl+Z"},
-        {cmd::kExit, "Ctrl+Q"}, {cmd::kOpenBatch, "Ctrl+O"},
+        {cmd::kExit, "Ctrl+Q"}, {cmd::kOpenBatch, "Ctrl+O"}, {cmd::kDeleteElement, "Del"},
     };
     for (const auto& c : cases) {
         QAction* action = ActionOf(c.id);
@@ -151,6 +151,15 @@ TEST_F(KeyboardTest, EscapeDuringAPastePlacementPastesNothing) {
     Release(area(), 300, 50);
     Settle();
     EXPECT_EQ(sign().numLines, 1) << "the release after Escape places nothing";
+
+    // The clipboard still holds the line: Paste is offered again and places it.
+    EXPECT_TRUE(ctx().windows.ghMenu->Available(cmd::kPaste));
+    Key(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(ctx().shell.isCopying, 1);
+    Press(area(), 300, 50);
+    Release(area(), 300, 50);
+    Settle();
+    EXPECT_EQ(sign().numLines, 2);
 }
 
 }  // namespace

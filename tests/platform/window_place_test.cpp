@@ -61,5 +61,33 @@ TEST_F(WindowPlaceTest, PlaceIsRefusedWhenMissingDamagedOrOffEveryScreen) {
     }
 }
 
+TEST_F(WindowPlaceTest, PlaceComesBackOnItsScreenWithRoomForTheTitleBar) {
+    // The first screen leaves 8 pixels each side and 32 above for the frame: 8..791 x 32..591.
+    const struct {
+        const char* what;
+        const char* section;
+        QRect rect;
+    } cases[] = {
+        {"wholly on the screen", "Left=100\nTop=90\nWidth=600\nHeight=400\n",
+         QRect(100, 90, 600, 400)},
+        {"only a corner shows, up and left", "Left=-500\nTop=-300\nWidth=600\nHeight=400\n",
+         QRect(8, 32, 600, 400)},
+        {"the title bar above the screen", "Left=100\nTop=0\nWidth=600\nHeight=400\n",
+         QRect(100, 32, 600, 400)},
+        {"past the bottom right corner", "Left=650\nTop=500\nWidth=150\nHeight=200\n",
+         QRect(642, 392, 150, 200)},
+        {"larger than the screen", "Left=0\nTop=0\nWidth=1200\nHeight=900\n",
+         QRect(8, 32, 784, 560)},
+        {"mostly on the second screen", "Left=700\nTop=100\nWidth=400\nHeight=300\n",
+         QRect(808, 100, 400, 300)},
+    };
+    for (const auto& c : cases) {
+        Write(QByteArray("[Window]\n") + c.section);
+        const auto place = ReadWindowPlace(File(), screens);
+        ASSERT_TRUE(place) << c.what;
+        EXPECT_EQ(place->rect, c.rect) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace placardo

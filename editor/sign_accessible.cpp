@@ -1,0 +1,149 @@
+#include "editor/sign_accessible.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "batch/record_store.h"
+#include "editor/editor_context.h"
+#include "model/catalogue.h"
+#include "model/line_style.h"
+#include "model/parts.h"
+#include "model/sign_check.h"
+#include "model/text_codec.h"
+#include "platform/accessible.h"
+
+namespace placardo {
+namespace {
+
+constexpr const char* kStyles[] = {"plain", "bold", "italic", "bold italic"};
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString FromSign(std::string_view field) { return Q(Utf8FromWindows1252(field)); }
+
+// A length in the unit of the view: "0.370 inch" or "9.4 mm".
+QString Length(const EditorContext& ctx, float inches) {
+    char text[32];
+    if (ctx.shell.IsInch)
+        std::snprintf(text, sizeof text, "%.3f inch", static_cast<double>(inches));
+    else
+        std::snprintf(text, sizeof text, "%.1f mm", static_cast<double>(inches) * 25.4);
+    return QString::fromLatin1(text);
+}
+
+QRect RectOf(const ElementFrame& f) {
+    return QRect(QPoint(f.left, f.top), QPoint(f.right, f.bottom));
+}
+
+// The pictogram's name as the symbol dialog lists it, without a catalogue code after it.
+QString SymbolName(int16_t category, int16_t index) {
+    if (index < 0 || index >= CategorySize(category)) return QStringLiteral("Unknown symbol");
+    std::string name = GetSymbolType(category)[index];
+    if (const auto code = name.find("    "); code != std::string::npos) name.resize(code);
+    return FromSign(name);
+}
+
+std::vector<AccessiblePart> SignParts(const EditorContext& ctx) {
+    const Sign& s = ctx.sign;
+    std::vector<AccessiblePart> parts;
+    for (int i = 0; i < LineCount(s); ++i) {
+        const int style = LineStyle(s, i);
+        parts.push_back({QAccessible::StaticText, FromSign(FieldText(s.lineText[i])),
+                         QStringLiteral("Text line %1: %2, %3, %4")
+                             .arg(i + 1)
+                             .arg(FromSign(FieldText(s.lineFont[i])))
+                             .arg(QString::fromLatin1(kStyles[style >= 0 && style < 4 ? style : 0]))
+                             .arg(Length(ctx, s.lineSize[i])),
+                         RectOf(ctx.selection.ButtonRect[i])});
+    }
+    for (int i = 0; i < SymbolCount(s); ++i)
+        parts.push_back(
+            {QAccessible::Graphic, SymbolName(s.symbolCategory[i], s.symbolIndex[i]),
+             QStringLiteral("Symbol %1, %2 high").arg(i + 1).arg(Length(ctx, s.symbolSize[i])),
+             RectOf(ctx.selection.SymbolRect[i])});
+    for (int i = 0; i < RuleCount(s); ++i) {
+        const Rule& r = s.rules[i];
+        parts.push_back({QAccessible::Separator, QStringLiteral("Rule %1").arg(i + 1),
+                         QStringLiteral("%1 wide, %2 high")
+                             .arg(Length(ctx, r.right - r.left))
+                             .arg(Length(ctx, r.bottom - r.top)),
+                         QRect(QPoint(ctx.ToPixels(r.left), ctx.ToPixels(r.top)),
+                               QPoint(ctx.ToPixels(r.right), ctx.ToPixels(r.bottom)))});
+    }
+    return parts;
+}
+
+// The part of the selection: its first line, else its first symbol, else its first rule.
+int SelectedPart(const EditorContext& ctx) {
+    const Sign& s = ctx.sign;
+    for (int i = 0; i < LineCount(s); ++i)
+        if (ctx.selection.ButtonRect[i].selected) return i;
+    for (int i = 0; i < SymbolCount(s); ++i)
+        if (ctx.selection.SymbolRect[i].selected) return LineCount(s) + i;
+    for (int i = 0; i < RuleCount(s); ++i)
+        if (s.rules[i].selected) return LineCount(s) + SymbolCount(s) + i;
+    return -1;
+}
+
+std::vector<AccessiblePart> ReadoutParts(const EditorContext& ctx) {
+    std::vector<AccessiblePart> parts;
+    auto add = [&](const std::string& text) {
+        if (!text.empty() && text != " ")
+            parts.push_back({QAccessible::StaticText, Q(text), QString(), QRect()});
+    };
+    if (!ctx.windows.hWndDrawArea) return parts;
+    add(ctx.area.lastSizeLabel);
+    for (const std::string& line : ctx.area.readoutLines) add(line);
+    if (ctx.shell.batchMode != 0) {
+        std::string error;
+        const long count = RecordCount(ctx.batch.workFilePath, error);
+        add("Sign #" + std::to_string(ctx.shell.curSign + 1) +
+            (count > 0 ? " of " + std::to_string(count) : std::string()));
+    }
+    return parts;
+}
+
+// Where an element stands across the sign, from its justification and margin.
+QString Where(const EditorContext& ctx, int16_t justify, float margin, float width) {
+    switch (justify) {
+        case 1:
+            return QStringLiteral("at the right, %1 in").arg(Length(ctx, width - margin));
+        case 2:
+            // The formats centre on the nominal width, a little inside the insert's own.
+            return std::abs(margin - width / 2) < 0.1f
+                       ? QStringLiteral("in the centre")
+                       : QStringLiteral("centred %1 from the left").arg(Length(ctx, margin));
+        default:
+            return QStringLiteral("at the left, %1 in").arg(Length(ctx, margin));
+    }
+}
+
+}  // namespace
+
+QString SummarizeSign(const EditorContext& ctx, const Sign& s) {
+    const float width = PartWidth(PartOf(s));
+    QStringList said;
+    for (int i = 0; i < LineCount(s); ++i)
+        said << FromSign(FieldText(s.lineText[i])) + u' ' +
+                    Where(ctx, s.lineJustify[i], s.lineMargin[i], width);
+    for (int i = 0; i < SymbolCount(s); ++i)
+        said << SymbolName(s.symbolCategory[i], s.symbolIndex[i]) + u' ' +
+                    Where(ctx, s.symbolJustify[i], s.symbolMargin[i], width);
+    return said.isEmpty() ? QStringLiteral("no text or symbol") : said.join(QStringLiteral("; "));
+}
+
+void MakeSignAccessible(EditorContext& ctx, QWidget& area) {
+    area.setAccessibleName(QStringLiteral("Sign"));
+    SetAccessible(area, {QAccessible::Canvas,
+                         {},
+                         [&ctx] { return SignParts(ctx); },
+                         [&ctx] { return SelectedPart(ctx); }});
+}
+
+void MakeReadoutsAccessible(EditorContext& ctx, QWidget& main) {
+    SetAccessible(main, {QAccessible::Client, {}, [&ctx] { return ReadoutParts(ctx); }, {}});
+}
+
+}  // namespace placardo
