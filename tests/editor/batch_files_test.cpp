@@ -308,7 +308,7 @@ TEST_F(BatchFilesTest, CreateBatchSaysWhichCodesWillNotScan) {
     ctx().sign.lineMargin[0] = 0.25f;
     ctx().sign.lineJustify[0] = 0;
     Send(cmd::kCreateBatch);
-    EXPECT_EQ(ctx().shell.batchMode, 3);
+    EXPECT_EQ(ctx().shell.batchMode, BatchMode::Open);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_NE(boxes.shown[0].text.find(
                   "1 sign has a code that will not scan, the first: sign 2, line 1 '40063A' "
