@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "model/device_units.h"
 #include "model/parts.h"
@@ -181,13 +182,17 @@ std::vector<std::string> LineCodeWarnings(const Sign& sign) {
         const auto problem = LineCodeProblem(sign, i);
         if (!problem) continue;
         const std::string face(FieldText(sign.lineFont[i]));
-        const std::string line = "line " + std::to_string(i + 1) + " " +
-                                 Quoted(Utf8FromWindows1252(FieldText(sign.lineText[i])));
+        std::string warning = "line " + std::to_string(i + 1) + " ";
+        warning += Quoted(Utf8FromWindows1252(FieldText(sign.lineText[i])));
+        // A text the code cannot hold is drawn as text; one too small still draws as the code.
         const bool encoded =
             EncodeLineCode(*LineCodeOf(face), FieldText(sign.lineText[i])).error.empty();
-        warnings.push_back(encoded ? line + " as " + face + " will not scan: " + *problem
-                                   : line + " cannot be drawn as " + face + " (" + *problem +
-                                         "); it is drawn as text");
+        warning += encoded ? " as " : " cannot be drawn as ";
+        warning += face;
+        warning += encoded ? " will not scan: " : " (";
+        warning += *problem;
+        if (!encoded) warning += "); it is drawn as text";
+        warnings.push_back(std::move(warning));
     }
     return warnings;
 }
