@@ -12,7 +12,7 @@
 namespace placardo {
 namespace {
 
-// Where a removed or copied element is kept: the clipboard, or Delete's own place beside it.
+// Where a removed or copied element is kept: the clipboard, or a scratch record for Delete.
 struct Keep {
     Sign& sign;
     HeldKind& kind;
@@ -149,39 +149,21 @@ void RemoveSelected(EditorContext& ctx, Keep into) {
         ctx.windows.ghMenu->Enable(cmd::kEditAll, MenuBy::Command, false);
 }
 
-// Appends the element kept, at its old place, selected.
-DeviceRect PutBack(EditorContext& ctx, const Sign& kept, HeldKind kind) {
-    ctx.undo.undoable = 0;
-    // The menus never lead here with a full list; should they, nothing is appended.
-    if (!RoomForOneMore(ctx, kind)) return {0, 0, 0, 0};
-    switch (kind) {
-        case kHeldLine:
-            return AppendLine(ctx, kept, kept.lineMargin[0], kept.lineBaseline[0]);
-        case kHeldSymbol:
-            return AppendSymbol(ctx, kept, kept.symbolMargin[0], kept.symbolBaseline[0]);
-        default:
-            return AppendRule(ctx, kept, kept.rules[0]);
-    }
-}
-
 }  // namespace
 
-void CutText(EditorContext& ctx) {
-    ctx.undo.operation = kUndoCut;
-    RemoveSelected(ctx, Clipboard(ctx));
-}
+void CutText(EditorContext& ctx) { RemoveSelected(ctx, Clipboard(ctx)); }
 
 void DeleteSelected(EditorContext& ctx) {
-    ctx.undo.operation = kUndoDelete;
-    // The paste read-out's alignment is the clipboard's, which this leaves alone.
+    // Nothing keeps the element: the history brings it back. The paste read-out's alignment is
+    // the clipboard's, which this leaves alone.
+    Sign removed = EmptySign();
+    HeldKind kind = kHeldLine;
     const int16_t align = ctx.area.gAlign;
-    RemoveSelected(ctx, {ctx.undo.deleted, ctx.undo.deletedKind});
+    RemoveSelected(ctx, {removed, kind});
     ctx.area.gAlign = align;
 }
 
 void CopyElement(EditorContext& ctx) {
-    ctx.undo.undoable = true;
-    ctx.undo.operation = kUndoNothing;
     if (const int i = GetCurButton(ctx); i >= 0) {
         StoreLine(ctx, i, Clipboard(ctx));
     } else if (const int j = GetCurSymbol(ctx); j >= 0) {
@@ -213,53 +195,7 @@ DeviceRect PasteElement(EditorContext& ctx, int x, int y) {
             break;
         }
     }
-    ctx.undo.operation = kUndoPaste;
     return area;
-}
-
-DeviceRect UndoCut(EditorContext& ctx) { return PutBack(ctx, ctx.undo.held, ctx.undo.kind); }
-
-DeviceRect UndoDelete(EditorContext& ctx) {
-    return PutBack(ctx, ctx.undo.deleted, ctx.undo.deletedKind);
-}
-
-DeviceRect UndoPaste(EditorContext& ctx) {
-    ctx.undo.undoable = false;
-    Sign& s = ctx.sign;
-    ShellState& shell = ctx.shell;
-    switch (ctx.undo.kind) {
-        case kHeldLine: {
-            const int n = LineCount(s) - 1;
-            if (n < 0) break;
-            shell.curEditLine = static_cast<int16_t>(n);
-            CreateTextButtons(ctx);
-            const DeviceRect area = LineArea(ctx, n);
-            s.numLines = static_cast<int16_t>(n);
-            ctx.selection.ButtonRect[n] = {};
-            shell.curEditLine = static_cast<int16_t>(n - 1);
-            return area;
-        }
-        case kHeldSymbol: {
-            const int n = SymbolCount(s) - 1;
-            if (n < 0) break;
-            shell.curEditSymbol = static_cast<int16_t>(n);
-            CreateSymbolButtons(ctx);
-            const DeviceRect area = SymbolArea(ctx, n);
-            s.numSymbols = static_cast<int16_t>(n);
-            ctx.selection.SymbolRect[n] = {};
-            shell.curEditSymbol = static_cast<int16_t>(n - 1);
-            return area;
-        }
-        default: {
-            const int n = RuleCount(s) - 1;
-            if (n < 0) break;
-            shell.curEditRule = static_cast<int16_t>(n);
-            s.numRules = static_cast<int16_t>(n);
-            s.rules[n].selected = 0;
-            return RuleArea(ctx, s.rules[n]);
-        }
-    }
-    return {0, 0, 0, 0};
 }
 
 }  // namespace placardo

@@ -1,7 +1,6 @@
 #pragma once
-// Cut, copy, paste and undo on the working sign through the undo block (ctx.undo). Each
-// operation that adds an element returns the draw-area rectangle to repaint; an empty one when
-// nothing was added.
+// Cut, copy and paste on the working sign through the program's own clipboard (ctx.undo). A
+// paste returns the draw-area rectangle to repaint; an empty one when nothing was added.
 
 #include "platform/surface.h"
 
@@ -13,18 +12,12 @@ struct EditorContext;
 // moving with their elements; the block holds the last one removed (rule after symbol after
 // line). Greys "&Edit All" when the sign is left without elements.
 void CutText(EditorContext& ctx);
-// Removes as CutText does, keeping what it removed beside the block's clipboard, which stays.
+// Removes as CutText does; the clipboard keeps what it holds.
 void DeleteSelected(EditorContext& ctx);
 // Keeps a copy of the first selected line, else symbol, else rule; the sign is not changed.
 void CopyElement(EditorContext& ctx);
 // Appends the element held with its anchor (a rule: its top-left corner) at the draw-area point
 // and selects it; a full list is refused with the limit message and nothing recorded.
 DeviceRect PasteElement(EditorContext& ctx, int x, int y);
-// Appends the element that the last cut removed, at its old place, selected.
-DeviceRect UndoCut(EditorContext& ctx);
-// Appends the element that the last Delete removed, at its old place, selected.
-DeviceRect UndoDelete(EditorContext& ctx);
-// Removes the last element of the kind held.
-DeviceRect UndoPaste(EditorContext& ctx);
 
 }  // namespace placardo

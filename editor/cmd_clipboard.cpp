@@ -1,5 +1,5 @@
-// The Edit menu's clipboard: Cut, Copy, Paste (placed by the next release in the draw area),
-// Delete beside it, and UnDo of the last cut, paste or delete.
+// The Edit menu's clipboard: Cut, Copy and Paste (placed by the next release in the draw area),
+// and Delete beside it.
 
 #include "editor/clipboard.h"
 #include "editor/commands.h"
@@ -19,13 +19,11 @@ bool AnySelected(const EditorContext& ctx) {
 constexpr int kEditItems[] = {cmd::kUndo, cmd::kCut, cmd::kCopy, cmd::kPaste};
 
 // Sent without a selection (the menu offers Cut and Delete only with one), the command changes
-// nothing, so UnDo cannot bring back an element this command did not take.
+// nothing and makes no step of the history.
 void RemoveSelection(EditorContext& ctx, void (*remove)(EditorContext&)) {
     DrawArea* area = ctx.windows.hWndDrawArea;
     if (!area || !AnySelected(ctx)) return;
     remove(ctx);
-    ApplyMenuState(ctx, MenuState::Cut);
-    ctx.undo.undoable = true;
     area->Invalidate();
 }
 
@@ -45,7 +43,6 @@ void RunCopy(EditorContext& ctx, int id) {
     (void)id;
     if (!AnySelected(ctx)) return;
     ApplyMenuState(ctx, MenuState::Copied);
-    ctx.undo.undoable = true;
     CopyElement(ctx);
 }
 
@@ -61,7 +58,6 @@ void RunPaste(EditorContext& ctx, int id) {
             const Menu::Item* item = menu->Find(kEditItems[i]);
             a.editOfferedBeforePaste[i] = item && !item->grayed;
         }
-    a.undoableBeforePaste = ctx.undo.undoable;
     area->SetCapture();
     // Escape, which cancels the placement, must reach the area too.
     area->setFocus();
@@ -83,31 +79,6 @@ void CancelPaste(EditorContext& ctx) {
     if (Menu* menu = ctx.windows.ghMenu.get())
         for (std::size_t i = 0; i < std::size(kEditItems); ++i)
             menu->Enable(kEditItems[i], MenuBy::Command, a.editOfferedBeforePaste[i]);
-    ctx.undo.undoable = a.undoableBeforePaste;
-}
-
-void RunUndo(EditorContext& ctx, int id) {
-    (void)id;
-    UndoBlock& undo = ctx.undo;
-    if (!undo.undoable) return;
-    DeviceRect changed = {0, 0, 0, 0};
-    if (undo.operation == kUndoCut) changed = UndoCut(ctx);
-    if (undo.operation == kUndoPaste) changed = UndoPaste(ctx);
-    if (undo.operation == kUndoDelete) changed = UndoDelete(ctx);
-    if (DrawArea* area = ctx.windows.hWndDrawArea) {
-        ShowCursor(CursorShape::Wait);
-        area->SetCapture();
-        const int16_t kind = undo.operation == kUndoDelete ? undo.deletedKind : undo.kind;
-        if (kind == kHeldRule)
-            area->Invalidate();
-        else
-            area->Invalidate(changed);
-        area->UpdateWindow();
-        ShowCursor(CursorShape::Arrow);
-        area->ReleaseCapture();
-    }
-    ApplyMenuState(ctx, MenuState::Undone);
-    undo.undoable = false;
 }
 
 }  // namespace placardo

@@ -2,6 +2,7 @@
 
 #include "editor/commands.h"
 #include "editor/draw_area.h"
+#include "editor/edit_step.h"
 #include "editor/editor_context.h"
 #include "editor/editor_dialogs.h"
 #include "editor/element_limits.h"
@@ -18,16 +19,27 @@ struct ElementKind {
     int16_t ShellState::*current;
     int (*run)(EditorContext& ctx, QWidget* owner);
     void (*select)(EditorContext& ctx);
+    int firstBit;  // of the kind's elements in a SelectionMask
 };
 
 constexpr ElementKind kKinds[] = {
-    {&Sign::numLines, &ShellState::curEditLine, RunTextDialog, CreateTextButtons},
-    {&Sign::numSymbols, &ShellState::curEditSymbol, RunSymbolDialog, CreateSymbolButtons},
-    {&Sign::numRules, &ShellState::curEditRule, RunRuleDialog, CreateRuleButtons},
+    {&Sign::numLines, &ShellState::curEditLine, RunTextDialog, CreateTextButtons, 0},
+    {&Sign::numSymbols, &ShellState::curEditSymbol, RunSymbolDialog, CreateSymbolButtons,
+     kSymbolBit},
+    {&Sign::numRules, &ShellState::curEditRule, RunRuleDialog, CreateRuleButtons, kRuleBit},
 };
 
 void RepaintArea(EditorContext& ctx) {
     if (DrawArea* area = ctx.windows.hWndDrawArea) area->Invalidate();
+}
+
+// The dialog of element ctx.shell.*kind.current; closed with OK it selects the element and, when
+// it changed anything, is a step of the history, which UnDo leaves with that element selected.
+void EditElement(EditorContext& ctx, const ElementKind& kind, QWidget* owner, const char* step) {
+    SignSnapshot before = SnapshotOf(ctx);
+    before.selection = SelectionMask{1} << (kind.firstBit + ctx.shell.*kind.current);
+    if (kind.run(ctx, owner)) kind.select(ctx);
+    RecordStep(ctx, before, step);
 }
 
 }  // namespace
@@ -54,7 +66,7 @@ void RunEditAll(EditorContext& ctx, int id) {
         const ElementKind& kind = kKinds[k];
         int16_t& current = ctx.shell.*kind.current;
         for (current = 0; current < counts[k]; ++current) {
-            if (kind.run(ctx, ctx.windows.hWndMainFrame)) kind.select(ctx);
+            EditElement(ctx, kind, ctx.windows.hWndMainFrame, "Edit All");
             if (MainFrame* main = ctx.windows.hWndMainFrame) main->Invalidate();
             RepaintArea(ctx);
         }
@@ -67,7 +79,7 @@ void EditElementsAt(EditorContext& ctx, QWidget* owner, int line, int symbol, in
         if (found[k] < 0) continue;
         const ElementKind& kind = kKinds[k];
         ctx.shell.*kind.current = static_cast<int16_t>(found[k]);
-        if (kind.run(ctx, owner)) kind.select(ctx);
+        EditElement(ctx, kind, owner, "Edit");
     }
 }
 

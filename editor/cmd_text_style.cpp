@@ -2,6 +2,7 @@
 
 #include "editor/commands.h"
 #include "editor/draw_area.h"
+#include "editor/edit_step.h"
 #include "editor/editor_context.h"
 #include "editor/selection.h"
 #include "model/line_code.h"
@@ -46,6 +47,7 @@ void RunFitToInsert(EditorContext& ctx, int id) {
 void RunFontCommand(EditorContext& ctx, int n) {
     const int line = GetCurButton(ctx);
     if (line < 0 || n < 0) return;
+    const EditStep step(ctx, "Font");
     ctx.shell.curEditLine = static_cast<int16_t>(line);
     // The font list holds the system's UTF-8 names; the record holds Windows-1252.
     CopyText(ctx.sign.lineFont[line],

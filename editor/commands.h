@@ -37,6 +37,7 @@ void RunCut(EditorContext& ctx, int id);            // kCut
 void RunCopy(EditorContext& ctx, int id);           // kCopy
 void RunDeleteElement(EditorContext& ctx, int id);  // kDeleteElement
 void RunUndo(EditorContext& ctx, int id);           // kUndo
+void RunRedo(EditorContext& ctx, int id);           // kRedo
 void RunPaste(EditorContext& ctx, int id);          // kPaste
 void RunHelp(EditorContext& ctx, int id);           // kHelp
 void RunAbout(EditorContext& ctx, int id);          // kAbout
@@ -49,7 +50,8 @@ void RunFormatChosen(EditorContext& ctx, intptr_t window);
 void CancelPaste(EditorContext& ctx);
 
 // The dialogs of the elements under a double click (index, or -1 for none of a kind): the
-// line's, then the symbol's, then the rule's; each confirmed one selects its element.
+// line's, then the symbol's, then the rule's; each confirmed one selects its element and is a
+// step of the history.
 void EditElementsAt(EditorContext& ctx, QWidget* owner, int line, int symbol, int rule);
 
 }  // namespace placardo

@@ -5,6 +5,7 @@
 #include "editor/clipboard.h"
 #include "editor/commands.h"
 #include "editor/drag.h"
+#include "editor/edit_step.h"
 #include "editor/editor_context.h"
 #include "editor/hit_test.h"
 #include "editor/readout.h"
@@ -110,6 +111,9 @@ void DrawArea::OnLButtonDown(int x, int y, int keys) {
     GetButtonRect(ctx_, x, y);
     GetSymbolRect(ctx_, x, y);
     GetRuleRect(ctx_, x, y);
+    // A new press ends a run of arrow keys; what the drag moves is taken on the new selection.
+    ctx_.history.EndRun();
+    ctx_.area.dragStart = SnapshotOf(ctx_);
     WindowDC area(*this);
     WindowDC main(main_);
     DrawButtonArea(ctx_, area.surface(), main.surface(), OldMarks::Wipe);
@@ -133,6 +137,10 @@ void DrawArea::OnLButtonUp(int x, int y, int keys) {
         return;
     }
     ctx_.area.isLButtonDown = false;
+    if (ctx_.area.dragStart) {
+        RecordStep(ctx_, *ctx_.area.dragStart, "Move");
+        ctx_.area.dragStart.reset();
+    }
     if (ctx_.area.isMouseMoving || ctx_.area.symbolsLeftOut) Invalidate();
     ctx_.area.isMouseMoving = false;
     ctx_.area.symbolsLeftOut = false;
@@ -145,7 +153,11 @@ void DrawArea::Place(int x, int y) {
     ctx_.shell.isCopying = false;
     ReleaseCapture();
     ShowCursor(CursorShape::Arrow);
-    const DeviceRect pasted = PasteElement(ctx_, x, y);
+    DeviceRect pasted{};
+    {
+        const EditStep step(ctx_, "Paste");
+        pasted = PasteElement(ctx_, x, y);
+    }
     ShowCursor(CursorShape::Wait);
     Invalidate(pasted, true);
     UpdateWindow();
@@ -194,6 +206,8 @@ void DrawArea::OnKeyDown(int key, int keys) {
         default:
             return;
     }
+    // The presses of one key on one element make one step.
+    const EditStep nudge(ctx_, "Move", key);
     if (NudgeSelected(ctx_, dx, dy)) Invalidate();
 }
 

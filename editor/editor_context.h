@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "batch/batch_files.h"
 #include "batch/dialogs/work_progress.h"
 #include "batch/working_file.h"
+#include "editor/history.h"
 #include "model/font_list.h"
 #include "model/formats.h"
 #include "model/palette.h"
@@ -96,10 +98,11 @@ struct DrawAreaState {
     std::string lastSizeLabel = " ";
     int readoutWidth = 0;         // the widest read-out line drawn since the area was last cleared
     std::string readoutLines[2];  // the read-out's lines as drawn last, for a screen reader
-    // UnDo, Cut, Copy and Paste offered or not, and the undo block's undoable, as they were when
-    // a paste's placement began: Escape puts them back.
+    // UnDo, Cut, Copy and Paste offered or not as they were when a paste's placement began:
+    // Escape puts them back.
     bool editOfferedBeforePaste[4] = {};
-    int16_t undoableBeforePaste = 0;
+    // The sign as the button went down, a step of the history if the drag moves anything.
+    std::optional<SignSnapshot> dragStart;
 };
 
 struct SelectionState {
@@ -112,26 +115,16 @@ struct GalleryState {
     SymbolBases tempSymbolBase = {};
 };
 
-// What UnDo would take back, and the kind of element the undo block holds.
-enum UndoOperation : int16_t {
-    kUndoCut = 0,
-    kUndoNothing = 1 /* a copy */,
-    kUndoPaste = 2,
-    kUndoDelete = 3
-};
+// The kind of element the undo block holds.
 enum HeldKind : int16_t { kHeldLine = 0, kHeldSymbol = 1, kHeldRule = 2 };
 
 // The undo block: the program's own clipboard, one element of each kind (storing one kind leaves
-// the others' fields alone) and the last operation. Nothing goes to the system clipboard.
+// the others' fields alone). Nothing goes to the system clipboard, and nothing here to the
+// sign's history.
 struct UndoBlock {
-    UndoOperation operation = kUndoCut;
     HeldKind kind = kHeldLine;
-    bool undoable = false;  // while UnDo may act
     // Each kind's element at index 0 of its fields; a held rule's selected word is 0.
     Sign held = EmptySign();
-    // What Delete removed, kept the same way beside the clipboard, which it leaves alone.
-    HeldKind deletedKind = kHeldLine;
-    Sign deleted = EmptySign();
 };
 
 // The colour dialog's caller protocol: the name going in and the name it leaves.
@@ -162,6 +155,7 @@ struct EditorContext {
     SelectionState selection;
     GalleryState gallery;
     UndoBlock undo;         // lpUndo
+    SignHistory history;    // the sign on screen's, begun anew with every other sign
     SymbolContext symbols;  // the symbol engine, the catalogue's last results, the cut programs
     ColorChoice color;
     EditorWindows windows;

@@ -1,6 +1,7 @@
 #include "editor/menu_states.h"
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "editor/batch_commands.h"
@@ -54,8 +55,7 @@ constexpr MenuChange kSign[] = {
     {kBar, cmd::kCut, C, false},
     {kBar, cmd::kDeleteElement, C, false},
     {kBar, cmd::kPaste, C, false},
-    {kBar, cmd::kUndo, C, false},
-    {1, 4, P, false},
+    {kBar, cmd::kCopy, C, false},
     {kBar, cmd::kEditAll, C, false},
     {kBar, cmd::kForeground, C, false},
     {2, 0, P, false},
@@ -127,20 +127,11 @@ constexpr MenuChange kFormatChosenInBatch[] = {
     {kBar, 3, P, false},
 };
 
-constexpr MenuChange kCut[] = {
-    {kBar, cmd::kUndo, C, true},
-};
-
 constexpr MenuChange kCopied[] = {
     {kBar, cmd::kCut, C, false},
     {kBar, cmd::kDeleteElement, C, false},
     {kBar, cmd::kPaste, C, true},
-    {kBar, cmd::kUndo, C, true},
-    {1, 4, P, false},
-};
-
-constexpr MenuChange kUndone[] = {
-    {kBar, cmd::kUndo, C, false},
+    {kBar, cmd::kCopy, C, false},
 };
 
 template <std::size_t N>
@@ -163,6 +154,7 @@ void ApplyMenuState(EditorContext& ctx, MenuState state) {
     switch (state) {
         case MenuState::Empty:
             Apply(*menu, kEmpty);
+            ShowHistoryInMenu(ctx);
             if (ctx.windows.frame) ctx.windows.frame->SetMenu(menu);
             return;
         case MenuState::Sign:
@@ -192,21 +184,28 @@ void ApplyMenuState(EditorContext& ctx, MenuState state) {
         case MenuState::Gallery:
             Apply(*menu, kGallery);
             break;
-        case MenuState::Cut:
-            Apply(*menu, kCut);
-            break;
         case MenuState::Copied:
             Apply(*menu, kCopied);
-            break;
-        case MenuState::Undone:
-            Apply(*menu, kUndone);
             break;
         case MenuState::FormatChosen:
             Apply(*menu, kFormatChosen);
             if (ctx.shell.batchMode != BatchMode::Single) Apply(*menu, kFormatChosenInBatch);
             break;
     }
+    ShowHistoryInMenu(ctx);
     RedrawMenuBar(ctx);
+}
+
+void ShowHistoryInMenu(EditorContext& ctx) {
+    Menu* menu = ctx.windows.ghMenu.get();
+    if (!menu) return;
+    const SignHistory& history = ctx.history;
+    const auto show = [menu](int id, const char* label, const std::string& step) {
+        menu->SetText(id, MenuBy::Command, step.empty() ? label : label + (" " + step));
+        menu->Enable(id, MenuBy::Command, !step.empty());
+    };
+    show(cmd::kUndo, "&UnDo", history.UndoName());
+    show(cmd::kRedo, "&Redo", history.RedoName());
 }
 
 void LoadMainMenu(EditorContext& ctx) {

@@ -9,9 +9,9 @@ namespace placardo {
 struct EditorContext;
 
 // Gallery: only Sign and Format while the previews are shown; FormatChosen: the bar back when a
-// preview is clicked, without Sign in a batch. Cut offers UnDo; Copied offers Paste and UnDo
-// instead of Cut and Copy; Undone greys UnDo. BatchClosed: the batch commands back as they are
-// without a batch; FormatOff and FormatOn: For&mat greyed or enabled.
+// preview is clicked, without Sign in a batch. Copied offers Paste instead of Cut and Copy.
+// UnDo and Redo follow the sign's history in every state. BatchClosed: the batch commands back as
+// they are without a batch; FormatOff and FormatOn: For&mat greyed or enabled.
 enum class MenuState {
     Empty,
     Sign,
@@ -19,9 +19,7 @@ enum class MenuState {
     NewBatch,
     Gallery,
     FormatChosen,
-    Cut,
     Copied,
-    Undone,
     BatchClosed,
     FormatOff,
     FormatOn
@@ -29,6 +27,9 @@ enum class MenuState {
 
 // Empty also attaches the menu to the main window; the other states redraw the menu bar.
 void ApplyMenuState(EditorContext& ctx, MenuState state);
+// "&UnDo" and "&Redo" named for the steps they would take ("&UnDo Move"), each greyed when there
+// is none; the menu bar is not redrawn.
+void ShowHistoryInMenu(EditorContext& ctx);
 
 // Loads "SignMainMenu", puts the font list into the Font menu (ids cmd::kFirstFont + n), labels the
 // Sign menu in the current unit and checks the unit. The menu is not attached yet.

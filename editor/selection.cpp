@@ -17,12 +17,10 @@
 namespace placardo {
 namespace {
 
-constexpr int kEditMenu = 1;
 constexpr int kTextMenu = 2;
-constexpr int kFontMenu = 0;      // in the Text menu
-constexpr int kStyleMenu = 1;     // in the Text menu
-constexpr int kFitItem = 2;       // in the Text menu
-constexpr int kCopyPosition = 4;  // in the Edit menu
+constexpr int kFontMenu = 0;   // in the Text menu
+constexpr int kStyleMenu = 1;  // in the Text menu
+constexpr int kFitItem = 2;    // in the Text menu
 
 int16_t Word(int v) { return static_cast<int16_t>(TruncToDevice(v)); }
 
@@ -123,28 +121,19 @@ void ShowLineInTextMenu(EditorContext& ctx, int line) {
 void EnableCutCopy(Menu* menu, bool enabled) {
     if (!menu) return;
     menu->Enable(cmd::kCut, MenuBy::Command, enabled);
+    menu->Enable(cmd::kCopy, MenuBy::Command, enabled);
     menu->Enable(cmd::kDeleteElement, MenuBy::Command, enabled);
-    menu->GetSubMenu(kEditMenu)->Enable(kCopyPosition, MenuBy::Position, enabled);
 }
 
-void EnablePasteUndo(Menu* menu, bool enabled) {
-    if (!menu) return;
-    menu->Enable(cmd::kPaste, MenuBy::Command, enabled);
-    menu->Enable(cmd::kUndo, MenuBy::Command, enabled);
-}
-
-// A selection ends the chance to undo the last cut or paste; a paste just made offers it.
+// A selection ends the paste of the element held; a paste just made offers it again. UnDo and
+// Redo follow the history, not the selection.
 void ShowSelectionInEditMenu(EditorContext& ctx, bool selected) {
     Menu* menu = ctx.windows.ghMenu.get();
     EnableCutCopy(menu, selected);
-    if (selected) {
-        EnablePasteUndo(menu, false);
-        ctx.undo.undoable = false;
-    }
+    if (selected && menu) menu->Enable(cmd::kPaste, MenuBy::Command, false);
     if (ctx.area.isPasting) {
         EnableCutCopy(menu, false);
-        EnablePasteUndo(menu, true);
-        ctx.undo.undoable = true;
+        if (menu) menu->Enable(cmd::kPaste, MenuBy::Command, true);
         ctx.area.isPasting = false;
     }
 }

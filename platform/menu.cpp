@@ -14,7 +14,9 @@ QList<QKeySequence> KeysOf(const CommandShortcut& shortcut) {
     QList<QKeySequence> keys;
     if (shortcut.standard != QKeySequence::UnknownKey)
         keys = QKeySequence::keyBindings(shortcut.standard);
-    if (keys.isEmpty()) keys = {QKeySequence(QString::fromLatin1(shortcut.keys))};
+    for (const QKeySequence& written :
+         QKeySequence::listFromString(QString::fromLatin1(shortcut.keys)))
+        if (!keys.contains(written)) keys.append(written);
     return keys;
 }
 
@@ -84,6 +86,12 @@ bool Menu::Enable(int which, MenuBy by, bool enabled) {
 bool Menu::Check(int which, MenuBy by, bool checked) {
     Item* item = Locate(which, by);
     if (item) item->checked = checked;
+    return item != nullptr;
+}
+
+bool Menu::SetText(int which, MenuBy by, std::string text) {
+    Item* item = Locate(which, by);
+    if (item) item->text = std::move(text);
     return item != nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A menu as the program changes it: items addressed by command id (searched through every
-// popup) or by position, enabled or greyed, checked or not, string items inserted and deleted.
+// popup) or by position, enabled or greyed, checked or not, relabelled, string items inserted
+// and deleted.
 // A view (MenuBarView) shows it; the model keeps no toolkit objects.
 
 #include <memory>
@@ -40,6 +41,8 @@ public:
     // Each returns false when no such item exists.
     bool Enable(int which, MenuBy by, bool enabled);
     bool Check(int which, MenuBy by, bool checked);
+    // The item's label, its mnemonic included ("&UnDo Move").
+    bool SetText(int which, MenuBy by, std::string text);
     bool Delete(int which, MenuBy by);
     // A string item at the position; at the end when the position is past the last item.
     void Insert(int position, int id, std::string text);

@@ -20,7 +20,8 @@ struct MenuRow {
 
 // The keys that run a command as its menu item (or button) does: the desktop's standard key for
 // the action where there is one, so each platform's own bindings apply (Shift+Del cuts too on
-// X11), and the keys in QKeySequence's portable text where the platform binds that standard key
+// X11), and always the keys in QKeySequence's portable text beside it (several apart by "; ",
+// as "Ctrl+Shift+Z; Ctrl+Y"), the first of them shown where the platform binds the standard key
 // to nothing or there is no standard key for the action.
 struct CommandShortcut {
     int id;

@@ -40,6 +40,8 @@ inline constexpr int kUndo = 527;
 inline constexpr int kPaste = 528;
 // The selected element removed, the clipboard left as it is; UnDo brings it back.
 inline constexpr int kDeleteElement = 930;
+// Puts back the last step UnDo took back.
+inline constexpr int kRedo = 950;
 
 // Sign: one id a part, in the order of the part table.
 inline constexpr int kFirstPart = 510;

@@ -39,6 +39,7 @@ constexpr MenuRow kSignMainMenu[] = {
     {2, I, "&Rule", cmd::kAddRule},
     {1, S, nullptr, 0},
     {1, I, "&UnDo", cmd::kUndo},
+    {1, I, "&Redo", cmd::kRedo},
     {1, I, "Cu&t", cmd::kCut},
     {1, I, "&Copy", cmd::kCopy},
     {1, I, "&Paste", cmd::kPaste},
@@ -93,8 +94,9 @@ constexpr MenuRow kSignMainMenu[] = {
     {1, I, "&About Placardo", cmd::kAbout},
 };
 
-// The desktop's standard keys beside the mnemonics. Next and Previous are the batch bar's
-// buttons, which take their keys from here too.
+// The desktop's standard keys beside the mnemonics; a command with several lists them apart by
+// "; ", the first shown in the menu. Next and Previous are the batch bar's buttons, which take
+// their keys from here too.
 constexpr CommandShortcut kSignMainShortcuts[] = {
     {cmd::kSave, QKeySequence::Save, "Ctrl+S"},
     {cmd::kPrint, QKeySequence::Print, "Ctrl+P"},
@@ -108,6 +110,7 @@ constexpr CommandShortcut kSignMainShortcuts[] = {
     {cmd::kPrevious, QKeySequence::UnknownKey, "PgUp"},
     {cmd::kDeleteElement, QKeySequence::Delete, "Del"},
     {cmd::kHelp, QKeySequence::HelpContents, "F1"},
+    {cmd::kRedo, QKeySequence::Redo, "Ctrl+Shift+Z; Ctrl+Y"},
 };
 
 constexpr std::array kMenus = {

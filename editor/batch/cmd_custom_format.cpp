@@ -34,6 +34,9 @@ void RunCustom(EditorContext& ctx, int id) {
         NoteRecentFile(ctx, ctx.batch.templateFileInfo);
         RunPart(ctx, cmd::kFirstPart + ctx.sign.part);
         ctx.sign = ctx.tempSign;
+        // The selection the loaded sign shows, now, for the history's step; the deferred command
+        // lays the frames out again on the area as it is then.
+        ReCreateButtons(ctx);
         ctx.shell.timerCommand = cmd::kCustomLoaded;
         ctx.windows.hWndMainFrame->SetTimer(kDeferredTimer, kDeferredDelayMs);
         return;

@@ -8,6 +8,7 @@
 #include "editor/batch_commands.h"
 #include "editor/commands.h"
 #include "editor/draw_area.h"
+#include "editor/edit_step.h"
 #include "editor/editor_context.h"
 #include "editor/main_frame.h"
 #include "editor/selection.h"
@@ -54,7 +55,10 @@ void OpenDroppedFile(EditorContext& ctx, const std::string& path) {
         RunCloseBatch(ctx, cmd::kCloseBatch);
         if (ctx.shell.batchMode != BatchMode::Single) return;
     }
-    if (OpenNamedFile(ctx, path)) return;
+    if (OpenNamedFile(ctx, path)) {
+        BeginNewHistory(ctx);
+        return;
+    }
     // The sign on screen stays, with its selection marks.
     ReCreateButtons(ctx);
     if (DrawArea* area = ctx.windows.hWndDrawArea) area->Invalidate();

@@ -27,7 +27,7 @@ protected:
         Settle();
     }
     bool Enabled(int id) { return !ctx().windows.ghMenu->Find(id)->grayed; }
-    bool CopyEnabled() { return !ctx().windows.ghMenu->GetSubMenu(1)->At(4).grayed; }
+    bool CopyEnabled() { return !ctx().windows.ghMenu->Find(cmd::kCopy)->grayed; }
 
     void AddLine(const char* text, float margin, int16_t justify = 0) {
         const int i = sign().numLines++;
@@ -54,21 +54,6 @@ protected:
         area().Invalidate();
         Settle();
     }
-    void Click(int x, int y) {
-        Press(area(), x, y);
-        Release(area(), x, y);
-        Settle();
-    }
-    void ClickFrame(const ElementFrame& f) {
-        Click((f.left + f.right) / 2, (f.top + f.bottom) / 2);
-    }
-    // Paste, move there, release there.
-    void PasteAt(int x, int y) {
-        Send(cmd::kPaste);
-        Move(area(), x, y, Qt::NoButton);
-        Release(area(), x, y);
-        Settle();
-    }
     int SelectedLines() {
         int n = 0;
         for (const ElementFrame& f : ctx().selection.ButtonRect) n += f.selected;
@@ -76,7 +61,7 @@ protected:
     }
 };
 
-TEST_F(ClipboardTest, CutLineClosesTheGapWithItsFramesAndUndoAppendsItSelected) {
+TEST_F(ClipboardTest, CutLineClosesTheGapWithItsFramesAndUndoPutsItBackSelected) {
     QGuiApplication::clipboard()->setText("kept");
     const char* texts[] = {"A1", "A2", "A3", "A4", "A5"};
     for (int i = 0; i < 5; ++i) AddLine(texts[i], 0.2f + 1.1f * static_cast<float>(i));
@@ -105,14 +90,14 @@ TEST_F(ClipboardTest, CutLineClosesTheGapWithItsFramesAndUndoAppendsItSelected) 
     EXPECT_FALSE(Enabled(cmd::kCut)) << "nothing selected after the repaint";
     EXPECT_FALSE(CopyEnabled());
     EXPECT_TRUE(Enabled(cmd::kUndo));
-    EXPECT_TRUE(ctx().undo.undoable);
 
     Send(cmd::kUndo);
     ASSERT_EQ(sign().numLines, 5);
-    EXPECT_EQ(FieldText(sign().lineText[4]), "A3") << "back at the end of the list";
-    EXPECT_EQ(sign().lineMargin[4], 0.2f + 1.1f * 2.0f) << "at its old place";
-    EXPECT_EQ(sign().lineBaseline[4], 0.5f);
-    EXPECT_TRUE(ctx().selection.ButtonRect[4].selected);
+    EXPECT_EQ(FieldText(sign().lineText[2]), "A3") << "back at its place in the list";
+    EXPECT_EQ(FieldText(sign().lineText[4]), "A5");
+    EXPECT_EQ(sign().lineMargin[2], 0.2f + 1.1f * 2.0f) << "and on the sign";
+    EXPECT_TRUE(ctx().selection.ButtonRect[2].selected);
+    EXPECT_EQ(ctx().selection.ButtonRect[4].left, frames[1].left);
     EXPECT_EQ(SelectedLines(), 1);
     EXPECT_FALSE(Enabled(cmd::kUndo));
     Send(cmd::kUndo);
@@ -170,10 +155,11 @@ TEST_F(ClipboardTest, CutMiddleSymbolKeepsEachFollowingPictogram) {
 
     Send(cmd::kUndo);
     ASSERT_EQ(sign().numSymbols, 3);
-    EXPECT_EQ(sign().symbolCategory[2], 5) << "the cut pictogram comes back whole";
-    EXPECT_EQ(sign().symbolIndex[2], 1);
-    EXPECT_EQ(sign().symbolMargin[2], 2.0f);
-    EXPECT_TRUE(ctx().selection.SymbolRect[2].selected);
+    EXPECT_EQ(sign().symbolCategory[1], 5) << "the cut pictogram comes back whole";
+    EXPECT_EQ(sign().symbolIndex[1], 1);
+    EXPECT_EQ(sign().symbolMargin[1], 2.0f);
+    EXPECT_EQ(sign().symbolIndex[2], 11);
+    EXPECT_TRUE(ctx().selection.SymbolRect[1].selected);
 }
 
 TEST_F(ClipboardTest, CuttingTheOnlyElementGreysEditAllAndUndoBringsTheRuleBack) {
@@ -204,7 +190,7 @@ TEST_F(ClipboardTest, PasteWaitsForTheReleaseAndPlacesTheAnchorThere) {
     EXPECT_FALSE(Enabled(cmd::kCut));
     EXPECT_FALSE(CopyEnabled());
     EXPECT_TRUE(Enabled(cmd::kPaste));
-    EXPECT_TRUE(Enabled(cmd::kUndo));
+    EXPECT_FALSE(Enabled(cmd::kUndo)) << "a copy leaves the sign and its history alone";
     EXPECT_EQ(ctx().area.gAlign, 1) << "the read-out says \"Right Margin:\"";
 
     Send(cmd::kPaste);
@@ -225,7 +211,7 @@ TEST_F(ClipboardTest, PasteWaitsForTheReleaseAndPlacesTheAnchorThere) {
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(Enabled(cmd::kPaste)) << "the placement offers Paste and UnDo";
-    EXPECT_TRUE(Enabled(cmd::kUndo));
+    EXPECT_EQ(ctx().windows.ghMenu->Find(cmd::kUndo)->text, "&UnDo Paste");
     EXPECT_FALSE(Enabled(cmd::kCut));
 
     Click(100, 10);  // the rule
@@ -257,7 +243,7 @@ TEST_F(ClipboardTest, PastedRuleIsRepaintedToItsLastColumn) {
     EXPECT_EQ(lastColumn & 0xFFFFFF, 0u);
 }
 
-TEST_F(ClipboardTest, UndoTakesBackOnlyTheLastPasteAndASelectionEndsIt) {
+TEST_F(ClipboardTest, UndoTakesBackThePastesOneAtATimeWhateverIsSelected) {
     AddLine("Copy me", 0.2f);
     Show();
     ClickFrame(ctx().selection.ButtonRect[0]);
@@ -275,14 +261,17 @@ TEST_F(ClipboardTest, UndoTakesBackOnlyTheLastPasteAndASelectionEndsIt) {
     EXPECT_FLOAT_EQ(sign().lineMargin[1], 150.0f / 72.0f) << "the first paste stays";
     EXPECT_TRUE(ctx().selection.ButtonRect[2].Empty());
     Send(cmd::kUndo);
-    EXPECT_EQ(sign().numLines, 2) << "only the last paste";
+    EXPECT_EQ(sign().numLines, 1) << "then the first";
+    EXPECT_FALSE(Enabled(cmd::kUndo));
 
+    Send(cmd::kRedo);
     PasteAt(300, 60);
     ASSERT_EQ(sign().numLines, 3);
     ClickFrame(ctx().selection.ButtonRect[0]);
-    EXPECT_FALSE(Enabled(cmd::kUndo)) << "selecting ends the chance to undo";
+    EXPECT_TRUE(Enabled(cmd::kUndo)) << "a selection keeps the history";
+    EXPECT_FALSE(Enabled(cmd::kRedo)) << "the paste dropped the step undone";
     Send(cmd::kUndo);
-    EXPECT_EQ(sign().numLines, 3);
+    EXPECT_EQ(sign().numLines, 2);
 }
 
 // What UnDo repaints holds the pasted symbol and its marks whole: afterwards the area is what a

@@ -1,16 +1,21 @@
 // The editor program in real display servers. Under a headless Weston with its desktop shell
 // (Wayland) the compositor's screenshot shows the title screen pixel for pixel as the editor
 // draws it; under Xvfb (X11) the window's class is the StartupWMClass of the installed launcher
-// entry, whatever the program file is called.
+// entry, whatever the program file is called, and keys pressed as a user types reach the editor:
+// Page Down steps the batch, UnDo and Redo reach the file saved.
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "batch/template_file.h"
 #include "editor/title_screen.h"
 #include "model/palette.h"
 #include "model/sign.h"
@@ -223,6 +228,109 @@ TEST_F(DesktopSessionTest, X11PageDownStepsOneSignAPressAtTypingSpeed) {
     int last = 0;
     EXPECT_TRUE(WaitFor([&] { return (last = sign()) == 11; }, 5000)) << "shows sign " << last;
     EXPECT_TRUE(placardo.Running());
+}
+
+// The keys a user would press, on the editor under Xvfb: three nudges of the one line, a colour,
+// Fit to Insert, then Ctrl+Z four times and Ctrl+Y once. The three presses are one step, so the
+// four undo all three steps (the last finds UnDo grayed) and the redo moves the line again: the
+// saved template is the one opened but for the line's margin.
+TEST_F(DesktopSessionTest, X11UndoAndRedoFromTheKeyboardReachTheSavedTemplate) {
+    Sign sign = EmptySign();
+    InitSign(sign, "Arial");
+    sign.part = 4;  // 4" x 8"
+    CopyText(sign.background, "01 White");
+    CopyText(sign.lineText[0], "Outpatient Registration");  // past the insert's edge
+    sign.lineMargin[0] = 0.625f;
+    sign.lineBaseline[0] = 3.375f;
+    sign.lineSize[0] = 0.88f;
+    sign.numLines = 1;
+    const QString opened = QDir(dir.path()).filePath(QStringLiteral("door.tpl"));
+    std::string error;
+    ASSERT_TRUE(WriteTemplate(opened.toStdString(), sign, error)) << error;
+
+    XvfbDisplay xvfb(env);
+    std::optional<QProcessEnvironment> display = X11Client(xvfb);
+    ASSERT_TRUE(display.has_value()) << "Xvfb named no display";
+    const QProcessEnvironment& client = *display;
+    Background placardo(QStringLiteral(PLACARDO_EDITOR), {opened}, client, dir.path());
+    const auto xdotool = [&](const QStringList& arguments) {
+        return Output(QStringLiteral("xdotool"), arguments, client);
+    };
+    // The visible top-level windows: the editor's, and a dialog (which has no title) or an open
+    // menu over it.
+    const auto shown = [&] {
+        const auto ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                  QStringLiteral("--class"), QStringLiteral(".")});
+        return ids ? ids->split(u'\n', Qt::SkipEmptyParts) : QStringList();
+    };
+    const auto key = [&](const QString& keys) {
+        return xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"),
+                                   QStringLiteral("150")} +
+                       keys.split(u' '))
+            .has_value();
+    };
+    // Keys that open a window over the editor's (through a menu, each given the time to open
+    // it), then keys for it once it has the keyboard, until it has gone.
+    const auto inWindow = [&](const QStringList& opening, const QStringList& then) {
+        const qsizetype before = shown().size();
+        for (const QString& keys : opening) {
+            if (!key(keys)) return false;
+            QThread::msleep(500);
+        }
+        if (!WaitFor([&] { return shown().size() > before; })) return false;
+        for (const QString& keys : then) key(keys);
+        return WaitFor([&] { return shown().size() == before; });
+    };
+    QString frame;
+    ASSERT_TRUE(WaitFor([&] {
+        const auto ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                  QStringLiteral("--name"), QString::fromLatin1(kCaption)});
+        if (ids) frame = ids->split(u'\n', Qt::SkipEmptyParts).value(0);
+        return !frame.isEmpty();
+    }));
+    // A click on the line's first letter, in the window of a first start (452 x 310 at 50, 50),
+    // whose menu bar a later click also leaves: the line stays selected, the draw area takes
+    // the keys.
+    const auto clickLine = [&] {
+        return xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), frame,
+                        QStringLiteral("60"), QStringLiteral("225"), QStringLiteral("click"),
+                        QStringLiteral("1")})
+            .has_value();
+    };
+    ASSERT_TRUE(clickLine());  // the title screen goes, the template opens
+    QThread::msleep(1500);
+    ASSERT_TRUE(clickLine());
+    ASSERT_TRUE(key(QStringLiteral("Right Right Right")));
+    // The colour dialog opens on OK: Shift+Tab reaches the colour list.
+    ASSERT_TRUE(inWindow({QStringLiteral("alt+c"), QStringLiteral("f")},
+                         {QStringLiteral("shift+Tab Down Down"), QStringLiteral("Return")}));
+    ASSERT_TRUE(
+        xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), frame}).has_value());
+    ASSERT_TRUE(inWindow({QStringLiteral("alt+t")}, {QStringLiteral("i")}));
+    ASSERT_TRUE(clickLine());
+    ASSERT_TRUE(key(QStringLiteral("ctrl+z ctrl+z ctrl+z ctrl+z ctrl+y")));
+    ASSERT_TRUE(inWindow({QStringLiteral("ctrl+s")},
+                         {QStringLiteral("ctrl+a"), QStringLiteral("s a v e d period t p l"),
+                          QStringLiteral("Return")}));
+    const QString saved = QDir(dir.path()).filePath(QStringLiteral("saved.tpl"));
+    ASSERT_TRUE(WaitFor([&] { return QFileInfo(saved).size() == 6600; }))
+        << placardo.process().readAllStandardError().toStdString();
+
+    const auto dump = [&](const QString& path) {
+        const auto json =
+            Output(QStringLiteral(PLACARDO_BATCH_TOOL), {QStringLiteral("dump"), path}, env);
+        return json ? QJsonDocument::fromJson(json->toUtf8()).object() : QJsonObject();
+    };
+    QJsonObject want = dump(opened);
+    const QJsonObject got = dump(saved);
+    ASSERT_FALSE(want.isEmpty());
+    const double margin = got.value(QStringLiteral("lineMargin")).toArray().at(0).toDouble();
+    EXPECT_NEAR(margin, 0.625 + 3 * 0.01, 0.002) << "three steps of 1/100 inch, redone";
+    QJsonArray margins = want.value(QStringLiteral("lineMargin")).toArray();
+    margins.replace(0, margin);
+    want.insert(QStringLiteral("lineMargin"), margins);
+    EXPECT_EQ(got, want) << "the colour and the size as they were opened: "
+                         << QJsonDocument(got).toJson().toStdString();
 }
 
 }  // namespace

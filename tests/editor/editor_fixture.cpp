@@ -91,6 +91,24 @@ void EditorTest::ExpireDeferredTimer() {
     ASSERT_NO_FATAL_FAILURE(ExpireTimer(editor->main(), kDeferredTimer));
 }
 
+void EditorTest::Click(int x, int y) {
+    Press(*ctx().windows.hWndDrawArea, x, y);
+    Release(*ctx().windows.hWndDrawArea, x, y);
+    Settle();
+}
+
+void EditorTest::ClickFrame(const ElementFrame& f) {
+    Click((f.left + f.right) / 2, (f.top + f.bottom) / 2);
+}
+
+void EditorTest::PasteAt(int x, int y) {
+    editor->main().SendCommand(cmd::kPaste);
+    Settle();
+    Move(*ctx().windows.hWndDrawArea, x, y, Qt::NoButton);
+    Release(*ctx().windows.hWndDrawArea, x, y);
+    Settle();
+}
+
 void Press(QWidget& w, int x, int y, Qt::KeyboardModifiers mods) {
     SendMouse(w, QEvent::MouseButtonPress, x, y, Qt::LeftButton, Qt::LeftButton, mods);
 }

@@ -41,6 +41,11 @@ protected:
     void ExpireTimer(Window& window, int id);
     // The same for the main window's deferred-command timer and its 500 ms.
     void ExpireDeferredTimer();
+    // In the draw area: a press and a release at the point, then what they cause; the same at
+    // the middle of a frame; Edit > Paste, the mouse moved to the point and released there.
+    void Click(int x, int y);
+    void ClickFrame(const ElementFrame& f);
+    void PasteAt(int x, int y);
 
     EditorContext& ctx() { return editor->ctx(); }
     QString SettingsFile() const {

@@ -71,6 +71,11 @@ TEST_F(KeyboardTest, MenusShowTheStandardKeysBesideTheirItems) {
         EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(c.keys))) << c.keys;
         EXPECT_TRUE(action->text().contains(u'&')) << "the mnemonic stays: " << c.keys;
     }
+    // Redo has the platform's own key first, and both of the desktops' keys whatever it is.
+    QAction* redo = ActionOf(cmd::kRedo);
+    ASSERT_NE(redo, nullptr);
+    for (const char* keys : {"Ctrl+Shift+Z", "Ctrl+Y"})
+        EXPECT_TRUE(redo->shortcuts().contains(QKeySequence(QString::fromLatin1(keys)))) << keys;
 }
 
 TEST_F(KeyboardTest, EditKeysDoWhatTheirItemsDoAndNothingWhileGrayed) {
@@ -90,6 +95,13 @@ TEST_F(KeyboardTest, EditKeysDoWhatTheirItemsDoAndNothingWhileGrayed) {
     EXPECT_EQ(sign().numLines, 1) << "UnDo brings the cut line back";
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(sign().numLines, 1) << "UnDo is grayed once it has acted";
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(sign().numLines, 0) << "Redo cuts it again";
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(sign().numLines, 0) << "and so does its other key";
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(sign().numLines, 0) << "Redo is grayed with nothing undone";
 }
 
 // The desktop's own bindings of the standard actions run them too (Shift+Del cuts beside

@@ -128,7 +128,7 @@ TEST_F(SelectionTest, RebuildingSelectsOnlyTheLastElementOfTheLastKind) {
     EXPECT_FALSE(menu().Find(cmd::kEditAll)->grayed) << "&Edit All";
     Readout();
     EXPECT_FALSE(menu().Find(cmd::kCut)->grayed);
-    EXPECT_FALSE(menu().GetSubMenu(1)->At(4).grayed);
+    EXPECT_FALSE(menu().Find(cmd::kCopy)->grayed);
 
     ctx().sign.numRules = 0;
     ReCreateButtons(ctx());
@@ -231,13 +231,11 @@ TEST_F(SelectionTest, MenusFollowTheSelection) {
     EXPECT_FALSE(text.GetSubMenu(0)->At(0).checked);
     EXPECT_TRUE(text.GetSubMenu(0)->At(1).checked) << "the line's face";
     CopyText(ctx().sign.lineFont[0], "No Such Face");
-    ctx().undo.undoable = true;
+    ctx().windows.ghMenu->Enable(cmd::kPaste, MenuBy::Command, true);
     Readout();
     EXPECT_FALSE(menu().Find(cmd::kCut)->grayed);
-    EXPECT_TRUE(menu().Find(cmd::kPaste)->grayed);
-    EXPECT_TRUE(menu().Find(cmd::kUndo)->grayed);
+    EXPECT_TRUE(menu().Find(cmd::kPaste)->grayed) << "selecting ends the paste";
     EXPECT_FALSE(menu().Find(cmd::kForeground)->grayed);
-    EXPECT_FALSE(ctx().undo.undoable) << "selecting ends the chance to undo";
 
     ctx().selection.ButtonRect[0].selected = false;
     RecordingSurface area, main;
@@ -248,15 +246,13 @@ TEST_F(SelectionTest, MenusFollowTheSelection) {
     EXPECT_TRUE(menu().Find(cmd::kCut)->grayed);
     EXPECT_TRUE(menu().Find(cmd::kForeground)->grayed);
 
-    // Right after a placement the paste can be undone, whatever is selected.
+    // Right after a placement the element can be pasted again, whatever is selected.
     ctx().selection.ButtonRect[0].selected = true;
     ctx().area.isPasting = true;
     Readout();
     EXPECT_TRUE(menu().Find(cmd::kCut)->grayed);
-    EXPECT_TRUE(menu().GetSubMenu(1)->At(4).grayed);
+    EXPECT_TRUE(menu().Find(cmd::kCopy)->grayed);
     EXPECT_FALSE(menu().Find(cmd::kPaste)->grayed);
-    EXPECT_FALSE(menu().Find(cmd::kUndo)->grayed);
-    EXPECT_TRUE(ctx().undo.undoable);
     EXPECT_FALSE(ctx().area.isPasting) << "read once";
 }
 

@@ -269,7 +269,7 @@ TEST_F(EditorTest, PartCommandOpensTheAreaAtTheCurrentScaleInTheSignState) {
     for (int pos : {0, 1, 2, 3, 4, 5}) EXPECT_FALSE(menu.At(pos).grayed) << pos;
     for (int id : {cmd::kCut, cmd::kPaste, cmd::kUndo, cmd::kEditAll, cmd::kForeground})
         EXPECT_TRUE(menu.Find(id)->grayed) << id;
-    EXPECT_TRUE(menu.GetSubMenu(1)->At(4).grayed) << "&Copy";
+    EXPECT_TRUE(menu.Find(cmd::kCopy)->grayed) << "&Copy";
     for (int id : {cmd::kPrint, cmd::kSave, cmd::kClose}) EXPECT_FALSE(menu.Find(id)->grayed) << id;
 
     editor->main().SendCommand(cmd::kClose);

@@ -186,8 +186,9 @@ TEST_F(InstalledTree, DesktopEntryMetainfoFileTypesAndManualPagePassTheirValidat
     const placardo::MenuTemplate* menu = placardo::FindMenuTemplate("SignMainMenu");
     ASSERT_NE(menu, nullptr);
     for (const placardo::CommandShortcut& shortcut : menu->shortcuts)
-        EXPECT_TRUE(pageKeys.contains(QLatin1String(shortcut.keys)))
-            << shortcut.keys << " is missing from the manual page's keys";
+        for (const QString& key : QString::fromLatin1(shortcut.keys).split(QStringLiteral("; ")))
+            EXPECT_TRUE(pageKeys.contains(key))
+                << key.toStdString() << " is missing from the manual page's keys";
     // Both pages name the variables the programs read.
     for (const QByteArray* page : {&editorPage, &batchPage}) {
         const qsizetype at = page->indexOf("\n.SH ENVIRONMENT\n");
