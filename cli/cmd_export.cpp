@@ -8,6 +8,7 @@
 #include "cli/numbered_name.h"
 #include "cli/output.h"
 #include "cli/record_messages.h"
+#include "model/line_code.h"
 #include "model/palette.h"
 #include "model/sign_check.h"
 #include "platform/quoted.h"
@@ -103,6 +104,8 @@ int RunExport(const Args& args) {
         }
         for (const std::string& warning : SignWarnings(sign, FactoryPalette()))
             Warn("export", (batch ? "record " + std::to_string(index) + ": " : "") + warning);
+        for (const std::string& warning : LineCodeWarnings(sign))
+            Warn("export", (batch ? "sign " + std::to_string(index + 1) + ", " : "") + warning);
         return true;
     };
     if (!series && request.options.type == ExportType::Pdf) {

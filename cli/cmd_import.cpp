@@ -9,6 +9,8 @@
 #include "cli/args.h"
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "model/line_code.h"
+#include "model/text_codec.h"
 #include "platform/quoted.h"
 #include "print/line_fit.h"
 
@@ -68,8 +70,13 @@ int RunImport(const Args& args) {
         Sign checked = s;
         ++number;
         for (const LineOverrun& overrun : CheckLines(checked, fit))
-            Warn("import",
-                 OverrunMessage(number, checked, overrun) + (fit ? " even at half its size" : ""));
+            Warn("import", OverrunMessage(number, checked, overrun) +
+                               (!fit ? ""
+                                : LineCodeOf(FieldText(checked.lineFont[overrun.line]))
+                                    ? ", as a code keeps its size"
+                                    : " even at half its size"));
+        for (const std::string& warning : LineCodeWarnings(checked))
+            Warn("import", "sign " + std::to_string(number) + ", " + warning);
         WriteRecords(*out->device(), {checked});
         return out->failure() == 0 || out->Abandon("", why);
     };

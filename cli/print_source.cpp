@@ -5,6 +5,7 @@
 
 #include "cli/commands.h"
 #include "cli/output.h"
+#include "model/line_code.h"
 #include "model/palette.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
@@ -145,6 +146,8 @@ int PrintSource::Open(PrintRequest& request) {
         warnedUpTo_ = index;
         for (const std::string& warning : SignWarnings(sign, FactoryPalette()))
             Warn(command_, (batch ? "sign " + std::to_string(index + 1) + ": " : "") + warning);
+        for (const std::string& warning : LineCodeWarnings(sign))
+            Warn(command_, (batch ? "sign " + std::to_string(index + 1) + ", " : "") + warning);
         return true;
     };
     Sign first = EmptySign();

@@ -7,6 +7,7 @@
 #include "editor/edit_step.h"
 #include "editor/editor_context.h"
 #include "editor/selection.h"
+#include "model/line_code.h"
 #include "model/line_style.h"
 #include "model/text_codec.h"
 #include "model/text_extension.h"
@@ -38,9 +39,11 @@ void RunFitToInsert(EditorContext& ctx, int id) {
     ctx.shell.curEditLine = static_cast<int16_t>(line);
     if (!FitLine(ctx.sign, line))
         if (const auto overrun = OverrunOf(ctx.sign, line))
-            ShowBox(ctx,
-                    {"The " + OverrunMessage(0, ctx.sign, *overrun) + " even at half its size.",
-                     "Message", BoxIcon::Information, BoxButtons::Ok});
+            ShowBox(ctx, {"The " + OverrunMessage(0, ctx.sign, *overrun) +
+                              (LineCodeOf(FieldText(ctx.sign.lineFont[line]))
+                                   ? ": a code keeps its size, so that it scans."
+                                   : " even at half its size."),
+                          "Message", BoxIcon::Information, BoxButtons::Ok});
     RepaintLine(ctx);
 }
 

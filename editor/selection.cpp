@@ -145,10 +145,17 @@ void CreateTextButtons(EditorContext& ctx) {
     const int i = ctx.shell.curEditLine;
     if (i < 0 || i >= kMaxLines) return;
     Sign& s = ctx.sign;
-    const QFont font = QtFontFor(LineFont(ctx.View(), i));
-    const int w = ExtentOf(font, LineText(s, i)).width;
-    const FontMetrics metrics = MetricsOf(font);
-    const int h = metrics.ascent - metrics.internalLeading;
+    int w = 0;
+    int h = 0;
+    if (const auto code = CodeBoxOnScreen(ctx.View(), i)) {
+        w = code->width;
+        h = code->height;
+    } else {
+        const QFont font = QtFontFor(LineFont(ctx.View(), i));
+        w = ExtentOf(font, LineText(s, i)).width;
+        const FontMetrics metrics = MetricsOf(font);
+        h = metrics.ascent - metrics.internalLeading;
+    }
     ctx.selection.ButtonRect[i] = FrameAt(ctx.ToPixelsF(s.lineMargin[i]),
                                           ctx.ToPixelsF(s.lineBaseline[i]), s.lineJustify[i], w, h);
     Deselect(ctx.selection.SymbolRect, kMaxSymbols);

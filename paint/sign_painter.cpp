@@ -8,6 +8,7 @@
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "model/text_codec.h"
+#include "paint/code_line.h"
 #include "platform/qt_font.h"
 #include "symbols/interpreter.h"
 #include "symbols/symbol_state.h"
@@ -46,6 +47,8 @@ ColorRef ColorOfName(const Palette& palette, std::string_view name) {
 }
 
 int PaperWidth(const Sign& s, int line, float size) {
+    if (const auto code = CodeOfLine(s, line))
+        return LineCodeBoxOf(*code, TruncToDevice(size * static_cast<float>(kPaperDpi))).width;
     const std::string_view face = FieldText(s.lineFont[line]);
     LogicalFont font;
     font.italic = (s.lineItalic[line] & 0xFF) != 0;
@@ -76,6 +79,13 @@ LogicalFont LineFont(const SignView& view, int line) {
     return font;
 }
 
+std::optional<LineCodeBox> CodeBoxOnScreen(const SignView& view, int line) {
+    const auto code = CodeOfLine(view.sign, line);
+    if (!code) return std::nullopt;
+    return LineCodeBoxOf(
+        *code, InchesToPixels(view.sign.lineSize[line], PartOf(view.sign), view.globalScale));
+}
+
 void DrawText(Surface& dc, const SignView& view, ColorRef& TextColor) {
     const Sign& s = view.sign;
     const int part = PartOf(s);
@@ -84,10 +94,17 @@ void DrawText(Surface& dc, const SignView& view, ColorRef& TextColor) {
         if (text.empty()) continue;
         const int x = InchesToPixels(s.lineMargin[i], part, view.globalScale);
         const int y = InchesToPixels(s.lineBaseline[i], part, view.globalScale);
+        TextColor = ColorOfName(view.palette, FieldText(s.lineColor[i]));
+        if (const auto code = CodeOfLine(s, i)) {
+            DrawCodeLine(
+                dc, *code,
+                {x, y, InchesToPixels(s.lineSize[i], part, view.globalScale), s.lineJustify[i]},
+                TextColor, ColorOfName(view.palette, FieldText(s.background)));
+            continue;
+        }
         const LogicalFont previous = dc.SelectFont(LineFont(view, i));
         dc.SetTextAlign(AlignOf(s.lineJustify[i]), VAlign::Baseline);
         dc.SetBackgroundMode(BackgroundMode::Transparent);
-        TextColor = ColorOfName(view.palette, FieldText(s.lineColor[i]));
         dc.SetTextColor(TextColor);
         dc.TextOut(x, y, text);
         dc.SelectFont(previous);

@@ -8,8 +8,10 @@
 // Elements of one kind are painted in index order, so a later one covers an earlier one.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
+#include "model/line_code.h"
 #include "model/palette.h"
 #include "model/sign.h"
 #include "platform/surface.h"
@@ -39,7 +41,7 @@ float SymbolLeft(float x, float width, int16_t justify);
 inline constexpr int kPaperDpi = 300;
 
 // The width line `line` takes on paper at `size` (inches), in dots of kPaperDpi: set in the print
-// font, as the print job sets it.
+// font, as the print job sets it, or the width of its code when it is drawn as one.
 int PaperWidth(const Sign& sign, int line, float size);
 
 // The font DrawText paints line `line` in; the selection frames measure a line with it. Its
@@ -49,7 +51,12 @@ int PaperWidth(const Sign& sign, int line, float size);
 // lie in 0..kMaxLines - 1.
 LogicalFont LineFont(const SignView& view, int line);
 
-// Text lines 0..numLines - 1; a line with empty text is skipped. Leaves the surface with the
+// The extent on screen of line `line` drawn as its code (paint/code_line.h), or nothing for a
+// line drawn as text; the selection frames take it in place of the font's.
+std::optional<LineCodeBox> CodeBoxOnScreen(const SignView& view, int line);
+
+// Text lines 0..numLines - 1; a line with empty text is skipped, a line whose face names a code
+// is drawn as that code. Leaves the surface with the
 // font it had, alignment left/top and an opaque background, also when no line is painted.
 // TextColor receives the colour of the last line painted and keeps its value when none is.
 void DrawText(Surface& dc, const SignView& view, ColorRef& TextColor);

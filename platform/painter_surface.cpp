@@ -5,6 +5,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
 #include <algorithm>
@@ -177,6 +178,22 @@ void PainterSurface::PaintPolygonRegion(std::span<const DevicePoint> points) {
     // round to. Unshifted, an outline drawn along the fill's edge leaves a seam beside it.
     const qreal shift = vector_ ? 0.0 : kToUnitPoint;
     painter_.drawPolygon(ToPolygonF(points, shift), Qt::OddEvenFill);
+}
+
+void PainterSurface::FillRects(std::span<const DeviceRect> rects, const Brush& brush) {
+    DrawPendingLine();
+    if (brush.null) return;
+    const QColor color = QtColor(brush.color);
+    if (!vector_) {
+        for (const DeviceRect& r : rects)
+            FillUnits(Normalized(r.left, r.top, r.right, r.bottom), color);
+        return;
+    }
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    for (const DeviceRect& r : rects)
+        path.addRect(Units(Normalized(r.left, r.top, r.right, r.bottom)));
+    painter_.fillPath(path, color);
 }
 
 const QPainterPath& PainterSurface::ToPainterPath(const CurvePath& path) {

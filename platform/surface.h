@@ -108,6 +108,11 @@ public:
     virtual void Polygon(std::span<const DevicePoint> points) = 0;
     virtual void FillRectRegion(const DeviceRect& rect, const Brush& brush) = 0;
     virtual void PaintPolygonRegion(std::span<const DevicePoint> points) = 0;
+    // The rectangles filled as one shape: exactly their units on a raster, one filled path on
+    // paper, so a renderer shows no seams between rectangles that touch.
+    virtual void FillRects(std::span<const DeviceRect> rects, const Brush& brush) {
+        for (const DeviceRect& r : rects) FillRectRegion(r, brush);
+    }
     virtual void SetClipRect(std::optional<DeviceRect> clip) = 0;
 
     virtual void MoveTo(int x, int y) = 0;

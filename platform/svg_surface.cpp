@@ -194,6 +194,22 @@ void SvgSurface::PaintPolygonRegion(std::span<const DevicePoint> points) {
             FillOf(CurrentBrush()) + "/>\n";
 }
 
+// One path of the rectangles' units, each a closed square run.
+void SvgSurface::FillRects(std::span<const DeviceRect> rects, const Brush& brush) {
+    DrawPendingLine();
+    if (brush.null) return;
+    QByteArray d;
+    for (const DeviceRect& r : rects) {
+        const int left = std::min(r.left, r.right), right = std::max(r.left, r.right);
+        const int top = std::min(r.top, r.bottom), bottom = std::max(r.top, r.bottom);
+        if (right == left || bottom == top) continue;
+        d += (d.isEmpty() ? "M" : " M") + Num(left - 0.5) + "," + Num(top - 0.5) + "h" +
+             QByteArray::number(right - left) + "v" + QByteArray::number(bottom - top) + "h" +
+             QByteArray::number(left - right) + "Z";
+    }
+    if (!d.isEmpty()) out_ += "<path d=\"" + d + "\" fill=\"" + Colour(brush.color) + "\"/>\n";
+}
+
 void SvgSurface::FillPath(const CurvePath& path) {
     DrawPendingLine();
     if (CurrentBrush().null || path.points.empty()) return;

@@ -32,6 +32,7 @@ public:
     void Polygon(std::span<const DevicePoint> points) override;
     void FillRectRegion(const DeviceRect& rect, const Brush& brush) override;
     void PaintPolygonRegion(std::span<const DevicePoint> points) override;
+    void FillRects(std::span<const DeviceRect> rects, const Brush& brush) override;
     void SetClipRect(std::optional<DeviceRect> clip) override;
     void LineTo(int x, int y) override;
     void TextOut(int x, int y, std::string_view text) override;

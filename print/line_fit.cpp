@@ -9,6 +9,7 @@
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "model/text_codec.h"
+#include "paint/code_line.h"
 #include "paint/sign_painter.h"
 #include "platform/quoted.h"
 #include "platform/windows1252.h"
@@ -65,6 +66,8 @@ std::vector<LineOverrun> FindOverruns(const Sign& sign) {
 bool FitLine(Sign& sign, int line) {
     const float size = sign.lineSize[line];
     if (!OverrunOf(sign, line)) return true;
+    // A code keeps its size: smaller, its modules might no longer scan.
+    if (CodeOfLine(sign, line)) return false;
     if (!Fits(sign, line, size / 2)) {
         sign.lineSize[line] = size / 2;
         return false;

@@ -29,7 +29,8 @@ std::optional<LineOverrun> OverrunOf(const Sign& sign, int line);
 std::vector<LineOverrun> FindOverruns(const Sign& sign);
 
 // Shrinks the line's size to the largest that fits, keeping its margin and justification, but
-// never below half its size: true when it fits then. A line that fits is left as it is.
+// never below half its size: true when it fits then. A line that fits is left as it is, and so
+// is a line drawn as a code, which fits or not at its own size.
 bool FitLine(Sign& sign, int line);
 
 // With fit, shrinks every line that runs past an edge; the lines that still do, as they are then.

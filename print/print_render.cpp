@@ -6,6 +6,7 @@
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "model/text_codec.h"
+#include "paint/code_line.h"
 #include "paint/sign_painter.h"
 #include "symbols/interpreter.h"
 #include "symbols/symbol_state.h"
@@ -50,7 +51,21 @@ void RulePrint(Surface& dc, const PrintView& view) {
 
 void LinePrint(Surface& dc, const PrintView& view) {
     const Sign& s = view.sign;
+    const ColorRef background = ColorOfName(view.palette, FieldText(s.background));
     for (int i = 0; i < LineCount(s); ++i) {
+        // Each sum is formed in floating point before the one truncation.
+        const int x =
+            TruncToDevice(view.at.ox * view.at.fprintresX + view.at.fprintresX * s.lineMargin[i]);
+        const int y =
+            TruncToDevice(view.at.oy * view.at.fprintresY + view.at.fprintresY * s.lineBaseline[i]);
+        const ColorRef color = ColorOfName(view.palette, FieldText(s.lineColor[i]));
+        if (const auto code = CodeOfLine(s, i)) {
+            DrawCodeLine(
+                dc, *code,
+                {x, y, TruncToDevice(s.lineSize[i] * view.at.fprintresY), s.lineJustify[i]}, color,
+                background);
+            continue;
+        }
         const std::string_view face = FieldText(s.lineFont[i]);
         LogicalFont font;
         font.italic = (s.lineItalic[i] & 0xFF) != 0;
@@ -59,13 +74,8 @@ void LinePrint(Surface& dc, const PrintView& view) {
         font.face = Utf8FromWindows1252(face);
         const LogicalFont old = dc.SelectFont(font);
         dc.SetBackgroundMode(BackgroundMode::Transparent);
-        dc.SetTextColor(ColorOfName(view.palette, FieldText(s.lineColor[i])));
+        dc.SetTextColor(color);
         dc.SetTextAlign(AlignOf(s.lineJustify[i]), VAlign::Baseline);
-        // Each sum is formed in floating point before the one truncation.
-        const int x =
-            TruncToDevice(view.at.ox * view.at.fprintresX + view.at.fprintresX * s.lineMargin[i]);
-        const int y =
-            TruncToDevice(view.at.oy * view.at.fprintresY + view.at.fprintresY * s.lineBaseline[i]);
         dc.TextOut(x, y, LineText(s, i));
         dc.SelectFont(old);
     }

@@ -39,7 +39,8 @@ void PrintBackground(Surface& dc, const PrintView& view, ColorRef background, in
 void RulePrint(Surface& dc, const PrintView& view);
 
 // Every line up to numLines, empty ones too, at lineSize x dpi x GetPrintRatio(face) cell height,
-// baseline-aligned at the margin point; alignment and the transparent background stay set.
+// baseline-aligned at the margin point; alignment and the transparent background stay set. A
+// line whose face names a code is drawn as that code, lineSize x dpi tall.
 void LinePrint(Surface& dc, const PrintView& view);
 
 // Symbols through the symbol engine in printer mode; the caller sets its resolution and

@@ -15,6 +15,7 @@
 #include "editor/menu_states.h"
 #include "editor/selection.h"
 #include "editor/sign_windows.h"
+#include "model/line_code.h"
 #include "model/sign_check.h"
 #include "platform/quoted.h"
 #include "print/line_fit.h"
@@ -238,8 +239,13 @@ void RunCreateBatch(EditorContext& ctx, int id) {
     long signs = 0;
     long overrunning = 0;
     std::string first;
+    long badCodes = 0;
+    std::string firstCode;
     const SignCheck check = [&](const Sign& s) {
         ++signs;
+        const std::vector<std::string> codes = LineCodeWarnings(s);
+        if (!codes.empty() && badCodes++ == 0)
+            firstCode = "sign " + std::to_string(signs) + ", " + codes.front();
         const std::vector<LineOverrun> overruns = FindOverruns(s);
         if (overruns.empty()) return;
         if (overrunning++ == 0) first = OverrunMessage(signs, s, overruns.front());
@@ -263,6 +269,10 @@ void RunCreateBatch(EditorContext& ctx, int id) {
             (warning.empty() ? "" : "; ") + std::to_string(overrunning) +
             (overrunning == 1 ? " sign has a line that runs" : " signs have lines that run") +
             " past the insert as printed, the first: " + first;
+    if (badCodes > 0)
+        warning += (warning.empty() ? "" : "; ") + std::to_string(badCodes) +
+                   (badCodes == 1 ? " sign has a code" : " signs have codes") +
+                   " that will not scan, the first: " + firstCode;
     if (!warning.empty())
         ShowBox(ctx, {warning + ".", "Message", BoxIcon::Information, BoxButtons::Ok});
     ctx.shell.batchMode = BatchMode::Open;

@@ -79,7 +79,7 @@ protected:
     // and returns false with nothing stored. A field still holding the text it was shown with
     // keeps its value: the text is rounded, and OK must not move what nobody edited.
     bool ReadMeasures(Dialog& dlg, std::span<const MeasureField> fields);
-    // Shows why a field's entry is refused and focuses the field.
+    // Shows why OK was refused and leaves the focus on the field to mend.
     void Refuse(Dialog& dlg, int id, const std::string& message);
 
     EditorContext& ctx_;

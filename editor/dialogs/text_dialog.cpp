@@ -5,6 +5,7 @@
 #include "editor/dialogs/measure_fields.h"
 #include "editor/editor_context.h"
 #include "editor/editor_dialogs.h"
+#include "model/line_code.h"
 #include "model/line_style.h"
 #include "model/line_text.h"
 #include "model/measure.h"
@@ -41,7 +42,12 @@ public:
         for (const char* style : kStyles) dlg.InsertString(kTextStyle, -1, style);
         dlg.SetCurSel(kTextStyle, LineStyle(sign_, line_));
         const std::string face = Utf8FromWindows1252(FieldText(sign_.lineFont[line_]));
+        // The codes a line can be drawn as follow the fonts.
         for (std::string_view f : ctx_.fonts.Faces()) {
+            const int at = dlg.InsertString(kTextFont, -1, f);
+            if (f == face) dlg.SetCurSel(kTextFont, at);
+        }
+        for (std::string_view f : kLineCodeFaces) {
             const int at = dlg.InsertString(kTextFont, -1, f);
             if (f == face) dlg.SetCurSel(kTextFont, at);
         }
@@ -73,10 +79,11 @@ private:
         // Characters past the 49 a line holds are cut, as ever; one beyond Windows-1252 takes
         // room of its own in the record, which a sign can run out of, and a long face name
         // lends less of it.
+        const Sign before = sign_;
         const std::string text = LineTextForm(dlg.GetItemText(kTextText, kTextEntryLength));
         const int font = dlg.GetCurSel(kTextFont);
         const std::string face =
-            font >= 0 ? Windows1252FromUtf8(ctx_.fonts.GetFont(static_cast<std::size_t>(font)))
+            font >= 0 ? Windows1252FromUtf8(FaceAt(font))
                       : std::string(FieldText(sign_.lineFont[line_]));
         Sign trial = sign_;
         CopyText(trial.lineFont[line_], face);
@@ -92,10 +99,23 @@ private:
         if (font >= 0) CopyText(sign_.lineFont[line_], face);
         const int16_t justifyBefore = sign_.lineJustify[line_];
         ReadJustify(dlg, kJustify, sign_.lineJustify[line_]);
-        StoreColor();
         StorePlacement(ctx_, shown, justifyBefore, sign_.lineJustify[line_], sign_.lineSize[line_],
                        sign_.lineMargin[line_], sign_.lineBaseline[line_]);
+        if (const auto problem = LineCodeProblem(sign_, line_)) {
+            const std::string code(FieldText(sign_.lineFont[line_]));
+            sign_ = before;
+            return Refuse(dlg, kTextText,
+                          "This line cannot be drawn as " + code + ": " + *problem + ".");
+        }
+        StoreColor();
         dlg.EndDialog(1);
+    }
+
+    // Entry n of the font list: the fonts, then the codes.
+    std::string_view FaceAt(int n) const {
+        const std::size_t fonts = ctx_.fonts.Faces().size();
+        const auto at = static_cast<std::size_t>(n);
+        return at < fonts ? ctx_.fonts.GetFont(at) : kLineCodeFaces.at(at - fonts);
     }
 
     Sign& sign_;

@@ -31,7 +31,17 @@ namespace {
 
 using namespace dlg;
 
-using BatchFilesTest = BatchEditorTest;
+class BatchFilesTest : public BatchEditorTest {
+protected:
+    // File > Batch > New from the text file NAME.txt into NAME.plb, on part 0.
+    void NewTextFileBatch(const std::string& name) {
+        dialogs.Then("#37", Source(kTextFileSource));
+        dialogs.Then("#38", Name(name));
+        dialogs.Then("#39", Name(name));
+        dialogs.Then("TextPartDialog", Part(0));
+        Send(cmd::kNewBatch);
+    }
+};
 
 TEST_F(BatchFilesTest, TheSaveDialogAddsTheDefaultExtensionAndNeverEmptiesAFile) {
     QDir(dir.path()).mkdir("old.d");
@@ -249,11 +259,7 @@ TEST_F(BatchFilesTest, ABatchFromATextFileIsTheOneTheToolMakes) {
     Put(Path("rooms.txt"),
         "\xEF\xBB\xBF"
         "Room 1\nAnna M\xC3\xBCller\nRoom 2\r\nBen\nRoom 3");
-    dialogs.Then("#37", Source(kTextFileSource));
-    dialogs.Then("#38", Name("rooms"));
-    dialogs.Then("#39", Name("rooms"));
-    dialogs.Then("TextPartDialog", Part(0));
-    Send(cmd::kNewBatch);
+    NewTextFileBatch("rooms");
     ExpectAllDialogsScripted();
     ASSERT_EQ(ctx().shell.batchMode, BatchMode::TextFile);
     EXPECT_EQ(ctx().batch.textFileInfo, Path("rooms.txt"));
@@ -293,13 +299,28 @@ TEST_F(BatchFilesTest, ABatchFromATextFileIsTheOneTheToolMakes) {
         << "the editor's batch is the tool's, byte for byte";
 }
 
+// A code line filled from a file: Create Batch says which signs' codes will not scan.
+TEST_F(BatchFilesTest, CreateBatchSaysWhichCodesWillNotScan) {
+    Put(Path("shelves.txt"), "4006381333931\nShelf A\n40063A\nShelf B\n");
+    NewTextFileBatch("shelves");
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(8));
+    CopyText(ctx().sign.lineFont[0], "EAN-13");
+    ctx().sign.lineSize[0] = 1.5f;
+    ctx().sign.lineMargin[0] = 0.25f;
+    ctx().sign.lineJustify[0] = 0;
+    Send(cmd::kCreateBatch);
+    EXPECT_EQ(ctx().shell.batchMode, BatchMode::Open);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find(
+                  "1 sign has a code that will not scan, the first: sign 2, line 1 '40063A' "
+                  "cannot be drawn as EAN-13 (EAN-13 takes digits only); it is drawn as text."),
+              std::string::npos)
+        << boxes.shown[0].text;
+}
+
 TEST_F(BatchFilesTest, TheDesignOfATextFileBatchIsNoSignOfIt) {
     Put(Path("doors.txt"), "Room 1\nAnna\nRoom 2\nBen\nRoom 3\nCleo\n");
-    dialogs.Then("#37", Source(kTextFileSource));
-    dialogs.Then("#38", Name("doors"));
-    dialogs.Then("#39", Name("doors"));
-    dialogs.Then("TextPartDialog", Part(0));
-    Send(cmd::kNewBatch);
+    NewTextFileBatch("doors");
     ASSERT_NO_FATAL_FAILURE(ChooseFormat(8));
     ExpectAllDialogsScripted();
     ASSERT_EQ(ctx().shell.batchMode, BatchMode::TextFile);
@@ -367,6 +388,26 @@ TEST_F(BatchFilesTest, CustomLoadsATemplateOfThePartAndNothingElse) {
     for (int y = 0; y < 25; ++y)
         for (int x = 0; x < 150; ++x) blue += (main.pixel(x, y) & 0xFFFFFF) == 0x0000FF;
     EXPECT_GT(blue, 0) << "the blue \"Size: ...\" label";
+}
+
+// A line drawn as a code is only its font name: the record goes through the editor unchanged.
+TEST_F(BatchFilesTest, ACodeLinesRecordKeepsItsBytesThroughLoadAndSave) {
+    ASSERT_NO_FATAL_FAILURE(ChooseFormat(0));
+    Sign door = Numbered(7);
+    door.part = 0;
+    CopyText(door.lineFont[0], "QR Code");
+    CopyText(door.lineText[0], "https://rooms.example.org/7");
+    door.lineSize[0] = 1.25f;
+    std::string error;
+    ASSERT_TRUE(WriteTemplate(Path("qr.tpl"), door, error)) << error;
+    dialogs.Then("#38", Name("qr"));
+    Send(cmd::kCustom);
+    ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
+    dialogs.Then("#38", Name("copy"));
+    Send(cmd::kSave);
+    ExpectAllDialogsScripted();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(Slurp(Path("copy.tpl")), Slurp(Path("qr.tpl")));
 }
 
 TEST_F(BatchFilesTest, AKilledEditorsBatchIsOfferedAtTheNextStart) {

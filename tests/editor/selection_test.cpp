@@ -323,6 +323,39 @@ TEST_F(SelectionTest, ALineRunningPastTheInsertIsMarkedUntilFitToInsertShrinksIt
     EXPECT_EQ(both[1].right, ctx().shell.areaWidth - 1);
 }
 
+// A line drawn as a code is framed and marked as the code it is, and Fit to Insert leaves it.
+TEST_F(SelectionTest, ACodeLineIsFramedAndMarkedAsItsCode) {
+    AddLine("Room 101", 2.0f, 0.9f, 1);
+    Sign& s = ctx().sign;
+    CopyText(s.lineFont[0], "QR Code");
+    s.lineSize[0] = 0.6f;  // 43 pixels: 21 modules of 2
+    CreateTextButtons(ctx());
+    const ElementFrame& f = ctx().selection.ButtonRect[0];
+    EXPECT_EQ(f.right, 144) << "right-justified: the code ends at the margin";
+    EXPECT_EQ(f.left, 144 - 42);
+    EXPECT_EQ(f.bottom, 64);
+    EXPECT_EQ(f.top, 64 - 42);
+
+    // 0.56 in wide on paper (modules of 8 dots at 300 dpi) from 0.1 in before the right edge.
+    s.lineJustify[0] = 0;
+    s.lineMargin[0] = PartWidth(PartOf(s)) - 0.1f;
+    CreateTextButtons(ctx());
+    RecordingSurface area, main;
+    DrawButtonArea(ctx(), area, main, OldMarks::NoneLeft);
+    int red = 0;
+    for (const RecordedRectRegion& r : area.All<RecordedRectRegion>())
+        red += r.brush.color == MakeColor(255, 0, 0);
+    EXPECT_EQ(red, 1);
+    const auto overrun = OverrunOf(s, 0);
+    ASSERT_TRUE(overrun);
+    EXPECT_NEAR(overrun->inches, 0.46f, 0.001f);
+    editor->main().SendCommand(921);
+    EXPECT_EQ(s.lineSize[0], 0.6f);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find("a code keeps its size"), std::string::npos)
+        << boxes.shown[0].text;
+}
+
 TEST_F(SelectionTest, ButtonBarHoldsTheButtonsOfTheBatchMode) {
     struct Case {
         BatchMode mode;

@@ -187,6 +187,63 @@ TEST_F(TextDialogTest, TheFontANewLineGetsIsInTheFontBox) {
     EXPECT_EQ(FieldText(sign().lineFont[0]), "Arial");
 }
 
+// After the fonts the list offers the codes a line can be drawn as; OK refuses a text the code
+// cannot hold, or a size too small to scan, with the reason, and stores nothing.
+TEST_F(TextDialogTest, CodesFollowTheFontsAndTextsTheyCannotHoldAreRefused) {
+    Only(1, 0, 0);
+    const int fonts = static_cast<int>(ctx().fonts.Faces().size());
+    const SignBytes before = SerializeSign(sign());
+    const struct {
+        int code;
+        const char* text;
+        const char* size;
+        std::string message;
+    } refused[] = {
+        {3, "40063A", "2", "This line cannot be drawn as EAN-13: EAN-13 takes digits only."},
+        {0, "Room 101", "1/4",
+         // 21 modules of two pixels at the part's 54 pixels an inch.
+         "This line cannot be drawn as QR Code: this QR Code needs a size of at least 0.78 in "
+         "to scan."},
+    };
+    for (const auto& r : refused) {
+        dialogs.Then("TextDialog", [&](DialogDriver& d) {
+            ASSERT_EQ(d.Count(kTextFont), fonts + 4);
+            EXPECT_EQ(d.ItemText(kTextFont, fonts), "QR Code");
+            EXPECT_EQ(d.ItemText(kTextFont, fonts + 1), "Data Matrix");
+            EXPECT_EQ(d.ItemText(kTextFont, fonts + 2), "Code 128");
+            EXPECT_EQ(d.ItemText(kTextFont, fonts + 3), "EAN-13");
+            d.Choose(kTextFont, fonts + r.code);
+            d.Type(kTextText, r.text);
+            d.Type(kTextSize, r.size);
+            d.Click(kTextOk);
+            EXPECT_TRUE(d.IsOpen());
+            EXPECT_EQ(d.Focused(), kTextText);
+            EXPECT_EQ(SerializeSign(sign()), before);
+            d.Click(kTextCancel);
+        });
+        Send(cmd::kEditAll);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, r.message);
+        boxes.shown.clear();
+    }
+
+    dialogs.Then("TextDialog", [&](DialogDriver& d) {
+        d.Choose(kTextFont, fonts + 3);
+        d.Type(kTextText, "4006381333931");
+        d.Type(kTextSize, "2");
+        d.Click(kTextOk);
+    });
+    Send(cmd::kEditAll);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(FieldText(sign().lineFont[0]), "EAN-13");
+    EXPECT_EQ(FieldText(sign().lineText[0]), "4006381333931");
+    dialogs.Then("TextDialog", [&](DialogDriver& d) {
+        EXPECT_EQ(d.Selection(kTextFont), fonts + 3) << "the code is shown chosen";
+        d.Click(kTextCancel);
+    });
+    Send(cmd::kEditAll);
+}
+
 TEST_F(TextDialogTest, ColorWritesAtOnceAndCancelRestoresTheColourBeforeIt) {
     const int fireRed = GetColorIndex(ctx().colors, "08 Fire Red");
     for (const bool confirm : {false, true}) {
