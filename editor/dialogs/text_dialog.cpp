@@ -82,9 +82,8 @@ private:
         const Sign before = sign_;
         const std::string text = LineTextForm(dlg.GetItemText(kTextText, kTextEntryLength));
         const int font = dlg.GetCurSel(kTextFont);
-        const std::string face =
-            font >= 0 ? Windows1252FromUtf8(FaceAt(font))
-                      : std::string(FieldText(sign_.lineFont[line_]));
+        const std::string face = font >= 0 ? Windows1252FromUtf8(FaceAt(font))
+                                           : std::string(FieldText(sign_.lineFont[line_]));
         Sign trial = sign_;
         CopyText(trial.lineFont[line_], face);
         SetLineText(trial, line_, text);
