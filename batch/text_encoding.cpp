@@ -22,7 +22,8 @@ constexpr std::string_view kAsciiProbe = "\t\n\r ,;\"AZaz09";
 std::shared_ptr<const TextEncoding> TextEncoding::Open(const std::string& name,
                                                        std::string& error) {
     const iconv_t cd = iconv_open("UTF-8", name.c_str());
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
+    // iconv's way of saying no: the handle (iconv_t)-1.
+    if (cd == reinterpret_cast<iconv_t>(-1)) {  // NOLINT(performance-no-int-to-ptr)
         error = "no encoding is named " + Quoted(name) + " (iconv -l lists the names known)";
         return nullptr;
     }

@@ -172,15 +172,25 @@ bool CheckLayout(const CustomPart& p, std::string& error) {
         const SheetPoint c = p.corners[i];
         const int n = static_cast<int>(i);
         if (c.x + p.width > w + kTouch) {
-            error = Where(p, n) + " leaves the paper: its right edge is " +
-                    Shown(c.x + p.width, p.metric) + unit + " across, the paper " +
-                    Shown(w, p.metric) + unit + " wide";
+            error = Where(p, n);
+            error.append(" leaves the paper: its right edge is ")
+                .append(Shown(c.x + p.width, p.metric))
+                .append(unit)
+                .append(" across, the paper ")
+                .append(Shown(w, p.metric))
+                .append(unit)
+                .append(" wide");
             return false;
         }
         if (c.y + p.height > h + kTouch) {
-            error = Where(p, n) + " leaves the paper: its bottom edge is " +
-                    Shown(c.y + p.height, p.metric) + unit + " down, the paper " +
-                    Shown(h, p.metric) + unit + " high";
+            error = Where(p, n);
+            error.append(" leaves the paper: its bottom edge is ")
+                .append(Shown(c.y + p.height, p.metric))
+                .append(unit)
+                .append(" down, the paper ")
+                .append(Shown(h, p.metric))
+                .append(unit)
+                .append(" high");
             return false;
         }
         for (std::size_t j = 0; j < i; ++j) {

@@ -119,7 +119,7 @@ std::optional<std::string> Paper(const Template& t) {
 }
 
 QString Resolved(const std::string& path) {
-    const QString name = QFile::decodeName(path.c_str());
+    QString name = QFile::decodeName(path.c_str());
     if (QDir::isAbsolutePath(name) || QFile::exists(name)) return name;
     return QDir(QString::fromLatin1(kGlabelsFolder)).filePath(name);
 }

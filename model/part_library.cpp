@@ -16,7 +16,7 @@
 namespace placardo {
 namespace {
 
-constexpr std::uint64_t kMaxPartFileBytes = 64 * 1024;
+constexpr std::uint64_t kMaxPartFileBytes = 64ULL * 1024;
 constexpr int kEndOfNumbers = kFirstCustomPart + kMaxCustomParts;
 
 std::string FilePath(const QString& folder, int number, const char* ending = "txt") {

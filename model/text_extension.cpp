@@ -106,7 +106,8 @@ void Put(std::string& out, uint32_t v, int bytes) {
 uint32_t Get(std::string_view in, std::size_t at, int bytes) {
     uint32_t v = 0;
     for (int k = 0; k < bytes; ++k)
-        v |= static_cast<uint32_t>(static_cast<uint8_t>(in[at + k])) << (8 * k);
+        v |= static_cast<uint32_t>(static_cast<uint8_t>(in[at + static_cast<std::size_t>(k)]))
+             << (8 * k);
     return v;
 }
 

@@ -118,7 +118,7 @@ TEST(DecodeText, KeepsEveryScriptAndMarksWhatNamesNoCharacter) {
     for (int k = 0; k < 50; ++k) cjk += "\xE7\x8E\x8B";
     TextLine line;
     DecodeText(cjk, true, false, line);
-    EXPECT_EQ(line.text, cjk.substr(0, 49 * 3));
+    EXPECT_EQ(line.text, cjk.substr(0, std::size_t{49} * 3));
     EXPECT_TRUE(line.cut);
 }
 

@@ -326,8 +326,9 @@ TEST_F(CliPart, ToolsAddingAtOnceEachGetTheirOwnNumber) {
                       .stdoutPath = Path("out" + std::to_string(w))}));
     std::set<std::string> numbers;
     for (int w = 1; w <= kWriters; ++w) {
-        ASSERT_GT(writers[w - 1], 0);
-        EXPECT_EQ(WaitForCli(writers[w - 1]), 0);
+        const auto writer = writers[static_cast<std::size_t>(w - 1)];
+        ASSERT_GT(writer, 0);
+        EXPECT_EQ(WaitForCli(writer), 0);
         const std::string said = ReadFile(Path("out" + std::to_string(w)));
         ASSERT_TRUE(said.starts_with("part ")) << said;
         const std::string n = said.substr(5, said.find(':') - 5);

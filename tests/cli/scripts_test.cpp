@@ -18,6 +18,8 @@
 namespace placardo::test {
 namespace {
 
+// The names are split across lines where they are long, not missing a comma.
+// NOLINTBEGIN(bugprone-suspicious-missing-comma)
 const std::vector<std::string> kNames = {
     "\xC5\x81ukasz Dvo\xC5\x99\xC3\xA1k",               // Polish, Czech
     "\xC5\x9E\xC3\xBCkr\xC3\xBC Y\xC4\xB1ld\xC4\xB1z",  // Turkish
@@ -30,6 +32,7 @@ const std::vector<std::string> kNames = {
     "\xE7\x8E\x8B\xE5\xB0\x8F\xE6\x98\x8E",                       // Chinese
     "\xC5\xB8ves \xE2\x82\xAC 5",                                 // Windows-1252 whole
 };
+// NOLINTEND(bugprone-suspicious-missing-comma)
 
 std::string Design(const QTemporaryDir& dir, int lines) {
     Sign s = EmptySign();

@@ -42,6 +42,7 @@ Sign SignOf(const std::vector<std::string>& texts) {
 
 std::vector<std::string> TextsOf(const Sign& s) {
     std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(LineCount(s)));
     for (int i = 0; i < LineCount(s); ++i) texts.push_back(LineText(s, i));
     return texts;
 }
@@ -51,6 +52,7 @@ std::vector<std::string> EarlierTexts(const SignBytes& bytes) {
     const SignField& f = FieldNamed("lineText");
     std::vector<std::string> texts;
     const Sign s = DeserializeSign(bytes.data());
+    texts.reserve(static_cast<std::size_t>(LineCount(s)));
     for (int i = 0; i < LineCount(s); ++i)
         texts.push_back(Utf8FromWindows1252(FieldText(
             reinterpret_cast<const char*>(bytes.data() + f.offset + f.stride * std::size_t(i)),
