@@ -8,6 +8,7 @@
 #include "model/text_codec.h"
 #include "print/line_fit.h"
 #include "resources/command_ids.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -34,9 +35,9 @@ void RunFitToInsert(EditorContext& ctx, int id) {
     ctx.shell.curEditLine = static_cast<int16_t>(line);
     if (!FitLine(ctx.sign, line))
         if (const auto overrun = OverrunOf(ctx.sign, line))
-            ShowBox(ctx,
-                    {"The " + OverrunMessage(0, ctx.sign, *overrun) + " even at half its size.",
-                     "Message", BoxIcon::Information, BoxButtons::Ok});
+            ShowBox(ctx, {WithArg(Translated("Placardo", "The %1 even at half its size."),
+                                  OverrunMessage(0, ctx.sign, *overrun)),
+                          Translated("Placardo", "Message"), BoxIcon::Information, BoxButtons::Ok});
     RepaintLine(ctx);
 }
 

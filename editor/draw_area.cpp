@@ -19,6 +19,8 @@
 #include "platform/accessible.h"
 #include "platform/cursor.h"
 #include "platform/surface.h"
+#include "platform/windows1252.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -44,10 +46,12 @@ void DrawArea::OnPaint(Surface& surface) {
     if (ctx_.symbols.catalogue.missingLogo && !ctx_.missingLogoShown) {
         ctx_.missingLogoShown = true;
         Post([this] {
-            ShowMessage(ctx_,
-                        "This sign shows a logo that is not in this computer's logo library. "
-                        "It is drawn as an outlined box; add the logo to show it.",
-                        "Message");
+            ShowMessage(
+                ctx_,
+                Translated("Placardo",
+                           "This sign shows a logo that is not in this computer's logo "
+                           "library. It is drawn as an outlined box; add the logo to show it."),
+                Translated("Placardo", "Message"));
         });
     }
     {
@@ -63,8 +67,10 @@ void DrawArea::PaintHeader() {
     WindowDC dc(main_);
     Surface& main = dc.surface();
     if (shell.batchMode != 0) {
-        char number[32];
-        std::snprintf(number, sizeof number, "Sign #%-2d", shell.curSign + 1);
+        char number[64];
+        std::snprintf(number, sizeof number, "%s%-2d",
+                      Windows1252FromUtf8(Translated("Placardo", "Sign #")).c_str(),
+                      shell.curSign + 1);
         main.TextOut((shell.clientWidth - main.GetTextExtent(number).width) / 2, 3, number);
     }
     const LogicalFont previous =
@@ -74,8 +80,9 @@ void DrawArea::PaintHeader() {
     // The old label in white first: a shorter new one must not leave its tail.
     main.SetTextColor(kWhite);
     main.TextOut(5, 2, ctx_.area.lastSizeLabel);
-    char label[64];
-    std::snprintf(label, sizeof label, "Size: %-s", shell.szPartSize);
+    char label[96];
+    std::snprintf(label, sizeof label, "%s %-s",
+                  Windows1252FromUtf8(Translated("Placardo", "Size:")).c_str(), shell.szPartSize);
     main.SetTextColor(kBlue);
     main.TextOut(5, 2, label);
     ctx_.area.lastSizeLabel = label;

@@ -6,7 +6,9 @@
 #include "editor/editor_context.h"
 #include "editor/menu_states.h"
 #include "platform/surface.h"
+#include "platform/windows1252.h"
 #include "resources/command_ids.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -45,7 +47,7 @@ void PaintTitleScreen(Surface& dc, std::string_view curFont) {
     dc.TextOut(250, 240, "    Version 3.0");
 
     dc.SetTextColor(kBlack);
-    dc.TextOut(15, 245, "Click Mouse to Continue");
+    dc.TextOut(15, 245, Windows1252FromUtf8(Translated("Placardo", "Click Mouse to Continue")));
 
     dc.SelectPen(Pen{1, kGrey});
     dc.SelectBrush(Brush{kGrey});

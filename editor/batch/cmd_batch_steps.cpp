@@ -17,12 +17,14 @@
 #include "platform/quoted.h"
 #include "print/line_fit.h"
 #include "resources/command_ids.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
 
 void NoMoreSigns(EditorContext& ctx) {
-    ShowBox(ctx, {"No more signs!", "Message", BoxIcon::Stop, BoxButtons::Ok});
+    ShowBox(ctx, {Translated("Placardo", "No more signs!"), Translated("Placardo", "Message"),
+                  BoxIcon::Stop, BoxButtons::Ok});
 }
 
 // Reads record index into sign; NoRecord is no failure, a failed read is shown.
@@ -121,10 +123,12 @@ void RunDelete(EditorContext& ctx, int id) {
 // Another editor's or program's work in the batch file is replaced only when the user says so.
 bool MayReplace(EditorContext& ctx) {
     if (!ChangedOnDisk(ctx.batch)) return true;
-    const BoxRequest question{Quoted(ctx.batch.batchFileInfo) +
-                                  " has changed on disk since it was opened. Replace it with the "
-                                  "batch in this editor?",
-                              "Message", BoxIcon::Question, BoxButtons::YesNo, true};
+    const BoxRequest question{WithArg(Translated("Placardo",
+                                                 "%1 has changed on disk since it was opened. "
+                                                 "Replace it with the batch in this editor?"),
+                                      Quoted(ctx.batch.batchFileInfo)),
+                              Translated("Placardo", "Message"), BoxIcon::Question,
+                              BoxButtons::YesNo, true};
     return ShowBox(ctx, question) == BoxAnswer::Yes;
 }
 
@@ -164,8 +168,10 @@ bool SaveBatch(EditorContext& ctx) {
     std::string error;
     bool saved = false;
     if (MayReplace(ctx)) {
-        WorkProgress progress(ctx.windows.hWndMainFrame, ctx.dialogs,
-                              "Saving " + Quoted(ctx.batch.batchFileInfo), ctx.progressDelayMs);
+        WorkProgress progress(
+            ctx.windows.hWndMainFrame, ctx.dialogs,
+            WithArg(Translated("Placardo", "Saving %1"), Quoted(ctx.batch.batchFileInfo)),
+            ctx.progressDelayMs);
         saved = SaveText(ctx.batch, error, Progress(progress));
     }
     if (saved) return true;
@@ -188,7 +194,8 @@ void RunSaveBatch(EditorContext& ctx, int id) {
 void RunCloseBatch(EditorContext& ctx, int id) {
     (void)id;
     const BoxAnswer answer = ShowBox(
-        ctx, {"Save Batch before closing?", "Message", BoxIcon::Question, BoxButtons::YesNoCancel});
+        ctx, {Translated("Placardo", "Save Batch before closing?"),
+              Translated("Placardo", "Message"), BoxIcon::Question, BoxButtons::YesNoCancel});
     if (answer == BoxAnswer::Cancel) return;
     // A batch that could not be saved stays open, so the user can save it elsewhere.
     if (answer == BoxAnswer::Yes && !SaveBatch(ctx)) return;
@@ -227,8 +234,10 @@ void RunCreateBatch(EditorContext& ctx, int id) {
     const Sign designed = ctx.sign;
     std::optional<CreatedBatch> created;
     {
-        WorkProgress progress(ctx.windows.hWndMainFrame, ctx.dialogs,
-                              "Reading " + Quoted(ctx.batch.textFileInfo), ctx.progressDelayMs);
+        WorkProgress progress(
+            ctx.windows.hWndMainFrame, ctx.dialogs,
+            WithArg(Translated("Placardo", "Reading %1"), Quoted(ctx.batch.textFileInfo)),
+            ctx.progressDelayMs);
         created = CreateBatch(ctx.batch, ctx.sign, isCsv ? &csv : nullptr, check, error,
                               Progress(progress));
     }
@@ -238,13 +247,20 @@ void RunCreateBatch(EditorContext& ctx, int id) {
         return;
     }
     std::string warning = created->warning;
+    const int count = static_cast<int>(overrunning);
     if (overrunning > 0)
         warning +=
-            (warning.empty() ? "" : "; ") + std::to_string(overrunning) +
-            (overrunning == 1 ? " sign has a line that runs" : " signs have lines that run") +
-            " past the insert as printed, the first: " + first;
+            (warning.empty() ? "" : "; ") +
+            WithArg(Translated("Placardo",
+                               "%n signs have lines that run past the insert as printed, the "
+                               "first: %1",
+                               "%n sign has a line that runs past the insert as printed, the "
+                               "first: %1",
+                               count),
+                    first);
     if (!warning.empty())
-        ShowBox(ctx, {warning + ".", "Message", BoxIcon::Information, BoxButtons::Ok});
+        ShowBox(ctx, {warning + ".", Translated("Placardo", "Message"), BoxIcon::Information,
+                      BoxButtons::Ok});
     ctx.shell.batchMode = 3;
     DestroySignWindows(ctx);
     Read(ctx, ctx.tempSign, 0);

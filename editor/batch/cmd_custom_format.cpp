@@ -14,6 +14,7 @@
 #include "editor/selection.h"
 #include "model/parts.h"
 #include "resources/command_ids.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -39,9 +40,11 @@ void RunCustom(EditorContext& ctx, int id) {
         return;
     }
     if (read) {
-        ShowBox(ctx, {"Could not load format\nThe selected format was created for part:" +
-                          PartLabel(ctx, ctx.tempSign.part),
-                      "Error", BoxIcon::Information, BoxButtons::Ok});
+        ShowBox(ctx,
+                {Translated("Placardo",
+                            "Could not load format\nThe selected format was created for part:") +
+                     PartLabel(ctx, ctx.tempSign.part),
+                 Translated("Placardo", "Error"), BoxIcon::Information, BoxButtons::Ok});
     }
     // The sign as it was, on a fresh draw area.
     ApplyMenuState(ctx, MenuState::FormatChosen);

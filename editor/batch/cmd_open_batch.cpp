@@ -10,6 +10,7 @@
 #include "model/sign_check.h"
 #include "platform/quoted.h"
 #include "resources/command_ids.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 
@@ -25,8 +26,9 @@ void RunOpenBatchDeferred(EditorContext& ctx, int id) {
         // becomes its first sign with "&Next" or "&Save".
         if (r == ReadResult::NoRecord)
             ShowBox(ctx,
-                    {Quoted(ctx.batch.batchFileInfo) + " holds no signs; it opens with a new sign.",
-                     "Message", BoxIcon::Information, BoxButtons::Ok});
+                    {WithArg(Translated("Placardo", "%1 holds no signs; it opens with a new sign."),
+                             Quoted(ctx.batch.batchFileInfo)),
+                     Translated("Placardo", "Message"), BoxIcon::Information, BoxButtons::Ok});
         RunPart(ctx, cmd::kFirstPart + shell.partSelect);
     } else {
         RunPart(ctx, cmd::kFirstPart + PartOf(ctx.tempSign));

@@ -23,6 +23,7 @@
 #include "symbols/interpreter.h"
 #include "symbols/svg_logo.h"
 #include "symbols/svg_markup.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -133,7 +134,7 @@ private:
     // A screen reader says the symbol the preview shows.
     void NamePreview(Dialog& dlg) {
         const int index = dlg.GetCurSel(kSymbolList);
-        dlg.SetItemAccessibleText(kSymbolPreview, index < 0 ? std::string("No symbol")
+        dlg.SetItemAccessibleText(kSymbolPreview, index < 0 ? Translated("Placardo", "No symbol")
                                                             : dlg.GetLBText(kSymbolList, index));
     }
 
@@ -163,7 +164,9 @@ private:
         std::optional<LogoProgram> logo;
         if (svg) logo = ConvertSvgLogo(QByteArray::fromStdString(*svg), false, error);
         if (!logo) {
-            ShowError(ctx_, &dlg, "Can not make a logo of " + Quoted(path) + ":\n" + error + ".");
+            ShowError(ctx_, &dlg,
+                      WithArg(Translated("Placardo", "Can not make a logo of %1:"), Quoted(path)) +
+                          "\n" + error + ".");
             return;
         }
         int number = 0;

@@ -1,5 +1,6 @@
 // "TextDialog": one text line's font, style, size, position, justification, text and colour.
 
+#include <QtCore/QtGlobal>
 #include <string>
 
 #include "editor/dialogs/measure_fields.h"
@@ -14,6 +15,7 @@
 #include "platform/dialogs.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -21,7 +23,9 @@ namespace {
 using namespace dlg;
 
 constexpr JustifyButtons kJustify{kTextLeft, kTextCenter, kTextRight};
-constexpr const char* kStyles[] = {"Plain", "Bold", "Italic", "Bold Italic"};
+constexpr const char* kStyles[] = {
+    QT_TRANSLATE_NOOP("Placardo", "Plain"), QT_TRANSLATE_NOOP("Placardo", "Bold"),
+    QT_TRANSLATE_NOOP("Placardo", "Italic"), QT_TRANSLATE_NOOP("Placardo", "Bold Italic")};
 
 class TextEditProcedure final : public ElementProcedure {
 public:
@@ -34,7 +38,8 @@ public:
         OpenColor(sign_.lineColor[line_]);
         FillSizeList(dlg, kTextSize, sign_.lineSize[line_]);
         dlg.SetItemText(kTextText, Utf8FromWindows1252(FieldText(sign_.lineText[line_])));
-        for (const char* style : kStyles) dlg.InsertString(kTextStyle, -1, style);
+        for (const char* style : kStyles)
+            dlg.InsertString(kTextStyle, -1, Translated("Placardo", style));
         dlg.SetCurSel(kTextStyle, LineStyle(sign_, line_));
         const std::string face = Utf8FromWindows1252(FieldText(sign_.lineFont[line_]));
         for (std::string_view f : ctx_.fonts.Faces()) {
