@@ -959,5 +959,153 @@ Das gewählte Format wurde erstellt für die Einlage:</translation>
         <source>Could not create the directory &apos;%1&apos;</source>
         <translation>Das Verzeichnis „%1“ konnte nicht angelegt werden</translation>
     </message>
+    <message numerus="yes">
+        <source>The batch holds %n signs.</source>
+        <comment>The batch holds %n sign.</comment>
+        <translation>
+            <numerusform>Der Stapel enthält %n Schild.</numerusform>
+            <numerusform>Der Stapel enthält %n Schilder.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Illegal x enter</source>
+        <translation>Ungültiger Wert für X</translation>
+    </message>
+    <message>
+        <source>Illegal y enter</source>
+        <translation>Ungültiger Wert für Y</translation>
+    </message>
+    <message>
+        <source>The sheet cannot be shown: </source>
+        <translation>Der Bogen kann nicht angezeigt werden: </translation>
+    </message>
+    <message>
+        <source>Sheet %1 of %2</source>
+        <translation>Bogen %1 von %2</translation>
+    </message>
+    <message>
+        <source>The signs were not printed: </source>
+        <translation>Die Schilder wurden nicht gedruckt: </translation>
+    </message>
+    <message>
+        <source>There is no printer, so the signs were printed into the PDF file
+</source>
+        <translation>Es gibt keinen Drucker, daher wurden die Schilder in die PDF-Datei gedruckt:
+</translation>
+    </message>
+    <message>
+        <source>Placardo Print</source>
+        <translation>Placardo – Drucken</translation>
+    </message>
+    <message>
+        <source>The next free position of the sheet cannot be kept: </source>
+        <translation>Die nächste freie Position des Bogens kann nicht gespeichert werden: </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n signs would run off the paper, the first at %1.
+
+Print anyway?</source>
+        <comment>%n sign would run off the paper, the first at %1.
+
+Print anyway?</comment>
+        <translation>
+            <numerusform>%n Schild würde über das Papier hinausragen, das erste bei %1.
+
+Trotzdem drucken?</numerusform>
+            <numerusform>%n Schilder würden über das Papier hinausragen, das erste bei %1.
+
+Trotzdem drucken?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 is open in another editor too. Saving it in either asks first when the other has saved it meanwhile.</source>
+        <translation>%1 ist auch in einem anderen Editor geöffnet. Beim Speichern fragt jeder von beiden zuerst nach, wenn der andere ihn inzwischen gespeichert hat.</translation>
+    </message>
+    <message>
+        <source>Opening %1</source>
+        <translation>%1 wird geöffnet</translation>
+    </message>
+    <message>
+        <source>Row 1 names the columns; the rows below it become signs.</source>
+        <translation>Zeile 1 benennt die Spalten; die Zeilen darunter werden zu Schildern.</translation>
+    </message>
+    <message>
+        <source>Every row becomes a sign, row 1 too.</source>
+        <translation>Jede Zeile wird zu einem Schild, auch Zeile 1.</translation>
+    </message>
+    <message>
+        <source>(the design&apos;s text)</source>
+        <translation>(Text des Entwurfs)</translation>
+    </message>
+    <message>
+        <source>Line %1: </source>
+        <translation>Zeile %1: </translation>
+    </message>
+    <message>
+        <source>the design&apos;s text</source>
+        <translation>Text des Entwurfs</translation>
+    </message>
+    <message>
+        <source>No filename specified.</source>
+        <translation>Kein Dateiname angegeben.</translation>
+    </message>
+    <message>
+        <source>Overwrite %1?</source>
+        <translation>%1 überschreiben?</translation>
+    </message>
+    <message>
+        <source>File Already Exists</source>
+        <translation>Datei existiert bereits</translation>
+    </message>
+    <message>
+        <source>Can not open file: </source>
+        <translation>Datei kann nicht geöffnet werden: </translation>
+    </message>
+    <message>
+        <source>Can not create file!
+</source>
+        <translation>Datei kann nicht angelegt werden!
+</translation>
+    </message>
+    <message>
+        <source>Illegal top entered</source>
+        <translation>Ungültiger Wert für oben</translation>
+    </message>
+    <message>
+        <source>Illegal right entered</source>
+        <translation>Ungültiger Wert für rechts</translation>
+    </message>
+    <message>
+        <source>Illegal left entered</source>
+        <translation>Ungültiger Wert für links</translation>
+    </message>
+    <message>
+        <source>Illegal bottom entered</source>
+        <translation>Ungültiger Wert für unten</translation>
+    </message>
+    <message>
+        <source>Illegal size entered</source>
+        <translation>Ungültige Größe</translation>
+    </message>
+    <message>
+        <source>Illegal margin entered</source>
+        <translation>Ungültiger Rand</translation>
+    </message>
+    <message>
+        <source>Illegal baseline entered</source>
+        <translation>Ungültige Grundlinie</translation>
+    </message>
+    <message>
+        <source>Illegal size</source>
+        <translation>Ungültige Größe</translation>
+    </message>
+    <message>
+        <source>Illegal margin</source>
+        <translation>Ungültiger Rand</translation>
+    </message>
+    <message>
+        <source>Illegal baseline</source>
+        <translation>Ungültige Grundlinie</translation>
+    </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "platform/windows1252.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -121,7 +122,8 @@ private:
         std::vector<CsvRow> rows;
         std::string error;
         if (!FirstRows(csvPath_, delimiter, rows, error)) {
-            boxes_.Show(&dlg, {error, "Error", BoxIcon::Exclamation, BoxButtons::Ok});
+            boxes_.Show(&dlg, {error, Translated("Placardo", "Error"), BoxIcon::Exclamation,
+                               BoxButtons::Ok});
             ShowRows(dlg);
             return;
         }
@@ -144,17 +146,20 @@ private:
     // Both lists again, with `line` selected, and which rows become signs.
     void Fill(Dialog& dlg, int line) {
         const bool header = dlg.IsDlgButtonChecked(kCsvHeader);
-        dlg.SetItemText(kCsvSigns, header
-                                       ? "Row 1 names the columns; the rows below it become signs."
-                                       : "Every row becomes a sign, row 1 too.");
+        dlg.SetItemText(kCsvSigns,
+                        header ? Translated("Placardo",
+                                            "Row 1 names the columns; the rows below it "
+                                            "become signs.")
+                               : Translated("Placardo", "Every row becomes a sign, row 1 too."));
         dlg.ResetContent(kCsvColumn);
-        dlg.AddString(kCsvColumn, "(the design's text)");
+        dlg.AddString(kCsvColumn, Translated("Placardo", "(the design's text)"));
         for (long k = 0; k < widest_; ++k) dlg.AddString(kCsvColumn, ColumnLabel(dlg, k));
         dlg.ResetContent(kCsvLines);
         for (std::size_t i = 0; i < columns_.size(); ++i)
-            dlg.AddString(kCsvLines, "Line " + std::to_string(i + 1) + ": " +
-                                         (columns_[i] < 0 ? std::string("the design's text")
-                                                          : ColumnLabel(dlg, columns_[i])));
+            dlg.AddString(kCsvLines,
+                          WithArg(Translated("Placardo", "Line %1: "), std::to_string(i + 1)) +
+                              (columns_[i] < 0 ? Translated("Placardo", "the design's text")
+                                               : ColumnLabel(dlg, columns_[i])));
         dlg.SetCurSel(kCsvLines, line);
         dlg.SetCurSel(kCsvColumn, static_cast<int>(columns_[static_cast<std::size_t>(line)] + 1));
     }
@@ -176,7 +181,8 @@ int AskCsvColumns(FileDialogHost& host, const std::string& csvPath, int lines,
     auto file = OpenCsvFile(csvPath, options.delimiter, error);
     std::vector<CsvRow> rows;
     if (!file || !FirstRows(csvPath, file->delimiter(), rows, error)) {
-        host.boxes.Show(host.owner, {error, "Error", BoxIcon::Exclamation, BoxButtons::Ok});
+        host.boxes.Show(host.owner, {error, Translated("Placardo", "Error"), BoxIcon::Exclamation,
+                                     BoxButtons::Ok});
         return 0;
     }
     CsvColumnsProcedure procedure(host.boxes, csvPath, file->delimiter(), std::move(rows), lines,

@@ -13,6 +13,7 @@
 #include "platform/message_box.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -171,7 +172,8 @@ private:
             return;
         }
         if (typed.empty()) {
-            Message(dlg, {"No filename specified.", "Error", BoxIcon::Stop, BoxButtons::Ok});
+            Message(dlg, {Translated("Placardo", "No filename specified."),
+                          Translated("Placardo", "Error"), BoxIcon::Stop, BoxButtons::Ok});
             return;
         }
         // A directory is entered, as a double click on it in the list does; it never becomes a
@@ -193,7 +195,8 @@ private:
                 return Refuse(dlg, name, why);
         } else {
             if (file.exists() &&
-                Message(dlg, {"Overwrite " + name + "?", "File Already Exists", BoxIcon::Question,
+                Message(dlg, {WithArg(Translated("Placardo", "Overwrite %1?"), name),
+                              Translated("Placardo", "File Already Exists"), BoxIcon::Question,
                               BoxButtons::YesNo}) != BoxAnswer::Yes)
                 return;
             if (const std::string why = WhyNotCreatable(file); !why.empty())
@@ -237,11 +240,11 @@ private:
     // of its own.
     void Refuse(Dialog& dlg, const std::string& name, const std::string& why) {
         if (files_.openExisting == 1)
-            Message(dlg, {"Can not open file: " + name + "\n" + why, "Error", BoxIcon::Stop,
-                          BoxButtons::Ok});
+            Message(dlg, {Translated("Placardo", "Can not open file: ") + name + "\n" + why,
+                          Translated("Placardo", "Error"), BoxIcon::Stop, BoxButtons::Ok});
         else
-            Message(dlg, {"Can not create file!\n" + why, "ERROR", BoxIcon::Exclamation,
-                          BoxButtons::Ok});
+            Message(dlg, {Translated("Placardo", "Can not create file!\n") + why,
+                          Translated("Placardo", "ERROR"), BoxIcon::Exclamation, BoxButtons::Ok});
     }
 
     void FileChosen(Dialog& dlg) {

@@ -8,6 +8,7 @@
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "model/text_codec.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 
@@ -93,7 +94,7 @@ bool ElementProcedure::ReadMeasures(Dialog& dlg, std::span<const MeasureField> f
         const std::string text = dlg.GetItemText(fields[i].id, kEntryFieldChars + 1);
         if (FToD(text.c_str(), &values[i]) == 0) {
             refused_ = fields[i].id;
-            ShowError(ctx_, &dlg, fields[i].refusal);
+            ShowError(ctx_, &dlg, Translated("Placardo", fields[i].refusal));
             dlg.SetItemFocus(fields[i].id);
             return false;
         }

@@ -1,6 +1,7 @@
 // "SymbolDialog": one symbol's pictogram (category and symbol), size, position, justification
 // and colour, with a live preview on the sign's background.
 
+#include <QtCore/QtGlobal>
 #include <algorithm>
 #include <optional>
 
@@ -186,9 +187,10 @@ private:
             ShownPlacement(ctx_, sign_.symbolSize[symbol_], sign_.symbolMargin[symbol_],
                            sign_.symbolBaseline[symbol_], sign_.symbolJustify[symbol_]);
         const MeasureField fields[] = {
-            {kSymbolSize, "Illegal size entered", &shown.size},
-            {kSymbolMargin, "Illegal margin entered", &shown.margin},
-            {kSymbolBaseline, "Illegal baseline entered", &shown.baseline}};
+            {kSymbolSize, QT_TRANSLATE_NOOP("Placardo", "Illegal size entered"), &shown.size},
+            {kSymbolMargin, QT_TRANSLATE_NOOP("Placardo", "Illegal margin entered"), &shown.margin},
+            {kSymbolBaseline, QT_TRANSLATE_NOOP("Placardo", "Illegal baseline entered"),
+             &shown.baseline}};
         if (!ReadMeasures(dlg, fields)) return;
         const int index = dlg.GetCurSel(kSymbolList);
         if (index >= 0) sign_.symbolIndex[symbol_] = static_cast<int16_t>(index);

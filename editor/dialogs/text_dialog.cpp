@@ -67,9 +67,10 @@ private:
     void Confirm(Dialog& dlg) override {
         Placement shown = ShownPlacement(ctx_, sign_.lineSize[line_], sign_.lineMargin[line_],
                                          sign_.lineBaseline[line_], sign_.lineJustify[line_]);
-        const MeasureField fields[] = {{kTextSize, "Illegal size", &shown.size},
-                                       {kTextMargin, "Illegal margin", &shown.margin},
-                                       {kTextBaseline, "Illegal baseline", &shown.baseline}};
+        const MeasureField fields[] = {
+            {kTextSize, QT_TRANSLATE_NOOP("Placardo", "Illegal size"), &shown.size},
+            {kTextMargin, QT_TRANSLATE_NOOP("Placardo", "Illegal margin"), &shown.margin},
+            {kTextBaseline, QT_TRANSLATE_NOOP("Placardo", "Illegal baseline"), &shown.baseline}};
         if (!ReadMeasures(dlg, fields)) return;
         const std::string text = dlg.GetItemText(kTextText, static_cast<int>(kTextWidth));
         CopyText(sign_.lineText[line_], Windows1252FromUtf8(text));

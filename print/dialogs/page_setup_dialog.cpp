@@ -8,6 +8,7 @@
 #include "print/page_alignment.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -74,13 +75,15 @@ public:
                 dlg.EndDialog(1);
                 break;
             case AlignmentEntry::IllegalX:
-                boxes_.Show(&dlg, {"Illegal x enter", "Error", BoxIcon::Stop});
+                boxes_.Show(&dlg, {Translated("Placardo", "Illegal x enter"),
+                                   Translated("Placardo", "Error"), BoxIcon::Stop});
                 break;
             case AlignmentEntry::IllegalY:
-                boxes_.Show(&dlg, {"Illegal y enter", "Error", BoxIcon::Stop});
+                boxes_.Show(&dlg, {Translated("Placardo", "Illegal y enter"),
+                                   Translated("Placardo", "Error"), BoxIcon::Stop});
                 break;
             case AlignmentEntry::NotWritten:
-                boxes_.Show(&dlg, {error, "Error", BoxIcon::Stop});
+                boxes_.Show(&dlg, {error, Translated("Placardo", "Error"), BoxIcon::Stop});
                 break;
         }
     }
