@@ -20,7 +20,7 @@ namespace placardo {
 namespace {
 
 // The languages the programs speak besides English; a new catalogue joins this table.
-const char* const kLanguages[] = {"de"};
+const char* const kLanguages[] = {"de", "es", "fr", "pl"};
 
 class CatalogueTest : public testing::TestWithParam<const char*> {
 protected:

@@ -101,7 +101,7 @@ TEST_P(DialogFitTest, EveryTextFitsItsControlAndNoControlCoversAnother) {
     QCoreApplication::removeTranslator(&translator);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, DialogFitTest, testing::Values("en", "de"));
+INSTANTIATE_TEST_SUITE_P(Languages, DialogFitTest, testing::Values("en", "de", "es", "fr", "pl"));
 
 }  // namespace
 }  // namespace placardo
