@@ -17,11 +17,12 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
             desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file groff-base \
             libcups2-dev cups printer-driver-cups-pdf poppler-utils \
             qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n clang-format lintian debhelper devscripts libglib2.0-bin weston qt6-wayland \
-            xvfb x11-utils xdotool imagemagick openbox python3-pyatspi at-spi2-core dbus-daemon
+            xvfb x11-utils xdotool imagemagick openbox python3-pyatspi at-spi2-core dbus-daemon \
+            clang-tidy
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build build-sanitize build-fuzz test test-sanitize format-check fuzz run bench install dist package clean
+.PHONY: deps build build-sanitize build-fuzz test test-sanitize format-check tidy fuzz run bench install dist package clean
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do \
@@ -75,6 +76,18 @@ format-check: deps
 	  echo "Not formatted as .clang-format says (clang-format -i FILE):"; \
 	  echo "$$unformatted" | sed 's/^/  /'; exit 1; \
 	fi
+
+# clang-tidy with the checks of .clang-tidy over every project file the main tree compiles (each
+# once, though several targets build it), and the project's headers they include. Not part of
+# `make test`: it takes about ten minutes with three jobs.
+tidy: build
+	@grep '"file":' $(BUILD)/compile_commands.json | sed 's/.*"file": "\(.*\)".*/\1/' | \
+	  grep -v '^$(CURDIR)/$(BUILD)/' | sort -u | \
+	  xargs -r -n 4 -P $(JOBS) clang-tidy -p $(BUILD) --quiet \
+	    --header-filter='^$(CURDIR)/($(subst $(eval) ,|,$(FORMATTED_DIRS)))/' 2>/dev/null | \
+	  tee $(BUILD)/tidy.log; \
+	if grep -q 'error:' $(BUILD)/tidy.log; then \
+	  echo "clang-tidy found the above ($(BUILD)/tidy.log)"; exit 1; fi
 
 # libFuzzer needs clang; this tree builds only the fuzz targets.
 $(BUILD_FUZZ)/build.ninja: Makefile

@@ -22,6 +22,11 @@ enum : int16_t {
     kFileKindCount = 7
 };
 
+// What the editor is doing with a batch: no batch (a single sign), a new batch typed sign by
+// sign, a new batch to be filled from a text file (before "&Create Batch"), a batch opened or
+// created.
+enum class BatchMode : int16_t { Single = 0, Typed = 1, TextFile = 2, Open = 3 };
+
 // A file as it stood on disk: a file replaced or changed since no longer matches.
 struct FileStamp {
     bool exists = false;

@@ -9,8 +9,8 @@ namespace placardo {
 namespace {
 
 // Whole records in a file of size bytes, or nullopt with the reason.
-std::optional<std::size_t> WholeRecords(std::uint64_t size, const std::string& path,
-                                        std::string& error) {
+std::optional<SignIndex> WholeRecords(std::uint64_t size, const std::string& path,
+                                      std::string& error) {
     if (size == 0) {
         error = Quoted(path) + ": the file is empty (0 bytes)";
         return std::nullopt;
@@ -21,7 +21,7 @@ std::optional<std::size_t> WholeRecords(std::uint64_t size, const std::string& p
                 " bytes";
         return std::nullopt;
     }
-    return static_cast<std::size_t>(size / kSignRecordSize);
+    return static_cast<SignIndex>(size / kSignRecordSize);
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ std::optional<RecordReader> RecordReader::Open(const std::string& path, std::str
     return RecordReader(std::move(*file), *count, trailing);
 }
 
-std::optional<Sign> RecordReader::Read(std::size_t index, std::string& error) const {
+std::optional<Sign> RecordReader::Read(SignIndex index, std::string& error) const {
     SignBytes bytes{};
     if (!file_.ReadAt(static_cast<std::uint64_t>(index) * kSignRecordSize,
                       {reinterpret_cast<char*>(bytes.data()), bytes.size()}, error))
@@ -51,9 +51,9 @@ std::optional<Sign> RecordReader::Read(std::size_t index, std::string& error) co
     return DeserializeSign(bytes.data());
 }
 
-bool RecordReader::ReadInto(long index, Sign& sign, std::string& error) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= count_) return false;
-    const auto record = Read(static_cast<std::size_t>(index), error);
+bool RecordReader::ReadInto(SignIndex index, Sign& sign, std::string& error) const {
+    if (index < 0 || index >= count_) return false;
+    const auto record = Read(index, error);
     if (record) sign = *record;
     return record.has_value();
 }
@@ -63,8 +63,9 @@ std::optional<RecordFile> ParseRecordFile(std::span<const uint8_t> bytes, const 
     const auto count = WholeRecords(bytes.size(), path, error);
     if (!count) return std::nullopt;
     RecordFile result;
-    for (std::size_t i = 0; i < *count; ++i)
-        result.records.push_back(DeserializeSign(bytes.data() + i * kSignRecordSize));
+    for (SignIndex i = 0; i < *count; ++i)
+        result.records.push_back(
+            DeserializeSign(bytes.data() + static_cast<std::size_t>(i) * kSignRecordSize));
     result.trailingBytes = bytes.size() % kSignRecordSize;
     return result;
 }

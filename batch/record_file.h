@@ -28,19 +28,19 @@ public:
     static std::optional<RecordReader> Open(const std::string& path, std::string& error,
                                             EmptyFile empty = EmptyFile::Refused);
 
-    std::size_t count() const { return count_; }
+    SignIndex count() const { return count_; }
     std::size_t trailingBytes() const { return trailingBytes_; }  // after the last whole record
     // index below count().
-    std::optional<Sign> Read(std::size_t index, std::string& error) const;
+    std::optional<Sign> Read(SignIndex index, std::string& error) const;
     // As a print job reads its batch: false with no message when there is no record `index`,
     // false with one when it cannot be read.
-    bool ReadInto(long index, Sign& sign, std::string& error) const;
+    bool ReadInto(SignIndex index, Sign& sign, std::string& error) const;
 
 private:
-    RecordReader(InputFile file, std::size_t count, std::size_t trailing)
+    RecordReader(InputFile file, SignIndex count, std::size_t trailing)
         : file_(std::move(file)), count_(count), trailingBytes_(trailing) {}
     InputFile file_;
-    std::size_t count_;
+    SignIndex count_;
     std::size_t trailingBytes_;
 };
 

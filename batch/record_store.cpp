@@ -33,10 +33,10 @@ public:
         return Fail("cannot open", Reason(file_));
     }
 
-    long Count() const { return static_cast<long>(file_.size() / kSize); }
+    SignIndex Count() const { return static_cast<SignIndex>(file_.size() / kSize); }
 
     // False with no error when the record is not there whole.
-    bool Read(long index, SignBytes& bytes) {
+    bool Read(SignIndex index, SignBytes& bytes) {
         if (index < 0 || index >= Count()) return false;
         if (!file_.seek(index * kSize))
             return Fail("cannot seek to sign " + Number(index), Reason(file_));
@@ -48,8 +48,8 @@ public:
     }
 
     // An append that fails is cut off again: a part-written record would shift every later one.
-    bool Write(long index, const SignBytes& bytes) {
-        const long count = Count();
+    bool Write(SignIndex index, const SignBytes& bytes) {
+        const SignIndex count = Count();
         if (!file_.seek(index * kSize))
             return Fail("cannot seek to sign " + Number(index), Reason(file_));
         // A short write is retried for the rest, which then fails with the system's reason.
@@ -66,7 +66,7 @@ public:
         return false;
     }
 
-    bool Resize(long count) {
+    bool Resize(SignIndex count) {
         if (!file_.resize(count * kSize))
             return Fail("cannot change the file's length", Reason(file_));
         return true;
@@ -80,7 +80,7 @@ public:
 
 private:
     // Signs are counted from 1 for the user, as the sign number on screen does.
-    static std::string Number(long index) { return std::to_string(index + 1); }
+    static std::string Number(SignIndex index) { return std::to_string(index + 1); }
 
     const std::string& path_;
     std::string& error_;
@@ -89,7 +89,7 @@ private:
 
 }  // namespace
 
-long RecordCount(const std::string& path, std::string& error) {
+SignIndex RecordCount(const std::string& path, std::string& error) {
     error.clear();
     RecordHandle file(path, error);
     return file.Open() ? file.Count() : -1;
@@ -116,7 +116,7 @@ bool WriteSign(const std::string& path, const Sign& sign, std::string& error) {
     return file.Write(file.Count(), SerializeSign(sign));
 }
 
-ReadResult ReadSign(const std::string& path, Sign& sign, long index, std::string& error) {
+ReadResult ReadSign(const std::string& path, Sign& sign, SignIndex index, std::string& error) {
     error.clear();
     RecordHandle file(path, error);
     if (!file.Open()) return ReadResult::Failed;
@@ -126,42 +126,42 @@ ReadResult ReadSign(const std::string& path, Sign& sign, long index, std::string
     return ReadResult::Read;
 }
 
-bool WriteISign(const std::string& path, const Sign& sign, long index, std::string& error) {
+bool WriteISign(const std::string& path, const Sign& sign, SignIndex index, std::string& error) {
     error.clear();
     RecordHandle file(path, error);
     if (!file.Open()) return false;
-    const long count = file.Count();
+    const SignIndex count = file.Count();
     if (index < 0 || index > count)
         return file.Fail("cannot write sign " + std::to_string(index + 1),
                          "the file holds " + std::to_string(count) + " signs");
     return file.Write(index, SerializeSign(sign));
 }
 
-bool DeleteSign(const std::string& path, long index, std::string& error) {
+bool DeleteSign(const std::string& path, SignIndex index, std::string& error) {
     error.clear();
     RecordHandle file(path, error);
     if (!file.Open()) return false;
-    const long count = file.Count();
+    const SignIndex count = file.Count();
     if (index < 0 || index >= count)
         return file.Fail("cannot delete sign " + std::to_string(index + 1),
                          "the file holds " + std::to_string(count) + " signs");
     SignBytes bytes{};
-    for (long j = index; j + 1 < count; ++j)
+    for (SignIndex j = index; j + 1 < count; ++j)
         if (!file.Read(j + 1, bytes) || !file.Write(j, bytes)) return false;
     return file.Resize(count - 1);
 }
 
-bool InsertSign(const std::string& path, long index, std::string& error) {
+bool InsertSign(const std::string& path, SignIndex index, std::string& error) {
     error.clear();
     RecordHandle file(path, error);
     if (!file.Open()) return false;
     SignBytes bytes{};
-    for (long i = file.Count() - 1; i >= index && i >= 0; --i)
+    for (SignIndex i = file.Count() - 1; i >= index && i >= 0; --i)
         if (!file.Read(i, bytes) || !file.Write(i + 1, bytes)) return false;
     return true;
 }
 
-bool TruncateRecords(const std::string& path, long count, std::string& error) {
+bool TruncateRecords(const std::string& path, SignIndex count, std::string& error) {
     error.clear();
     RecordHandle file(path, error);
     return file.Open() && (file.Count() <= count || file.Resize(count));

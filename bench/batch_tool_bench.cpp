@@ -37,7 +37,7 @@ struct Batch {
             std::abort();
         for (const long i : {0L, kRecords / 2, kRecords - 1})
             if (::pwrite(fd, bytes.data(), bytes.size(),
-                         static_cast<off_t>(i * placardo::kSignRecordSize)) !=
+                         static_cast<off_t>(i) * static_cast<off_t>(placardo::kSignRecordSize)) !=
                 static_cast<ssize_t>(bytes.size()))
                 std::abort();
         ::close(fd);
@@ -60,6 +60,7 @@ const Batch& TheBatch() {
 long Run(std::vector<std::string> args) {
     args.insert(args.begin(), PLACARDO_BATCH_TOOL);
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
@@ -105,8 +106,8 @@ void BM_DumpAll(benchmark::State& state) { Measure(state, {"dump", TheBatch().pa
 BENCHMARK(BM_DumpAll)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_DrawWidePen(benchmark::State& state) {
-    Measure(state, {"draw", PLACARDO_BENCH_DATA "/symbols/wide_pen.txt", "--canvas", "50,50", "-o",
-                    TheBatch().dir + "/out.png"});
+    Measure(state, {"draw", std::string(PLACARDO_BENCH_DATA) + "/symbols/wide_pen.txt", "--canvas",
+                    "50,50", "-o", TheBatch().dir + "/out.png"});
 }
 BENCHMARK(BM_DrawWidePen)->Unit(benchmark::kMillisecond)->UseRealTime();
 

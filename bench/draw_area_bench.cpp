@@ -96,7 +96,7 @@ void BM_DragStep(benchmark::State& state) {
     OpenEditor editor(ClientWidth(state));
     EditorContext& ctx = editor.ctx();
     ctx.area.curFocus = 0;
-    ctx.area.isLButtonDown = 1;
+    ctx.area.isLButtonDown = true;
     int x = 100;
     for (auto _ : state) {
         x = x == 100 ? 110 : 100;

@@ -24,7 +24,7 @@ constexpr int kPart = 11;    // NR 50, ten to a letter sheet
 constexpr double kDpi = 96;  // the tool's default
 
 // Format 3 of the part with the Handicapped pictogram at its right end, room by room.
-Sign DoorPlate(int n) {
+Sign DoorPlate(SignIndex n) {
     Sign s = EmptySign();
     SymbolBases bases{};
     FillFormat(s, kPart, 2, true, "Arial", bases);
@@ -39,7 +39,7 @@ Sign DoorPlate(int n) {
     return s;
 }
 
-const ReadSignFn kRead = [](int index, Sign& sign, std::string&) {
+const ReadSignFn kRead = [](SignIndex index, Sign& sign, std::string&) {
     sign = DoorPlate(index);
     return true;
 };

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
@@ -25,7 +26,10 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -34,6 +38,8 @@
 #include "bench/peak_memory.h"
 #include "bench/per_item.h"
 #include "bench/targets.h"
+#include "model/catalogue.h"
+#include "model/logo_library.h"
 #include "model/palette.h"
 #include "model/parts.h"
 #include "model/text_codec.h"
@@ -41,6 +47,7 @@
 #include "platform/qt_font.h"
 #include "print/pdf_device.h"
 #include "print/print_job.h"
+#include "symbols/svg_logo.h"
 #include "tests/print/recording_device.h"
 
 namespace placardo {
@@ -49,16 +56,59 @@ namespace {
 constexpr int16_t kTenUp = 11;      // NR 50
 constexpr int16_t kEighteenUp = 6;  // PLMS16
 constexpr int kLines = 3;
+constexpr long kSigns = 1000;
 
+// What a sign carries besides its texts: a pictogram by its name in its category's list, or the
+// benchmark's own logo.
 struct Pictogram {
     const char* name;
     int16_t category;
-    int16_t index;
+    const char* listed;
+    int lines = kLines;
+    long signs = kSigns;  // in a timed batch
 };
 constexpr Pictogram kPictograms[] = {
-    {"Arrow Down", 0, 0}, {"Smoking", 0, 13}, {"Handicapped", 0, 9}, {"Alarm", 5, 0}};
+    {"Arrow Down", 0, "Arrow Down    RS-101"},
+    {"Smoking", 0, "Smoking    RS-151"},
+    {"Handicapped", 0, "Handicapped    RS-130"},
+    {"Alarm", 5, "Alarm"},
+    // The busiest program of each category drawn later.
+    {"Stretcher", 1, "Stretcher"},
+    {"Assembly Point", 2, "Assembly Point"},
+    {"Bicycle", 3, "Bicycle"},
+    {"Computer Room", 4, "Computer Room"},
+    {"Lockers", 7, "Lockers"},
+    // A company's logo from an SVG whose name is set in text: glyph outlines, curves and all.
+    {"a logo with text", kLogoCategory, "Acme", kLines, 100},
+    {"Arrow Down and 10 lines", 0, "Arrow Down    RS-101", 10},
+};
 constexpr int kArrow = 0;
 constexpr int kHandicapped = 2;
+
+// The logo library of the run: the one logo, converted as `logo add` converts it.
+void UseBenchmarkLogo() {
+    static const bool loaded = [] {
+        QFile file(QStringLiteral(PLACARDO_BENCH_DATA "/logos/text_logo.svg"));
+        std::string error;
+        const auto program = file.open(QIODevice::ReadOnly)
+                                 ? ConvertSvgLogo(file.readAll(), false, error)
+                                 : std::nullopt;
+        if (!program) std::abort();
+        LogoLibrary library;
+        library.logos.push_back(
+            std::make_shared<const Logo>(Logo{"Acme", program->width, program->text}));
+        SetLogoLibrary(std::move(library));
+        return true;
+    }();
+    (void)loaded;
+}
+
+int16_t IndexOf(const Pictogram& p) {
+    if (p.category == kLogoCategory) UseBenchmarkLogo();
+    for (int16_t i = 0; i < CategorySize(p.category); ++i)
+        if (std::string_view(GetSymbolType(p.category)[i]) == p.listed) return i;
+    std::abort();
+}
 
 std::string LineText(long sign, int line) {
     switch (line) {
@@ -66,14 +116,17 @@ std::string LineText(long sign, int line) {
             return "Room " + std::to_string(100 + sign);
         case 1:
             return "Accounts";
-        default:
+        case 2:
             return "Floor " + std::to_string(1 + sign / 100);
+        default:
+            return "Desk " + std::to_string(line - 2) + " of room " + std::to_string(100 + sign);
     }
 }
 
 // A door plate: the room centred above two smaller lines, a rule under the room and the
-// pictogram at the right end.
+// pictogram at the right end; further lines, small, in two columns between them.
 Sign DoorPlate(int16_t part, int pictogram, long n) {
+    const Pictogram& p = kPictograms[pictogram];
     Sign s = EmptySign();
     InitSign(s, "Arial");
     ApplyStartupColors(s);
@@ -81,21 +134,28 @@ Sign DoorPlate(int16_t part, int pictogram, long n) {
     const float h = PartHeight(part);
     const float w = PartWidth(part);
     CopyText(s.background, "11 Cobalt Blue");
-    s.numLines = kLines;
-    for (int i = 0; i < kLines; ++i) {
+    s.numLines = static_cast<int16_t>(p.lines);
+    for (int i = 0; i < p.lines; ++i) {
         CopyText(s.lineText[i], LineText(n, i));
         CopyText(s.lineColor[i], "01 White");
-        s.lineSize[i] = h * (i == 0 ? 0.3f : 0.18f);
-        s.lineBaseline[i] = h * (0.33f + 0.3f * static_cast<float>(i));
-        s.lineJustify[i] = static_cast<int16_t>(i == 0 ? 2 : 0);
-        s.lineMargin[i] = i == 0 ? w / 2 : 0.1f;
+        if (i < kLines) {
+            s.lineSize[i] = h * (i == 0 ? 0.3f : 0.18f);
+            s.lineBaseline[i] = h * (0.33f + 0.3f * static_cast<float>(i));
+            s.lineJustify[i] = static_cast<int16_t>(i == 0 ? 2 : 0);
+            s.lineMargin[i] = i == 0 ? w / 2 : 0.1f;
+        } else {
+            const int k = i - kLines;
+            s.lineSize[i] = h * 0.1f;
+            s.lineBaseline[i] = h * (0.45f + 0.12f * static_cast<float>(k / 2));
+            s.lineMargin[i] = k % 2 == 0 ? w * 0.3f : w * 0.55f;
+        }
     }
     s.numRules = 1;
     s.rules[0] = {h * 0.4f, h * 0.43f, 0.1f, w - h - 0.1f, 0};
     CopyText(s.ruleColor[0], "01 White");
     s.numSymbols = 1;
-    s.symbolCategory[0] = kPictograms[pictogram].category;
-    s.symbolIndex[0] = kPictograms[pictogram].index;
+    s.symbolCategory[0] = p.category;
+    s.symbolIndex[0] = IndexOf(p);
     s.symbolSize[0] = h * 0.8f;
     s.symbolMargin[0] = w - h * 0.9f;
     s.symbolBaseline[0] = h * 0.9f;
@@ -135,7 +195,7 @@ public:
             ends.push_back(device.page(0).Calls().size());
             return true;
         };
-        const ReadSignFn read = [part, pictogram](int index, Sign& sign, std::string&) {
+        const ReadSignFn read = [part, pictogram](SignIndex index, Sign& sign, std::string&) {
             if (index >= SheetCapacity(part)) return false;
             sign = DoorPlate(part, pictogram, index);
             return true;
@@ -340,7 +400,7 @@ const std::string& WorkingFile(int16_t part, int pictogram, long signs) {
 PrintOutcome PrintWorkingFile(const std::string& work, const QString& path, std::string& error) {
     const auto file = RecordReader::Open(work, error);
     if (!file) return {};
-    const ReadSignFn read = [&](int index, Sign& sign, std::string& why) {
+    const ReadSignFn read = [&](SignIndex index, Sign& sign, std::string& why) {
         if (file->ReadInto(index, sign, why)) return true;
         error = why;
         return false;
@@ -387,12 +447,13 @@ void BM_PrintBatch(benchmark::State& state) {
         bareSeconds += bareTime;
     }
     Report(state, signs, path, barePath, peak);
-    state.counters["bare_per_sign"] = bareSeconds / static_cast<double>(ratios.size() * signs);
-    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
+    state.counters["bare_per_sign"] =
+        bareSeconds / (static_cast<double>(ratios.size()) * static_cast<double>(signs));
+    const auto middle = ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2);
+    std::nth_element(ratios.begin(), middle, ratios.end());
     state.counters["to_bare"] = ratios[ratios.size() / 2];
 }
 
-constexpr long kSigns = 1000;
 constexpr long kScaleSigns[] = {10000, 100000};
 
 void Batches(benchmark::internal::Benchmark* b) {
@@ -401,7 +462,7 @@ void Batches(benchmark::internal::Benchmark* b) {
     b->ArgNames({"part", "pictogram", "signs"})->Unit(benchmark::kMillisecond)->UseManualTime();
     b->MinTime(0.2)->Repetitions(9)->DisplayAggregatesOnly();
     for (int pictogram = 0; pictogram < static_cast<int>(std::size(kPictograms)); ++pictogram)
-        b->Args({kTenUp, pictogram, kSigns});
+        b->Args({kTenUp, pictogram, kPictograms[pictogram].signs});
     b->Args({kEighteenUp, kHandicapped, kSigns});
 }
 BENCHMARK(BM_PrintBatch)->Apply(Batches);
@@ -448,12 +509,13 @@ std::string Name(const char* benchmark, int16_t part, int pictogram, long signs,
 std::vector<bench::Target> Targets() {
     std::vector<bench::Target> targets;
     const auto batch = [](int16_t part, int pictogram) {
-        return Name("BM_PrintBatch", part, pictogram, kSigns, false);
+        return Name("BM_PrintBatch", part, pictogram, kPictograms[pictogram].signs, false);
     };
     const auto add = [&](int16_t part, int pictogram) {
         const std::string what =
             std::string(partname[part]) + " with " + kPictograms[pictogram].name;
-        targets.push_back({"batch of 1 000 " + what + " / bare QPdfWriter (x)",
+        targets.push_back({"batch of " + std::to_string(kPictograms[pictogram].signs) + " " + what +
+                               " / bare QPdfWriter (x)",
                            batch(part, pictogram), "", "to_bare", 1.2});
         targets.push_back({"PDF bytes a sign, " + what + " / bare QPdfWriter (x)",
                            batch(part, pictogram), "", "bytes_to_bare", 1.3});

@@ -30,8 +30,8 @@ int RunDump(const Args& args) {
     const auto file = RecordReader::Open(
         path, error, IsTemplateName(path) ? EmptyFile::Refused : EmptyFile::NoRecords);
     if (!file) return Fail("dump", error);
-    if (index && static_cast<std::size_t>(*index) >= file->count())
-        return Fail("dump", NoSuchRecord(path, static_cast<long>(file->count()), *index));
+    if (index && *index >= file->count())
+        return Fail("dump", NoSuchRecord(path, file->count(), *index));
     // A template is one sign, an object; a batch is a list, however many signs it holds.
     const bool isTemplate = IsTemplateName(path);
     if (isTemplate && !index) {
@@ -45,7 +45,7 @@ int RunDump(const Args& args) {
     // A closed pipe or a full disk ends the dump at the record that could not be written.
     const auto record = [&](std::size_t i) -> std::optional<Sign> {
         if (out->failure() != 0) return std::nullopt;
-        std::optional<Sign> sign = file->Read(i, error);
+        std::optional<Sign> sign = file->Read(static_cast<SignIndex>(i), error);
         if (sign) {
             if (const std::size_t damaged = SignWarnings(*sign, FactoryPalette()).size())
                 Warn("dump",
@@ -56,10 +56,11 @@ int RunDump(const Args& args) {
         }
         return sign;
     };
-    const bool read = WriteRecordsJson(
-        file->count(), index, FactoryPalette(), record, [&](std::string_view text) {
-            out->device()->write(text.data(), static_cast<qint64>(text.size()));
-        });
+    const bool read =
+        WriteRecordsJson(static_cast<std::size_t>(file->count()), index, FactoryPalette(), record,
+                         [&](std::string_view text) {
+                             out->device()->write(text.data(), static_cast<qint64>(text.size()));
+                         });
     if (out->failure() != 0) {
         out->Abandon("", error);
         return Fail("dump", error);

@@ -66,14 +66,13 @@ int RunExport(const Args& args) {
     std::string error;
     const auto file = RecordReader::Open(path, error);
     if (!file) return Fail("export", error);
-    std::vector<long> signs;
+    std::vector<SignIndex> signs;
     if (request.index) {
-        if (static_cast<std::size_t>(*request.index) >= file->count())
-            return Fail("export",
-                        NoSuchRecord(path, static_cast<long>(file->count()), *request.index));
+        if (*request.index >= file->count())
+            return Fail("export", NoSuchRecord(path, file->count(), *request.index));
         signs.push_back(*request.index);
     } else {
-        for (std::size_t k = 0; k < file->count(); ++k) signs.push_back(static_cast<long>(k));
+        for (SignIndex k = 0; k < file->count(); ++k) signs.push_back(k);
     }
     // One file a sign through the number in the name; without one, a PDF takes every sign.
     const bool series = request.name.numbered();
@@ -85,17 +84,17 @@ int RunExport(const Args& args) {
     // Signs are numbered from 1, as the editor counts them.
     std::vector<std::string> outputs;
     if (series)
-        for (const long index : signs) outputs.push_back(request.name.For(index + 1));
+        for (const SignIndex index : signs) outputs.push_back(request.name.For(index + 1));
     else
         outputs.push_back(request.name.For(0));
     for (const std::string& output : outputs)
         if (Output::IsAnInput(output, {path}, error)) return UsageError("export", error);
 
     const bool batch = file->count() > 1;
-    const ReadRecordFn read = [&](int k, Sign& sign, std::string& readError) {
+    const ReadRecordFn read = [&](SignIndex k, Sign& sign, std::string& readError) {
         if (k < 0 || static_cast<std::size_t>(k) >= signs.size()) return false;
-        const long index = signs[static_cast<std::size_t>(k)];
-        const auto record = file->Read(static_cast<std::size_t>(index), readError);
+        const SignIndex index = signs[static_cast<std::size_t>(k)];
+        const auto record = file->Read(index, readError);
         if (!record) return false;
         sign = *record;
         for (const std::string& warning : SignWarnings(sign, FactoryPalette()))
@@ -110,7 +109,7 @@ int RunExport(const Args& args) {
     } else {
         for (std::size_t k = 0; k < outputs.size(); ++k) {
             Sign sign = EmptySign();
-            if (!read(static_cast<int>(k), sign, error)) return Fail("export", error);
+            if (!read(static_cast<SignIndex>(k), sign, error)) return Fail("export", error);
             if (!ExportSignFile(outputs[k], sign, FactoryPalette(), request.options, error))
                 return Fail("export", error);
             std::cout << Signs(1) << outputs[k] << '\n';

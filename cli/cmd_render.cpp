@@ -68,9 +68,8 @@ int RunRender(const Args& args) {
     std::string error;
     const auto file = RecordReader::Open(path, error);
     if (!file) return Fail("render", error);
-    if (static_cast<std::size_t>(index) >= file->count())
-        return Fail("render", NoSuchRecord(path, static_cast<long>(file->count()), index));
-    const auto sign = file->Read(static_cast<std::size_t>(index), error);
+    if (index >= file->count()) return Fail("render", NoSuchRecord(path, file->count(), index));
+    const auto sign = file->Read(index, error);
     if (!sign) return Fail("render", error);
 
     const int part = PartOf(*sign);

@@ -128,9 +128,9 @@ int PrintSource::Open(PrintRequest& request) {
     if (const std::string bad = request.options.signs.CheckAgainst(count()); !bad.empty())
         return UsageError(command_, "--signs: " + bad + " (" + Quoted(path_) + ")");
 
-    reader_ = [this, batch](int index, Sign& sign, std::string& why) {
+    reader_ = [this, batch](SignIndex index, Sign& sign, std::string& why) {
         if (index < 0 || index >= count() || !readError_.empty()) return false;
-        const auto record = file_->Read(static_cast<std::size_t>(index), why);
+        const auto record = file_->Read(index, why);
         if (!record) {
             readError_ = why;
             return false;
@@ -144,8 +144,7 @@ int PrintSource::Open(PrintRequest& request) {
         return true;
     };
     Sign first = EmptySign();
-    const std::int64_t firstRecord = request.options.signs.Nth(0);
-    if (!reader_(static_cast<int>(firstRecord), first, error)) return Fail(command_, error);
+    if (!reader_(request.options.signs.Nth(0), first, error)) return Fail(command_, error);
     part_ = PartOf(first);
     if (request.next) request.options.position = NextPosition(SettingsFileOfTool(), part_);
     if (const std::string bad = PositionError(part_, request.options.position); !bad.empty())

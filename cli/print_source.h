@@ -53,7 +53,7 @@ public:
     // its reason in readError too.
     const ReadSignFn& reader() const { return reader_; }
     const std::string& readError() const { return readError_; }
-    std::int64_t count() const { return static_cast<std::int64_t>(file_->count()); }
+    SignIndex count() const { return file_->count(); }
     Margins margins() const { return margins_; }
     // The warning for trailing bytes, said once the output is written.
     void WarnTrailingBytes() const;
@@ -64,7 +64,7 @@ private:
     std::optional<RecordReader> file_;
     ReadSignFn reader_;
     std::string readError_;
-    std::int64_t warnedUpTo_ = -1;
+    SignIndex warnedUpTo_ = -1;
     int part_ = 0;
     Margins margins_;
 };

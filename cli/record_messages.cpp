@@ -6,7 +6,7 @@
 
 namespace placardo::cli {
 
-std::string NoSuchRecord(const std::string& path, long count, long index) {
+std::string NoSuchRecord(const std::string& path, SignIndex count, SignIndex index) {
     return Quoted(path) + " holds " + std::to_string(count) + " record" + (count == 1 ? "" : "s") +
            "; there is no record " + std::to_string(index);
 }

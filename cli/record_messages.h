@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <string>
 
+#include "model/sign.h"
+
 namespace placardo::cli {
 
-std::string NoSuchRecord(const std::string& path, long count, long index);
+std::string NoSuchRecord(const std::string& path, SignIndex count, SignIndex index);
 // "unknown part 'X'; the parts are: PLS158, ..."
 std::string UnknownPart(const std::string& code);
 

@@ -37,11 +37,11 @@ constexpr int kButtonHeight = 20;
 
 }  // namespace
 
-ButtonBar::ButtonBar(Window* mainFrame, int width, int y, int batchMode)
+ButtonBar::ButtonBar(Window* mainFrame, int width, int y, BatchMode batchMode)
     : Window(mainFrame, kWhite) {
     MoveWindow(0, y, width, kButtonBarHeight);
     for (const BarButton& b : kButtons) {
-        if (batchMode < 0 || batchMode > 3 || !(b.modes & (1 << batchMode))) continue;
+        if (!(b.modes & (1 << static_cast<int>(batchMode)))) continue;
         auto* button = new QPushButton(QString::fromLatin1(b.text), this);
         button->setGeometry(b.x, kButtonTop, b.width, kButtonHeight);
         button->setFocusPolicy(Qt::NoFocus);
@@ -53,9 +53,10 @@ ButtonBar::ButtonBar(Window* mainFrame, int width, int y, int batchMode)
         // Next and Previous have the desktop's keys for stepping. A key runs the command itself,
         // as a click does: a button's own shortcut would press it visibly for 100 ms and fold
         // the presses that come meanwhile into one.
-        const char* keys = ShortcutOf(*FindMenuTemplate("SignMainMenu"), id);
+        const CommandShortcut* keys = ShortcutOf(*FindMenuTemplate("SignMainMenu"), id);
         if (!keys) continue;
-        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(keys)), this);
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(KeysOf(*keys));
         connect(shortcut, &QShortcut::activated, this, [mainFrame, id, button] {
             if (button->isEnabled()) mainFrame->SendCommand(id);
         });

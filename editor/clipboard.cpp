@@ -15,7 +15,7 @@ namespace {
 // Where a removed or copied element is kept: the clipboard, or Delete's own place beside it.
 struct Keep {
     Sign& sign;
-    int16_t& kind;
+    HeldKind& kind;
 };
 
 Keep Clipboard(EditorContext& ctx) { return {ctx.undo.held, ctx.undo.kind}; }
@@ -108,8 +108,8 @@ DeviceRect AppendLine(EditorContext& ctx, const Sign& from, float margin, float 
     ctx.shell.curEditLine = static_cast<int16_t>(n);
     s.numLines = static_cast<int16_t>(n + 1);
     CreateTextButtons(ctx);
-    for (ElementFrame& f : ctx.selection.ButtonRect) f.selected = 0;
-    ctx.selection.ButtonRect[n].selected = 1;
+    for (ElementFrame& f : ctx.selection.ButtonRect) f.selected = false;
+    ctx.selection.ButtonRect[n].selected = true;
     return LineArea(ctx, n);
 }
 
@@ -122,8 +122,8 @@ DeviceRect AppendSymbol(EditorContext& ctx, const Sign& from, float margin, floa
     ctx.shell.curEditSymbol = static_cast<int16_t>(n);
     s.numSymbols = static_cast<int16_t>(n + 1);
     CreateSymbolButtons(ctx);
-    for (ElementFrame& f : ctx.selection.SymbolRect) f.selected = 0;
-    ctx.selection.SymbolRect[n].selected = 1;
+    for (ElementFrame& f : ctx.selection.SymbolRect) f.selected = false;
+    ctx.selection.SymbolRect[n].selected = true;
     return SymbolArea(ctx, n);
 }
 
@@ -150,7 +150,7 @@ void RemoveSelected(EditorContext& ctx, Keep into) {
 }
 
 // Appends the element kept, at its old place, selected.
-DeviceRect PutBack(EditorContext& ctx, const Sign& kept, int16_t kind) {
+DeviceRect PutBack(EditorContext& ctx, const Sign& kept, HeldKind kind) {
     ctx.undo.undoable = 0;
     // The menus never lead here with a full list; should they, nothing is appended.
     if (!RoomForOneMore(ctx, kind)) return {0, 0, 0, 0};
@@ -180,7 +180,7 @@ void DeleteSelected(EditorContext& ctx) {
 }
 
 void CopyElement(EditorContext& ctx) {
-    ctx.undo.undoable = 1;
+    ctx.undo.undoable = true;
     ctx.undo.operation = kUndoNothing;
     if (const int i = GetCurButton(ctx); i >= 0) {
         StoreLine(ctx, i, Clipboard(ctx));
@@ -224,7 +224,7 @@ DeviceRect UndoDelete(EditorContext& ctx) {
 }
 
 DeviceRect UndoPaste(EditorContext& ctx) {
-    ctx.undo.undoable = 0;
+    ctx.undo.undoable = false;
     Sign& s = ctx.sign;
     ShellState& shell = ctx.shell;
     switch (ctx.undo.kind) {

@@ -25,7 +25,7 @@ void RemoveSelection(EditorContext& ctx, void (*remove)(EditorContext&)) {
     if (!area || !AnySelected(ctx)) return;
     remove(ctx);
     ApplyMenuState(ctx, MenuState::Cut);
-    ctx.undo.undoable = 1;
+    ctx.undo.undoable = true;
     area->Invalidate();
 }
 
@@ -45,7 +45,7 @@ void RunCopy(EditorContext& ctx, int id) {
     (void)id;
     if (!AnySelected(ctx)) return;
     ApplyMenuState(ctx, MenuState::Copied);
-    ctx.undo.undoable = 1;
+    ctx.undo.undoable = true;
     CopyElement(ctx);
 }
 
@@ -54,7 +54,7 @@ void RunPaste(EditorContext& ctx, int id) {
     (void)id;
     DrawArea* area = ctx.windows.hWndDrawArea;
     if (!area) return;
-    ctx.shell.isCopying = 1;
+    ctx.shell.isCopying = true;
     DrawAreaState& a = ctx.area;
     if (const Menu* menu = ctx.windows.ghMenu.get())
         for (std::size_t i = 0; i < std::size(kEditItems); ++i) {
@@ -89,7 +89,7 @@ void CancelPaste(EditorContext& ctx) {
 void RunUndo(EditorContext& ctx, int id) {
     (void)id;
     UndoBlock& undo = ctx.undo;
-    if (undo.undoable == 0) return;
+    if (!undo.undoable) return;
     DeviceRect changed = {0, 0, 0, 0};
     if (undo.operation == kUndoCut) changed = UndoCut(ctx);
     if (undo.operation == kUndoPaste) changed = UndoPaste(ctx);
@@ -107,7 +107,7 @@ void RunUndo(EditorContext& ctx, int id) {
         area->ReleaseCapture();
     }
     ApplyMenuState(ctx, MenuState::Undone);
-    undo.undoable = 0;
+    undo.undoable = false;
 }
 
 }  // namespace placardo

@@ -28,7 +28,7 @@ void RunFormatChosen(EditorContext& ctx, intptr_t window) {
 void RunPaintFormat(EditorContext& ctx, int id) {
     (void)id;
     PaintDefaultSign(ctx);
-    ctx.shell.isShowControl = 0;
+    ctx.shell.isShowControl = false;
     ctx.windows.hWndMainFrame->Invalidate();
 }
 

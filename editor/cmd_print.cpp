@@ -25,11 +25,11 @@ PrintHost PrintHostOf(EditorContext& ctx) {
 // One reader for the whole job, the preview's sheets too: opening the file for each record took
 // a fifth of an arrow sign's time. A record that cannot be read, the file cut short under the
 // job, ends the job with the reader's message.
-void PrintWorkingFile(EditorContext& ctx, long count) {
+void PrintWorkingFile(EditorContext& ctx, SignIndex count) {
     std::string error;
     const auto file = RecordReader::Open(ctx.batch.workFilePath, error);
     if (!file) return ShowFileError(ctx, error);
-    const ReadSignFn read = [&file](int index, Sign& sign, std::string& why) {
+    const ReadSignFn read = [&file](SignIndex index, Sign& sign, std::string& why) {
         return file->ReadInto(index, sign, why);
     };
     PrintBatchSigns(PrintHostOf(ctx), read, count);
@@ -49,7 +49,7 @@ void RunPrintPreview(EditorContext& ctx, int id) {
 
 void RunPageAlignment(EditorContext& ctx, int id) {
     (void)id;
-    const bool isInch = ctx.shell.IsInch == 1;
+    const bool isInch = ctx.shell.IsInch;
     const TestSheetFn printTestSheet = [&ctx, isInch](QWidget* owner) {
         PrintHost host = PrintHostOf(ctx);
         host.owner = owner;
@@ -66,7 +66,7 @@ void RunPrintBatch(EditorContext& ctx, int id) {
     FileDialogHost host = BatchDialogHost(ctx);
     if (!GetBatchName(host)) return;
     std::string countError;
-    const long count = RecordCount(ctx.batch.workFilePath, countError);
+    const SignIndex count = RecordCount(ctx.batch.workFilePath, countError);
     if (count > 0) PrintWorkingFile(ctx, count);
     if (!countError.empty()) ShowFileError(ctx, countError);
     std::string error;

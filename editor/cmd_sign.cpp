@@ -36,7 +36,7 @@ void RunPart(EditorContext& ctx, int id) {
     const int y = CentreOffset(shell.clientHeight, shell.areaHeight);
     DestroySignWindows(ctx);
     RunEmptyState(ctx, cmd::kEmptyState);
-    if (shell.batchMode != 0)
+    if (shell.batchMode != BatchMode::Single)
         ctx.windows.hButtonBar = new ButtonBar(
             main, shell.clientWidth, shell.clientHeight - kButtonBarHeight, shell.batchMode);
     auto* area = new DrawArea(ctx, main);
@@ -45,11 +45,11 @@ void RunPart(EditorContext& ctx, int id) {
     area->show();
     ApplyMenuState(ctx, MenuState::Sign);
     // A part not shown before starts from its gallery, unless a batch brings its own signs.
-    if (ctx.sign.part != shell.curPart && shell.isOpen == 0) {
+    if (ctx.sign.part != shell.curPart && !shell.isOpen) {
         shell.curPart = ctx.sign.part;
         CreateControlButtons(ctx);
     }
-    shell.isOpen = 0;
+    shell.isOpen = false;
 }
 
 void RunClose(EditorContext& ctx, int id) {
@@ -61,7 +61,7 @@ void RunClose(EditorContext& ctx, int id) {
 
 void RunFirstPart(EditorContext& ctx, int id) {
     (void)id;
-    ctx.shell.isFirstScreen = 0;
+    ctx.shell.isFirstScreen = false;
     DestroyWindow(ctx.windows.hWndFirstScreen);
     RunEmptyState(ctx, cmd::kEmptyState);
     OfferLeftOverBatches(ctx);

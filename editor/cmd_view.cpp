@@ -15,7 +15,7 @@ namespace placardo {
 
 void RunUnits(EditorContext& ctx, int id) {
     const bool inches = id == cmd::kInches;
-    ctx.shell.IsInch = inches ? 1 : 0;
+    ctx.shell.IsInch = inches;
     if (Menu* menu = ctx.windows.ghMenu.get()) {
         menu->Check(cmd::kInches, MenuBy::Command, inches);
         menu->Check(cmd::kMetric, MenuBy::Command, !inches);

@@ -39,9 +39,9 @@ DrawArea::DrawArea(EditorContext& ctx, Window* mainFrame)
 
 void DrawArea::OnPaint(Surface& surface) {
     ShellState& shell = ctx_.shell;
-    PaintSign(surface, ctx_.View(), shell.areaWidth, shell.areaHeight, ctx_.area.isLButtonDown != 0,
+    PaintSign(surface, ctx_.View(), shell.areaWidth, shell.areaHeight, ctx_.area.isLButtonDown,
               shell.TextColor, ctx_.symbols);
-    ctx_.area.symbolsLeftOut |= ctx_.area.isLButtonDown != 0;
+    ctx_.area.symbolsLeftOut |= ctx_.area.isLButtonDown;
     // Said once a session, after the paint rather than inside it.
     if (ctx_.symbols.catalogue.missingLogo && !ctx_.missingLogoShown) {
         ctx_.missingLogoShown = true;
@@ -66,11 +66,11 @@ void DrawArea::PaintHeader() {
     ShellState& shell = ctx_.shell;
     WindowDC dc(main_);
     Surface& main = dc.surface();
-    if (shell.batchMode != 0) {
+    if (shell.batchMode != BatchMode::Single) {
         char number[64];
-        std::snprintf(number, sizeof number, "%s%-2d",
+        std::snprintf(number, sizeof number, "%s%-2lld",
                       Windows1252FromUtf8(Translated("Placardo", "Sign #")).c_str(),
-                      shell.curSign + 1);
+                      static_cast<long long>(shell.curSign) + 1);
         main.TextOut((shell.clientWidth - main.GetTextExtent(number).width) / 2, 3, number);
     }
     const LogicalFont previous =
@@ -98,7 +98,7 @@ void DrawArea::DrawPosition(int x, int y) {
     const LogicalFont previous = main.SelectFont(ReadoutFont(ctx_.shell.globalScale));
     main.SetTextColor(kBlue);
     const int justify = JustifyOf(ctx_.area.gAlign);
-    const bool isInch = ctx_.shell.IsInch != 0;
+    const bool isInch = ctx_.shell.IsInch;
     ctx_.area.readoutLines[0] = MarginLine(
         MarginLabel(justify), MarginShown(xIn, justify, PartWidth(PartOf(ctx_.sign))), isInch);
     ctx_.area.readoutLines[1] = BaselineLine(yIn, isInch);
@@ -111,7 +111,7 @@ void DrawArea::DrawPosition(int x, int y) {
 void DrawArea::OnLButtonDown(int x, int y, int keys) {
     (void)keys;
     if (ctx_.shell.isCopying) return;
-    ctx_.area.isLButtonDown = 1;
+    ctx_.area.isLButtonDown = true;
     ctx_.area.curFocus = -1;
     GetButtonRect(ctx_, x, y);
     GetSymbolRect(ctx_, x, y);
@@ -127,8 +127,8 @@ void DrawArea::OnMouseMove(int x, int y, int keys) {
         return;
     }
     if (ctx_.area.curFocus < 0 || keys != kMkLButton) return;
-    ctx_.area.isMouseMoving = 1;
-    ctx_.area.isLButtonDown = 1;
+    ctx_.area.isMouseMoving = true;
+    ctx_.area.isLButtonDown = true;
     for (const DeviceRect& r : DragTo(ctx_, x, y)) Invalidate(r, true);
 }
 
@@ -138,9 +138,9 @@ void DrawArea::OnLButtonUp(int x, int y, int keys) {
         Place(x, y);
         return;
     }
-    ctx_.area.isLButtonDown = 0;
+    ctx_.area.isLButtonDown = false;
     if (ctx_.area.isMouseMoving || ctx_.area.symbolsLeftOut) Invalidate();
-    ctx_.area.isMouseMoving = 0;
+    ctx_.area.isMouseMoving = false;
     ctx_.area.symbolsLeftOut = false;
 }
 
@@ -148,14 +148,14 @@ void DrawArea::OnLButtonUp(int x, int y, int keys) {
 // The pasted element is repainted at once: that paint's selection pass, seeing the new element
 // selected, would otherwise take back the Paste and UnDo that the placement offers.
 void DrawArea::Place(int x, int y) {
-    ctx_.shell.isCopying = 0;
+    ctx_.shell.isCopying = false;
     ReleaseCapture();
     ShowCursor(CursorShape::Arrow);
     const DeviceRect pasted = PasteElement(ctx_, x, y);
     ShowCursor(CursorShape::Wait);
     Invalidate(pasted, true);
     UpdateWindow();
-    ctx_.area.isPasting = 1;
+    ctx_.area.isPasting = true;
     {
         WindowDC area(*this);
         WindowDC main(main_);

@@ -46,22 +46,22 @@ struct ElementFrame {
     int16_t top = 0;
     int16_t right = 0;
     int16_t bottom = 0;
-    int16_t selected = 0;
+    bool selected = false;
     bool Empty() const { return left == right || top == bottom; }
 };
 
 struct ShellState {
-    int curSign = 0;  // wider than a 16-bit word: a batch may hold more than 32767 signs
+    SignIndex curSign = 0;  // wider than a 16-bit word: a batch may hold more than 32767 signs
     int16_t partSelect = 0;
     int16_t curPart = -1;
-    int16_t isOpen = 0;
-    int16_t isFirstScreen = 1;
-    int16_t isShowControl = 0;
-    int16_t IsInch = 1;
+    bool isOpen = false;         // a batch is opening: the next part command shows no gallery
+    bool isFirstScreen = true;   // the title screen is up
+    bool isShowControl = false;  // the gallery covers the window
+    bool IsInch = true;          // the unit shown and typed: inches, else millimetres
     float globalScale = 1.0f;
     int16_t baseWSize = kBaseWSize;
     int16_t baseHSize = kBaseHSize;
-    int16_t batchMode = 0;
+    BatchMode batchMode = BatchMode::Single;
     int timerCommand = cmd::kOpenBatchDeferred;  // what the deferred-command timer sends
     int clientWidth = 0;
     int clientHeight = 0;
@@ -72,7 +72,7 @@ struct ShellState {
     int16_t curEditSymbol = -1;
     int16_t curEditRule = -1;
     ColorRef TextColor = kBlack;
-    int16_t isCopying = 0;
+    bool isCopying = false;  // a pasted element waits for its placement click
     const char* szPartSize = nullptr;
 };
 
@@ -87,9 +87,9 @@ struct DrawAreaState {
     int16_t yInc = 0;
     float xBase = 0.0f;
     float yBase = 0.0f;
-    int16_t isLButtonDown = 0;
-    int16_t isMouseMoving = 0;
-    int16_t isPasting = 0;
+    bool isLButtonDown = false;
+    bool isMouseMoving = false;
+    bool isPasting = false;  // the release that placed a paste is still to come
     // A paint while the button was held left the symbols out; the release paints them again.
     bool symbolsLeftOut = false;
     int16_t gAlign = 0;
@@ -113,24 +113,24 @@ struct GalleryState {
 };
 
 // What UnDo would take back, and the kind of element the undo block holds.
-inline constexpr int16_t kUndoCut = 0;
-inline constexpr int16_t kUndoNothing = 1;  // a copy
-inline constexpr int16_t kUndoPaste = 2;
-inline constexpr int16_t kUndoDelete = 3;
-inline constexpr int16_t kHeldLine = 0;
-inline constexpr int16_t kHeldSymbol = 1;
-inline constexpr int16_t kHeldRule = 2;
+enum UndoOperation : int16_t {
+    kUndoCut = 0,
+    kUndoNothing = 1 /* a copy */,
+    kUndoPaste = 2,
+    kUndoDelete = 3
+};
+enum HeldKind : int16_t { kHeldLine = 0, kHeldSymbol = 1, kHeldRule = 2 };
 
 // The undo block: the program's own clipboard, one element of each kind (storing one kind leaves
 // the others' fields alone) and the last operation. Nothing goes to the system clipboard.
 struct UndoBlock {
-    int16_t operation = kUndoCut;
-    int16_t kind = kHeldLine;
-    int16_t undoable = 0;  // 1 while UnDo may act
+    UndoOperation operation = kUndoCut;
+    HeldKind kind = kHeldLine;
+    bool undoable = false;  // while UnDo may act
     // Each kind's element at index 0 of its fields; a held rule's selected word is 0.
     Sign held = EmptySign();
     // What Delete removed, kept the same way beside the clipboard, which it leaves alone.
-    int16_t deletedKind = kHeldLine;
+    HeldKind deletedKind = kHeldLine;
     Sign deleted = EmptySign();
 };
 

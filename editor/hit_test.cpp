@@ -23,11 +23,11 @@ void Grip(EditorContext& ctx, int focus, int x, int y, int left, int top, float 
 // The first of the frames holding the point, selected and gripped; count when none is.
 int HitFrames(EditorContext& ctx, ElementFrame* frames, int count, int focusBase,
               const float* anchorX, const float* anchorY, int x, int y) {
-    for (int i = 0; i < count; ++i) frames[i].selected = 0;
+    for (int i = 0; i < count; ++i) frames[i].selected = false;
     for (int i = 0; i < count; ++i) {
         ElementFrame& f = frames[i];
         if (!Inside(x, y, f.left, f.top, f.right, f.bottom)) continue;
-        f.selected = 1;
+        f.selected = true;
         Grip(ctx, focusBase + i, x, y, f.left, f.top, anchorX[i], anchorY[i]);
         return i;
     }

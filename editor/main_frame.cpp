@@ -41,7 +41,7 @@ void MainFrame::Create() {
     InitSign(ctx_.sign, ctx_.fonts.curFont);
     ApplyStartupColors(ctx_.sign);
     // A two-byte buffer: one character of the value is read.
-    ctx_.shell.IsInch = Atoi(Profile::Read(ctx_.settingsFile).Get("View", "IsInch", "1", 2));
+    ctx_.shell.IsInch = Atoi(Profile::Read(ctx_.settingsFile).Get("View", "IsInch", "1", 2)) != 0;
     auto* title = new TitleScreen(ctx_, this);
     ctx_.windows.hWndFirstScreen = title;
     title->MoveWindow(0, 0, 0, 0);
@@ -62,7 +62,7 @@ void MainFrame::OnSize(int width, int height) {
 
 void MainFrame::Layout() {
     ShellState& shell = ctx_.shell;
-    if (shell.isFirstScreen == 1) {
+    if (shell.isFirstScreen) {
         if (TitleScreen* title = ctx_.windows.hWndFirstScreen)
             title->MoveWindow(CentreOffset(shell.clientWidth, shell.baseWSize),
                               CentreOffset(shell.clientHeight, shell.baseHSize), shell.baseWSize,
@@ -84,7 +84,7 @@ void MainFrame::Layout() {
     ReCreateButtons(ctx_);
     LayoutControls(ctx_);
     // The previews repaint themselves as they move.
-    if (shell.isShowControl != 1) Invalidate();
+    if (!shell.isShowControl) Invalidate();
 }
 
 void MainFrame::OnCommand(int id, intptr_t param) {

@@ -167,12 +167,12 @@ void ApplyMenuState(EditorContext& ctx, MenuState state) {
             return;
         case MenuState::Sign:
             Apply(*menu, kSign);
-            if (ctx.shell.batchMode != 0)
+            if (ctx.shell.batchMode != BatchMode::Single)
                 Apply(*menu, kSignInBatch);
             else
                 Apply(*menu, kSignSingle);
             // Before "&Create Batch" the sign is only the design: there is no batch to save yet.
-            if (ctx.shell.batchMode == 2) Apply(*menu, kNewBatch);
+            if (ctx.shell.batchMode == BatchMode::TextFile) Apply(*menu, kNewBatch);
             break;
         case MenuState::BatchOpened:
             Apply(*menu, kBatchOpened);
@@ -203,7 +203,7 @@ void ApplyMenuState(EditorContext& ctx, MenuState state) {
             break;
         case MenuState::FormatChosen:
             Apply(*menu, kFormatChosen);
-            if (ctx.shell.batchMode != 0) Apply(*menu, kFormatChosenInBatch);
+            if (ctx.shell.batchMode != BatchMode::Single) Apply(*menu, kFormatChosenInBatch);
             break;
     }
     RedrawMenuBar(ctx);
@@ -222,7 +222,7 @@ void LoadMainMenu(EditorContext& ctx) {
                 fonts->Append(cmd::kFirstFont + static_cast<int>(n), std::string(faces[n]));
         }
     ShowRecentFiles(ctx);
-    if (ctx.shell.IsInch == 1) {
+    if (ctx.shell.IsInch) {
         LoadSignMenu(ctx, inchMenu);
         menu.Check(cmd::kInches, MenuBy::Command, true);
     } else {

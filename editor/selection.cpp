@@ -27,7 +27,7 @@ constexpr int kCopyPosition = 4;  // in the Edit menu
 int16_t Word(int v) { return static_cast<int16_t>(TruncToDevice(v)); }
 
 void Deselect(ElementFrame* frames, int count) {
-    for (int i = 0; i < count; ++i) frames[i].selected = 0;
+    for (int i = 0; i < count; ++i) frames[i].selected = false;
 }
 
 void DeselectRules(Sign& sign) {
@@ -139,13 +139,13 @@ void ShowSelectionInEditMenu(EditorContext& ctx, bool selected) {
     EnableCutCopy(menu, selected);
     if (selected) {
         EnablePasteUndo(menu, false);
-        ctx.undo.undoable = 0;
+        ctx.undo.undoable = false;
     }
     if (ctx.area.isPasting) {
         EnableCutCopy(menu, false);
         EnablePasteUndo(menu, true);
-        ctx.undo.undoable = 1;
-        ctx.area.isPasting = 0;
+        ctx.undo.undoable = true;
+        ctx.area.isPasting = false;
     }
 }
 
@@ -164,7 +164,7 @@ void CreateTextButtons(EditorContext& ctx) {
     Deselect(ctx.selection.SymbolRect, kMaxSymbols);
     DeselectRules(s);
     Deselect(ctx.selection.ButtonRect, i);
-    ctx.selection.ButtonRect[i].selected = 1;
+    ctx.selection.ButtonRect[i].selected = true;
 }
 
 void CreateSymbolButtons(EditorContext& ctx) {
@@ -181,7 +181,7 @@ void CreateSymbolButtons(EditorContext& ctx) {
     Deselect(ctx.selection.SymbolRect, i);
     DeselectRules(s);
     Deselect(ctx.selection.ButtonRect, kMaxLines);
-    ctx.selection.SymbolRect[i].selected = 1;
+    ctx.selection.SymbolRect[i].selected = true;
 }
 
 void CreateRuleButtons(EditorContext& ctx) {
@@ -232,7 +232,7 @@ int GetCurRule(const EditorContext& ctx) {
 
 void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main, OldMarks old) {
     const Sign& s = ctx.sign;
-    const bool isInch = ctx.shell.IsInch != 0;
+    const bool isInch = ctx.shell.IsInch;
     const int clientWidth = ctx.shell.clientWidth;
     const ColorRef background = ColorOfName(ctx.colors, FieldText(s.background));
     const LogicalFont previousFont = main.SelectFont(ReadoutFont(ctx.shell.globalScale));
@@ -276,7 +276,7 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main, OldMarks o
             selected = true;
             ShowLineInTextMenu(ctx, i);
         }
-        if (f.selected || wipe) marks(RectOf(f), mark, f.selected != 0);
+        if (f.selected || wipe) marks(RectOf(f), mark, f.selected);
     }
     DrawOverrunMarks(ctx, area);
     for (int i = 0; i < kMaxSymbols; ++i) {
@@ -288,7 +288,7 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main, OldMarks o
             mark = ColorOfName(ctx.colors, FieldText(s.symbolColor[i]));
             selected = true;
         }
-        if (f.selected || wipe) marks(RectOf(f), mark, f.selected != 0);
+        if (f.selected || wipe) marks(RectOf(f), mark, f.selected);
     }
     for (int i = 0; i < RuleCount(s); ++i) {
         const Rule& r = s.rules[i];

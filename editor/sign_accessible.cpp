@@ -105,7 +105,7 @@ std::vector<AccessiblePart> ReadoutParts(const EditorContext& ctx) {
     if (!ctx.windows.hWndDrawArea) return parts;
     add(ctx.area.lastSizeLabel);
     for (const std::string& line : ctx.area.readoutLines) add(line);
-    if (ctx.shell.batchMode != 0) {
+    if (ctx.shell.batchMode != BatchMode::Single) {
         std::string error;
         const long count = RecordCount(ctx.batch.workFilePath, error);
         const QString number = QString::number(ctx.shell.curSign + 1);

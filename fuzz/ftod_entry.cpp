@@ -14,6 +14,8 @@ namespace {
 // is stored as +0, since the record keeps the float's bytes.
 std::string Check(const char* what, int ok, float before, float after) {
     if (ok != 0 && ok != 1) return std::string(what) + " returned " + std::to_string(ok);
+    // The bytes are what counts: a refusal must leave even a -0 or a NaN's payload as it was.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     if (!ok && std::memcmp(&before, &after, sizeof before) != 0)
         return std::string(what) + " refused the text but changed the value";
     if (ok && !std::isfinite(after))

@@ -261,7 +261,7 @@ const std::vector<std::string>& LogoNames() { return Logos().names; }
 
 int16_t CategorySize(int16_t category) {
     if (category == kLogoCategory) return static_cast<int16_t>(Logos().list.size());
-    return category >= 0 && category < kNumCategories ? NumSymbol[category] : 0;
+    return category >= 0 && category < kNumCategories ? NumSymbol[category] : int16_t{0};
 }
 
 }  // namespace placardo

@@ -13,6 +13,10 @@ inline constexpr int kMaxSymbols = 10;
 inline constexpr int kMaxRules = 5;
 inline constexpr std::size_t kSignRecordSize = 6600;
 
+// A sign's place in a batch, from 0, and a count of signs: one type for the record store, the
+// print jobs and the editor's batch commands, wide enough for any file of records.
+using SignIndex = std::int64_t;
+
 inline constexpr std::size_t kTextWidth = 50;
 inline constexpr std::size_t kFontWidth = 80;
 inline constexpr std::size_t kColorWidth = 40;

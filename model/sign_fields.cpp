@@ -3,9 +3,9 @@
 namespace placardo {
 namespace {
 
-#define SCALAR(field) [](Sign& s, int) -> void* { return &s.field; }
-#define ARRAY(field) [](Sign& s, int i) -> void* { return &s.field[i]; }
-#define RULE(field) [](Sign& s, int i) -> void* { return &s.rules[i].field; }
+#define SCALAR(field) ([](Sign& s, int) -> void* { return &s.field; })
+#define ARRAY(field) ([](Sign& s, int i) -> void* { return &s.field[i]; })
+#define RULE(field) ([](Sign& s, int i) -> void* { return &s.rules[i].field; })
 
 constexpr std::size_t kRuleSize = 18;
 

@@ -66,7 +66,7 @@ std::optional<Target> Resolve(const std::string& path, Links links, std::string&
             return std::nullopt;
         }
         link.resize(static_cast<std::size_t>(n));
-        p = link.starts_with('/') ? link : Directory(p) + "/" + link;
+        p = link.starts_with('/') ? link : Directory(p).append("/").append(link);
     }
 }
 

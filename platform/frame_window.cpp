@@ -91,12 +91,14 @@ void FrameWindow::BindShortcuts(const Menu& source) {
     for (int i = 0; i < source.Count(); ++i) {
         const Menu::Item& item = source.At(i);
         if (item.popup) BindShortcuts(*item.popup);
-        if (item.popup || item.shortcut.empty()) continue;
+        if (item.popup || !item.shortcut) continue;
         const int id = item.id;
-        shortcuts_.push_back(
-            new QShortcut(QKeySequence(QString::fromStdString(item.shortcut)), this, [this, id] {
-                if (menu_ && client_ && menu_->Available(id)) client_->PostCommand(id);
-            }));
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(KeysOf(*item.shortcut));
+        connect(shortcut, &QShortcut::activated, this, [this, id] {
+            if (menu_ && client_ && menu_->Available(id)) client_->PostCommand(id);
+        });
+        shortcuts_.push_back(shortcut);
     }
 }
 
@@ -143,7 +145,7 @@ void FrameWindow::Fill(QMenu& target, const Menu& source) {
             action->setChecked(item.checked);
             // Shown beside the item; inside an open popup the key is the item's own, elsewhere
             // the window's shortcut answers it.
-            action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut)));
+            if (item.shortcut) action->setShortcuts(KeysOf(*item.shortcut));
             action->setShortcutContext(Qt::WidgetShortcut);
             const int id = item.id;
             connect(action, &QAction::triggered, this, [this, id] {

@@ -8,8 +8,7 @@ QImage IconImage(const char* const* xpm, int size) {
     if (drawn.isNull() || drawn.width() != drawn.height()) return {};
     const int factor = (size + drawn.width() - 1) / drawn.width();
     const int whole = factor * drawn.width();
-    const QImage repeated =
-        drawn.scaled(whole, whole, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    QImage repeated = drawn.scaled(whole, whole, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     if (whole == size) return repeated;
     return repeated.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

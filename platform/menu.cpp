@@ -5,10 +5,18 @@
 
 namespace placardo {
 
-const char* ShortcutOf(const MenuTemplate& menu, int id) {
+const CommandShortcut* ShortcutOf(const MenuTemplate& menu, int id) {
     for (const CommandShortcut& shortcut : menu.shortcuts)
-        if (shortcut.id == id) return shortcut.keys;
+        if (shortcut.id == id) return &shortcut;
     return nullptr;
+}
+
+QList<QKeySequence> KeysOf(const CommandShortcut& shortcut) {
+    QList<QKeySequence> keys;
+    if (shortcut.standard != QKeySequence::UnknownKey)
+        keys = QKeySequence::keyBindings(shortcut.standard);
+    if (keys.isEmpty()) keys = {QKeySequence(QString::fromLatin1(shortcut.keys))};
+    return keys;
 }
 
 // Reads the rows of one level from next on; stops at the first shallower row.
@@ -25,7 +33,7 @@ void Menu::ReadRows(const MenuTemplate& source, std::size_t& next, int level, Me
         if (row.text) item.text = QCoreApplication::translate("Menu", row.text).toStdString();
         item.id = row.id;
         if (row.kind == MenuRowKind::Item)
-            if (const char* keys = ShortcutOf(source, row.id)) item.shortcut = keys;
+            if (const CommandShortcut* keys = ShortcutOf(source, row.id)) item.shortcut = *keys;
         if (row.kind == MenuRowKind::Popup) {
             item.popup = std::make_unique<Menu>();
             ReadRows(source, next, level + 1, *item.popup);

@@ -4,6 +4,7 @@
 // A view (MenuBarView) shows it; the model keeps no toolkit objects.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ class Menu {
 public:
     struct Item {
         std::string text;
-        std::string shortcut;  // empty when the command has no key
+        std::optional<CommandShortcut> shortcut;  // none when the command has no key
         int id = 0;
         bool separator = false;
         bool grayed = false;

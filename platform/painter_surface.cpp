@@ -293,11 +293,14 @@ QRectF PainterSurface::Units(const QRect& r) const {
     return vector_ ? QRectF(r).translated(-0.5, -0.5) : QRectF(r);
 }
 
+// On paper a fill is a rectangle drawn without an outline: QPainter's fillRect would save and
+// restore the whole painter state around it, which costs a vector engine more than the fill.
+// Every drawing call sets the pen and brush it needs, so none is put back.
 void PainterSurface::FillUnits(const QRect& r, const QColor& color) {
-    if (vector_)
-        painter_.fillRect(Units(r), color);
-    else
-        painter_.fillRect(r, color);
+    if (!vector_) return painter_.fillRect(r, color);
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(color);
+    painter_.drawRect(Units(r));
 }
 
 void PainterSurface::SetPixelUnits(bool pixels) {

@@ -15,7 +15,7 @@ namespace placardo {
 namespace {
 
 // A settings file holds a few short lines; beyond these bounds the rest is not read.
-constexpr std::uint64_t kMaxProfileBytes = 64 * 1024;
+constexpr std::uint64_t kMaxProfileBytes = std::uint64_t{64} * 1024;
 constexpr std::size_t kMaxProfileLine = 1024;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 

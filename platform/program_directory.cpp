@@ -29,7 +29,7 @@ QByteArray DirectoryBytes() {
 // files by QString: such a directory is held open for the whole run and named through its
 // descriptor, which reaches exactly those bytes.
 QString Named(const QByteArray& dir) {
-    const QString name = QFile::decodeName(dir);
+    QString name = QFile::decodeName(dir);
     if (QFile::encodeName(name) == dir) return name;
     static QHash<QByteArray, int> held;
     int fd = held.value(dir, -1);

@@ -10,7 +10,7 @@ namespace {
 // Up to this cell size Qt draws glyphs from its own cache, which is fast.
 constexpr int kCachedGlyphPixels = 64;
 // Larger boxes are drawn directly: their copies would cost more memory than they save time.
-constexpr qsizetype kMaxBoxPixels = 4 * 1024 * 1024;
+constexpr qsizetype kMaxBoxPixels = qsizetype{4} * 1024 * 1024;
 
 bool SamePixels(const QImage& a, const QImage& b, QRect box) {
     const qsizetype rowBytes = static_cast<qsizetype>(box.width()) * a.depth() / 8;
@@ -28,8 +28,9 @@ bool EdgesUnchanged(const QImage& before, const QImage& after, QRect box, QRect 
     const int pixel = before.depth() / 8;
     const int width = before.width(), height = before.height();
     const auto same = [&](int x, int y, int count) {
-        return std::memcmp(before.constScanLine(y) + x * pixel, after.constScanLine(y) + x * pixel,
-                           static_cast<std::size_t>(count * pixel)) == 0;
+        const std::ptrdiff_t at = std::ptrdiff_t{x} * pixel;
+        return std::memcmp(before.constScanLine(y) + at, after.constScanLine(y) + at,
+                           static_cast<std::size_t>(count) * static_cast<std::size_t>(pixel)) == 0;
     };
     if (box.top() > image.top() && !same(0, 0, width)) return false;
     if (box.bottom() < image.bottom() && !same(0, height - 1, width)) return false;
@@ -120,7 +121,7 @@ void TextMemo::Keep(Entry entry) {
 
 TextMemo& SharedTextMemo() {
     // Enough for every line of a full sign in a window 3840 pixels wide.
-    static TextMemo memo(32 * 1024 * 1024);
+    static TextMemo memo(qsizetype{32} * 1024 * 1024);
     return memo;
 }
 

@@ -26,7 +26,7 @@ protected:
     }
 
 private:
-    static constexpr qsizetype kBlock = 64 * 1024;
+    static constexpr qsizetype kBlock = qsizetype{64} * 1024;
     QIODevice& file_;
     QByteArray held_;
 };

@@ -1,7 +1,5 @@
 #include "print/print_job.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstdint>
 
 #include "model/device_units.h"
@@ -37,15 +35,14 @@ public:
     }
 
     // One sign at a slot of the sheet; false when the user has abandoned the job.
-    bool PrintSign(const Sign& sign, int position, std::int64_t record) {
+    bool PrintSign(const Sign& sign, int position, SignIndex record) {
         const SheetPoint slot = SlotOrigin(part_, position, options_.paper);
         const PrintView view{
             sign,
             palette_,
             {part_, slot.x - margins_.xGap, slot.y - margins_.yGap, fprintresX_, fprintresY_}};
         Surface& dc = device_.surface();
-        if (OffThePage(dc, view.at) && outcome_.offPage++ == 0)
-            outcome_.firstOffPage = static_cast<int>(std::min<std::int64_t>(record, INT_MAX));
+        if (OffThePage(dc, view.at) && outcome_.offPage++ == 0) outcome_.firstOffPage = record;
         if (std::string off = OffThePaper(part_, position, options_);
             !off.empty() && outcome_.partlyOff++ == 0)
             outcome_.firstPartlyOff = std::move(off);
@@ -113,7 +110,7 @@ private:
 };
 
 // Signs are counted from 1, as the editor shows them.
-std::string UnreadSign(std::int64_t index, const std::string& why) {
+std::string UnreadSign(SignIndex index, const std::string& why) {
     return "sign " + std::to_string(index + 1) +
            " of the batch cannot be read, so nothing was printed: " + why;
 }
@@ -131,18 +128,18 @@ std::string PositionError(int part, long long position) {
 
 namespace {
 
-bool ReadRecord(const ReadSignFn& read, std::int64_t record, Sign& sign, std::string& error) {
-    return record >= 0 && record <= INT_MAX && read(static_cast<int>(record), sign, error);
+bool ReadRecord(const ReadSignFn& read, SignIndex record, Sign& sign, std::string& error) {
+    return record >= 0 && read(record, sign, error);
 }
 
 // Sheets from `start` (sheet number `sheet`) on, at most `sheets` of them, each filled as the plan
 // says until the list or the batch ends, each laid out for the part of its signs.
-PrintOutcome PrintSheets(const ReadSignFn& read, std::int64_t count, Sign& lpSign,
+PrintOutcome PrintSheets(const ReadSignFn& read, SignIndex count, Sign& lpSign,
                          const Palette& palette, const PrintOptions& options,
                          const Margins& margins, PageDevice& device, const PrintMonitor& monitor,
                          const SheetStart& start, std::int64_t firstSheet, std::int64_t sheets) {
     SheetPlan plan(options, count);
-    std::int64_t record = plan.RecordOf(start.item);
+    SignIndex record = plan.RecordOf(start.item);
     Sign next = EmptySign();
     std::string readError;
     if (!ReadRecord(read, record, next, readError)) {
@@ -164,7 +161,7 @@ PrintOutcome PrintSheets(const ReadSignFn& read, std::int64_t count, Sign& lpSig
     }
     std::int64_t sheet = -1;
     for (std::int64_t item = start.item;; ++item) {
-        const std::int64_t wanted = plan.RecordOf(item);
+        const SignIndex wanted = plan.RecordOf(item);
         if (wanted != record) {
             if (!ReadRecord(read, wanted, next, readError)) {
                 if (readError.empty()) break;
@@ -199,14 +196,14 @@ PrintOutcome PrintSingle(const Sign& sign, const Palette& palette, const PrintOp
                        INT64_MAX);
 }
 
-PrintOutcome PrintBatch(const ReadSignFn& read, std::int64_t count, Sign& lpSign,
+PrintOutcome PrintBatch(const ReadSignFn& read, SignIndex count, Sign& lpSign,
                         const Palette& palette, const PrintOptions& options, const Margins& margins,
                         PageDevice& device, const PrintMonitor& monitor) {
     return PrintSheets(read, count, lpSign, palette, options, margins, device, monitor, {}, 0,
                        INT64_MAX);
 }
 
-PrintOutcome PrintSheet(const ReadSignFn& read, std::int64_t count, const Palette& palette,
+PrintOutcome PrintSheet(const ReadSignFn& read, SignIndex count, const Palette& palette,
                         const PrintOptions& options, const Margins& margins,
                         const SheetStart& start, std::int64_t sheet, PageDevice& device) {
     Sign last = EmptySign();
@@ -214,7 +211,7 @@ PrintOutcome PrintSheet(const ReadSignFn& read, std::int64_t count, const Palett
 }
 
 ReadSignFn OneSign(const Sign& sign) {
-    return [&sign](int index, Sign& out, std::string&) {
+    return [&sign](SignIndex index, Sign& out, std::string&) {
         if (index != 0) return false;
         out = sign;
         return true;

@@ -26,7 +26,7 @@ struct PrintOutcome {
     // Signs that landed wholly outside the printable area (margins or a page that does not fit
     // the sheet), and the batch's sign of the first of them, counted from 0.
     int offPage = 0;
-    int firstOffPage = -1;
+    SignIndex firstOffPage = -1;
     // Signs whose insert runs past the paper's edge, and what the first of them reaches.
     int partlyOff = 0;
     std::string firstPartlyOff;
@@ -42,7 +42,7 @@ struct PrintMonitor {
 
 // Record `index` of the batch into `sign`; false when there is none, or, with the reason in
 // `error`, when it could not be read.
-using ReadSignFn = std::function<bool(int index, Sign& sign, std::string& error)>;
+using ReadSignFn = std::function<bool(SignIndex index, Sign& sign, std::string& error)>;
 
 // The sign at options.position, which must lie on the part's sheet, and its further copies at
 // the positions after it. The sign is not changed.
@@ -56,13 +56,13 @@ PrintOutcome PrintSingle(const Sign& sign, const Palette& palette, const PrintOp
 // signs' part (a change of part starts a new sheet). An empty batch prints nothing and succeeds. A
 // record that cannot be read abandons the whole job: nothing is delivered, and the error names the
 // sign. `lpSign` ends holding the last record read.
-PrintOutcome PrintBatch(const ReadSignFn& read, std::int64_t count, Sign& lpSign,
+PrintOutcome PrintBatch(const ReadSignFn& read, SignIndex count, Sign& lpSign,
                         const Palette& palette, const PrintOptions& options, const Margins& margins,
                         PageDevice& device, const PrintMonitor& monitor = {});
 
 // Only sheet `sheet` (from 0) of that batch job, which begins at `start`, as one page: what the
 // preview shows of it.
-PrintOutcome PrintSheet(const ReadSignFn& read, std::int64_t count, const Palette& palette,
+PrintOutcome PrintSheet(const ReadSignFn& read, SignIndex count, const Palette& palette,
                         const PrintOptions& options, const Margins& margins,
                         const SheetStart& start, std::int64_t sheet, PageDevice& device);
 

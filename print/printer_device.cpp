@@ -32,7 +32,9 @@ int DefaultResolution(const std::string& printer) {
         ipp_res_t units = IPP_RES_PER_INCH;
         const int x = attr ? ippGetResolution(attr, 0, &y, &units) : 0;
         if (x > 0 && units == IPP_RES_PER_INCH) dpi = x;
-        if (x > 0 && units == IPP_RES_PER_CM) dpi = static_cast<int>(x * 2.54 + 0.5);
+        // x is positive here, so adding a half rounds to the nearest.
+        if (x > 0 && units == IPP_RES_PER_CM)
+            dpi = static_cast<int>(x * 2.54 + 0.5);  // NOLINT(bugprone-incorrect-roundings)
         cupsFreeDestInfo(info);
     }
     cupsFreeDests(1, dest);

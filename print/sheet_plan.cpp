@@ -1,19 +1,18 @@
 #include "print/sheet_plan.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "model/parts.h"
 #include "model/sign_check.h"
 
 namespace placardo {
 
-SheetPlan::SheetPlan(const PrintOptions& options, std::int64_t count)
+SheetPlan::SheetPlan(const PrintOptions& options, SignIndex count)
     : options_(options), passLength_(options.signs.CountIn(std::max<std::int64_t>(count, 0))) {
     options_.copies = std::clamp(options.copies, 1, kMaxCopies);
 }
 
-std::int64_t SheetPlan::RecordOf(std::int64_t item) const {
+SignIndex SheetPlan::RecordOf(std::int64_t item) const {
     if (item < 0 || item >= Items()) return -1;
     return options_.signs.Nth(options_.collate ? item % passLength_ : item / options_.copies);
 }
@@ -37,17 +36,17 @@ void SheetPlan::StartAt(const SheetStart& start, std::int64_t sheet) {
     position_ = start.position - 1;
 }
 
-std::optional<std::vector<SheetStart>> SheetStarts(const PrintOptions& options, std::int64_t count,
+std::optional<std::vector<SheetStart>> SheetStarts(const PrintOptions& options, SignIndex count,
                                                    const ReadSignFn& read, std::string& error) {
     std::vector<SheetStart> starts;
     SheetPlan plan(options, count);
     const std::int64_t items = plan.Items();
-    std::int64_t record = -1;
+    SignIndex record = -1;
     int part = 0;
     Sign sign = EmptySign();
     for (std::int64_t item = 0; item < items; ++item) {
-        if (const std::int64_t r = plan.RecordOf(item); r != record) {
-            if (r < 0 || r > INT_MAX || !read(static_cast<int>(r), sign, error)) {
+        if (const SignIndex r = plan.RecordOf(item); r != record) {
+            if (r < 0 || !read(r, sign, error)) {
                 if (!error.empty()) return std::nullopt;
                 break;
             }

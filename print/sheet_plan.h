@@ -31,11 +31,11 @@ struct SheetStart {
 class SheetPlan {
 public:
     // The job on a batch of `count` signs.
-    SheetPlan(const PrintOptions& options, std::int64_t count);
+    SheetPlan(const PrintOptions& options, SignIndex count);
 
     // The batch's record of the item-th print (from 0); -1 past the job's end. Copies are each
     // sign so many times in a row, or collated, the whole list so many times over.
-    std::int64_t RecordOf(std::int64_t item) const;
+    SignIndex RecordOf(std::int64_t item) const;
     // The prints of the job.
     std::int64_t Items() const { return passLength_ * options_.copies; }
 
@@ -55,7 +55,7 @@ private:
 
 // Every sheet of the job on a batch of `count` signs, found by reading each sign's part; nullopt
 // with the reader's reason when a record cannot be read.
-std::optional<std::vector<SheetStart>> SheetStarts(const PrintOptions& options, std::int64_t count,
+std::optional<std::vector<SheetStart>> SheetStarts(const PrintOptions& options, SignIndex count,
                                                    const ReadSignFn& read, std::string& error);
 
 struct OffPaper {

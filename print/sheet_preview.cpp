@@ -27,7 +27,7 @@ QRectF SlotRect(int part, int position, PaperType paper, double dpi) {
 
 }  // namespace
 
-std::optional<SheetPreview> SheetPreview::Of(const ReadSignFn& read, std::int64_t count,
+std::optional<SheetPreview> SheetPreview::Of(const ReadSignFn& read, SignIndex count,
                                              const Palette& palette, const PrintOptions& options,
                                              const Margins& margins) {
     std::string error;
@@ -36,7 +36,7 @@ std::optional<SheetPreview> SheetPreview::Of(const ReadSignFn& read, std::int64_
     return SheetPreview(read, count, palette, options, margins, std::move(*starts));
 }
 
-SheetPreview::SheetPreview(const ReadSignFn& read, std::int64_t count, const Palette& palette,
+SheetPreview::SheetPreview(const ReadSignFn& read, SignIndex count, const Palette& palette,
                            const PrintOptions& options, const Margins& margins,
                            std::vector<SheetStart> starts)
     : read_(read),

@@ -27,7 +27,7 @@ class SheetPreview {
 public:
     // The job on a batch of `count` records read by `read`; nullopt when a sign of it cannot be
     // read, or it prints none. The reader and the palette must outlive the preview.
-    static std::optional<SheetPreview> Of(const ReadSignFn& read, std::int64_t count,
+    static std::optional<SheetPreview> Of(const ReadSignFn& read, SignIndex count,
                                           const Palette& palette, const PrintOptions& options,
                                           const Margins& margins);
 
@@ -45,7 +45,7 @@ public:
     QImage Picture(const QImage& signs, std::int64_t sheet, double dpi) const;
 
 private:
-    SheetPreview(const ReadSignFn& read, std::int64_t count, const Palette& palette,
+    SheetPreview(const ReadSignFn& read, SignIndex count, const Palette& palette,
                  const PrintOptions& options, const Margins& margins,
                  std::vector<SheetStart> starts);
     int PartOn(std::int64_t sheet) const;
@@ -55,7 +55,7 @@ private:
     void Outline(QImage& image, std::int64_t sheet, double dpi) const;
 
     const ReadSignFn& read_;
-    std::int64_t count_;
+    SignIndex count_;
     std::int64_t items_;  // prints of the job
     const Palette& palette_;
     PrintOptions options_;

@@ -158,7 +158,7 @@ PageBoxes BoxesOf(int part, bool bleed, const QSizeF& points) {
 // The sign's first line of text, else the file's name.
 QString PdfTitle(const Sign& sign, const std::string& name) {
     for (int i = 0; i < LineCount(sign); ++i) {
-        const QString text = QtText(FieldText(sign.lineText[i])).simplified();
+        QString text = QtText(FieldText(sign.lineText[i])).simplified();
         if (!text.isEmpty()) return text;
     }
     return QString::fromUtf8(name);
@@ -236,7 +236,7 @@ bool ExportSign(const Sign& sign, const Palette& palette, const ExportOptions& o
             break;
     }
     int pages = 0;
-    const ReadRecordFn one = [&sign](int index, Sign& into, std::string&) {
+    const ReadRecordFn one = [&sign](SignIndex index, Sign& into, std::string&) {
         if (index != 0) return false;
         into = sign;
         return true;

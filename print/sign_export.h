@@ -42,7 +42,7 @@ bool ExportSign(const Sign& sign, const Palette& palette, const ExportOptions& o
 
 // Record `index` into sign; false after the last one, and false with error set when the record
 // cannot be read.
-using ReadRecordFn = std::function<bool(int index, Sign& sign, std::string& error)>;
+using ReadRecordFn = std::function<bool(SignIndex index, Sign& sign, std::string& error)>;
 
 // Every record from 0 on, a page each of its own insert's size, into one PDF; `pages` counts
 // them. Each page says its insert's exact size in its TrimBox and the bleed's in its BleedBox

@@ -9,10 +9,10 @@ namespace placardo {
 namespace {
 
 // Sign numbers stop well short of what the item arithmetic could overflow at.
-constexpr std::int64_t kMaxSignNumber = 1'000'000'000;
+constexpr SignIndex kMaxSignNumber = 1'000'000'000;
 
-std::optional<std::int64_t> SignNumber(std::string_view text) {
-    std::int64_t value = 0;
+std::optional<SignIndex> SignNumber(std::string_view text) {
+    SignIndex value = 0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (text.empty() || ec != std::errc() || ptr != end || value < 1 || value > kMaxSignNumber)
@@ -30,7 +30,7 @@ std::optional<SignList> SignList::Parse(std::string_view text, std::string& erro
         const std::string_view item = text.substr(0, comma);
         const std::size_t dash = item.find('-');
         const auto first = SignNumber(item.substr(0, dash));
-        std::optional<std::int64_t> last = first;
+        std::optional<SignIndex> last = first;
         if (dash != std::string_view::npos)
             last =
                 dash + 1 == item.size() ? std::optional(kOpen) : SignNumber(item.substr(dash + 1));
@@ -60,24 +60,24 @@ std::optional<SignList> SignList::Parse(std::string_view text, std::string& erro
     return list;
 }
 
-std::string SignList::CheckAgainst(std::int64_t count) const {
+std::string SignList::CheckAgainst(SignIndex count) const {
     if (ranges_.empty()) return "";
     const Range& end = ranges_.back();
-    const std::int64_t past = end.last == kOpen ? end.first : end.last;
+    const SignIndex past = end.last == kOpen ? end.first : end.last;
     if (past < count) return "";
     return "there is no sign " + std::to_string(past + 1) + ": the batch holds " +
            std::to_string(count) + (count == 1 ? " sign" : " signs");
 }
 
-std::int64_t SignList::CountIn(std::int64_t count) const {
+SignIndex SignList::CountIn(SignIndex count) const {
     if (ranges_.empty()) return count;
-    std::int64_t n = 0;
+    SignIndex n = 0;
     for (const Range& r : ranges_)
         if (r.first < count) n += std::min(r.last, count - 1) - r.first + 1;
     return n;
 }
 
-std::int64_t SignList::Nth(std::int64_t n) const {
+SignIndex SignList::Nth(SignIndex n) const {
     if (ranges_.empty()) return n;
     for (const Range& r : ranges_) {
         if (r.last == kOpen || n <= r.last - r.first) return r.first + n;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/sign.h"
+
 namespace placardo {
 
 class SignList {
@@ -20,19 +22,19 @@ public:
 
     bool all() const { return ranges_.empty(); }
     // "" when every sign it names lies in a batch of `count` signs, else why not.
-    std::string CheckAgainst(std::int64_t count) const;
+    std::string CheckAgainst(SignIndex count) const;
     // How many signs of a batch of `count` it takes.
-    std::int64_t CountIn(std::int64_t count) const;
+    SignIndex CountIn(SignIndex count) const;
     // The 0-based record of the n-th sign it takes (n from 0): past a batch's end when the list
     // runs on there, -1 past the list's own end.
-    std::int64_t Nth(std::int64_t n) const;
+    SignIndex Nth(SignIndex n) const;
 
 private:
     struct Range {
-        std::int64_t first;  // 0-based, inclusive
-        std::int64_t last;   // kOpen for "N-"
+        SignIndex first;  // 0-based, inclusive
+        SignIndex last;   // kOpen for "N-"
     };
-    static constexpr std::int64_t kOpen = INT64_MAX;
+    static constexpr SignIndex kOpen = INT64_MAX;
     std::vector<Range> ranges_;  // sorted, neither overlapping nor touching
 };
 

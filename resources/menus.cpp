@@ -97,10 +97,18 @@ constexpr MenuRow kSignMainMenu[] = {
 // The desktop's standard keys beside the mnemonics. Next and Previous are the batch bar's
 // buttons, which take their keys from here too.
 constexpr CommandShortcut kSignMainShortcuts[] = {
-    {cmd::kSave, "Ctrl+S"},   {cmd::kPrint, "Ctrl+P"},      {cmd::kCut, "Ctrl+X"},
-    {cmd::kCopy, "Ctrl+C"},   {cmd::kPaste, "Ctrl+V"},      {cmd::kUndo, "Ctrl+Z"},
-    {cmd::kExit, "Ctrl+Q"},   {cmd::kOpenBatch, "Ctrl+O"},  {cmd::kNext, "PgDown"},
-    {cmd::kPrevious, "PgUp"}, {cmd::kDeleteElement, "Del"}, {cmd::kHelp, "F1"},
+    {cmd::kSave, QKeySequence::Save, "Ctrl+S"},
+    {cmd::kPrint, QKeySequence::Print, "Ctrl+P"},
+    {cmd::kCut, QKeySequence::Cut, "Ctrl+X"},
+    {cmd::kCopy, QKeySequence::Copy, "Ctrl+C"},
+    {cmd::kPaste, QKeySequence::Paste, "Ctrl+V"},
+    {cmd::kUndo, QKeySequence::Undo, "Ctrl+Z"},
+    {cmd::kExit, QKeySequence::Quit, "Ctrl+Q"},
+    {cmd::kOpenBatch, QKeySequence::Open, "Ctrl+O"},
+    {cmd::kNext, QKeySequence::UnknownKey, "PgDown"},
+    {cmd::kPrevious, QKeySequence::UnknownKey, "PgUp"},
+    {cmd::kDeleteElement, QKeySequence::Delete, "Del"},
+    {cmd::kHelp, QKeySequence::HelpContents, "F1"},
 };
 
 constexpr std::array kMenus = {

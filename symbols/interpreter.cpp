@@ -238,7 +238,10 @@ void Exec(SymbolState& s, Surface& hdc, Op op, ColorRef color, int16_t target) {
         // Exact red, green and blue from 0 to 1, untouched by the tint of the last colour.
         case Op::Setsolidcolor: {
             std::fill(std::begin(s.LastRGB), std::end(s.LastRGB), 0.0f);
-            const auto channel = [](float v) {  // a NaN is 0
+            // The channel is clamped to 0 .. 1 (a NaN is 0), so adding a half rounds to the
+            // nearest; lround would round some values the float sum does not, and change colours.
+            const auto channel = [](float v) {
+                // NOLINTNEXTLINE(bugprone-incorrect-roundings)
                 return static_cast<uint32_t>((v > 0.0f ? std::min(v, 1.0f) : 0.0f) * 255.0f + 0.5f);
             };
             s.CurColor = MakeColor(channel(n[0]), channel(n[1]), channel(n[2]));

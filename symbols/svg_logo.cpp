@@ -5,6 +5,7 @@
 #include <QSvgRenderer>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 #include "model/logo_library.h"
@@ -38,7 +39,8 @@ QPointF OnCurve(QPointF p0, QPointF p1, QPointF p2, QPointF p3, double t) {
 // The tight bounds of a path, each curve to its extremes. Qt's own fall short of some curves
 // raised from quadratics, and its flattened outline short of others.
 QRectF Bounds(const QPainterPath& path) {
-    double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    double left = kInf, top = kInf, right = -kInf, bottom = -kInf;
     const auto add = [&](QPointF p) {
         left = std::min(left, p.x());
         right = std::max(right, p.x());

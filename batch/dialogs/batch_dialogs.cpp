@@ -61,13 +61,13 @@ void AdoptBatchName(FileDialogHost& host) {
 
 }  // namespace
 
-int NewBatch(FileDialogHost& host, int16_t& batchMode) {
+int NewBatch(FileDialogHost& host, BatchMode& batchMode) {
     BatchFiles& files = host.files;
     BatchSourceProcedure source(files);
     if (host.dialogs.Run(host.owner, *FindDialogTemplate(kBatchSourceDialog), source) != 1)
         return 0;
-    batchMode = static_cast<int16_t>(batchMode + files.source);
     if (files.source == kTextSource) {
+        batchMode = BatchMode::TextFile;
         files.openExisting = 1;
         if (RunFileDialog(host, kFileOpenDialog, files.textFileInfo) != 1) return 0;
     }

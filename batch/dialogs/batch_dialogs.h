@@ -14,8 +14,8 @@ namespace placardo {
 inline constexpr int kBatchSourceDialog = 37;
 
 // "Select Batch Source", the text file when it is one, the new batch file's name; then the
-// working file is made empty. batchMode (1 on entry) becomes 2 for a text file.
-int NewBatch(FileDialogHost& host, int16_t& batchMode);
+// working file is made empty. batchMode becomes BatchMode::TextFile for a text file.
+int NewBatch(FileDialogHost& host, BatchMode& batchMode);
 // A batch file chosen and opened as OpenBatchFile does.
 int GetBatchName(FileDialogHost& host);
 // The records of files.batchFileInfo copied into the working file; a partial record at its end

@@ -117,14 +117,12 @@ public:
     }
 
     void OnCommand(Dialog& dlg, int id, Notification code) override {
-        if (id == kFileOk)
+        if (id == kFileOk || (id == kFileList && code == Notification::DoubleClick))
             CheckFileName(dlg);
         else if (id == kFileCancel)
             dlg.EndDialog(0);
         else if (id == kFileList && code == Notification::SelChange)
             FileChosen(dlg);
-        else if (id == kFileList && code == Notification::DoubleClick)
-            CheckFileName(dlg);
         else if (id == kDirectoryList && code == Notification::SelChange)
             DirectoryChosen(dlg, false);
         else if (id == kDirectoryList && code == Notification::DoubleClick)

@@ -26,11 +26,11 @@ void RunNewBatch(EditorContext& ctx, int id) {
     DestroySignWindows(ctx);
     RunEmptyState(ctx, cmd::kEmptyState);
     shell.curSign = 0;
-    shell.batchMode = 1;
+    shell.batchMode = BatchMode::Typed;
     ApplyMenuState(ctx, MenuState::FormatOff);
     FileDialogHost host = BatchDialogHost(ctx);
     if (!HaveWorkingFile(ctx) || !NewBatch(host, shell.batchMode)) {
-        shell.batchMode = 0;
+        shell.batchMode = BatchMode::Single;
         return;
     }
     if (RunTextPartDialog(ctx, ctx.windows.hWndMainFrame)) {
@@ -41,7 +41,7 @@ void RunNewBatch(EditorContext& ctx, int id) {
     } else {
         std::string error;
         if (!CloseText(ctx.batch, error)) ShowFileError(ctx, error);
-        shell.batchMode = 0;
+        shell.batchMode = BatchMode::Single;
         RunEmptyState(ctx, cmd::kEmptyState);
     }
 }
@@ -50,9 +50,9 @@ void StartOpenBatch(EditorContext& ctx, bool chosen) {
     ShellState& shell = ctx.shell;
     ClearButtonRect(ctx);
     shell.curSign = 0;
-    shell.batchMode = 0;
+    shell.batchMode = BatchMode::Single;
     shell.timerCommand = cmd::kOpenBatchDeferred;
-    shell.isOpen = 1;
+    shell.isOpen = true;
     FileDialogHost host = BatchDialogHost(ctx);
     if (!HaveWorkingFile(ctx)) return;
     if (chosen ? OpenBatchFile(host) : GetBatchName(host))

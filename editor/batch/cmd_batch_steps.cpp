@@ -28,7 +28,7 @@ void NoMoreSigns(EditorContext& ctx) {
 }
 
 // Reads record index into sign; NoRecord is no failure, a failed read is shown.
-ReadResult Read(EditorContext& ctx, Sign& sign, int index) {
+ReadResult Read(EditorContext& ctx, Sign& sign, SignIndex index) {
     std::string error;
     const ReadResult r = ReadSign(ctx.batch.workFilePath, sign, index, error);
     if (r == ReadResult::Failed) ShowFileError(ctx, error);
@@ -43,10 +43,11 @@ bool Checked(EditorContext& ctx, bool ok, const std::string& error) {
 // The working sign in its place: appended while a batch is typed, else over its record. The
 // design of a batch from a text file is none of its signs: it is refused.
 bool StoreCurrent(EditorContext& ctx) {
-    if (ctx.shell.batchMode == 2) return false;
+    if (ctx.shell.batchMode == BatchMode::TextFile) return false;
     std::string error;
     const std::string& path = ctx.batch.workFilePath;
-    if (ctx.shell.batchMode == 1) return Checked(ctx, WriteSign(path, ctx.sign, error), error);
+    if (ctx.shell.batchMode == BatchMode::Typed)
+        return Checked(ctx, WriteSign(path, ctx.sign, error), error);
     return Checked(ctx, WriteISign(path, ctx.sign, ctx.shell.curSign, error), error);
 }
 
@@ -65,7 +66,7 @@ void RunNext(EditorContext& ctx, int id) {
     (void)id;
     ShellState& shell = ctx.shell;
     if (!StoreCurrent(ctx)) return;
-    if (shell.batchMode == 1) {
+    if (shell.batchMode == BatchMode::Typed) {
         ++shell.curSign;  // the sign stays on screen as the start of the next one
     } else {
         const ReadResult r = Read(ctx, ctx.sign, shell.curSign + 1);
@@ -140,7 +141,7 @@ public:
         std::string ignored;
         const std::string& path = ctx.batch.workFilePath;
         count_ = RecordCount(path, ignored);
-        if (ctx.shell.batchMode == 3 &&
+        if (ctx.shell.batchMode == BatchMode::Open &&
             ReadSign(path, replaced_, ctx.shell.curSign, ignored) == ReadResult::Read)
             hadRecord_ = true;
     }
@@ -155,14 +156,14 @@ public:
 
 private:
     EditorContext& ctx_;
-    long count_ = -1;
+    SignIndex count_ = -1;
     bool hadRecord_ = false;
     Sign replaced_ = EmptySign();
 };
 
 bool SaveBatch(EditorContext& ctx) {
     // Before "&Create Batch" the batch is saved as it is: without signs.
-    const bool design = ctx.shell.batchMode == 2;
+    const bool design = ctx.shell.batchMode == BatchMode::TextFile;
     StoredSign before(ctx);
     if (!(design || StoreCurrent(ctx))) return false;
     std::string error;
@@ -182,8 +183,9 @@ bool SaveBatch(EditorContext& ctx) {
 }
 
 bool StoreSignBeforeExit(EditorContext& ctx) {
-    const int16_t mode = ctx.shell.batchMode;
-    return mode == 0 || mode == 2 || ctx.shell.isShowControl != 0 || StoreCurrent(ctx);
+    const BatchMode mode = ctx.shell.batchMode;
+    return mode == BatchMode::Single || mode == BatchMode::TextFile || ctx.shell.isShowControl ||
+           StoreCurrent(ctx);
 }
 
 void RunSaveBatch(EditorContext& ctx, int id) {
@@ -203,7 +205,7 @@ void RunCloseBatch(EditorContext& ctx, int id) {
     if (!CloseText(ctx.batch, error)) ShowFileError(ctx, error);
     ShellState& shell = ctx.shell;
     shell.curSign = 0;
-    shell.batchMode = 0;
+    shell.batchMode = BatchMode::Single;
     DestroySignWindows(ctx);
     RunEmptyState(ctx, cmd::kEmptyState);
     InitSign(ctx.sign, ctx.fonts.curFont);
@@ -261,7 +263,7 @@ void RunCreateBatch(EditorContext& ctx, int id) {
     if (!warning.empty())
         ShowBox(ctx, {warning + ".", Translated("Placardo", "Message"), BoxIcon::Information,
                       BoxButtons::Ok});
-    ctx.shell.batchMode = 3;
+    ctx.shell.batchMode = BatchMode::Open;
     DestroySignWindows(ctx);
     Read(ctx, ctx.tempSign, 0);
     RunPart(ctx, cmd::kFirstPart + ctx.shell.partSelect);

@@ -58,7 +58,7 @@ void RunCustom(EditorContext& ctx, int id) {
 void RunCustomLoaded(EditorContext& ctx, int id) {
     (void)id;
     ReCreateButtons(ctx);
-    ctx.shell.isShowControl = 0;
+    ctx.shell.isShowControl = false;
     ctx.windows.hWndMainFrame->Invalidate();
     // The size label on the main window is written by the draw area's paint, done before now.
     if (DrawArea* area = ctx.windows.hWndDrawArea) area->Invalidate();

@@ -17,7 +17,7 @@ namespace placardo {
 void RunOpenBatchDeferred(EditorContext& ctx, int id) {
     (void)id;
     ShellState& shell = ctx.shell;
-    shell.batchMode = 3;
+    shell.batchMode = BatchMode::Open;
     std::string error;
     const ReadResult r = ReadSign(ctx.batch.workFilePath, ctx.tempSign, 0, error);
     if (r == ReadResult::Failed) ShowFileError(ctx, error);

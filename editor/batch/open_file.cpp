@@ -26,7 +26,7 @@ bool OpenNamedFile(EditorContext& ctx, const std::string& path) {
         FileDialogHost host = BatchDialogHost(ctx);
         if (LoadTemplateFile(host, ctx.tempSign)) {
             // The template's own part, without the gallery: the sign is already designed.
-            ctx.shell.isOpen = 1;
+            ctx.shell.isOpen = true;
             ctx.shell.partSelect = static_cast<int16_t>(PartOf(ctx.tempSign));
             RunPart(ctx, cmd::kFirstPart + ctx.shell.partSelect);
             ctx.sign = ctx.tempSign;
@@ -35,7 +35,7 @@ bool OpenNamedFile(EditorContext& ctx, const std::string& path) {
             return true;
         }
     }
-    ctx.shell.isOpen = 0;
+    ctx.shell.isOpen = false;
     return false;
 }
 
@@ -50,9 +50,9 @@ void OpenDroppedFile(EditorContext& ctx, const std::string& path) {
         return;
     }
     // An open batch is closed first, with the question Close asks; Cancel keeps it open.
-    if (ctx.shell.batchMode != 0) {
+    if (ctx.shell.batchMode != BatchMode::Single) {
         RunCloseBatch(ctx, cmd::kCloseBatch);
-        if (ctx.shell.batchMode != 0) return;
+        if (ctx.shell.batchMode != BatchMode::Single) return;
     }
     if (OpenNamedFile(ctx, path)) return;
     // The sign on screen stays, with its selection marks.

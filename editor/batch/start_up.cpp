@@ -77,7 +77,7 @@ void OpenFileAtStart(EditorContext& ctx, const std::string& path) {
         LoadMainMenu(ctx);
         DestroyWindow(ctx.windows.hWndFirstScreen);
     }
-    ctx.shell.isFirstScreen = 0;
+    ctx.shell.isFirstScreen = false;
     RunEmptyState(ctx, cmd::kEmptyState);
     OfferLeftOverBatches(ctx);
     if (OpenNamedFile(ctx, path)) return;

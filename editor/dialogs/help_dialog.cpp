@@ -9,6 +9,7 @@
 #include "editor/editor_dialogs.h"
 #include "platform/dialog.h"
 #include "platform/dialogs.h"
+#include "platform/menu_template.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
 #include "translations/ui_language.h"
@@ -29,9 +30,9 @@ void ListKeys(Dialog& dlg, const Menu& menu) {
     for (int i = 0; i < menu.Count(); ++i) {
         const Menu::Item& item = menu.At(i);
         if (item.popup) ListKeys(dlg, *item.popup);
-        if (item.shortcut.empty()) continue;
-        const QString keys =
-            QKeySequence(QString::fromStdString(item.shortcut)).toString(QKeySequence::NativeText);
+        if (!item.shortcut) continue;
+        // The key the menu shows beside the item: this platform's first binding of it.
+        const QString keys = KeysOf(*item.shortcut).value(0).toString(QKeySequence::NativeText);
         dlg.InsertString(kHelpKeys, -1, keys.toStdString() + "\t" + Plain(item.text));
     }
 }

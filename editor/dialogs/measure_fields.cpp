@@ -66,7 +66,7 @@ void ElementProcedure::OnActivate(Dialog& dlg) {
 }
 
 void ElementProcedure::FillSizeList(Dialog& dlg, int id, float size) {
-    const std::vector<std::string> entries = SizeListEntries(size, ctx_.shell.IsInch != 0);
+    const std::vector<std::string> entries = SizeListEntries(size, ctx_.shell.IsInch);
     for (const std::string& entry : entries) dlg.InsertString(id, -1, entry);
     const std::vector<float> values = SizeListValues(size);
     for (std::size_t i = 0; i < values.size() && i < entries.size(); ++i)
@@ -78,7 +78,7 @@ void ElementProcedure::FillSizeList(Dialog& dlg, int id, float size) {
 }
 
 void ElementProcedure::ShowMeasure(Dialog& dlg, int id, float inches) {
-    dlg.SetItemText(id, FormatMeasure(inches, ctx_.shell.IsInch != 0));
+    dlg.SetItemText(id, FormatMeasure(inches, ctx_.shell.IsInch));
     RememberShown(dlg, id);
 }
 
@@ -87,7 +87,7 @@ void ElementProcedure::RememberShown(const Dialog& dlg, int id) {
 }
 
 bool ElementProcedure::ReadMeasures(Dialog& dlg, std::span<const MeasureField> fields) {
-    const bool isInch = ctx_.shell.IsInch != 0;
+    const bool isInch = ctx_.shell.IsInch;
     std::vector<float> values(fields.size());
     std::vector<bool> edited(fields.size());
     for (std::size_t i = 0; i < fields.size(); ++i) {

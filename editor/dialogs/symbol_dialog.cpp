@@ -65,7 +65,7 @@ public:
         // A damaged record's category shows as General, whose list every symbol can fall back on.
         const int16_t category = sign_.symbolCategory[symbol_];
         ctx_.symbols.catalogue.symbolBase =
-            category >= 0 && category < kNumCategories ? category : 0;
+            category >= 0 && category < kNumCategories ? category : int16_t{0};
         FillSymbols(dlg);
         dlg.SetCurSel(kSymbolList, sign_.symbolIndex[symbol_]);
         for (const char* name : symbolType) dlg.InsertString(kSymbolType, -1, name);

@@ -49,7 +49,7 @@ void CreateControlButtons(EditorContext& ctx) {
     KillControl(ctx);
     // A new gallery supersedes a format chosen from the last one and not painted yet.
     if (ctx.shell.timerCommand == cmd::kPaintFormat) main->KillTimer(kDeferredTimer);
-    ctx.shell.isShowControl = 1;
+    ctx.shell.isShowControl = true;
     DestroySignWindows(ctx);
     {
         WindowDC dc(*main);
@@ -91,7 +91,7 @@ Window* FirstPreview(const EditorContext& ctx) {
 
 void KillControl(EditorContext& ctx) {
     for (ControlWindow*& window : ctx.windows.hWndControl) DestroyWindow(window);
-    ctx.shell.isShowControl = 0;
+    ctx.shell.isShowControl = false;
 }
 
 int GetIndexByWindow(const EditorContext& ctx, intptr_t window) {

@@ -27,7 +27,7 @@ std::string Sentence(std::string text) {
 
 class BatchOptionsProcedure final : public DialogProcedure {
 public:
-    BatchOptionsProcedure(MessageBoxes& boxes, std::int64_t count, PrintOptions& options,
+    BatchOptionsProcedure(MessageBoxes& boxes, SignIndex count, PrintOptions& options,
                           const PreviewFn& preview)
         : boxes_(boxes), count_(count), options_(options), preview_(preview) {}
 
@@ -95,14 +95,14 @@ private:
     }
 
     MessageBoxes& boxes_;
-    std::int64_t count_;
+    SignIndex count_;
     PrintOptions& options_;
     const PreviewFn& preview_;
 };
 
 }  // namespace
 
-int RunBatchOptionsDialog(Dialogs& dialogs, MessageBoxes& boxes, QWidget* owner, std::int64_t count,
+int RunBatchOptionsDialog(Dialogs& dialogs, MessageBoxes& boxes, QWidget* owner, SignIndex count,
                           PrintOptions& options, const PreviewFn& preview) {
     BatchOptionsProcedure procedure(boxes, count, options, preview);
     return dialogs.Run(owner, *FindDialogTemplate("PrintBatchDialog"), procedure);

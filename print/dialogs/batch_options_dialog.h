@@ -18,7 +18,7 @@ class MessageBoxes;
 using PreviewFn = std::function<int(const PrintOptions& options)>;
 
 // 1 with options.signs and options.copies set, for a batch of `count` signs; 0 on Cancel.
-int RunBatchOptionsDialog(Dialogs& dialogs, MessageBoxes& boxes, QWidget* owner, std::int64_t count,
+int RunBatchOptionsDialog(Dialogs& dialogs, MessageBoxes& boxes, QWidget* owner, SignIndex count,
                           PrintOptions& options, const PreviewFn& preview);
 
 }  // namespace placardo

@@ -66,7 +66,7 @@ void KeepWhereItEnded(const PrintHost& host, const PrintOutcome& outcome) {
 
 // Before a job that would put inserts partly off the paper, the user is asked; false when they
 // would rather not print it.
-bool AcceptOffPaper(const PrintHost& host, const ReadSignFn& read, std::int64_t count,
+bool AcceptOffPaper(const PrintHost& host, const ReadSignFn& read, SignIndex count,
                     const PrintOptions& options) {
     if (!SomePositionOffThePaper(options)) return true;
     std::string error;
@@ -107,7 +107,7 @@ void PrintSingleJob(const PrintHost& host, const Sign& sign, const PrintOptions&
 }
 
 // The preview of the job; 1 when the user chose to print it from there.
-int Preview(const PrintHost& host, const ReadSignFn& read, std::int64_t count,
+int Preview(const PrintHost& host, const ReadSignFn& read, SignIndex count,
             const PrintOptions& options) {
     const auto preview =
         SheetPreview::Of(read, count, host.palette, options, ReadMargins(host.settingsFile));
@@ -134,7 +134,7 @@ void PrintTestSheetOf(const PrintHost& host, int part, bool isInch) {
     });
 }
 
-void PrintBatchSigns(const PrintHost& host, const ReadSignFn& read, std::int64_t count) {
+void PrintBatchSigns(const PrintHost& host, const ReadSignFn& read, SignIndex count) {
     Sign first = EmptySign();
     std::string error;
     if (!read(0, first, error)) {

@@ -39,6 +39,6 @@ void PrintTestSheetOf(const PrintHost& host, int part, bool isInch);
 // `count` and how many of each ("Print Batch", which offers the preview), sheet by sheet. The
 // records are read into a sign of the job's own: the sign being edited stays as it is. An empty
 // batch asks nothing and prints nothing.
-void PrintBatchSigns(const PrintHost& host, const ReadSignFn& read, std::int64_t count);
+void PrintBatchSigns(const PrintHost& host, const ReadSignFn& read, SignIndex count);
 
 }  // namespace placardo

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "batch/csv_file.h"
 #include "model/text_codec.h"
 #include "tests/batch/batch_fixture.h"
@@ -34,6 +36,7 @@ Imported Import(const std::string& csv, int lines, const CsvOptions& options = {
     Sign sign = Designed(lines);
     const AppendSign append = [&out](const Sign& s, std::string&) {
         std::vector<std::string> texts;
+        texts.reserve(static_cast<std::size_t>(std::max<int>(0, s.numLines)));
         for (int i = 0; i < s.numLines; ++i) texts.emplace_back(FieldText(s.lineText[i]));
         out.texts.push_back(texts);
         return true;

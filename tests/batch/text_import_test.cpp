@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/text_codec.h"
 #include "tests/batch/batch_fixture.h"
 
@@ -42,6 +44,7 @@ Imported Import(const std::string& text, int lines) {
     out.last = Designed(lines);
     const AppendSign append = [&out](const Sign& s, std::string&) {
         std::vector<std::string> texts;
+        texts.reserve(static_cast<std::size_t>(std::max<int>(0, s.numLines)));
         for (int i = 0; i < s.numLines; ++i) texts.emplace_back(FieldText(s.lineText[i]));
         out.texts.push_back(texts);
         return true;
@@ -147,7 +150,7 @@ TEST(TextImportTest, RefusesWhatWouldMakeNoTextOrNoSign) {
                                  "a\0\n\0",
                                  6),
                      1, "is UTF-16 text"},
-          std::tuple{std::string("name\n\0", 7), 1, "does not look like a text file"},
+          std::tuple{std::string("name\n\0\0", 7), 1, "does not look like a text file"},
           std::tuple{Binary(), 1, "holds NUL bytes"},
           std::tuple{std::string("a\x01\x02\x03\n"), 1, "is mostly control characters"}}) {
         const Imported got = Import(text, lines);

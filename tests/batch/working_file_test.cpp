@@ -212,7 +212,7 @@ TEST(WorkingFileTest, TheTemporariesOfAKilledEditorAreRemovedAtTheNextStart) {
         QFile lock(QString::fromStdString(home / "signtemp.tmp.lock"));
         ASSERT_TRUE(lock.open(QIODevice::Append));
         for (const std::string& name : {precious, foreign})
-            lock.write(name.c_str(), name.size() + 1);
+            lock.write(name.c_str(), static_cast<qint64>(name.size()) + 1);
     }
 
     std::string error;

@@ -31,6 +31,7 @@ std::vector<std::string> Environment(const std::vector<std::string>& changes) {
 
 std::vector<char*> Pointers(std::vector<std::string>& words) {
     std::vector<char*> p;
+    p.reserve(words.size() + 1);
     for (std::string& w : words) p.push_back(w.data());
     p.push_back(nullptr);
     return p;

@@ -111,8 +111,9 @@ TEST_F(CliLogo, ToolsAddingAtOnceEachGetTheirOwnNumber) {
                       .stdoutPath = dir.filePath(QString("out%1").arg(w)).toStdString()}));
     std::set<std::string> numbers;
     for (int w = 1; w <= kWriters; ++w) {
-        ASSERT_GT(writers[w - 1], 0);
-        EXPECT_EQ(WaitForCli(writers[w - 1]), 0);
+        const std::size_t k = static_cast<std::size_t>(w - 1);
+        ASSERT_GT(writers[k], 0);
+        EXPECT_EQ(WaitForCli(writers[k]), 0);
         const std::string said = ReadFile(dir.filePath(QString("out%1").arg(w)).toStdString());
         const std::string name = QString("P%1").arg(w).toStdString();
         ASSERT_TRUE(said.starts_with("logo ") && said.ends_with(": '" + name + "'\n")) << said;

@@ -257,7 +257,8 @@ TEST_F(CliPrint, APreviewPutsTheSignsWhereThePdfPrintsThem) {
     const QImage pdf = PdfPage(Path("desks.pdf"), 1, kDpi);
     const QImage png(QString::fromStdString(Path("desks.png")));
     ASSERT_EQ(png.size(), pdf.size()) << "the paper at 96 dpi";
-    ASSERT_EQ(png.size(), QSize(11 * kDpi, 8.5 * kDpi)) << "letter, the part's landscape";
+    ASSERT_EQ(png.size(), QSize(11 * kDpi, static_cast<int>(8.5 * kDpi)))
+        << "letter, the part's landscape";
     const QRgb cobalt = PaletteRgb("11 Cobalt Blue");
     // The PDF's origin is the paper's corner; a printer's is the printable area's, which the
     // preview puts the margins in from the paper's edge.

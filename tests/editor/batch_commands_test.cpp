@@ -37,7 +37,7 @@ protected:
     // A new batch whose Create Batch reads `name`, holding `text`, into a design of format 0 of
     // PLS66 with `lines` text lines.
     void DesignFor(const std::string& name, const std::string& text, int lines) {
-        ctx().shell.batchMode = 2;
+        ctx().shell.batchMode = BatchMode::TextFile;
         ctx().batch.textFileInfo = Path(name);
         PutRecords(ctx().batch.workFilePath, {});
         Put(ctx().batch.textFileInfo, text);
@@ -64,7 +64,7 @@ protected:
 
 TEST_F(BatchCommandsTest, SteppingWritesEachSignBackAndStopsAtTheEnds) {
     ASSERT_NO_FATAL_FAILURE(OpenBatch({1, 2, 3}));
-    EXPECT_EQ(ctx().shell.batchMode, 3);
+    EXPECT_EQ(ctx().shell.batchMode, BatchMode::Open);
     EXPECT_EQ(Current(), "sign 1");
     ASSERT_NE(ctx().windows.hButtonBar, nullptr) << "the full bar of an opened batch";
 
@@ -134,7 +134,7 @@ TEST_F(BatchCommandsTest, NewAtSignOneDuplicatesItAndDeleteOfTheOnlySignEmptiesT
 }
 
 TEST_F(BatchCommandsTest, ATypedBatchAppendsOnNextAndSave) {
-    ctx().shell.batchMode = 1;
+    ctx().shell.batchMode = BatchMode::Typed;
     ctx().batch.batchFileInfo = dir.filePath("typed.plb").toStdString();
     std::string error;
     ASSERT_TRUE(CreateEmptyRecordFile(ctx().batch.workFilePath, error)) << error;
@@ -155,13 +155,13 @@ TEST_F(BatchCommandsTest, ATypedBatchAppendsOnNextAndSave) {
 TEST_F(BatchCommandsTest, CloseAsksToSave) {
     const struct {
         BoxAnswer answer;
-        int batchMode;
+        BatchMode batchMode;
         std::vector<int> saved;
         bool workingFileKept;
     } cases[] = {
-        {BoxAnswer::Cancel, 3, {1, 2}, true},
-        {BoxAnswer::No, 0, {1, 2}, false},
-        {BoxAnswer::Yes, 0, {7, 2}, false},
+        {BoxAnswer::Cancel, BatchMode::Open, {1, 2}, true},
+        {BoxAnswer::No, BatchMode::Single, {1, 2}, false},
+        {BoxAnswer::Yes, BatchMode::Single, {7, 2}, false},
     };
     for (const auto& c : cases) {
         ASSERT_NO_FATAL_FAILURE(OpenBatch({1, 2}));
@@ -196,7 +196,7 @@ TEST_F(BatchCommandsTest, AFailedSaveSaysWhereAndWhyAndKeepsTheBatchOpen) {
         << boxes.shown[1].text;
     EXPECT_NE(boxes.shown[1].text.find("No space left on device"), std::string::npos)
         << boxes.shown[1].text;
-    EXPECT_EQ(ctx().shell.batchMode, 3) << "closing now would lose the batch";
+    EXPECT_EQ(ctx().shell.batchMode, BatchMode::Open) << "closing now would lose the batch";
     EXPECT_EQ(Numbers(ctx().batch.batchFileInfo), (std::vector<int>{4}));
     EXPECT_EQ(Working().size(), 12u);
 }
@@ -217,7 +217,7 @@ TEST_F(BatchCommandsTest, ExitAndClosingTheWindowStoreTheSignOnScreenFirst) {
     }
 
     // Typed by hand, the sign is added as "&Next" adds it.
-    ctx().shell.batchMode = 1;
+    ctx().shell.batchMode = BatchMode::Typed;
     ctx().shell.curPart = -1;
     PutRecords(ctx().batch.workFilePath, {});
     Send(cmd::kFirstPart + 6);
@@ -240,7 +240,7 @@ TEST_F(BatchCommandsTest, ExitAndClosingTheWindowStoreTheSignOnScreenFirst) {
 }
 
 TEST_F(BatchCommandsTest, CreateBatchFillsTheWorkingFileAndOpensItsFirstSign) {
-    ctx().shell.batchMode = 2;
+    ctx().shell.batchMode = BatchMode::TextFile;
     ctx().batch.textFileInfo = dir.filePath("rooms.txt").toStdString();
     PutRecords(ctx().batch.workFilePath, {});
     Put(ctx().batch.textFileInfo, "sign 1\nsign 2\nsign 3\n" + std::string(60, 'x') + "\n");
@@ -257,12 +257,12 @@ TEST_F(BatchCommandsTest, CreateBatchFillsTheWorkingFileAndOpensItsFirstSign) {
     std::vector<std::string> shown = TakeShown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find(ctx().batch.textFileInfo), std::string::npos) << shown[0];
-    EXPECT_EQ(ctx().shell.batchMode, 2);
+    EXPECT_EQ(ctx().shell.batchMode, BatchMode::TextFile);
     EXPECT_EQ(SerializeSign(ctx().sign), design);
     QFile::rename(dir.filePath("away.txt"), QString::fromStdString(ctx().batch.textFileInfo));
 
     Send(cmd::kCreateBatch);
-    EXPECT_EQ(ctx().shell.batchMode, 3);
+    EXPECT_EQ(ctx().shell.batchMode, BatchMode::Open);
     EXPECT_EQ(Working(), (std::vector<int>{1, 2, 3, -1}));
     EXPECT_EQ(Current(), "sign 1");
     EXPECT_EQ(FieldText(ctx().sign.background), "08 Fire Red");
@@ -288,7 +288,8 @@ TEST_F(BatchCommandsTest, ACsvFileFillsTheColumnsChosenAndMakesTheBytesTheToolMa
 
     dialogs.Then("CsvColumnsDialog", [](DialogDriver& d) { d.Click(dlg::kCsvCancel); });
     Send(410);
-    EXPECT_EQ(ctx().shell.batchMode, 2) << "cancelled: the design stays to try again";
+    EXPECT_EQ(ctx().shell.batchMode, BatchMode::TextFile)
+        << "cancelled: the design stays to try again";
     EXPECT_EQ(Working(), std::vector<int>{});
 
     dialogs.Then("CsvColumnsDialog", [](DialogDriver& d) {
@@ -309,7 +310,7 @@ TEST_F(BatchCommandsTest, ACsvFileFillsTheColumnsChosenAndMakesTheBytesTheToolMa
     });
     Send(410);
     ExpectAllDialogsScripted();
-    ASSERT_EQ(ctx().shell.batchMode, 3);
+    ASSERT_EQ(ctx().shell.batchMode, BatchMode::Open);
     EXPECT_EQ(Current(), "55");
     EXPECT_EQ(FieldText(ctx().sign.lineText[1]), "Reception");
 
@@ -366,7 +367,7 @@ TEST_F(BatchCommandsTest, TheColumnsDialogGuessesTheDelimiterAndTheHeaderAndShow
     });
     Send(410);
     ExpectAllDialogsScripted();
-    ASSERT_EQ(ctx().shell.batchMode, 3);
+    ASSERT_EQ(ctx().shell.batchMode, BatchMode::Open);
     std::string error;
     EXPECT_EQ(RecordCount(ctx().batch.workFilePath, error), 3) << "all three rows, Bo Li's too";
     EXPECT_EQ(Current(), "301");
@@ -408,7 +409,7 @@ TEST_F(BatchCommandsTest, CancelInTheProgressWindowLeavesEverythingAsItWas) {
     EXPECT_EQ(Numbers(batchFile), (std::vector<int>{7, 2})) << "saved when not cancelled";
 
     // A batch from a text file: the working file keeps what it held, the design stays.
-    ctx().shell.batchMode = 2;
+    ctx().shell.batchMode = BatchMode::TextFile;
     ctx().batch.textFileInfo = Path("rooms.txt");
     Put(ctx().batch.textFileInfo, "sign 4\nsign 5\nsign 6\n");
     ctx().sign.numLines = 1;
@@ -416,7 +417,7 @@ TEST_F(BatchCommandsTest, CancelInTheProgressWindowLeavesEverythingAsItWas) {
     dialogs.Then("#21000", cancel);
     Send(410);
     ExpectAllDialogsScripted();
-    EXPECT_EQ(ctx().shell.batchMode, 2);
+    EXPECT_EQ(ctx().shell.batchMode, BatchMode::TextFile);
     EXPECT_EQ(Working(), (std::vector<int>{7, 2}));
     EXPECT_EQ(SerializeSign(ctx().sign), design);
     EXPECT_TRUE(TakeShown().empty());

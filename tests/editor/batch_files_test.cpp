@@ -52,7 +52,7 @@ TEST_F(BatchFilesTest, TheSaveDialogAddsTheDefaultExtensionAndNeverEmptiesAFile)
         EXPECT_EQ(ctx().batch.batchFileInfo, Path(c.named));
         EXPECT_FALSE(QFile::exists(QString::fromStdString(Path(c.named))))
             << "nothing written before a save";
-        EXPECT_EQ(ctx().shell.batchMode, 0);
+        EXPECT_EQ(ctx().shell.batchMode, BatchMode::Single);
     }
 
     Put(Path("office.plb"), "the previous batch");
@@ -225,7 +225,7 @@ TEST_F(BatchFilesTest, AWildcardChangesTheDirectoryAndTheKindsPatternForTheRun) 
     Send(cmd::kOpenBatch);
     ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
     ExpectAllDialogsScripted();
-    EXPECT_EQ(ctx().shell.batchMode, 3);
+    EXPECT_EQ(ctx().shell.batchMode, BatchMode::Open);
     EXPECT_EQ(Current(), "sign 3");
 }
 
@@ -236,7 +236,7 @@ TEST_F(BatchFilesTest, AnOpenedBatchShowsItsFirstSignAndWarnsOfATrailingPart) {
     const std::vector<std::string> shown = TakeShown();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find("the last 10 bytes are ignored"), std::string::npos) << shown[0];
-    EXPECT_EQ(ctx().shell.batchMode, 3);
+    EXPECT_EQ(ctx().shell.batchMode, BatchMode::Open);
     EXPECT_EQ(ctx().shell.curSign, 0);
     EXPECT_EQ(Current(), "sign 1");
     EXPECT_EQ(Numbers(ctx().batch.workFilePath), (std::vector<int>{1, 2, 3}));
@@ -254,7 +254,7 @@ TEST_F(BatchFilesTest, ABatchFromATextFileIsTheOneTheToolMakes) {
     dialogs.Then("TextPartDialog", Part(0));
     Send(cmd::kNewBatch);
     ExpectAllDialogsScripted();
-    ASSERT_EQ(ctx().shell.batchMode, 2);
+    ASSERT_EQ(ctx().shell.batchMode, BatchMode::TextFile);
     EXPECT_EQ(ctx().batch.textFileInfo, Path("rooms.txt"));
     // The design: the part's standard format with a name over a title.
     ASSERT_NO_FATAL_FAILURE(ChooseFormat(8));
@@ -262,7 +262,7 @@ TEST_F(BatchFilesTest, ABatchFromATextFileIsTheOneTheToolMakes) {
     ASSERT_NE(ctx().windows.hButtonBar, nullptr) << "\"&Create Batch\"";
 
     Send(cmd::kCreateBatch);
-    EXPECT_EQ(ctx().shell.batchMode, 3);
+    EXPECT_EQ(ctx().shell.batchMode, BatchMode::Open);
     EXPECT_EQ(Current(), "Room 1");
     EXPECT_EQ(FieldText(ctx().sign.lineText[1]), "Anna M\xFCller");
     Send(cmd::kNext);
@@ -301,7 +301,7 @@ TEST_F(BatchFilesTest, TheDesignOfATextFileBatchIsNoSignOfIt) {
     Send(cmd::kNewBatch);
     ASSERT_NO_FATAL_FAILURE(ChooseFormat(8));
     ExpectAllDialogsScripted();
-    ASSERT_EQ(ctx().shell.batchMode, 2);
+    ASSERT_EQ(ctx().shell.batchMode, BatchMode::TextFile);
     const Menu& menu = *ctx().windows.ghMenu;
     EXPECT_TRUE(menu.Find(cmd::kSaveBatch)->grayed) << "no batch to save before \"&Create Batch\"";
     EXPECT_TRUE(menu.Find(cmd::kSaveBatchAs)->grayed);
@@ -358,7 +358,7 @@ TEST_F(BatchFilesTest, CustomLoadsATemplateOfThePartAndNothingElse) {
     ExpectAllDialogsScripted();
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(SerializeSign(ctx().sign), SerializeSign(same));
-    EXPECT_EQ(ctx().shell.isShowControl, 0);
+    EXPECT_FALSE(ctx().shell.isShowControl);
     // The main window's repaint keeps the part's size label, which the draw area's paint writes.
     Settle();
     const QImage& main = editor->main().Backing();
@@ -469,7 +469,7 @@ TEST_F(BatchFilesTest, SavingOverABatchChangedOnDiskAsksFirst) {
     boxes.answers = {BoxAnswer::Yes, BoxAnswer::No};  // save before closing; then not over it
     Send(604);
     EXPECT_EQ(TakeShown(), (std::vector<std::string>{"Save Batch before closing?", changed}));
-    EXPECT_EQ(ctx().shell.batchMode, 3) << "the batch stays open";
+    EXPECT_EQ(ctx().shell.batchMode, BatchMode::Open) << "the batch stays open";
     EXPECT_EQ(Numbers(Path("office.plb")), (std::vector<int>{8, 9, 10}));
 
     boxes.answers = {BoxAnswer::Yes};
@@ -543,7 +543,7 @@ TEST_F(BatchFilesTest, AFileOnTheCommandLineOpensAsCustomAndOpenBatchDo) {
     ASSERT_NO_FATAL_FAILURE(Start());
     OpenFileAtStart(ctx(), Path("office.plb"));
     ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
-    EXPECT_EQ(ctx().shell.batchMode, 3);
+    EXPECT_EQ(ctx().shell.batchMode, BatchMode::Open);
     EXPECT_EQ(Current(), "sign 1");
     boxes.answers = {BoxAnswer::No};
     Send(cmd::kCloseBatch);  // closed, so the next start finds no left-over
@@ -562,7 +562,7 @@ TEST_F(BatchFilesTest, AFileOnTheCommandLineOpensAsCustomAndOpenBatchDo) {
         << boxes.shown[0].text;
     EXPECT_NE(boxes.shown[0].text.find("short.tpl"), std::string::npos);
     EXPECT_EQ(ctx().sign.part, 2);
-    EXPECT_EQ(ctx().shell.isShowControl, 1) << "the new part's gallery";
+    EXPECT_TRUE(ctx().shell.isShowControl) << "the new part's gallery";
 }
 
 }  // namespace

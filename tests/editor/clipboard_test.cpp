@@ -105,14 +105,14 @@ TEST_F(ClipboardTest, CutLineClosesTheGapWithItsFramesAndUndoAppendsItSelected) 
     EXPECT_FALSE(Enabled(cmd::kCut)) << "nothing selected after the repaint";
     EXPECT_FALSE(CopyEnabled());
     EXPECT_TRUE(Enabled(cmd::kUndo));
-    EXPECT_EQ(ctx().undo.undoable, 1);
+    EXPECT_TRUE(ctx().undo.undoable);
 
     Send(cmd::kUndo);
     ASSERT_EQ(sign().numLines, 5);
     EXPECT_EQ(FieldText(sign().lineText[4]), "A3") << "back at the end of the list";
     EXPECT_EQ(sign().lineMargin[4], 0.2f + 1.1f * 2.0f) << "at its old place";
     EXPECT_EQ(sign().lineBaseline[4], 0.5f);
-    EXPECT_EQ(ctx().selection.ButtonRect[4].selected, 1);
+    EXPECT_TRUE(ctx().selection.ButtonRect[4].selected);
     EXPECT_EQ(SelectedLines(), 1);
     EXPECT_FALSE(Enabled(cmd::kUndo));
     Send(cmd::kUndo);
@@ -173,7 +173,7 @@ TEST_F(ClipboardTest, CutMiddleSymbolKeepsEachFollowingPictogram) {
     EXPECT_EQ(sign().symbolCategory[2], 5) << "the cut pictogram comes back whole";
     EXPECT_EQ(sign().symbolIndex[2], 1);
     EXPECT_EQ(sign().symbolMargin[2], 2.0f);
-    EXPECT_EQ(ctx().selection.SymbolRect[2].selected, 1);
+    EXPECT_TRUE(ctx().selection.SymbolRect[2].selected);
 }
 
 TEST_F(ClipboardTest, CuttingTheOnlyElementGreysEditAllAndUndoBringsTheRuleBack) {
@@ -208,7 +208,7 @@ TEST_F(ClipboardTest, PasteWaitsForTheReleaseAndPlacesTheAnchorThere) {
     EXPECT_EQ(ctx().area.gAlign, 1) << "the read-out says \"Right Margin:\"";
 
     Send(cmd::kPaste);
-    EXPECT_EQ(ctx().shell.isCopying, 1);
+    EXPECT_TRUE(ctx().shell.isCopying);
     EXPECT_EQ(QWidget::mouseGrabber(), &area());
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
@@ -221,7 +221,7 @@ TEST_F(ClipboardTest, PasteWaitsForTheReleaseAndPlacesTheAnchorThere) {
     EXPECT_FLOAT_EQ(sign().lineBaseline[1], 50.0f / 72.0f);
     EXPECT_EQ(sign().lineJustify[1], 1);
     EXPECT_NEAR(ctx().selection.ButtonRect[1].right, 200, 1) << "its right end at the release";
-    EXPECT_EQ(ctx().selection.ButtonRect[1].selected, 1);
+    EXPECT_TRUE(ctx().selection.ButtonRect[1].selected);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(Enabled(cmd::kPaste)) << "the placement offers Paste and UnDo";

@@ -61,7 +61,7 @@ TEST_F(DrawAreaTest, ClickSelectsOneOfEachKindAndFocusesTheRule) {
     LineAt(0, 10, 10, 100, 30);
     RuleAt(0, 0.5f, 0.25f, 2.0f, 0.5f);
     Press(area(), 50, 20);
-    EXPECT_EQ(ctx().selection.ButtonRect[0].selected, 1);
+    EXPECT_TRUE(ctx().selection.ButtonRect[0].selected);
     EXPECT_EQ(sign().rules[0].selected, 1);
     EXPECT_EQ(ctx().area.curFocus, kRuleFocus);
     EXPECT_FALSE(area().HasPendingPaint()) << "a click draws the marks, it repaints nothing";
@@ -72,7 +72,7 @@ TEST_F(DrawAreaTest, ClickSelectsOneOfEachKindAndFocusesTheRule) {
     Release(area(), 60, 25);
 
     Press(area(), 300, 60);
-    EXPECT_EQ(ctx().selection.ButtonRect[0].selected, 0);
+    EXPECT_FALSE(ctx().selection.ButtonRect[0].selected);
     EXPECT_EQ(sign().rules[0].selected, 0);
     EXPECT_EQ(ctx().area.curFocus, -1);
     const Sign before = sign();
@@ -90,11 +90,11 @@ TEST_F(DrawAreaTest, DraggingALineMovesRecordAndFrameAndRepaintsAroundIt) {
     const ElementFrame& f = ctx().selection.ButtonRect[0];
     EXPECT_EQ((std::array<int, 4>{f.left, f.top, f.right, f.bottom}),
               (std::array<int, 4>{70, 30, 130, 46}));
-    EXPECT_EQ(ctx().area.isMouseMoving, 1);
+    EXPECT_TRUE(ctx().area.isMouseMoving);
     EXPECT_TRUE(area().HasPendingPaint());
     area().UpdateWindow();
     Release(area(), 80, 40);
-    EXPECT_EQ(ctx().area.isLButtonDown, 0);
+    EXPECT_FALSE(ctx().area.isLButtonDown);
     EXPECT_TRUE(area().HasPendingPaint()) << "the release repaints the whole area";
 }
 
@@ -171,7 +171,7 @@ TEST_F(DrawAreaTest, SymbolPictureStaysWhileItsMarksMove) {
     EXPECT_EQ(f.left, 190);
     EXPECT_EQ(f.right - f.left, 40) << "keeps its pixel size";
     EXPECT_FLOAT_EQ(sign().symbolMargin[0], 190.0f / 72.0f);
-    EXPECT_EQ(ctx().area.isLButtonDown, 1) << "the repaint leaves symbols out";
+    EXPECT_TRUE(ctx().area.isLButtonDown) << "the repaint leaves symbols out";
 }
 
 TEST_F(DrawAreaTest, DraggedSymbolIsRepaintedAtItsNewPlaceOnRelease) {
@@ -219,7 +219,7 @@ TEST_F(DrawAreaTest, DragWithShiftCtrlOrAnotherButtonMovesNothing) {
         const Sign before = sign();
         Move(area(), 90, 40, buttons, mods);
         EXPECT_EQ(SerializeSign(sign()), SerializeSign(before));
-        EXPECT_EQ(ctx().area.isMouseMoving, 0);
+        EXPECT_FALSE(ctx().area.isMouseMoving);
         Release(area(), 90, 40);
         EXPECT_FALSE(area().HasPendingPaint()) << "release after no drag repaints nothing";
     }
@@ -245,17 +245,17 @@ TEST_F(DrawAreaTest, DoubleClickOpensTheDialogsOfTheElementsUnderItLineFirst) {
 }
 
 TEST_F(DrawAreaTest, PlacementReadOutFollowsTheMouse) {
-    ctx().shell.isCopying = 1;
+    ctx().shell.isCopying = true;
     ctx().area.gAlign = 1;
     area().SetCapture();
     ShowCursor(CursorShape::Hand);
     Press(area(), 50, 30);
-    EXPECT_EQ(ctx().area.isLButtonDown, 0) << "placing: a click selects nothing";
+    EXPECT_FALSE(ctx().area.isLButtonDown) << "placing: a click selects nothing";
     Move(area(), 72, 36, Qt::NoButton);
     // Right margin of part 6 (6 inches wide) at 1 inch: 5.000, blue on the main window.
     EXPECT_TRUE(BlueIn(editor->main().Backing(), QRect(ctx().shell.clientWidth - 200, 0, 200, 30)));
     Release(area(), 72, 36);
-    EXPECT_EQ(ctx().shell.isCopying, 0);
+    EXPECT_FALSE(ctx().shell.isCopying);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << "capture released";
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "back to the arrow";
     EXPECT_EQ(sign().numLines, 1) << "the line held is placed";
@@ -358,7 +358,7 @@ TEST_F(DrawAreaTest, SignNumberIsDrawnOnlyInABatch) {
         return ink;
     };
     EXPECT_EQ(inkAtTopCentre(), 0);
-    ctx().shell.batchMode = 3;
+    ctx().shell.batchMode = BatchMode::Open;
     EXPECT_GT(inkAtTopCentre(), 10) << "\"Sign #1 \"";
 }
 

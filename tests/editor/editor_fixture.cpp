@@ -71,7 +71,7 @@ void EditorTest::OpenPartSixAtScaleOne() {
 }
 
 void EditorTest::ChooseFormat(int index) {
-    ASSERT_EQ(ctx().shell.isShowControl, 1);
+    ASSERT_TRUE(ctx().shell.isShowControl);
     ControlWindow* preview = ctx().windows.hWndControl[index];
     ASSERT_NE(preview, nullptr);
     Press(*preview, 5, 5);

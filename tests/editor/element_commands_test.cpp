@@ -134,7 +134,7 @@ TEST_F(ElementCommandsTest, CancellingTheFirstInsertSizeLeavesTheEmptyWindowWith
     EXPECT_EQ(editor->frame().AttachedMenu(), ctx().windows.ghMenu.get());
     Send(cmd::kFirstPart + 2);
     EXPECT_EQ(sign().part, 2);
-    EXPECT_EQ(ctx().shell.isShowControl, 1) << "with the gallery of that part";
+    EXPECT_TRUE(ctx().shell.isShowControl) << "with the gallery of that part";
 }
 
 TEST_F(ElementCommandsTest, InsertSizeDialogListsThePartsInTheStoredUnit) {

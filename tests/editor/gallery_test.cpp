@@ -68,7 +68,7 @@ protected:
 
     void ShowGallery(int part) {
         editor->main().SendCommand(cmd::kFirstPart + part);
-        if (ctx().shell.isShowControl == 0) editor->main().SendCommand(cmd::kStandard);
+        if (!ctx().shell.isShowControl) editor->main().SendCommand(cmd::kStandard);
         Settle();
         for (ControlWindow* w : Previews()) w->UpdateWindow();
     }
@@ -221,7 +221,7 @@ TEST_F(GalleryTest, ChoosingAPreviewMakesItsFormatTheSignAfterTheClick) {
     ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
 
     const Sign& s = ctx().sign;
-    EXPECT_EQ(ctx().shell.isShowControl, 0);
+    EXPECT_FALSE(ctx().shell.isShowControl);
     ASSERT_NE(ctx().windows.hWndDrawArea, nullptr);
     ASSERT_EQ(s.numLines, 4);
     EXPECT_EQ(FieldText(s.lineText[0]), "Handicapped");
@@ -233,7 +233,7 @@ TEST_F(GalleryTest, ChoosingAPreviewMakesItsFormatTheSignAfterTheClick) {
     EXPECT_EQ(s.symbolJustify[0], 0);
     EXPECT_EQ(s.symbolIndex[0], 9);
     EXPECT_EQ(FieldText(s.symbolColor[0]), "02 Black") << "not the preview's Fire Red";
-    EXPECT_EQ(ctx().selection.SymbolRect[0].selected, 1) << "frames rebuilt, the last selected";
+    EXPECT_TRUE(ctx().selection.SymbolRect[0].selected) << "frames rebuilt, the last selected";
     EXPECT_FALSE(menu.Find(cmd::kEditAll)->grayed) << "&Edit All";
 
     ShowGallery(12);
@@ -309,7 +309,7 @@ TEST_F(GalleryTest, EnterOrSpaceChoosesTheFocusedPreviewAsAClickDoes) {
         for (int k = 0; k < 7; ++k) ASSERT_NO_FATAL_FAILURE(Key(Qt::Key_Tab));
         ASSERT_NO_FATAL_FAILURE(Key(key));
         ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
-        ASSERT_EQ(ctx().shell.isShowControl, 0);
+        ASSERT_FALSE(ctx().shell.isShowControl);
         const SignBytes chosen = WithoutTextTails(ctx().sign);
         EXPECT_EQ(FieldText(ctx().sign.lineText[0]), "Handicapped")
             << "format 7, not the last, empty one";
@@ -323,7 +323,7 @@ TEST_F(GalleryTest, EnterOrSpaceChoosesTheFocusedPreviewAsAClickDoes) {
 TEST_F(GalleryTest, ShownForANewPartAndByStandardOnly) {
     ASSERT_NO_FATAL_FAILURE(ChooseFormat(9));
     editor->main().SendCommand(cmd::kFirstPart);
-    EXPECT_EQ(ctx().shell.isShowControl, 0) << "the same part again";
+    EXPECT_FALSE(ctx().shell.isShowControl) << "the same part again";
     EXPECT_NE(ctx().windows.hWndDrawArea, nullptr);
     editor->main().SendCommand(cmd::kStandard);
     EXPECT_EQ(Previews().size(), 10u) << "Format > Standard";

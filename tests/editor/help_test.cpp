@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/main_frame.h"
+#include "platform/menu_template.h"
 #include "resources/command_ids.h"
 #include "tests/editor/editor_fixture.h"
 
@@ -28,7 +29,9 @@ protected:
 
 TEST_F(HelpTest, HelpListsTheMenusKeysTheSettingsFolderAndOpensTheManualPage) {
     ASSERT_TRUE(ctx().windows.ghMenu->Available(cmd::kHelp));
-    EXPECT_EQ(ctx().windows.ghMenu->Find(cmd::kHelp)->shortcut, "F1");
+    const auto& shortcut = ctx().windows.ghMenu->Find(cmd::kHelp)->shortcut;
+    ASSERT_TRUE(shortcut.has_value());
+    EXPECT_TRUE(KeysOf(*shortcut).contains(QKeySequence(Qt::Key_F1)));
     std::set<std::string> keys;
     std::string folder;
     dialogs.Then("HelpDialog", [&](DialogDriver& d) {

@@ -3,11 +3,13 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QTranslator>
 #include <QWidget>
+#include <algorithm>
 
 #include "editor/main_frame.h"
 #include "editor/selection.h"
@@ -74,13 +76,13 @@ TEST_F(KeyboardTest, MenusShowTheStandardKeysBesideTheirItems) {
 }
 
 TEST_F(KeyboardTest, EditKeysDoWhatTheirItemsDoAndNothingWhileGrayed) {
-    ctx().selection.ButtonRect[0].selected = 0;
+    ctx().selection.ButtonRect[0].selected = false;
     area().Invalidate();
     Settle();
     Key(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(sign().numLines, 1) << "Cut is grayed without a selection";
     Key(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(ctx().shell.isCopying, 0) << "Paste is grayed before a copy";
+    EXPECT_FALSE(ctx().shell.isCopying) << "Paste is grayed before a copy";
 
     ClickLine();
     ASSERT_EQ(GetCurButton(ctx()), 0);
@@ -90,6 +92,29 @@ TEST_F(KeyboardTest, EditKeysDoWhatTheirItemsDoAndNothingWhileGrayed) {
     EXPECT_EQ(sign().numLines, 1) << "UnDo brings the cut line back";
     Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(sign().numLines, 1) << "UnDo is grayed once it has acted";
+}
+
+// The desktop's own bindings of the standard actions run them too (Shift+Del cuts beside
+// Ctrl+X), not only the keys the menus show first.
+TEST_F(KeyboardTest, EveryKeyTheDesktopBindsToCutAndUndoRunsIt) {
+    const QList<QKeySequence> cuts = QKeySequence::keyBindings(QKeySequence::Cut);
+    const QList<QKeySequence> undos = QKeySequence::keyBindings(QKeySequence::Undo);
+    ASSERT_GT(cuts.size(), 1) << "this platform binds Cut to one key only: nothing to show";
+    ASSERT_GT(undos.size(), 1);
+    const auto press = [this](const QKeySequence& keys) {
+        QTest::keySequence(ctx().windows.hWndDrawArea, keys);
+        Settle();
+    };
+    for (qsizetype i = 0; i < std::max(cuts.size(), undos.size()); ++i) {
+        const QKeySequence& cut = cuts[std::min(i, cuts.size() - 1)];
+        const QKeySequence& undo = undos[std::min(i, undos.size() - 1)];
+        ClickLine();
+        ASSERT_EQ(GetCurButton(ctx()), 0);
+        press(cut);
+        EXPECT_EQ(sign().numLines, 0) << cut.toString().toStdString();
+        press(undo);
+        EXPECT_EQ(sign().numLines, 1) << undo.toString().toStdString();
+    }
 }
 
 TEST_F(KeyboardTest, FileKeysOpenTheirDialogsOnlyWhileTheItemIsOffered) {
@@ -132,7 +157,7 @@ TEST_F(KeyboardTest, ArrowsMoveTheSelectionByHundredthsAndWithShiftByTenths) {
 
 TEST_F(KeyboardTest, ArrowsWithoutASelectionMoveNothing) {
     const float margin = sign().lineMargin[0];
-    ctx().selection.ButtonRect[0].selected = 0;
+    ctx().selection.ButtonRect[0].selected = false;
     Key(Qt::Key_Right);
     EXPECT_EQ(sign().lineMargin[0], margin);
 }
@@ -141,12 +166,12 @@ TEST_F(KeyboardTest, EscapeDuringAPastePlacementPastesNothing) {
     ClickLine();
     Key(Qt::Key_C, Qt::ControlModifier);
     Key(Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(ctx().shell.isCopying, 1);
+    ASSERT_TRUE(ctx().shell.isCopying);
     EXPECT_EQ(QWidget::mouseGrabber(), &area());
     ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
     Key(Qt::Key_Escape);
-    EXPECT_EQ(ctx().shell.isCopying, 0);
+    EXPECT_FALSE(ctx().shell.isCopying);
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the hand has gone";
     Press(area(), 300, 50);

@@ -60,7 +60,7 @@ TEST_F(OpenFileTest, ADroppedTemplateOrBatchOpensAsOnTheCommandLine) {
     PutRecords(Path("office.plb"), {1, 2});
     ASSERT_TRUE(Drop(Path("office.plb")));
     ASSERT_NO_FATAL_FAILURE(ExpireDeferredTimer());
-    EXPECT_EQ(ctx().shell.batchMode, 3);
+    EXPECT_EQ(ctx().shell.batchMode, BatchMode::Open);
     EXPECT_EQ(Current(), "sign 1");
     EXPECT_TRUE(boxes.shown.empty());
 
@@ -68,12 +68,12 @@ TEST_F(OpenFileTest, ADroppedTemplateOrBatchOpensAsOnTheCommandLine) {
     boxes.answers = {BoxAnswer::Cancel};
     ASSERT_TRUE(Drop(Path("door.tpl")));
     ASSERT_EQ(TakeShown(), std::vector<std::string>{"Save Batch before closing?"});
-    EXPECT_EQ(ctx().shell.batchMode, 3);
+    EXPECT_EQ(ctx().shell.batchMode, BatchMode::Open);
     EXPECT_EQ(Current(), "sign 1");
     boxes.answers = {BoxAnswer::No};
     ASSERT_TRUE(Drop(Path("door.tpl")));
     EXPECT_EQ(TakeShown(), std::vector<std::string>{"Save Batch before closing?"});
-    EXPECT_EQ(ctx().shell.batchMode, 0);
+    EXPECT_EQ(ctx().shell.batchMode, BatchMode::Single);
     EXPECT_EQ(Current(), "sign 9");
 }
 

@@ -143,14 +143,14 @@ TEST_F(SelectionTest, ReadOutShowsTheSelectedElementInTheUnit) {
     // Part 0 is 8.125 inches wide: a right margin is the distance from that edge.
     ctx().sign.part = 0;
     AddLine("Exit", 6.0f, 1.25f, 1);
-    ctx().shell.IsInch = 1;
+    ctx().shell.IsInch = true;
     EXPECT_EQ(Readout(),
               (std::vector<std::string>{"Right Margin:  2.125\"", "BaseLine:  1.250\""}));
-    ctx().shell.IsInch = 0;
+    ctx().shell.IsInch = false;
     EXPECT_EQ(Readout(),
               (std::vector<std::string>{"Right Margin:    54.0mm", "BaseLine:    31.8mm"}));
     ctx().sign.lineJustify[0] = 2;
-    ctx().shell.IsInch = 1;
+    ctx().shell.IsInch = true;
     EXPECT_EQ(Readout().at(0), "Centered Point:  6.000\"");
 
     AddRule(0.5f, 0.25f, 2.0f, 0.75f);
@@ -231,15 +231,15 @@ TEST_F(SelectionTest, MenusFollowTheSelection) {
     EXPECT_FALSE(text.GetSubMenu(0)->At(0).checked);
     EXPECT_TRUE(text.GetSubMenu(0)->At(1).checked) << "the line's face";
     CopyText(ctx().sign.lineFont[0], "No Such Face");
-    ctx().undo.undoable = 1;
+    ctx().undo.undoable = true;
     Readout();
     EXPECT_FALSE(menu().Find(cmd::kCut)->grayed);
     EXPECT_TRUE(menu().Find(cmd::kPaste)->grayed);
     EXPECT_TRUE(menu().Find(cmd::kUndo)->grayed);
     EXPECT_FALSE(menu().Find(cmd::kForeground)->grayed);
-    EXPECT_EQ(ctx().undo.undoable, 0) << "selecting ends the chance to undo";
+    EXPECT_FALSE(ctx().undo.undoable) << "selecting ends the chance to undo";
 
-    ctx().selection.ButtonRect[0].selected = 0;
+    ctx().selection.ButtonRect[0].selected = false;
     RecordingSurface area, main;
     DrawButtonArea(ctx(), area, main, OldMarks::Wipe);
     EXPECT_TRUE(main.All<RecordedText>().empty());
@@ -249,15 +249,15 @@ TEST_F(SelectionTest, MenusFollowTheSelection) {
     EXPECT_TRUE(menu().Find(cmd::kForeground)->grayed);
 
     // Right after a placement the paste can be undone, whatever is selected.
-    ctx().selection.ButtonRect[0].selected = 1;
-    ctx().area.isPasting = 1;
+    ctx().selection.ButtonRect[0].selected = true;
+    ctx().area.isPasting = true;
     Readout();
     EXPECT_TRUE(menu().Find(cmd::kCut)->grayed);
     EXPECT_TRUE(menu().GetSubMenu(1)->At(4).grayed);
     EXPECT_FALSE(menu().Find(cmd::kPaste)->grayed);
     EXPECT_FALSE(menu().Find(cmd::kUndo)->grayed);
-    EXPECT_EQ(ctx().undo.undoable, 1);
-    EXPECT_EQ(ctx().area.isPasting, 0) << "read once";
+    EXPECT_TRUE(ctx().undo.undoable);
+    EXPECT_FALSE(ctx().area.isPasting) << "read once";
 }
 
 TEST_F(SelectionTest, StyleAndFontCommandsChangeTheSelectedLine) {
@@ -271,7 +271,7 @@ TEST_F(SelectionTest, StyleAndFontCommandsChangeTheSelectedLine) {
     const std::string_view face = ctx().fonts.Faces().back();
     editor->main().SendCommand(cmd::kFirstFont + static_cast<int>(ctx().fonts.Faces().size()) - 1);
     EXPECT_EQ(FieldText(ctx().sign.lineFont[0]), face);
-    ctx().selection.ButtonRect[0].selected = 0;
+    ctx().selection.ButtonRect[0].selected = false;
     editor->main().SendCommand(cmd::kStyleBold);
     EXPECT_EQ(ctx().sign.lineWeight[0], 400) << "no line selected: nothing changes";
 }
@@ -329,12 +329,13 @@ TEST_F(SelectionTest, ALineRunningPastTheInsertIsMarkedUntilFitToInsertShrinksIt
 
 TEST_F(SelectionTest, ButtonBarHoldsTheButtonsOfTheBatchMode) {
     struct Case {
-        int mode;
+        BatchMode mode;
         std::vector<std::pair<QString, QRect>> buttons;
     } cases[] = {
-        {1, {{"&Close", {5, 1, 60, 20}}, {"&Save", {70, 1, 60, 20}}, {"&Next", {135, 1, 60, 20}}}},
-        {2, {{"&Create Batch", {5, 1, 90, 20}}}},
-        {3,
+        {BatchMode::Typed,
+         {{"&Close", {5, 1, 60, 20}}, {"&Save", {70, 1, 60, 20}}, {"&Next", {135, 1, 60, 20}}}},
+        {BatchMode::TextFile, {{"&Create Batch", {5, 1, 90, 20}}}},
+        {BatchMode::Open,
          {{"&Close", {5, 1, 60, 20}},
           {"&Save", {70, 1, 60, 20}},
           {"&Next", {135, 1, 60, 20}},
@@ -346,7 +347,8 @@ TEST_F(SelectionTest, ButtonBarHoldsTheButtonsOfTheBatchMode) {
         ButtonBar bar(&editor->main(), 452, 278, c.mode);
         EXPECT_EQ(bar.geometry(), QRect(0, 278, 452, 22));
         const QList<QPushButton*> found = bar.findChildren<QPushButton*>();
-        ASSERT_EQ(found.size(), static_cast<qsizetype>(c.buttons.size())) << c.mode;
+        ASSERT_EQ(found.size(), static_cast<qsizetype>(c.buttons.size()))
+            << static_cast<int>(c.mode);
         for (qsizetype i = 0; i < found.size(); ++i) {
             EXPECT_EQ(found[i]->text(), c.buttons[static_cast<std::size_t>(i)].first);
             EXPECT_EQ(found[i]->geometry(), c.buttons[static_cast<std::size_t>(i)].second);
@@ -363,9 +365,9 @@ TEST_F(SelectionTest, ButtonBarHoldsTheButtonsOfTheBatchMode) {
             if (button.first == "&Previous")
                 expected.insert(QKeySequence(Qt::Key_PageUp).toString());
         }
-        EXPECT_EQ(keys, expected) << c.mode;
+        EXPECT_EQ(keys, expected) << static_cast<int>(c.mode);
     }
-    ButtonBar bar(&editor->main(), 452, 278, 3);
+    ButtonBar bar(&editor->main(), 452, 278, BatchMode::Open);
     boxes.shown.clear();
     bar.findChildren<QPushButton*>()[2]->click();
     ASSERT_EQ(boxes.shown.size(), 1u) << "&Next is sent to the main window";
@@ -375,7 +377,7 @@ TEST_F(SelectionTest, ButtonBarHoldsTheButtonsOfTheBatchMode) {
 }
 
 TEST_F(SelectionTest, PartInBatchModeComesWithTheBarAlongTheBottom) {
-    ctx().shell.batchMode = 1;
+    ctx().shell.batchMode = BatchMode::Typed;
     editor->main().SendCommand(cmd::kFirstPart + 6);
     Settle();
     ButtonBar* bar = ctx().windows.hButtonBar;

@@ -37,7 +37,7 @@ TEST_F(EditorTest, StartsWithTheTitleScreenAndNoMenu) {
     const QImage icon = editor->frame().windowIcon().pixmap(32, 32).toImage();
     ASSERT_EQ(icon.size(), QSize(32, 32)) << "the icon \"Placardo\"";
     EXPECT_EQ(icon.pixel(1, 5) & 0xFFFFFF, 0u) << "the plate's outline";
-    EXPECT_EQ(ctx().shell.isFirstScreen, 1);
+    EXPECT_TRUE(ctx().shell.isFirstScreen);
     ASSERT_NE(ctx().windows.hWndFirstScreen, nullptr);
     EXPECT_TRUE(ctx().windows.hWndFirstScreen->isVisible());
     EXPECT_EQ(ctx().windows.hWndFirstScreen->size(), QSize(452, 310));
@@ -68,11 +68,11 @@ TEST_F(EditorTest, ClickOrKeyDismissesTheTitleScreenAndOpensTheFirstSign) {
         }
         Settle();
         EXPECT_EQ(ctx().windows.hWndFirstScreen, nullptr);
-        EXPECT_EQ(ctx().shell.isFirstScreen, 0);
+        EXPECT_FALSE(ctx().shell.isFirstScreen);
         EXPECT_EQ(editor->frame().AttachedMenu(), ctx().windows.ghMenu.get());
         EXPECT_TRUE(editor->frame().menuBar()->isVisible());
         EXPECT_EQ(ctx().sign.part, 1) << "the insert size chosen opens";
-        EXPECT_EQ(ctx().shell.isShowControl, 1) << "with its gallery";
+        EXPECT_TRUE(ctx().shell.isShowControl) << "with its gallery";
         EXPECT_EQ(ctx().windows.hWndDrawArea, nullptr);
     }
 }
@@ -158,6 +158,8 @@ TEST_F(EditorTest, SignMenuIsLabelledInTheStoredUnitWithPartZeroChecked) {
         {QByteArray(), inchMenu, cmd::kInches},
         {"[View]\nIsInch=0\n", metricMenu, cmd::kMetric},
         {"[View]\nIsInch=x\n", metricMenu, cmd::kMetric},  // not a number reads as 0
+        // Any other number is inches, for the menu as for every field that shows a measure.
+        {"[View]\nIsInch=2\n", inchMenu, cmd::kInches},
     };
     for (const Case& c : cases) {
         editor.reset();
@@ -311,7 +313,7 @@ TEST_F(EditorTest, MenuBarItemsReachTheCommandTable) {
     ASSERT_NE(metric, nullptr);
     metric->trigger();
     Settle();
-    EXPECT_EQ(ctx().shell.IsInch, 0);
+    EXPECT_FALSE(ctx().shell.IsInch);
     ASSERT_NE(item("&Sign", "PLS44\t(102mm x 102mm)"), nullptr) << "the bar shows the new labels";
     EXPECT_TRUE(item("&Sign", "PLS44\t(102mm x 102mm)")->isChecked());
     EXPECT_FALSE(item("&Edit", "Cu&t")->isEnabled());
@@ -321,14 +323,14 @@ TEST_F(EditorTest, UnitSwitchRelabelsChecksAndStoresTheUnit) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(Dismiss());
     editor->main().SendCommand(cmd::kMetric);
-    EXPECT_EQ(ctx().shell.IsInch, 0);
+    EXPECT_FALSE(ctx().shell.IsInch);
     EXPECT_EQ(SignMenu(ctx()).At(8).text, "PLMS18\t(25mm x 203mm)");
     EXPECT_TRUE(ctx().windows.ghMenu->Find(cmd::kMetric)->checked);
     EXPECT_FALSE(ctx().windows.ghMenu->Find(cmd::kInches)->checked);
     EXPECT_TRUE(SignMenu(ctx()).At(0).checked);
     editor.reset();
     ASSERT_NO_FATAL_FAILURE(Start());
-    EXPECT_EQ(ctx().shell.IsInch, 0) << "read back at the next start";
+    EXPECT_FALSE(ctx().shell.IsInch) << "read back at the next start";
 }
 
 // A program directory that is a file, or a full disk: the unit still switches, the old file stays
@@ -361,7 +363,7 @@ TEST_F(EditorTest, ASettingsFileThatCannotBeWrittenIsSaidOnce) {
         ASSERT_NO_FATAL_FAILURE(Dismiss());
         for (const int id : {cmd::kMetric, cmd::kInches, cmd::kMetric})
             editor->main().SendCommand(id);
-        EXPECT_EQ(ctx().shell.IsInch, 0);
+        EXPECT_FALSE(ctx().shell.IsInch);
         // The folder that cannot hold the settings cannot hold a working file either: that is
         // said at the start, in a box of its own.
         std::vector<BoxRequest> ini;
@@ -388,12 +390,12 @@ TEST_F(EditorTest, DeferredTimerSendsItsCommandOnce) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(Dismiss());
     ctx().shell.timerCommand = cmd::kCustomLoaded;
-    ctx().shell.isShowControl = 1;
+    ctx().shell.isShowControl = true;
     editor->main().SetTimer(kDeferredTimer, 10);
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 100) QApplication::processEvents(QEventLoop::AllEvents, 5);
-    EXPECT_EQ(ctx().shell.isShowControl, 0) << "the loaded template's command ran";
+    EXPECT_FALSE(ctx().shell.isShowControl) << "the loaded template's command ran";
     EXPECT_FALSE(editor->main().TimerRunning(kDeferredTimer));
 }
 

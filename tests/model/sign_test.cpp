@@ -18,7 +18,7 @@ int16_t Le16(const SignBytes& b, std::size_t at) {
 }
 float LeFloat(const SignBytes& b, std::size_t at) {
     uint32_t u = 0;
-    for (int k = 0; k < 4; ++k) u |= static_cast<uint32_t>(b[at + k]) << (8 * k);
+    for (std::size_t k = 0; k < 4; ++k) u |= static_cast<uint32_t>(b[at + k]) << (8 * k);
     return std::bit_cast<float>(u);
 }
 template <class I>

@@ -113,10 +113,12 @@ TEST(FrameWindowTest, BarShowsTheModelAndItsItemsPostTheirIds) {
 
 // The keys decide by the model at the moment of the press, not by what the popup last showed.
 TEST(FrameWindowTest, KeysRunTheirItemsOnlyWhileTheModelOffersThem) {
-    constexpr CommandShortcut keys[] = {{601, "Ctrl+N"}, {401, "Ctrl+Q"}, {506, "Ctrl+X"}};
+    constexpr CommandShortcut keys[] = {{601, QKeySequence::UnknownKey, "Ctrl+N"},
+                                        {401, QKeySequence::UnknownKey, "Ctrl+Q"},
+                                        {506, QKeySequence::UnknownKey, "Ctrl+X"}};
     const auto menu = Menu::FromTemplate({"Test", kRows, keys});
-    EXPECT_EQ(menu->Find(601)->shortcut, "Ctrl+N");
-    EXPECT_EQ(menu->Find(526)->shortcut, "");
+    EXPECT_EQ(menu->Find(601)->shortcut->keys, std::string_view("Ctrl+N"));
+    EXPECT_FALSE(menu->Find(526)->shortcut);
     FrameWindow frame("Caption");
     auto* client = new Client;
     frame.SetClient(client);

@@ -77,7 +77,7 @@ TEST(TextMemo, ThePixelsAreThoseOfDrawingTheTextWhateverChangesBetweenDraws) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TextMemo memo(64 * 1024 * 1024);
+        TextMemo memo(qsizetype{64} * 1024 * 1024);
         EXPECT_EQ(Drawn(c.first, &memo), Drawn(c.first, nullptr));
         EXPECT_EQ(Drawn(c.second, &memo), Drawn(c.second, nullptr));
         EXPECT_EQ(memo.Hits(), c.kept ? 1 : 0);
@@ -85,7 +85,7 @@ TEST(TextMemo, ThePixelsAreThoseOfDrawingTheTextWhateverChangesBetweenDraws) {
 }
 
 TEST(TextMemo, ALineOutsideTheClipDrawsNothingAndSmallTextIsNotKept) {
-    TextMemo memo(64 * 1024 * 1024);
+    TextMemo memo(qsizetype{64} * 1024 * 1024);
     const Draw hidden{.clip = QRegion(0, 200, 1400, 60)};
     EXPECT_EQ(Drawn(hidden, &memo), Ground());
     const Draw small{.pixels = 40};
@@ -97,7 +97,7 @@ TEST(TextMemo, ALineOutsideTheClipDrawsNothingAndSmallTextIsNotKept) {
 TEST(TextMemo, TheOldestLinesGoFirstWhenTheMemoIsFull) {
     const Draw a{}, b{.text = "Room 102 Accounts"};
     // Room for one line.
-    TextMemo memo(2 * 1000 * 200 * 4);
+    TextMemo memo(qsizetype{2} * 1000 * 200 * 4);
     Drawn(a, &memo);
     Drawn(b, &memo);
     EXPECT_EQ(Drawn(b, &memo), Drawn(b, nullptr));

@@ -16,7 +16,7 @@
 namespace placardo::test {
 
 inline ReadSignFn ReaderOf(const std::vector<Sign>& batch) {
-    return [&batch](int index, Sign& sign, std::string&) {
+    return [&batch](SignIndex index, Sign& sign, std::string&) {
         if (index < 0 || index >= static_cast<int>(batch.size())) return false;
         sign = batch[static_cast<std::size_t>(index)];
         return true;
@@ -31,9 +31,11 @@ public:
     ShrinkingBatch(const std::string& path, const std::vector<Sign>& signs, off_t keep)
         : file_(Written(path, signs)) {
         monitor.sheetDone = [path, keep](int sheets, int) {
-            if (sheets == 1 && ::truncate(path.c_str(), keep * kSignRecordSize) != 0) std::abort();
+            if (sheets == 1 &&
+                ::truncate(path.c_str(), keep * static_cast<off_t>(kSignRecordSize)) != 0)
+                std::abort();
         };
-        read = [this](int index, Sign& sign, std::string& why) {
+        read = [this](SignIndex index, Sign& sign, std::string& why) {
             return file_ && file_->ReadInto(index, sign, why);
         };
     }

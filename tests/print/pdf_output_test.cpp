@@ -65,6 +65,7 @@ protected:
 TEST_F(PdfOutput, ASheetOf18NamePlatesPutsEachSignAtItsInsert) {
     constexpr int16_t kPart = 6;  // PLMS16: 18 inserts, legal paper in landscape
     std::vector<Sign> batch;
+    batch.reserve(18);
     for (int k = 0; k < 18; ++k) batch.push_back(NamePlate(kPart, k));
     const Margins margins{0.25f, 0.125f};
     const std::string pdf = Path("sheet.pdf");
@@ -102,6 +103,7 @@ TEST_F(PdfOutput, ASheetOf18NamePlatesPutsEachSignAtItsInsert) {
 
 TEST_F(PdfOutput, ABatchOfFiveOnPLS158TakesTwoLetterPagesInLandscape) {
     std::vector<Sign> batch;
+    batch.reserve(5);
     for (int k = 0; k < 5; ++k) batch.push_back(NamePlate(0, k));
     const std::string pdf = Path("five.pdf");
     auto device = OpenPdfDevice(pdf);
@@ -178,6 +180,7 @@ TEST_F(PdfOutput, ABatchThatFailsToReadMidwayReplacesNoFile) {
     const std::string pdf = Path("kept.pdf");
     Put(pdf, "previous");
     std::vector<Sign> batch;
+    batch.reserve(12);
     for (int k = 0; k < 12; ++k) batch.push_back(NamePlate(0, k));
     ShrinkingBatch shrinking(Path("big.plb"), batch, 5);
     auto device = OpenPdfDevice(pdf);
@@ -196,6 +199,7 @@ TEST_F(PdfOutput, AFullDiskEndsTheJobAtTheSheetItRefused) {
     SmallDisk disk(64);
     PLACARDO_NEED_DISK(disk);
     std::vector<Sign> batch;
+    batch.reserve(800);
     for (int k = 0; k < 800; ++k) batch.push_back(NamePlate(0, k));
     auto device = OpenPdfDevice(disk.path("out.pdf"));
     Sign lpSign = EmptySign();
@@ -241,9 +245,9 @@ TEST_F(PdfOutput, AFullDiskAtAnyStepOfTheJobLeavesThePreviousFileAndNothingElse)
         long leave;  // bytes left free on the disk when the job starts
         bool cancel;
     } cases[] = {
-        {"at a later sheet", 60, 96 * 1024, false},
-        {"at the end", 1, 8 * 1024, false},
-        {"while cancelled", 60, 96 * 1024, true},
+        {"at a later sheet", 60, 96L * 1024, false},
+        {"at the end", 1, 8L * 1024, false},
+        {"while cancelled", 60, 96L * 1024, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.when);
@@ -253,6 +257,7 @@ TEST_F(PdfOutput, AFullDiskAtAnyStepOfTheJobLeavesThePreviousFileAndNothingElse)
         Put(pdf, "previous");
         disk.Fill(c.leave);
         std::vector<Sign> batch;
+        batch.reserve(static_cast<std::size_t>(c.signs));
         for (int k = 0; k < c.signs; ++k) batch.push_back(EveryGlyph(k));
         int asked = 0;
         PrintMonitor monitor;

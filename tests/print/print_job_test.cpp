@@ -135,6 +135,7 @@ TEST(PrintJob, ABatchFillsSheetsInPositionOrderWithoutAnEmptyLastSheet) {
     };
     for (const Case& c : cases) {
         std::vector<Sign> batch;
+        batch.reserve(static_cast<std::size_t>(c.signs));
         for (int i = 0; i < c.signs; ++i)
             batch.push_back(SignOn(c.part, std::to_string(i).c_str()));
         RecordingDevice device;

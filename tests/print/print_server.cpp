@@ -66,7 +66,7 @@ std::string PrintServer::Start() {
     if (!WriteText(QString::fromStdString(instanceConfig_),
                    QStringLiteral("Out %1\nAnonDirName %1\nLabel 0\nLog %2\n")
                        .arg(dir.filePath("out"), dir.filePath("log")))) {
-        const std::string why = "cannot write " + instanceConfig_;
+        std::string why = "cannot write " + instanceConfig_;
         instanceConfig_.clear();
         return why;
     }
@@ -162,6 +162,7 @@ std::vector<std::string> PrintServer::FinishedPdfs(int seconds) {
     }
     std::sort(byJob.begin(), byJob.end());
     std::vector<std::string> pdfs;
+    pdfs.reserve(byJob.size());
     for (auto& [number, path] : byJob) pdfs.push_back(path);
     return pdfs;
 }
@@ -177,6 +178,7 @@ std::vector<std::string> PrintServer::CompletedJobAttribute(const char* name) {
     cups_job_t* jobs = nullptr;
     const int n = cupsGetJobs2(http, &jobs, nullptr, 0, CUPS_WHICHJOBS_COMPLETED);
     std::vector<int> ids;
+    ids.reserve(static_cast<std::size_t>(std::max(0, n)));
     for (int i = 0; i < n; ++i) ids.push_back(jobs[i].id);
     cupsFreeJobs(n, jobs);
     std::sort(ids.begin(), ids.end());

@@ -78,6 +78,7 @@ TEST_F(PrintServerJobs, ASignAndABatchComeOutOfTheQueueAsPdfPages) {
     ASSERT_TRUE(one.ok) << one.error;
 
     std::vector<Sign> batch;
+    batch.reserve(5);
     for (int k = 0; k < 5; ++k) batch.push_back(Plate(0, "Desk " + std::to_string(k)));
     auto device = OpenDefaultPageDevice(error).device;
     Sign lpSign = EmptySign();
@@ -123,6 +124,7 @@ TEST_F(PrintServerJobs, ASignAndABatchComeOutOfTheQueueAsPdfPages) {
 TEST_F(PrintServerJobs, ABatchThatFailsToReadMidwayHandsNothingToTheServer) {
     QTemporaryDir dir;
     std::vector<Sign> batch;
+    batch.reserve(12);
     for (int k = 0; k < 12; ++k) batch.push_back(Plate(0, "Desk " + std::to_string(k)));
     ShrinkingBatch shrinking(dir.filePath("big.plb").toStdString(), batch, 5);
     std::string error;
@@ -150,10 +152,11 @@ TEST_F(PrintServerJobs, AJobTheServerRefusesIsReportedAsFailed) {
 TEST_F(PrintServerJobs, ADocumentThatDoesNotFitTheSpoolDiskIsNotHandedOver) {
     SmallDisk disk(256);
     PLACARDO_NEED_DISK(disk);
-    disk.Fill(16 * 1024);
+    disk.Fill(16L * 1024);
     const QByteArray tmpdir = qgetenv("TMPDIR");
     qputenv("TMPDIR", QByteArray::fromStdString(disk.path("")));
     std::vector<Sign> batch;
+    batch.reserve(90);
     for (int k = 0; k < 90; ++k) batch.push_back(Plate(0, "Desk " + std::to_string(k)));
     std::string error;
     auto device = OpenDefaultPageDevice(error).device;

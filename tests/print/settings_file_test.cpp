@@ -73,8 +73,9 @@ TEST(SettingsFile, MarginsReadFromEightCharactersOrAsZero) {
         {"huge line", "[PageSetUp]\nWidthBase=" + QByteArray(20000, '9') + "\nHeightBase=1\n", 0.0f,
          1.0f, 1},
         {"only its start read",
-         "[PageSetUp]\nWidthBase=0.5\n" + QByteArray(100 * 1024, '\n') + "HeightBase=2\n", 0.5f,
-         0.0f, 1},
+         "[PageSetUp]\nWidthBase=0.5\n" + QByteArray(qsizetype{100} * 1024, '\n') +
+             "HeightBase=2\n",
+         0.5f, 0.0f, 1},
         {"beyond 4 inches", "[PageSetUp]\nWidthBase=-10\nHeightBase=4.000000\n", 0.0f, 0.0f, 2},
         {"just within", "[PageSetUp]\nWidthBase=-3.99999\nHeightBase=3.999\n", -3.99999f, 3.999f,
          0},

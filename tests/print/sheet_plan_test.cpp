@@ -14,6 +14,7 @@ namespace {
 
 std::vector<std::int64_t> Records(const SignList& list, int n) {
     std::vector<std::int64_t> out;
+    out.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) out.push_back(list.Nth(i));
     return out;
 }

@@ -258,7 +258,7 @@ protected:
     }
     std::string Path(const char* name) const { return dir_.filePath(name).toStdString(); }
     static ReadRecordFn Records(const std::vector<Sign>& signs) {
-        return [signs](int index, Sign& sign, std::string&) {
+        return [signs](SignIndex index, Sign& sign, std::string&) {
             if (index >= static_cast<int>(signs.size())) return false;
             sign = signs[static_cast<std::size_t>(index)];
             return true;
@@ -301,7 +301,7 @@ TEST_F(SignExportFile, AFailureLeavesThePreviousFileWhole) {
     ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
     previous.write("the previous export");
     previous.close();
-    const ReadRecordFn damaged = [](int index, Sign& sign, std::string& error) {
+    const ReadRecordFn damaged = [](SignIndex index, Sign& sign, std::string& error) {
         if (index == 0) {
             sign = Plate(1);
             return true;

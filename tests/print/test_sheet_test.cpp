@@ -41,7 +41,7 @@ TEST(TestSheet, CrossesAndOutlinesLieWhereTheMarginsPutEachInsert) {
     RecordingSurface& page = device.page(0);
     const auto rectangles = page.All<RecordedRectangle>();
     ASSERT_EQ(rectangles.size(), 4u);
-    for (int p = 0; p < 4; ++p) {
+    for (std::size_t p = 0; p < 4; ++p) {
         const double x = (partbase[0][p][0] - 0.25) * 300, y = (partbase[0][p][1] - 0.5) * 300;
         const int cx = int(x), cy = int(y), arm = int(kCrossArm * 300);
         EXPECT_TRUE(HasLine(page, {int(x - arm), cy}, {int(x + arm), cy}, 3)) << p;

@@ -69,7 +69,10 @@ QImage SymbolImage(const LogoProgram& logo, ColorRef symbol = kInk, ColorRef bac
     return image;
 }
 
-QRgb Rgb(ColorRef c) { return qRgb(RedOf(c), GreenOf(c), BlueOf(c)); }
+QRgb Rgb(ColorRef c) {
+    return qRgb(static_cast<int>(RedOf(c)), static_cast<int>(GreenOf(c)),
+                static_cast<int>(BlueOf(c)));
+}
 
 // Each pixel as the nearest of the colours: an anti-aliased edge takes the colour that covers
 // most of its pixel, as an aliased drawing would.

@@ -32,6 +32,8 @@ std::vector<std::string> Programs() {
     std::vector<std::string> programs = {
         "",
         "   ",
+        // One program, its text split over two lines.
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
         "newpath\r\n72 36 moveto\r\n36 72 lineto\r\n0 36 lineto\r\nclosepath 0 0 0 setrgbcolor "
         "fill",
         "newpath 72 36 moveto - 72 lineto 0 . lineto 36 0 lineto 1.2.3 setrgbcolor fill",
