@@ -171,28 +171,18 @@ bool CheckLayout(const CustomPart& p, std::string& error) {
     for (std::size_t i = 0; i < p.corners.size(); ++i) {
         const SheetPoint c = p.corners[i];
         const int n = static_cast<int>(i);
-        if (c.x + p.width > w + kTouch) {
+        // "its right edge is 8.6 in across, the paper 8.5 in wide"
+        const auto leaves = [&](const char* edge, float at, const char* way, float paper,
+                                const char* size) {
             error = Where(p, n);
-            error.append(" leaves the paper: its right edge is ")
-                .append(Shown(c.x + p.width, p.metric))
-                .append(unit)
-                .append(" across, the paper ")
-                .append(Shown(w, p.metric))
-                .append(unit)
-                .append(" wide");
+            error.append(" leaves the paper: its ").append(edge).append(" edge is ");
+            error.append(Shown(at, p.metric)).append(unit).append(" ").append(way);
+            error.append(", the paper ").append(Shown(paper, p.metric)).append(unit);
+            error.append(" ").append(size);
             return false;
-        }
-        if (c.y + p.height > h + kTouch) {
-            error = Where(p, n);
-            error.append(" leaves the paper: its bottom edge is ")
-                .append(Shown(c.y + p.height, p.metric))
-                .append(unit)
-                .append(" down, the paper ")
-                .append(Shown(h, p.metric))
-                .append(unit)
-                .append(" high");
-            return false;
-        }
+        };
+        if (c.x + p.width > w + kTouch) return leaves("right", c.x + p.width, "across", w, "wide");
+        if (c.y + p.height > h + kTouch) return leaves("bottom", c.y + p.height, "down", h, "high");
         for (std::size_t j = 0; j < i; ++j) {
             const SheetPoint o = p.corners[j];
             if (std::abs(c.x - o.x) < p.width - kTouch && std::abs(c.y - o.y) < p.height - kTouch) {
