@@ -8,6 +8,7 @@
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "model/text_codec.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 
@@ -98,7 +99,7 @@ bool ElementProcedure::ReadMeasures(Dialog& dlg, std::span<const MeasureField> f
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::string text = dlg.GetItemText(fields[i].id, kEntryFieldChars + 1);
         if (FToD(text.c_str(), &values[i]) == 0) {
-            Refuse(dlg, fields[i].id, fields[i].refusal);
+            Refuse(dlg, fields[i].id, Translated("Placardo", fields[i].refusal));
             return false;
         }
         edited[i] =

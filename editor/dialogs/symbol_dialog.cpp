@@ -1,6 +1,7 @@
 // "SymbolDialog": one symbol's pictogram (category and symbol), size, position, justification
 // and colour, with a live preview on the sign's background.
 
+#include <QtCore/QtGlobal>
 #include <algorithm>
 #include <cstddef>
 #include <optional>
@@ -24,6 +25,7 @@
 #include "resources/dialogs.h"
 #include "symbols/interpreter.h"
 #include "symbols/raster_logo.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -136,7 +138,7 @@ private:
     // A screen reader says the symbol the preview shows.
     void NamePreview(Dialog& dlg) {
         const int index = dlg.GetCurSel(kSymbolList);
-        dlg.SetItemAccessibleText(kSymbolPreview, index < 0 ? std::string("No symbol")
+        dlg.SetItemAccessibleText(kSymbolPreview, index < 0 ? Translated("Placardo", "No symbol")
                                                             : dlg.GetLBText(kSymbolList, index));
     }
 
@@ -172,7 +174,9 @@ private:
             logo = ConvertPictureLogo(QByteArray::fromStdString(*bytes), kDefaultLogoColours, false,
                                       error);
         if (!logo) {
-            ShowError(ctx_, &dlg, "Can not make a logo of " + Quoted(path) + ":\n" + error + ".");
+            ShowError(ctx_, &dlg,
+                      WithArg(Translated("Placardo", "Can not make a logo of %1:"), Quoted(path)) +
+                          "\n" + error + ".");
             return;
         }
         int number = 0;
@@ -186,9 +190,12 @@ private:
         dlg.SetCurSel(kSymbolList, static_cast<int>(at - listed_.begin()));
         ShowPreview(dlg);
         if (!logo->approximated.empty()) {
-            std::string text = "The logo " + Quoted(path) + " is drawn otherwise than it looks:";
+            std::string text =
+                WithArg(Translated("Placardo", "The logo %1 is drawn otherwise than it looks:"),
+                        Quoted(path));
             for (const std::string& what : logo->approximated) text += "\n- " + what;
-            ctx_.boxes.Show(&dlg, {text + ".", "Add Logo", BoxIcon::Exclamation, BoxButtons::Ok});
+            ctx_.boxes.Show(&dlg, {text + ".", Translated("Placardo", "Add Logo"),
+                                   BoxIcon::Exclamation, BoxButtons::Ok});
         }
         dlg.SetItemFocus(kSymbolOk);  // Enter now takes the new logo
     }
@@ -198,9 +205,10 @@ private:
             ShownPlacement(ctx_, sign_.symbolSize[symbol_], sign_.symbolMargin[symbol_],
                            sign_.symbolBaseline[symbol_], sign_.symbolJustify[symbol_]);
         const MeasureField fields[] = {
-            {kSymbolSize, "Illegal size entered", &shown.size},
-            {kSymbolMargin, "Illegal margin entered", &shown.margin},
-            {kSymbolBaseline, "Illegal baseline entered", &shown.baseline}};
+            {kSymbolSize, QT_TRANSLATE_NOOP("Placardo", "Illegal size entered"), &shown.size},
+            {kSymbolMargin, QT_TRANSLATE_NOOP("Placardo", "Illegal margin entered"), &shown.margin},
+            {kSymbolBaseline, QT_TRANSLATE_NOOP("Placardo", "Illegal baseline entered"),
+             &shown.baseline}};
         if (!ReadMeasures(dlg, fields)) return;
         const int index = ChosenSymbol(dlg);
         if (index >= 0) sign_.symbolIndex[symbol_] = static_cast<int16_t>(index);

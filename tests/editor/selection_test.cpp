@@ -2,10 +2,12 @@
 
 #include "editor/selection.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTranslator>
 #include <set>
 #include <utility>
 
@@ -403,6 +405,32 @@ TEST_F(SelectionTest, ButtonBarHoldsTheButtonsOfTheBatchMode) {
     EXPECT_NE(boxes.shown[0].text.find("signtemp.tmp"), std::string::npos)
         << "it stores the sign in the working file, which no batch has made: "
         << boxes.shown[0].text;
+}
+
+// A translated button is as wide as its text needs and pushes the ones after it along.
+TEST_F(SelectionTest, ButtonBarMakesRoomForTheTranslatedTexts) {
+    for (const char* language : {"de", "es", "fr", "pl"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("placardo_") + QLatin1String(language),
+                                    QStringLiteral(":/i18n")));
+        QCoreApplication::installTranslator(&translator);
+        for (const BatchMode mode : {BatchMode::Open, BatchMode::TextFile}) {
+            ButtonBar bar(&editor->main(), 452, 278, mode);
+            int right = 0;
+            for (const QPushButton* button : bar.findChildren<QPushButton*>()) {
+                QString plain = button->text();
+                plain.remove(QLatin1Char('&'));
+                const std::string what = language + (": " + plain.toStdString());
+                EXPECT_NE(plain, QStringLiteral("Create Batch")) << what;
+                EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(plain) + 8)
+                    << what;
+                EXPECT_GE(button->x(), right + 5) << what << " overlaps the one before";
+                EXPECT_LE(button->geometry().right(), bar.width()) << what;
+                right = button->geometry().right() + 1;
+            }
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 TEST_F(SelectionTest, PartInBatchModeComesWithTheBarAlongTheBottom) {

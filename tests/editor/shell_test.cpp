@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindow>
 #include <algorithm>
 #include <iterator>
@@ -23,6 +24,7 @@
 #include "model/text_codec.h"
 #include "platform/font_families.h"
 #include "platform/frame_window.h"
+#include "platform/recording_surface.h"
 #include "resources/command_ids.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/small_disk.h"
@@ -50,6 +52,32 @@ TEST_F(EditorTest, StartsWithTheTitleScreenAndNoMenu) {
     EXPECT_EQ(FieldText(ctx().sign.lineFont[0]), "Arial") << "no Helvetica among the test fonts";
     EXPECT_TRUE(ctx().windows.hWndFirstScreen->TimerRunning(kTitleTimer))
         << "the paint starts the five seconds";
+}
+
+// The title screen draws its lines as the catalogue spells them (UTF-8, every letter of the
+// language kept) and inside its window, in every language.
+TEST(TitleScreenTest, DrawsTheTranslatedLinesWholeAndInsideTheWindow) {
+    for (const char* language : {"de", "es", "fr", "pl"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("placardo_") + QLatin1String(language),
+                                    QStringLiteral(":/i18n")));
+        QCoreApplication::installTranslator(&translator);
+        RecordingSurface dc;
+        PaintTitleScreen(dc, "Arial");
+        std::vector<std::string> drawn;
+        for (const RecordedText& text : dc.All<RecordedText>()) {
+            drawn.push_back(text.text);
+            dc.SelectFont(text.font);
+            EXPECT_LE(text.at.x + dc.GetTextExtent(text.text).width, kBaseWSize)
+                << language << ": " << text.text;
+        }
+        for (const char* english : {"Signmaking", "Software", "Click Mouse to Continue"}) {
+            const std::string said = QCoreApplication::translate("Placardo", english).toStdString();
+            EXPECT_NE(std::find(drawn.begin(), drawn.end(), said), drawn.end())
+                << language << ": " << said;
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
 }
 
 TEST_F(EditorTest, ClickOrKeyDismissesTheTitleScreenAndOpensTheFirstSign) {
