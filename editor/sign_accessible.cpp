@@ -47,9 +47,12 @@ QRect RectOf(const ElementFrame& f) {
 QString SymbolName(int16_t category, int16_t index) {
     if (index < 0 || index >= CategorySize(category))
         return QCoreApplication::translate("Placardo", "Unknown symbol");
-    std::string name = GetSymbolType(category)[index];
-    if (const auto code = name.find("    "); code != std::string::npos) name.resize(code);
-    return FromSign(name);
+    const char* listed = GetSymbolType(category)[index];
+    // A logo's name is the user's own.
+    QString name = category == kLogoCategory ? FromSign(listed)
+                                             : QCoreApplication::translate("Symbol", listed);
+    if (const qsizetype code = name.indexOf(QLatin1String("    ")); code >= 0) name.truncate(code);
+    return name;
 }
 
 std::vector<AccessiblePart> SignParts(const EditorContext& ctx) {

@@ -1484,4 +1484,327 @@ Trotzdem drucken?</numerusform>
         <translation>Alles bearbeiten</translation>
     </message>
 </context>
+<context>
+    <name>Symbol</name>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Medical</source>
+        <translation>Medizin</translation>
+    </message>
+    <message>
+        <source>Fire Emergency</source>
+        <translation>Brandschutz</translation>
+    </message>
+    <message>
+        <source>Transportation</source>
+        <translation>Verkehr</translation>
+    </message>
+    <message>
+        <source>School/University</source>
+        <translation>Schule/Hochschule</translation>
+    </message>
+    <message>
+        <source>EC Symbols</source>
+        <translation>EG-Symbole</translation>
+    </message>
+    <message>
+        <source>LOGO</source>
+        <translation>LOGO</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Arrow Down    RS-101</source>
+        <translation>Pfeil nach unten    RS-101</translation>
+    </message>
+    <message>
+        <source>Arrow Left    RS-102</source>
+        <translation>Pfeil nach links    RS-102</translation>
+    </message>
+    <message>
+        <source>Arrow Right    RS-103</source>
+        <translation>Pfeil nach rechts    RS-103</translation>
+    </message>
+    <message>
+        <source>Arrow Up    RS-104</source>
+        <translation>Pfeil nach oben    RS-104</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Raute</translation>
+    </message>
+    <message>
+        <source>Do Not Enter    RS-110</source>
+        <translation>Kein Zutritt    RS-110</translation>
+    </message>
+    <message>
+        <source>Entrance/Exit    RS-111</source>
+        <translation>Eingang/Ausgang    RS-111</translation>
+    </message>
+    <message>
+        <source>Fire Exit    RS-120</source>
+        <translation>Notausgang    RS-120</translation>
+    </message>
+    <message>
+        <source>Handicapped    RS-130</source>
+        <translation>Behindertengerecht    RS-130</translation>
+    </message>
+    <message>
+        <source>Men    RS-140</source>
+        <translation>Herren    RS-140</translation>
+    </message>
+    <message>
+        <source>No Smoking    RS-150</source>
+        <translation>Rauchen verboten    RS-150</translation>
+    </message>
+    <message>
+        <source>Restroom    RS-142</source>
+        <translation>Toiletten    RS-142</translation>
+    </message>
+    <message>
+        <source>Smoking    RS-151</source>
+        <translation>Raucherbereich    RS-151</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>Stair    RS-160</source>
+        <translation>Treppe    RS-160</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Dreieck</translation>
+    </message>
+    <message>
+        <source>Women    RS-141</source>
+        <translation>Damen    RS-141</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Board Room</source>
+        <translation>Sitzungssaal</translation>
+    </message>
+    <message>
+        <source>Escape Left</source>
+        <translation>Fluchtweg links</translation>
+    </message>
+    <message>
+        <source>Escape Right</source>
+        <translation>Fluchtweg rechts</translation>
+    </message>
+    <message>
+        <source>Accessible Toilet</source>
+        <translation>Barrierefreies WC</translation>
+    </message>
+    <message>
+        <source>All-Gender Toilet</source>
+        <translation>WC für alle Geschlechter</translation>
+    </message>
+    <message>
+        <source>Arrow Down Left</source>
+        <translation>Pfeil nach links unten</translation>
+    </message>
+    <message>
+        <source>Arrow Down Right</source>
+        <translation>Pfeil nach rechts unten</translation>
+    </message>
+    <message>
+        <source>Arrow Up Left</source>
+        <translation>Pfeil nach links oben</translation>
+    </message>
+    <message>
+        <source>Arrow Up Right</source>
+        <translation>Pfeil nach rechts oben</translation>
+    </message>
+    <message>
+        <source>Electrical Hazard</source>
+        <translation>Gefahr durch Elektrizität</translation>
+    </message>
+    <message>
+        <source>Exit Door</source>
+        <translation>Ausgangstür</translation>
+    </message>
+    <message>
+        <source>General Warning</source>
+        <translation>Allgemeine Warnung</translation>
+    </message>
+    <message>
+        <source>Stairs Down</source>
+        <translation>Treppe abwärts</translation>
+    </message>
+    <message>
+        <source>Stairs Up</source>
+        <translation>Treppe aufwärts</translation>
+    </message>
+    <message>
+        <source>Wet Floor</source>
+        <translation>Rutschgefahr</translation>
+    </message>
+    <message>
+        <source>Defibrillator</source>
+        <translation>Defibrillator</translation>
+    </message>
+    <message>
+        <source>Eye Wash</source>
+        <translation>Augenspülung</translation>
+    </message>
+    <message>
+        <source>First Aid</source>
+        <translation>Erste Hilfe</translation>
+    </message>
+    <message>
+        <source>Hospital</source>
+        <translation>Krankenhaus</translation>
+    </message>
+    <message>
+        <source>Pharmacy</source>
+        <translation>Apotheke</translation>
+    </message>
+    <message>
+        <source>Stretcher</source>
+        <translation>Krankentrage</translation>
+    </message>
+    <message>
+        <source>Assembly Point</source>
+        <translation>Sammelstelle</translation>
+    </message>
+    <message>
+        <source>Emergency Telephone</source>
+        <translation>Notruftelefon</translation>
+    </message>
+    <message>
+        <source>Fire Alarm</source>
+        <translation>Brandmelder</translation>
+    </message>
+    <message>
+        <source>Fire Blanket</source>
+        <translation>Löschdecke</translation>
+    </message>
+    <message>
+        <source>Fire Extinguisher</source>
+        <translation>Feuerlöscher</translation>
+    </message>
+    <message>
+        <source>Fire Hose</source>
+        <translation>Löschschlauch</translation>
+    </message>
+    <message>
+        <source>No Lift in Fire</source>
+        <translation>Aufzug im Brandfall nicht benutzen</translation>
+    </message>
+    <message>
+        <source>Refuge Area</source>
+        <translation>Schutzbereich</translation>
+    </message>
+    <message>
+        <source>Bicycle</source>
+        <translation>Fahrrad</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>Escalator</source>
+        <translation>Rolltreppe</translation>
+    </message>
+    <message>
+        <source>Lift</source>
+        <translation>Aufzug</translation>
+    </message>
+    <message>
+        <source>Parking</source>
+        <translation>Parkplatz</translation>
+    </message>
+    <message>
+        <source>Taxi</source>
+        <translation>Taxi</translation>
+    </message>
+    <message>
+        <source>EV Charging</source>
+        <translation>Ladestation</translation>
+    </message>
+    <message>
+        <source>Cafeteria</source>
+        <translation>Cafeteria</translation>
+    </message>
+    <message>
+        <source>Computer Room</source>
+        <translation>Computerraum</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Laboratory</source>
+        <translation>Labor</translation>
+    </message>
+    <message>
+        <source>Lecture Hall</source>
+        <translation>Hörsaal</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothek</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Baby Change</source>
+        <translation>Wickelraum</translation>
+    </message>
+    <message>
+        <source>Drinking Water</source>
+        <translation>Trinkwasser</translation>
+    </message>
+    <message>
+        <source>Hearing Loop</source>
+        <translation>Induktionsschleife</translation>
+    </message>
+    <message>
+        <source>Lockers</source>
+        <translation>Schließfächer</translation>
+    </message>
+    <message>
+        <source>No Mobile Phones</source>
+        <translation>Handys verboten</translation>
+    </message>
+    <message>
+        <source>Recycling</source>
+        <translation>Recycling</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>WLAN</translation>
+    </message>
+    <message>
+        <source>CCTV</source>
+        <translation>Videoüberwachung</translation>
+    </message>
+    <message>
+        <source>No Food or Drink</source>
+        <translation>Essen und Trinken verboten</translation>
+    </message>
+</context>
 </TS>

@@ -1484,4 +1484,327 @@ Print anyway?</comment>
         <translation>Editar todo</translation>
     </message>
 </context>
+<context>
+    <name>Symbol</name>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Medical</source>
+        <translation>Medicina</translation>
+    </message>
+    <message>
+        <source>Fire Emergency</source>
+        <translation>Incendios</translation>
+    </message>
+    <message>
+        <source>Transportation</source>
+        <translation>Transporte</translation>
+    </message>
+    <message>
+        <source>School/University</source>
+        <translation>Escuela/Universidad</translation>
+    </message>
+    <message>
+        <source>EC Symbols</source>
+        <translation>Símbolos CE</translation>
+    </message>
+    <message>
+        <source>LOGO</source>
+        <translation>LOGO</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Varios</translation>
+    </message>
+    <message>
+        <source>Arrow Down    RS-101</source>
+        <translation>Flecha abajo    RS-101</translation>
+    </message>
+    <message>
+        <source>Arrow Left    RS-102</source>
+        <translation>Flecha izquierda    RS-102</translation>
+    </message>
+    <message>
+        <source>Arrow Right    RS-103</source>
+        <translation>Flecha derecha    RS-103</translation>
+    </message>
+    <message>
+        <source>Arrow Up    RS-104</source>
+        <translation>Flecha arriba    RS-104</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Círculo</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Rombo</translation>
+    </message>
+    <message>
+        <source>Do Not Enter    RS-110</source>
+        <translation>Prohibido el paso    RS-110</translation>
+    </message>
+    <message>
+        <source>Entrance/Exit    RS-111</source>
+        <translation>Entrada/Salida    RS-111</translation>
+    </message>
+    <message>
+        <source>Fire Exit    RS-120</source>
+        <translation>Salida de emergencia    RS-120</translation>
+    </message>
+    <message>
+        <source>Handicapped    RS-130</source>
+        <translation>Minusválidos    RS-130</translation>
+    </message>
+    <message>
+        <source>Men    RS-140</source>
+        <translation>Caballeros    RS-140</translation>
+    </message>
+    <message>
+        <source>No Smoking    RS-150</source>
+        <translation>Prohibido fumar    RS-150</translation>
+    </message>
+    <message>
+        <source>Restroom    RS-142</source>
+        <translation>Aseos    RS-142</translation>
+    </message>
+    <message>
+        <source>Smoking    RS-151</source>
+        <translation>Zona de fumadores    RS-151</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
+        <source>Stair    RS-160</source>
+        <translation>Escalera    RS-160</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triángulo</translation>
+    </message>
+    <message>
+        <source>Women    RS-141</source>
+        <translation>Señoras    RS-141</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarma</translation>
+    </message>
+    <message>
+        <source>Board Room</source>
+        <translation>Sala de juntas</translation>
+    </message>
+    <message>
+        <source>Escape Left</source>
+        <translation>Evacuación a la izquierda</translation>
+    </message>
+    <message>
+        <source>Escape Right</source>
+        <translation>Evacuación a la derecha</translation>
+    </message>
+    <message>
+        <source>Accessible Toilet</source>
+        <translation>Aseo accesible</translation>
+    </message>
+    <message>
+        <source>All-Gender Toilet</source>
+        <translation>Aseo para todos</translation>
+    </message>
+    <message>
+        <source>Arrow Down Left</source>
+        <translation>Flecha abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>Arrow Down Right</source>
+        <translation>Flecha abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>Arrow Up Left</source>
+        <translation>Flecha arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>Arrow Up Right</source>
+        <translation>Flecha arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>Electrical Hazard</source>
+        <translation>Riesgo eléctrico</translation>
+    </message>
+    <message>
+        <source>Exit Door</source>
+        <translation>Puerta de salida</translation>
+    </message>
+    <message>
+        <source>General Warning</source>
+        <translation>Advertencia general</translation>
+    </message>
+    <message>
+        <source>Stairs Down</source>
+        <translation>Escalera de bajada</translation>
+    </message>
+    <message>
+        <source>Stairs Up</source>
+        <translation>Escalera de subida</translation>
+    </message>
+    <message>
+        <source>Wet Floor</source>
+        <translation>Suelo mojado</translation>
+    </message>
+    <message>
+        <source>Defibrillator</source>
+        <translation>Desfibrilador</translation>
+    </message>
+    <message>
+        <source>Eye Wash</source>
+        <translation>Lavaojos</translation>
+    </message>
+    <message>
+        <source>First Aid</source>
+        <translation>Primeros auxilios</translation>
+    </message>
+    <message>
+        <source>Hospital</source>
+        <translation>Hospital</translation>
+    </message>
+    <message>
+        <source>Pharmacy</source>
+        <translation>Farmacia</translation>
+    </message>
+    <message>
+        <source>Stretcher</source>
+        <translation>Camilla</translation>
+    </message>
+    <message>
+        <source>Assembly Point</source>
+        <translation>Punto de encuentro</translation>
+    </message>
+    <message>
+        <source>Emergency Telephone</source>
+        <translation>Teléfono de emergencia</translation>
+    </message>
+    <message>
+        <source>Fire Alarm</source>
+        <translation>Alarma de incendios</translation>
+    </message>
+    <message>
+        <source>Fire Blanket</source>
+        <translation>Manta ignífuga</translation>
+    </message>
+    <message>
+        <source>Fire Extinguisher</source>
+        <translation>Extintor</translation>
+    </message>
+    <message>
+        <source>Fire Hose</source>
+        <translation>Manguera contra incendios</translation>
+    </message>
+    <message>
+        <source>No Lift in Fire</source>
+        <translation>No usar el ascensor en caso de incendio</translation>
+    </message>
+    <message>
+        <source>Refuge Area</source>
+        <translation>Zona de refugio</translation>
+    </message>
+    <message>
+        <source>Bicycle</source>
+        <translation>Bicicleta</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Autobús</translation>
+    </message>
+    <message>
+        <source>Escalator</source>
+        <translation>Escalera mecánica</translation>
+    </message>
+    <message>
+        <source>Lift</source>
+        <translation>Ascensor</translation>
+    </message>
+    <message>
+        <source>Parking</source>
+        <translation>Aparcamiento</translation>
+    </message>
+    <message>
+        <source>Taxi</source>
+        <translation>Taxi</translation>
+    </message>
+    <message>
+        <source>EV Charging</source>
+        <translation>Carga de vehículos eléctricos</translation>
+    </message>
+    <message>
+        <source>Cafeteria</source>
+        <translation>Cafetería</translation>
+    </message>
+    <message>
+        <source>Computer Room</source>
+        <translation>Sala de ordenadores</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Laboratory</source>
+        <translation>Laboratorio</translation>
+    </message>
+    <message>
+        <source>Lecture Hall</source>
+        <translation>Aula magna</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Biblioteca</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logotipo</translation>
+    </message>
+    <message>
+        <source>Baby Change</source>
+        <translation>Cambiador</translation>
+    </message>
+    <message>
+        <source>Drinking Water</source>
+        <translation>Agua potable</translation>
+    </message>
+    <message>
+        <source>Hearing Loop</source>
+        <translation>Bucle magnético</translation>
+    </message>
+    <message>
+        <source>Lockers</source>
+        <translation>Taquillas</translation>
+    </message>
+    <message>
+        <source>No Mobile Phones</source>
+        <translation>Prohibido el uso de móviles</translation>
+    </message>
+    <message>
+        <source>Recycling</source>
+        <translation>Reciclaje</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>CCTV</source>
+        <translation>Videovigilancia</translation>
+    </message>
+    <message>
+        <source>No Food or Drink</source>
+        <translation>Prohibido comer y beber</translation>
+    </message>
+</context>
 </TS>

@@ -1484,4 +1484,327 @@ Imprimer quand même ?</numerusform>
         <translation>Tout modifier</translation>
     </message>
 </context>
+<context>
+    <name>Symbol</name>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Medical</source>
+        <translation>Médical</translation>
+    </message>
+    <message>
+        <source>Fire Emergency</source>
+        <translation>Incendie</translation>
+    </message>
+    <message>
+        <source>Transportation</source>
+        <translation>Transports</translation>
+    </message>
+    <message>
+        <source>School/University</source>
+        <translation>École/Université</translation>
+    </message>
+    <message>
+        <source>EC Symbols</source>
+        <translation>Symboles CE</translation>
+    </message>
+    <message>
+        <source>LOGO</source>
+        <translation>LOGO</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Divers</translation>
+    </message>
+    <message>
+        <source>Arrow Down    RS-101</source>
+        <translation>Flèche vers le bas    RS-101</translation>
+    </message>
+    <message>
+        <source>Arrow Left    RS-102</source>
+        <translation>Flèche vers la gauche    RS-102</translation>
+    </message>
+    <message>
+        <source>Arrow Right    RS-103</source>
+        <translation>Flèche vers la droite    RS-103</translation>
+    </message>
+    <message>
+        <source>Arrow Up    RS-104</source>
+        <translation>Flèche vers le haut    RS-104</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Losange</translation>
+    </message>
+    <message>
+        <source>Do Not Enter    RS-110</source>
+        <translation>Entrée interdite    RS-110</translation>
+    </message>
+    <message>
+        <source>Entrance/Exit    RS-111</source>
+        <translation>Entrée/Sortie    RS-111</translation>
+    </message>
+    <message>
+        <source>Fire Exit    RS-120</source>
+        <translation>Sortie de secours    RS-120</translation>
+    </message>
+    <message>
+        <source>Handicapped    RS-130</source>
+        <translation>Handicapés    RS-130</translation>
+    </message>
+    <message>
+        <source>Men    RS-140</source>
+        <translation>Hommes    RS-140</translation>
+    </message>
+    <message>
+        <source>No Smoking    RS-150</source>
+        <translation>Interdiction de fumer    RS-150</translation>
+    </message>
+    <message>
+        <source>Restroom    RS-142</source>
+        <translation>Toilettes    RS-142</translation>
+    </message>
+    <message>
+        <source>Smoking    RS-151</source>
+        <translation>Fumeurs    RS-151</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>Stair    RS-160</source>
+        <translation>Escalier    RS-160</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Triangle</translation>
+    </message>
+    <message>
+        <source>Women    RS-141</source>
+        <translation>Femmes    RS-141</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <source>Board Room</source>
+        <translation>Salle du conseil</translation>
+    </message>
+    <message>
+        <source>Escape Left</source>
+        <translation>Évacuation à gauche</translation>
+    </message>
+    <message>
+        <source>Escape Right</source>
+        <translation>Évacuation à droite</translation>
+    </message>
+    <message>
+        <source>Accessible Toilet</source>
+        <translation>Toilettes accessibles</translation>
+    </message>
+    <message>
+        <source>All-Gender Toilet</source>
+        <translation>Toilettes mixtes</translation>
+    </message>
+    <message>
+        <source>Arrow Down Left</source>
+        <translation>Flèche en bas à gauche</translation>
+    </message>
+    <message>
+        <source>Arrow Down Right</source>
+        <translation>Flèche en bas à droite</translation>
+    </message>
+    <message>
+        <source>Arrow Up Left</source>
+        <translation>Flèche en haut à gauche</translation>
+    </message>
+    <message>
+        <source>Arrow Up Right</source>
+        <translation>Flèche en haut à droite</translation>
+    </message>
+    <message>
+        <source>Electrical Hazard</source>
+        <translation>Danger électrique</translation>
+    </message>
+    <message>
+        <source>Exit Door</source>
+        <translation>Porte de sortie</translation>
+    </message>
+    <message>
+        <source>General Warning</source>
+        <translation>Danger général</translation>
+    </message>
+    <message>
+        <source>Stairs Down</source>
+        <translation>Escalier descendant</translation>
+    </message>
+    <message>
+        <source>Stairs Up</source>
+        <translation>Escalier montant</translation>
+    </message>
+    <message>
+        <source>Wet Floor</source>
+        <translation>Sol glissant</translation>
+    </message>
+    <message>
+        <source>Defibrillator</source>
+        <translation>Défibrillateur</translation>
+    </message>
+    <message>
+        <source>Eye Wash</source>
+        <translation>Douche oculaire</translation>
+    </message>
+    <message>
+        <source>First Aid</source>
+        <translation>Premiers secours</translation>
+    </message>
+    <message>
+        <source>Hospital</source>
+        <translation>Hôpital</translation>
+    </message>
+    <message>
+        <source>Pharmacy</source>
+        <translation>Pharmacie</translation>
+    </message>
+    <message>
+        <source>Stretcher</source>
+        <translation>Civière</translation>
+    </message>
+    <message>
+        <source>Assembly Point</source>
+        <translation>Point de rassemblement</translation>
+    </message>
+    <message>
+        <source>Emergency Telephone</source>
+        <translation>Téléphone d&apos;urgence</translation>
+    </message>
+    <message>
+        <source>Fire Alarm</source>
+        <translation>Alarme incendie</translation>
+    </message>
+    <message>
+        <source>Fire Blanket</source>
+        <translation>Couverture anti-feu</translation>
+    </message>
+    <message>
+        <source>Fire Extinguisher</source>
+        <translation>Extincteur</translation>
+    </message>
+    <message>
+        <source>Fire Hose</source>
+        <translation>Robinet d&apos;incendie armé</translation>
+    </message>
+    <message>
+        <source>No Lift in Fire</source>
+        <translation>Ascenseur interdit en cas d&apos;incendie</translation>
+    </message>
+    <message>
+        <source>Refuge Area</source>
+        <translation>Espace d&apos;attente sécurisé</translation>
+    </message>
+    <message>
+        <source>Bicycle</source>
+        <translation>Vélo</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>Escalator</source>
+        <translation>Escalier mécanique</translation>
+    </message>
+    <message>
+        <source>Lift</source>
+        <translation>Ascenseur</translation>
+    </message>
+    <message>
+        <source>Parking</source>
+        <translation>Parking</translation>
+    </message>
+    <message>
+        <source>Taxi</source>
+        <translation>Taxi</translation>
+    </message>
+    <message>
+        <source>EV Charging</source>
+        <translation>Recharge de véhicules électriques</translation>
+    </message>
+    <message>
+        <source>Cafeteria</source>
+        <translation>Cafétéria</translation>
+    </message>
+    <message>
+        <source>Computer Room</source>
+        <translation>Salle informatique</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Laboratory</source>
+        <translation>Laboratoire</translation>
+    </message>
+    <message>
+        <source>Lecture Hall</source>
+        <translation>Amphithéâtre</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Bibliothèque</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Baby Change</source>
+        <translation>Table à langer</translation>
+    </message>
+    <message>
+        <source>Drinking Water</source>
+        <translation>Eau potable</translation>
+    </message>
+    <message>
+        <source>Hearing Loop</source>
+        <translation>Boucle magnétique</translation>
+    </message>
+    <message>
+        <source>Lockers</source>
+        <translation>Consignes</translation>
+    </message>
+    <message>
+        <source>No Mobile Phones</source>
+        <translation>Téléphones portables interdits</translation>
+    </message>
+    <message>
+        <source>Recycling</source>
+        <translation>Recyclage</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>CCTV</source>
+        <translation>Vidéosurveillance</translation>
+    </message>
+    <message>
+        <source>No Food or Drink</source>
+        <translation>Interdiction de manger et de boire</translation>
+    </message>
+</context>
 </TS>

@@ -1495,4 +1495,327 @@ Drukować mimo to?</numerusform>
         <translation>Edycja wszystkiego</translation>
     </message>
 </context>
+<context>
+    <name>Symbol</name>
+    <message>
+        <source>General</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>Medical</source>
+        <translation>Medyczne</translation>
+    </message>
+    <message>
+        <source>Fire Emergency</source>
+        <translation>Pożarowe</translation>
+    </message>
+    <message>
+        <source>Transportation</source>
+        <translation>Transport</translation>
+    </message>
+    <message>
+        <source>School/University</source>
+        <translation>Szkoła/Uczelnia</translation>
+    </message>
+    <message>
+        <source>EC Symbols</source>
+        <translation>Symbole WE</translation>
+    </message>
+    <message>
+        <source>LOGO</source>
+        <translation>LOGO</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Różne</translation>
+    </message>
+    <message>
+        <source>Arrow Down    RS-101</source>
+        <translation>Strzałka w dół    RS-101</translation>
+    </message>
+    <message>
+        <source>Arrow Left    RS-102</source>
+        <translation>Strzałka w lewo    RS-102</translation>
+    </message>
+    <message>
+        <source>Arrow Right    RS-103</source>
+        <translation>Strzałka w prawo    RS-103</translation>
+    </message>
+    <message>
+        <source>Arrow Up    RS-104</source>
+        <translation>Strzałka w górę    RS-104</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Koło</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Romb</translation>
+    </message>
+    <message>
+        <source>Do Not Enter    RS-110</source>
+        <translation>Zakaz wstępu    RS-110</translation>
+    </message>
+    <message>
+        <source>Entrance/Exit    RS-111</source>
+        <translation>Wejście/Wyjście    RS-111</translation>
+    </message>
+    <message>
+        <source>Fire Exit    RS-120</source>
+        <translation>Wyjście ewakuacyjne    RS-120</translation>
+    </message>
+    <message>
+        <source>Handicapped    RS-130</source>
+        <translation>Dla niepełnosprawnych    RS-130</translation>
+    </message>
+    <message>
+        <source>Men    RS-140</source>
+        <translation>Mężczyźni    RS-140</translation>
+    </message>
+    <message>
+        <source>No Smoking    RS-150</source>
+        <translation>Zakaz palenia    RS-150</translation>
+    </message>
+    <message>
+        <source>Restroom    RS-142</source>
+        <translation>Toalety    RS-142</translation>
+    </message>
+    <message>
+        <source>Smoking    RS-151</source>
+        <translation>Palarnia    RS-151</translation>
+    </message>
+    <message>
+        <source>Square</source>
+        <translation>Kwadrat</translation>
+    </message>
+    <message>
+        <source>Stair    RS-160</source>
+        <translation>Schody    RS-160</translation>
+    </message>
+    <message>
+        <source>Triangle</source>
+        <translation>Trójkąt</translation>
+    </message>
+    <message>
+        <source>Women    RS-141</source>
+        <translation>Kobiety    RS-141</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+    <message>
+        <source>Board Room</source>
+        <translation>Sala posiedzeń</translation>
+    </message>
+    <message>
+        <source>Escape Left</source>
+        <translation>Ewakuacja w lewo</translation>
+    </message>
+    <message>
+        <source>Escape Right</source>
+        <translation>Ewakuacja w prawo</translation>
+    </message>
+    <message>
+        <source>Accessible Toilet</source>
+        <translation>Toaleta dla niepełnosprawnych</translation>
+    </message>
+    <message>
+        <source>All-Gender Toilet</source>
+        <translation>Toaleta koedukacyjna</translation>
+    </message>
+    <message>
+        <source>Arrow Down Left</source>
+        <translation>Strzałka w dół w lewo</translation>
+    </message>
+    <message>
+        <source>Arrow Down Right</source>
+        <translation>Strzałka w dół w prawo</translation>
+    </message>
+    <message>
+        <source>Arrow Up Left</source>
+        <translation>Strzałka w górę w lewo</translation>
+    </message>
+    <message>
+        <source>Arrow Up Right</source>
+        <translation>Strzałka w górę w prawo</translation>
+    </message>
+    <message>
+        <source>Electrical Hazard</source>
+        <translation>Niebezpieczeństwo porażenia</translation>
+    </message>
+    <message>
+        <source>Exit Door</source>
+        <translation>Drzwi wyjściowe</translation>
+    </message>
+    <message>
+        <source>General Warning</source>
+        <translation>Ostrzeżenie ogólne</translation>
+    </message>
+    <message>
+        <source>Stairs Down</source>
+        <translation>Schody w dół</translation>
+    </message>
+    <message>
+        <source>Stairs Up</source>
+        <translation>Schody w górę</translation>
+    </message>
+    <message>
+        <source>Wet Floor</source>
+        <translation>Mokra podłoga</translation>
+    </message>
+    <message>
+        <source>Defibrillator</source>
+        <translation>Defibrylator</translation>
+    </message>
+    <message>
+        <source>Eye Wash</source>
+        <translation>Płukanie oczu</translation>
+    </message>
+    <message>
+        <source>First Aid</source>
+        <translation>Pierwsza pomoc</translation>
+    </message>
+    <message>
+        <source>Hospital</source>
+        <translation>Szpital</translation>
+    </message>
+    <message>
+        <source>Pharmacy</source>
+        <translation>Apteka</translation>
+    </message>
+    <message>
+        <source>Stretcher</source>
+        <translation>Nosze</translation>
+    </message>
+    <message>
+        <source>Assembly Point</source>
+        <translation>Miejsce zbiórki</translation>
+    </message>
+    <message>
+        <source>Emergency Telephone</source>
+        <translation>Telefon alarmowy</translation>
+    </message>
+    <message>
+        <source>Fire Alarm</source>
+        <translation>Przycisk alarmu pożarowego</translation>
+    </message>
+    <message>
+        <source>Fire Blanket</source>
+        <translation>Koc gaśniczy</translation>
+    </message>
+    <message>
+        <source>Fire Extinguisher</source>
+        <translation>Gaśnica</translation>
+    </message>
+    <message>
+        <source>Fire Hose</source>
+        <translation>Hydrant wewnętrzny</translation>
+    </message>
+    <message>
+        <source>No Lift in Fire</source>
+        <translation>Nie używać windy w razie pożaru</translation>
+    </message>
+    <message>
+        <source>Refuge Area</source>
+        <translation>Strefa schronienia</translation>
+    </message>
+    <message>
+        <source>Bicycle</source>
+        <translation>Rower</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Autobus</translation>
+    </message>
+    <message>
+        <source>Escalator</source>
+        <translation>Schody ruchome</translation>
+    </message>
+    <message>
+        <source>Lift</source>
+        <translation>Winda</translation>
+    </message>
+    <message>
+        <source>Parking</source>
+        <translation>Parking</translation>
+    </message>
+    <message>
+        <source>Taxi</source>
+        <translation>Taksówka</translation>
+    </message>
+    <message>
+        <source>EV Charging</source>
+        <translation>Ładowanie pojazdów elektrycznych</translation>
+    </message>
+    <message>
+        <source>Cafeteria</source>
+        <translation>Kawiarnia</translation>
+    </message>
+    <message>
+        <source>Computer Room</source>
+        <translation>Pracownia komputerowa</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>Laboratory</source>
+        <translation>Laboratorium</translation>
+    </message>
+    <message>
+        <source>Lecture Hall</source>
+        <translation>Sala wykładowa</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>Biblioteka</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>Logo</translation>
+    </message>
+    <message>
+        <source>Baby Change</source>
+        <translation>Przewijak</translation>
+    </message>
+    <message>
+        <source>Drinking Water</source>
+        <translation>Woda pitna</translation>
+    </message>
+    <message>
+        <source>Hearing Loop</source>
+        <translation>Pętla indukcyjna</translation>
+    </message>
+    <message>
+        <source>Lockers</source>
+        <translation>Szafki</translation>
+    </message>
+    <message>
+        <source>No Mobile Phones</source>
+        <translation>Zakaz używania telefonów komórkowych</translation>
+    </message>
+    <message>
+        <source>Recycling</source>
+        <translation>Recykling</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Wi-Fi</source>
+        <translation>Wi-Fi</translation>
+    </message>
+    <message>
+        <source>CCTV</source>
+        <translation>Monitoring</translation>
+    </message>
+    <message>
+        <source>No Food or Drink</source>
+        <translation>Zakaz jedzenia i picia</translation>
+    </message>
+</context>
 </TS>

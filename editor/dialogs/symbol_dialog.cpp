@@ -71,7 +71,8 @@ public:
         const auto at = std::find(listed_.begin(), listed_.end(), sign_.symbolIndex[symbol_]);
         dlg.SetCurSel(kSymbolList,
                       at == listed_.end() ? -1 : static_cast<int>(at - listed_.begin()));
-        for (const char* name : symbolType) dlg.InsertString(kSymbolType, -1, name);
+        for (const char* name : symbolType)
+            dlg.InsertString(kSymbolType, -1, Translated("Symbol", name));
         dlg.SetCurSel(kSymbolType, ctx_.symbols.catalogue.symbolBase);
         NamePreview(dlg);
     }
@@ -85,7 +86,8 @@ public:
             GetSysColor(item.selected ? SysColor::HighlightText : SysColor::WindowText));
         surface.SetBackgroundMode(BackgroundMode::Transparent);
         surface.SetTextAlign(HAlign::Left, VAlign::Top);
-        surface.TextOut(item.rect.left + 2, item.rect.top, symbolType[item.index]);
+        surface.TextOut(item.rect.left + 2, item.rect.top,
+                        Translated("Symbol", symbolType[item.index]));
     }
 
     void OnPaint(Dialog& dlg, int id, Surface& surface) override {
@@ -148,7 +150,10 @@ private:
         const int16_t base = ctx_.symbols.catalogue.symbolBase;
         const char* const* names = GetSymbolType(base);
         listed_ = ListedSymbols(base);
-        for (const int16_t i : listed_) dlg.InsertString(kSymbolList, -1, names[i]);
+        // A logo's name is the user's own.
+        for (const int16_t i : listed_)
+            dlg.InsertString(kSymbolList, -1,
+                             base == kLogoCategory ? names[i] : Translated("Symbol", names[i]));
         dlg.EnableItem(kSymbolAddLogo, base == kLogoCategory);
         // An empty category (no logos yet) has no symbol OK could put on the sign.
         dlg.EnableItem(kSymbolOk, CategorySize(base) > 0);

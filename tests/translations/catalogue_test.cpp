@@ -2,6 +2,8 @@
 // all translated, each menu's mnemonics unique, the catalogue's own file with nothing left
 // unfinished.
 
+#include "model/catalogue.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QSet>
@@ -73,6 +75,27 @@ TEST_P(CatalogueTest, TranslatesEveryTextOfTheDialogTemplates) {
             }
             if (c.name) {
                 EXPECT_TRUE(Has("Dialog", c.name)) << c.name;
+            }
+        }
+    }
+}
+
+// The pictograms' names as the symbol dialog lists them, and the categories': each translated,
+// a catalogue code after four spaces ("    RS-101") kept as it is.
+TEST_P(CatalogueTest, TranslatesEverySymbolNameKeepingItsCode) {
+    for (int16_t category = 0; category < kNumCategories; ++category) {
+        EXPECT_TRUE(Has("Symbol", symbolType[category])) << symbolType[category];
+        if (category == kLogoCategory) continue;  // the user's own names
+        const char* const* names = GetSymbolType(category);
+        for (const int16_t i : ListedSymbols(category)) {
+            ASSERT_TRUE(Has("Symbol", names[i])) << names[i];
+            const std::string english = names[i];
+            const std::string said = QCoreApplication::translate("Symbol", names[i]).toStdString();
+            const auto code = english.find("    ");
+            if (code == std::string::npos) {
+                EXPECT_EQ(said.find("    "), std::string::npos) << said;
+            } else {
+                EXPECT_TRUE(said.ends_with(english.substr(code))) << said;
             }
         }
     }
