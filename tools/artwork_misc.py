@@ -142,8 +142,7 @@ def waiting_room():
     k, dx = 0.9, -8.0
     dy = -2.5 * k  # the foot on the floor
     prog = Program("waiting_room")
-    (hx, hy), hr = SEATED_HEAD
-    prog.group(shape(circle, (hx * k + dx, hy * k + dy), hr * k))
+    prog.group(moved(shape(circle, *SEATED_HEAD), k, dx, dy=dy))
     prog.group(moved(shape(rounded_polygon, seated_body()), k, dx, dy=dy))
     seat = 27 * k + dy - 1.5
     prog.group(box(0, 0, 4, 46 * k))
