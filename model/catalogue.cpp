@@ -62,11 +62,13 @@ const char* const GeneralSymbols[] = {
     QT_TRANSLATE_NOOP("Symbol", "Stairs Down"),
     QT_TRANSLATE_NOOP("Symbol", "Stairs Up"),
     QT_TRANSLATE_NOOP("Symbol", "Wet Floor"),
+    QT_TRANSLATE_NOOP("Symbol", "Staff Only"),
+    QT_TRANSLATE_NOOP("Symbol", "Ramp"),
 };
 const float GeneralWidth[] = {
     1.0f,  1.0f, 1.0f, 1.0f, 1.0f,    1.0f,  1.0f,    1.0f, 1.038f, 0.935f,  0.39f,   1.0f,
     1.08f, 1.0f, 1.0f, 1.0f, 1.0f,    0.46f, 1.0f,    1.0f, 1.0f,   1.0f,    1.7475f, 1.3158f,
-    1.0f,  1.0f, 1.0f, 1.0f, 0.9606f, 1.0f,  0.9606f, 1.0f, 1.0f,   0.9606f,
+    1.0f,  1.0f, 1.0f, 1.0f, 0.9606f, 1.0f,  0.9606f, 1.0f, 1.0f,   0.9606f, 0.9389f, 1.0f,
 };
 
 const char* const MedicalSymbols[] = {
@@ -116,9 +118,13 @@ const char* const MiscellaneousSymbols[] = {
     QT_TRANSLATE_NOOP("Symbol", "Wi-Fi"),
     QT_TRANSLATE_NOOP("Symbol", "CCTV"),
     QT_TRANSLATE_NOOP("Symbol", "No Food or Drink"),
+    QT_TRANSLATE_NOOP("Symbol", "Waiting Room"),
+    QT_TRANSLATE_NOOP("Symbol", "Mail Room"),
+    QT_TRANSLATE_NOOP("Symbol", "Quiet Room"),
+    QT_TRANSLATE_NOOP("Symbol", "Parent Room"),
 };
-const float MiscellaneousWidth[] = {1.2589f, 1.0f,    1.0003f, 1.0f,    0.9969f,
-                                    0.9831f, 0.9097f, 1.3097f, 1.0278f, 0.9969f};
+const float MiscellaneousWidth[] = {1.2589f, 1.0f,    1.0003f, 1.0f, 0.9969f, 0.9831f, 0.9097f,
+                                    1.3097f, 1.0278f, 0.9969f, 1.0f, 1.0f,    0.8283f, 0.4444f};
 
 namespace {
 
@@ -160,6 +166,8 @@ const char* const kGeneralPrograms[] = {
     artwork::stairs_down,
     artwork::stairs_up,
     artwork::wet_floor,
+    artwork::staff_only,
+    artwork::ramp,
 };
 const char* const kMedicalPrograms[] = {
     artwork::defibrillator, artwork::eye_wash, artwork::first_aid,
@@ -189,6 +197,10 @@ const char* const kMiscellaneousPrograms[] = {
     artwork::wifi,
     artwork::cctv,
     artwork::no_food_or_drink,
+    artwork::waiting_room,
+    artwork::mail_room,
+    artwork::quiet_room,
+    artwork::parent_room,
 };
 const char* const kUKPrograms[] = {
     artwork::uk_alarm,

@@ -1806,5 +1806,29 @@ Trotzdem drucken?</numerusform>
         <source>No Food or Drink</source>
         <translation>Essen und Trinken verboten</translation>
     </message>
+    <message>
+        <source>Staff Only</source>
+        <translation>Nur für Personal</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Rampe</translation>
+    </message>
+    <message>
+        <source>Waiting Room</source>
+        <translation>Wartezimmer</translation>
+    </message>
+    <message>
+        <source>Mail Room</source>
+        <translation>Poststelle</translation>
+    </message>
+    <message>
+        <source>Quiet Room</source>
+        <translation>Ruheraum</translation>
+    </message>
+    <message>
+        <source>Parent Room</source>
+        <translation>Eltern-Kind-Raum</translation>
+    </message>
 </context>
 </TS>

@@ -1806,5 +1806,29 @@ Print anyway?</comment>
         <source>No Food or Drink</source>
         <translation>Prohibido comer y beber</translation>
     </message>
+    <message>
+        <source>Staff Only</source>
+        <translation>Solo personal autorizado</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Rampa</translation>
+    </message>
+    <message>
+        <source>Waiting Room</source>
+        <translation>Sala de espera</translation>
+    </message>
+    <message>
+        <source>Mail Room</source>
+        <translation>Sala de correo</translation>
+    </message>
+    <message>
+        <source>Quiet Room</source>
+        <translation>Sala de silencio</translation>
+    </message>
+    <message>
+        <source>Parent Room</source>
+        <translation>Sala para padres</translation>
+    </message>
 </context>
 </TS>

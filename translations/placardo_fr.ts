@@ -1806,5 +1806,29 @@ Imprimer quand même ?</numerusform>
         <source>No Food or Drink</source>
         <translation>Interdiction de manger et de boire</translation>
     </message>
+    <message>
+        <source>Staff Only</source>
+        <translation>Réservé au personnel</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Rampe</translation>
+    </message>
+    <message>
+        <source>Waiting Room</source>
+        <translation>Salle d&apos;attente</translation>
+    </message>
+    <message>
+        <source>Mail Room</source>
+        <translation>Salle du courrier</translation>
+    </message>
+    <message>
+        <source>Quiet Room</source>
+        <translation>Salle de repos</translation>
+    </message>
+    <message>
+        <source>Parent Room</source>
+        <translation>Espace parents</translation>
+    </message>
 </context>
 </TS>

@@ -1817,5 +1817,29 @@ Drukować mimo to?</numerusform>
         <source>No Food or Drink</source>
         <translation>Zakaz jedzenia i picia</translation>
     </message>
+    <message>
+        <source>Staff Only</source>
+        <translation>Tylko dla personelu</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Pochylnia</translation>
+    </message>
+    <message>
+        <source>Waiting Room</source>
+        <translation>Poczekalnia</translation>
+    </message>
+    <message>
+        <source>Mail Room</source>
+        <translation>Pokój pocztowy</translation>
+    </message>
+    <message>
+        <source>Quiet Room</source>
+        <translation>Pokój ciszy</translation>
+    </message>
+    <message>
+        <source>Parent Room</source>
+        <translation>Pokój dla rodzica z dzieckiem</translation>
+    </message>
 </context>
 </TS>
