@@ -343,13 +343,9 @@ TEST_F(DesktopSessionTest, X11UndoAndRedoFromTheKeyboardReachTheSavedTemplate) {
 TEST_F(DesktopSessionTest, X11MenuBarSpeaksTheDesktopsLanguage) {
     Sign sign = EmptySign();
     InitSign(sign, "Arial");
-    sign.part = 4;
-    CopyText(sign.lineText[0], "Room 12");
-    sign.numLines = 1;
-    const QString opened = QDir(dir.path()).filePath(QStringLiteral("door.tpl"));
+    const QString opened = QDir(dir.path()).filePath(QStringLiteral("plate.tpl"));
     std::string error;
     ASSERT_TRUE(WriteTemplate(opened.toStdString(), sign, error)) << error;
-
     XvfbDisplay xvfb(env);
     std::optional<QProcessEnvironment> display = X11Client(xvfb);
     ASSERT_TRUE(display.has_value()) << "Xvfb named no display";

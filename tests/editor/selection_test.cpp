@@ -2,12 +2,10 @@
 
 #include "editor/selection.h"
 
-#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
-#include <QTranslator>
 #include <set>
 #include <utility>
 
@@ -410,10 +408,8 @@ TEST_F(SelectionTest, ButtonBarHoldsTheButtonsOfTheBatchMode) {
 // A translated button is as wide as its text needs and pushes the ones after it along.
 TEST_F(SelectionTest, ButtonBarMakesRoomForTheTranslatedTexts) {
     for (const char* language : {"de", "es", "fr", "pl"}) {
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QStringLiteral("placardo_") + QLatin1String(language),
-                                    QStringLiteral(":/i18n")));
-        QCoreApplication::installTranslator(&translator);
+        const InstalledCatalogue catalogue(language);
+        ASSERT_TRUE(catalogue.loaded()) << language;
         for (const BatchMode mode : {BatchMode::Open, BatchMode::TextFile}) {
             ButtonBar bar(&editor->main(), 452, 278, mode);
             int right = 0;
@@ -429,7 +425,6 @@ TEST_F(SelectionTest, ButtonBarMakesRoomForTheTranslatedTexts) {
                 right = button->geometry().right() + 1;
             }
         }
-        QCoreApplication::removeTranslator(&translator);
     }
 }
 

@@ -10,7 +10,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTimer>
-#include <QTranslator>
 #include <QWindow>
 #include <algorithm>
 #include <iterator>
@@ -58,10 +57,8 @@ TEST_F(EditorTest, StartsWithTheTitleScreenAndNoMenu) {
 // language kept) and inside its window, in every language.
 TEST(TitleScreenTest, DrawsTheTranslatedLinesWholeAndInsideTheWindow) {
     for (const char* language : {"de", "es", "fr", "pl"}) {
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QStringLiteral("placardo_") + QLatin1String(language),
-                                    QStringLiteral(":/i18n")));
-        QCoreApplication::installTranslator(&translator);
+        const InstalledCatalogue catalogue(language);
+        ASSERT_TRUE(catalogue.loaded()) << language;
         RecordingSurface dc;
         PaintTitleScreen(dc, "Arial");
         std::vector<std::string> drawn;
@@ -76,7 +73,6 @@ TEST(TitleScreenTest, DrawsTheTranslatedLinesWholeAndInsideTheWindow) {
             EXPECT_NE(std::find(drawn.begin(), drawn.end(), said), drawn.end())
                 << language << ": " << said;
         }
-        QCoreApplication::removeTranslator(&translator);
     }
 }
 
