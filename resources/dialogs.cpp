@@ -200,6 +200,27 @@ constexpr DialogControl kSymbolDialog[] = {
      {170, 92, 100, 100}},
 };
 
+constexpr DialogControl kAddLogoDialog[] = {
+    {K::Custom,
+     kLogoPicture,
+     "",
+     ctl::kBorder,
+     {.row = 0, .column = 0, .columnSpan = 2},
+     0,
+     {0, 0, 288, 144}},
+    {K::Static, kLogoAbout, "", ctl::kWrap, {.row = 1, .column = 0, .columnSpan = 2}, 192},
+    {K::Static, 0, QT_TRANSLATE_NOOP("Dialog", "&Name:"), 0, {.row = 2, .column = 0}},
+    {K::Edit, kLogoName, "", 0, {.row = 2, .column = 1}, 120},
+    {K::Static, 0, QT_TRANSLATE_NOOP("Dialog", "Co&lours, at most:"), 0, {.row = 3, .column = 0}},
+    {K::ComboBox, kLogoColours, "", 0, {.row = 3, .column = 1}, 24},
+    {K::DefaultButton, kLogoOk, QT_TRANSLATE_NOOP("Dialog", "&OK"), 0, {.row = 4, .column = 0}},
+    {K::PushButton,
+     kLogoCancel,
+     QT_TRANSLATE_NOOP("Dialog", "&Cancel"),
+     ctl::kCancel,
+     {.row = 4, .column = 1}},
+};
+
 constexpr DialogControl kRuleDialog[] = {
     {K::Static, 0, QT_TRANSLATE_NOOP("Dialog", "Top:"), 0, {.row = 0, .column = 0}},
     {K::Edit, kRuleTop, "", 0, {.row = 0, .column = 1}, 37},
@@ -746,6 +767,7 @@ constexpr std::array kDialogs = {
     DialogTemplate{"ColorDialog", 0, nullptr, kColorDialog, QT_TRANSLATE_NOOP("Dialog", "Color")},
     DialogTemplate{"SymbolDialog", 0, QT_TRANSLATE_NOOP("Dialog", "Symbol Selection"),
                    kSymbolDialog},
+    DialogTemplate{"AddLogoDialog", 0, QT_TRANSLATE_NOOP("Dialog", "Add Logo"), kAddLogoDialog},
     DialogTemplate{"RuleDialog", 0, QT_TRANSLATE_NOOP("Dialog", "Rule"), kRuleDialog},
     DialogTemplate{"TextPartDialog", 9, QT_TRANSLATE_NOOP("Dialog", "Select Insert Size"),
                    kTextPartDialog},

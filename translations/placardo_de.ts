@@ -558,6 +558,14 @@ In einem Stapel blättern Bild ab und Bild auf durch die Schilder.</translation>
         <source>Custom Parts</source>
         <translation>Eigene Einlagen</translation>
     </message>
+    <message>
+        <source>Co&amp;lours, at most:</source>
+        <translation>&amp;Farben, höchstens:</translation>
+    </message>
+    <message>
+        <source>Add Logo</source>
+        <translation>Logo hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1291,14 +1299,6 @@ Trotzdem drucken?</numerusform>
         <translation>Wählen Sie zuerst die zu entfernende Einlage.</translation>
     </message>
     <message>
-        <source>The logo %1 is drawn otherwise than it looks:</source>
-        <translation>Das Logo %1 wird anders gezeichnet, als es aussieht:</translation>
-    </message>
-    <message>
-        <source>Add Logo</source>
-        <translation>Logo hinzufügen</translation>
-    </message>
-    <message>
         <source>The sign has no room left for its lines&apos; characters beyond Windows-1252; shorten this line or another such line, or choose a face with a shorter name</source>
         <translation>Das Schild hat keinen Platz mehr für die Zeichen seiner Zeilen außerhalb von Windows-1252; kürzen Sie diese oder eine andere solche Zeile, oder wählen Sie eine Schrift mit kürzerem Namen</translation>
     </message>
@@ -1411,6 +1411,42 @@ Trotzdem drucken?</numerusform>
             <numerusform>%1: %n Schild</numerusform>
             <numerusform>%1: %n Schilder</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>It cannot be traced in %n colours: %1</source>
+        <comment>It cannot be traced in %n colour: %1</comment>
+        <translation>
+            <numerusform>Es lässt sich nicht in %n Farbe nachzeichnen: %1</numerusform>
+            <numerusform>Es lässt sich nicht in %n Farben nachzeichnen: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The logo as it will print</source>
+        <translation>Das Logo, wie es gedruckt wird</translation>
+    </message>
+    <message>
+        <source>No logo</source>
+        <translation>Kein Logo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Traced in %n colours, matching %1 % of its pixels. </source>
+        <comment>Traced in %n colour, matching %1 % of its pixels. </comment>
+        <translation>
+            <numerusform>In %n Farbe nachgezeichnet, %1 % der Pixel stimmen überein. </numerusform>
+            <numerusform>In %n Farben nachgezeichnet, %1 % der Pixel stimmen überein. </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It prints as the picture looks.</source>
+        <translation>Es wird gedruckt, wie das Bild aussieht.</translation>
+    </message>
+    <message>
+        <source>It prints otherwise than the picture looks:</source>
+        <translation>Es wird anders gedruckt, als das Bild aussieht:</translation>
+    </message>
+    <message>
+        <source>Can not add the logo: %1.</source>
+        <translation>Das Logo kann nicht hinzugefügt werden: %1.</translation>
     </message>
 </context>
 <context>

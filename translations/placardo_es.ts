@@ -558,6 +558,14 @@ En un lote, Av Pág y Re Pág recorren los letreros.</translation>
         <source>Custom Parts</source>
         <translation>Insertos personalizados</translation>
     </message>
+    <message>
+        <source>Co&amp;lours, at most:</source>
+        <translation>Co&amp;lores, como máximo:</translation>
+    </message>
+    <message>
+        <source>Add Logo</source>
+        <translation>Añadir logotipo</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1291,14 +1299,6 @@ Print anyway?</comment>
         <translation>Elija primero el inserto que quitar.</translation>
     </message>
     <message>
-        <source>The logo %1 is drawn otherwise than it looks:</source>
-        <translation>El logotipo %1 se dibuja de otra forma de como se ve:</translation>
-    </message>
-    <message>
-        <source>Add Logo</source>
-        <translation>Añadir logotipo</translation>
-    </message>
-    <message>
         <source>The sign has no room left for its lines&apos; characters beyond Windows-1252; shorten this line or another such line, or choose a face with a shorter name</source>
         <translation>El letrero no tiene más espacio para los caracteres de sus líneas fuera de Windows-1252; acorte esta línea u otra similar, o elija una fuente de nombre más corto</translation>
     </message>
@@ -1411,6 +1411,42 @@ Print anyway?</comment>
             <numerusform>%1: %n letrero</numerusform>
             <numerusform>%1: %n letreros</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>It cannot be traced in %n colours: %1</source>
+        <comment>It cannot be traced in %n colour: %1</comment>
+        <translation>
+            <numerusform>No se puede vectorizar en %n color: %1</numerusform>
+            <numerusform>No se puede vectorizar en %n colores: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The logo as it will print</source>
+        <translation>El logotipo tal como se imprimirá</translation>
+    </message>
+    <message>
+        <source>No logo</source>
+        <translation>Ningún logotipo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Traced in %n colours, matching %1 % of its pixels. </source>
+        <comment>Traced in %n colour, matching %1 % of its pixels. </comment>
+        <translation>
+            <numerusform>Vectorizado en %n color, coinciden el %1 % de sus píxeles. </numerusform>
+            <numerusform>Vectorizado en %n colores, coinciden el %1 % de sus píxeles. </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It prints as the picture looks.</source>
+        <translation>Se imprime tal como se ve la imagen.</translation>
+    </message>
+    <message>
+        <source>It prints otherwise than the picture looks:</source>
+        <translation>Se imprime de forma distinta a como se ve la imagen:</translation>
+    </message>
+    <message>
+        <source>Can not add the logo: %1.</source>
+        <translation>No se puede añadir el logotipo: %1.</translation>
     </message>
 </context>
 <context>

@@ -558,6 +558,14 @@ Dans un lot, Page suivante et Page précédente parcourent les panneaux.</transl
         <source>Custom Parts</source>
         <translation>Inserts personnalisés</translation>
     </message>
+    <message>
+        <source>Co&amp;lours, at most:</source>
+        <translation>&amp;Couleurs, au plus :</translation>
+    </message>
+    <message>
+        <source>Add Logo</source>
+        <translation>Ajouter un logo</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1291,14 +1299,6 @@ Imprimer quand même ?</numerusform>
         <translation>Choisissez d&apos;abord l&apos;insert à supprimer.</translation>
     </message>
     <message>
-        <source>The logo %1 is drawn otherwise than it looks:</source>
-        <translation>Le logo %1 est dessiné autrement qu&apos;il n&apos;apparaît :</translation>
-    </message>
-    <message>
-        <source>Add Logo</source>
-        <translation>Ajouter un logo</translation>
-    </message>
-    <message>
         <source>The sign has no room left for its lines&apos; characters beyond Windows-1252; shorten this line or another such line, or choose a face with a shorter name</source>
         <translation>Le panneau n&apos;a plus de place pour les caractères de ses lignes hors de Windows-1252 ; raccourcissez cette ligne ou une autre ligne de ce type, ou choisissez une police au nom plus court</translation>
     </message>
@@ -1411,6 +1411,42 @@ Imprimer quand même ?</numerusform>
             <numerusform>%1 : %n panneau</numerusform>
             <numerusform>%1 : %n panneaux</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>It cannot be traced in %n colours: %1</source>
+        <comment>It cannot be traced in %n colour: %1</comment>
+        <translation>
+            <numerusform>Impossible de le vectoriser en %n couleur : %1</numerusform>
+            <numerusform>Impossible de le vectoriser en %n couleurs : %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The logo as it will print</source>
+        <translation>Le logo tel qu&apos;il sera imprimé</translation>
+    </message>
+    <message>
+        <source>No logo</source>
+        <translation>Aucun logo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Traced in %n colours, matching %1 % of its pixels. </source>
+        <comment>Traced in %n colour, matching %1 % of its pixels. </comment>
+        <translation>
+            <numerusform>Vectorisé en %n couleur, %1 % des pixels concordent. </numerusform>
+            <numerusform>Vectorisé en %n couleurs, %1 % des pixels concordent. </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It prints as the picture looks.</source>
+        <translation>L&apos;impression est fidèle à l&apos;image.</translation>
+    </message>
+    <message>
+        <source>It prints otherwise than the picture looks:</source>
+        <translation>L&apos;impression diffère de l&apos;image :</translation>
+    </message>
+    <message>
+        <source>Can not add the logo: %1.</source>
+        <translation>Impossible d&apos;ajouter le logo : %1.</translation>
     </message>
 </context>
 <context>

@@ -558,6 +558,14 @@ W serii Page Down i Page Up przechodzą między tabliczkami.</translation>
         <source>Custom Parts</source>
         <translation>Własne wkładki</translation>
     </message>
+    <message>
+        <source>Co&amp;lours, at most:</source>
+        <translation>&amp;Kolory, najwyżej:</translation>
+    </message>
+    <message>
+        <source>Add Logo</source>
+        <translation>Dodaj logo</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>
@@ -1298,14 +1306,6 @@ Drukować mimo to?</numerusform>
         <translation>Najpierw wybierz wkładkę do usunięcia.</translation>
     </message>
     <message>
-        <source>The logo %1 is drawn otherwise than it looks:</source>
-        <translation>Logo %1 jest rysowane inaczej, niż wygląda:</translation>
-    </message>
-    <message>
-        <source>Add Logo</source>
-        <translation>Dodaj logo</translation>
-    </message>
-    <message>
         <source>The sign has no room left for its lines&apos; characters beyond Windows-1252; shorten this line or another such line, or choose a face with a shorter name</source>
         <translation>Tabliczka nie ma już miejsca na znaki swoich wierszy spoza Windows-1252; skróć ten lub inny taki wiersz albo wybierz czcionkę o krótszej nazwie</translation>
     </message>
@@ -1422,6 +1422,44 @@ Drukować mimo to?</numerusform>
             <numerusform>%1: %n tabliczki</numerusform>
             <numerusform>%1: %n tabliczek</numerusform>
         </translation>
+    </message>
+    <message numerus="yes">
+        <source>It cannot be traced in %n colours: %1</source>
+        <comment>It cannot be traced in %n colour: %1</comment>
+        <translation>
+            <numerusform>Nie da się go obrysować w %n kolorze: %1</numerusform>
+            <numerusform>Nie da się go obrysować w %n kolorach: %1</numerusform>
+            <numerusform>Nie da się go obrysować w %n kolorach: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The logo as it will print</source>
+        <translation>Logo tak, jak zostanie wydrukowane</translation>
+    </message>
+    <message>
+        <source>No logo</source>
+        <translation>Brak logo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Traced in %n colours, matching %1 % of its pixels. </source>
+        <comment>Traced in %n colour, matching %1 % of its pixels. </comment>
+        <translation>
+            <numerusform>Obrysowano w %n kolorze, zgodność %1 % pikseli. </numerusform>
+            <numerusform>Obrysowano w %n kolorach, zgodność %1 % pikseli. </numerusform>
+            <numerusform>Obrysowano w %n kolorach, zgodność %1 % pikseli. </numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It prints as the picture looks.</source>
+        <translation>Drukuje się tak, jak wygląda obraz.</translation>
+    </message>
+    <message>
+        <source>It prints otherwise than the picture looks:</source>
+        <translation>Drukuje się inaczej, niż wygląda obraz:</translation>
+    </message>
+    <message>
+        <source>Can not add the logo: %1.</source>
+        <translation>Nie można dodać logo: %1.</translation>
     </message>
 </context>
 <context>
