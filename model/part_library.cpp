@@ -1,5 +1,7 @@
 #include "model/part_library.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <cerrno>
@@ -99,6 +101,23 @@ PartLibrary LoadPartLibrary(const QString& folder, std::vector<std::string>& war
         library[at] = std::move(part);
     }
     return library;
+}
+
+std::string PartFolderStamp(const QString& folder) {
+    std::string stamp;
+    if (folder.isEmpty()) return stamp;
+    for (const int n : Numbers(folder)) {
+        struct stat st {};
+        if (::lstat(FilePath(folder, n).c_str(), &st) != 0) continue;
+        for (const long long v :
+             {static_cast<long long>(n), static_cast<long long>(st.st_ino),
+              static_cast<long long>(st.st_size), static_cast<long long>(st.st_mtim.tv_sec),
+              static_cast<long long>(st.st_mtim.tv_nsec), static_cast<long long>(st.st_ctim.tv_sec),
+              static_cast<long long>(st.st_ctim.tv_nsec)})
+            stamp += std::to_string(v) + ' ';
+        stamp += '\n';
+    }
+    return stamp;
 }
 
 std::string NewPartNameFault(const QString& folder, const std::string& name, int except) {

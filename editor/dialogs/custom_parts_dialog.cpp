@@ -7,6 +7,8 @@
 
 #include "editor/editor_context.h"
 #include "editor/editor_dialogs.h"
+#include "editor/menu_states.h"
+#include "editor/user_parts.h"
 #include "model/device_units.h"
 #include "model/glabels_import.h"
 #include "model/parts.h"
@@ -169,10 +171,13 @@ private:
         return false;
     }
 
+    // The library as the change left it, in the list and the Sign menu; a file that another
+    // program broke meanwhile is told.
     void Reload(Dialog& dlg, int select) {
-        std::vector<std::string> unreadable;
-        LoadCustomParts(unreadable);
+        ReadUserParts(ctx_);
+        ListCustomParts(ctx_);
         List(dlg, select);
+        TellUnreadPartFiles(ctx_, &dlg);
     }
 
     // A gLabels template's sheet into the fields, to be added as it is or changed first.
