@@ -12,6 +12,7 @@
 #include "model/device_units.h"
 #include "model/glabels_import.h"
 #include "model/parts.h"
+#include "paint/insert_outline.h"
 #include "platform/dialog.h"
 #include "platform/dialogs.h"
 #include "resources/dialog_ids.h"
@@ -85,7 +86,9 @@ public:
         dc.SetTextAlign(HAlign::Center, VAlign::Top);
         for (std::size_t n = 0; n < part_->corners.size(); ++n) {
             const SheetPoint c = part_->corners[n];
-            dc.Rectangle(x(c.x), y(c.y), x(c.x + part_->width), y(c.y + part_->height));
+            DrawInsertOutline(dc, ShapeOf(*part_), c.x, c.y, [&](double u, double v) {
+                return DevicePoint{x(u), y(v)};
+            });
             dc.TextOut(x(c.x + part_->width / 2), y(c.y + part_->height / 2) - font.height / 2,
                        std::to_string(n + 1));
         }

@@ -17,6 +17,7 @@
 #include "model/sign_record.h"
 #include "model/text_codec.h"
 #include "platform/frame_window.h"
+#include "platform/recording_surface.h"
 #include "resources/command_ids.h"
 #include "tests/batch/batch_fixture.h"
 #include "tests/editor/batch_editor_fixture.h"
@@ -221,6 +222,38 @@ TEST_F(CustomPartsTest, ADialogPartIsDrawnCheckedKeptAndOpened) {
     });
     EXPECT_EQ(RunTextPartDialog(ctx(), nullptr), 1);
     EXPECT_EQ(ctx().shell.partSelect, 1);
+}
+
+// The drawing rounds the inserts' corners as the test sheet and the preview do: each insert an
+// outline through its rounded corners, in the place and size of the square one.
+TEST_F(CustomPartsTest, TheDrawingRoundsTheInsertsCorners) {
+    dialogs.Then("CustomPartsDialog", [&](DialogDriver& d) {
+        RecordingSurface square;
+        d.dialog().PaintItem(kPartsSheet, square);
+        const auto rectangles = square.All<RecordedRectangle>();
+        ASSERT_EQ(rectangles.size(), 11u) << "the paper and ten inserts";
+        EXPECT_TRUE(square.All<RecordedPolygon>().empty());
+        d.Type(kPartsRadius, "4mm");
+        RecordingSurface rounded;
+        d.dialog().PaintItem(kPartsSheet, rounded);
+        const auto outlines = rounded.All<RecordedPolygon>();
+        ASSERT_EQ(outlines.size(), 10u);
+        EXPECT_EQ(rounded.All<RecordedRectangle>().size(), 1u) << "the paper";
+        for (std::size_t n = 0; n < outlines.size(); ++n) {
+            const std::vector<DevicePoint>& p = outlines[n].points;
+            DeviceRect box{p[0].x, p[0].y, p[0].x, p[0].y};
+            for (const DevicePoint q : p)
+                box = {std::min(box.left, q.x), std::min(box.top, q.y), std::max(box.right, q.x),
+                       std::max(box.bottom, q.y)};
+            EXPECT_EQ(box, rectangles[n + 1].rect) << n;
+            EXPECT_EQ(std::count(p.begin(), p.end(), DevicePoint{box.left, box.top}), 0)
+                << "the corner is cut";
+            EXPECT_EQ(outlines[n].pen.color, rectangles[n + 1].pen.color);
+        }
+        d.Click(kPartsClose);
+    });
+    Send(cmd::kCustomParts);
+    ExpectAllDialogsScripted();
 }
 
 // A gLabels template fills the fields, which are then added as typed ones are; one of another
