@@ -35,6 +35,13 @@ std::string Lower(std::string text) {
 
 std::shared_ptr<const CustomPart> ReadPart(const QString& folder, int number, std::string& error) {
     const std::string path = FilePath(folder, number);
+    // The library follows no links, as it writes through none: a part is a file of the folder.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        error = Quoted(path) + ": a link, which the part library does not follow";
+        return nullptr;
+    }
+    // Its reasons name the file already.
     const auto text = ReadWholeFile(path, "part file", kMaxPartFileBytes, error);
     if (!text) return nullptr;
     auto fields = ParsePartText(*text, error);
@@ -53,8 +60,10 @@ std::shared_ptr<const CustomPart> ReadPart(const QString& folder, int number, st
 // The numbers of the part files in the folder, in the library's range.
 std::vector<int> Numbers(const QString& folder) {
     std::vector<int> numbers;
+    // Every kind of entry, so that one which is no part file is a warning too.
     for (const QString& file :
-         QDir(folder).entryList({QStringLiteral("part-*.txt")}, QDir::Files | QDir::System)) {
+         QDir(folder).entryList({QStringLiteral("part-*.txt")},
+                                QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
         bool ok = false;
         const int n = file.mid(5, file.size() - 9).toInt(&ok);
         // Only the name the number is written as: "part-014.txt" is no file of part 14.

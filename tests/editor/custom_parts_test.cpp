@@ -2,9 +2,13 @@
 // layouts that cannot print refused; the part then opened as the built-in ones are; and a batch
 // whose sign is on a part this computer lacks, refused rather than shown on another's layout.
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <numeric>
@@ -222,6 +226,86 @@ TEST_F(CustomPartsTest, ADialogPartIsDrawnCheckedKeptAndOpened) {
     });
     EXPECT_EQ(RunTextPartDialog(ctx(), nullptr), 1);
     EXPECT_EQ(ctx().shell.partSelect, 1);
+}
+
+// A part file that cannot be read is told over the window at the start, naming the file and
+// why, and only once however often the menu opens; a file broken anew is told then. Every such
+// file stays as it was and keeps its number from new parts.
+TEST_F(CustomPartsTest, PartFilesThatCannotBeReadAreToldOnceAndKept) {
+    const QString parts = home.filePath("parts");
+    WritePart(13, Card("Cards"));
+    WritePart(14, "name = Odd\ncolour = red\n");
+    WritePart(15, "name = Flat\npaper = a4\ninsert = 0x55mm\ngrid = 1x1\n");
+    WritePart(16, Card("Big") + std::string(70000, '#') + "\n");
+    const std::string elsewhere = home.filePath("elsewhere.txt").toStdString();
+    {
+        QFile f(QString::fromStdString(elsewhere));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray::fromStdString(Card("Linked")));
+    }
+    ASSERT_EQ(::symlink(elsewhere.c_str(), (parts + "/part-17.txt").toUtf8().constData()), 0);
+    ASSERT_EQ(::mkfifo((parts + "/part-18.txt").toUtf8().constData(), 0600), 0);
+    QDir().mkpath(parts + "/part-19.txt");
+    const auto bytes = [&](int n) {
+        QFile f(parts + QStringLiteral("/part-%1.txt").arg(n));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray big = bytes(16);
+
+    editor.reset();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    std::vector<std::string> shown = TakeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    const std::string& told = shown[0];
+    const std::string folder = parts.toStdString();
+    for (const std::string& says : std::vector<std::string>{
+             "part-14.txt': line 2 is no \"key = value\" of a part: colour = red.",
+             "part-15.txt': insert = 0x55mm: an insert's width and height are above 0.",
+             "part-16.txt': " + std::to_string(Card("Big").size() + 70001) +
+                 " bytes, more than a part file may hold (65536).",
+             std::string("part-17.txt': a link, which the part library does not follow."),
+             std::string("part-18.txt': not a regular file."),
+             std::string("part-19.txt': is a directory, not a part file."),
+         })
+        EXPECT_NE(told.find("'" + folder + "/" + says), std::string::npos) << says << "\n" << told;
+    EXPECT_EQ(told.find(folder + "/part-16.txt': '"), std::string::npos) << "named once";
+    EXPECT_EQ(told.find("part-13.txt"), std::string::npos);
+
+    ASSERT_NO_FATAL_FAILURE(Dismiss());
+    OpenSignMenu();
+    OpenSignMenu();
+    Settle();
+    EXPECT_EQ(TakeShown(), std::vector<std::string>{});
+    EXPECT_EQ(UserItems().first, std::vector<int>{cmd::kFirstCustomPartItem});
+
+    // Broken otherwise, and another one mended: told and listed at the next opening.
+    WritePart(14, "name = Odd\npaper = b5\n");
+    WritePart(15, Card("Flat"));
+    OpenSignMenu();
+    Settle();
+    shown = TakeShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("part-14.txt': paper = b5: give the unit at the end"),
+              std::string::npos)
+        << shown[0];
+    EXPECT_EQ(shown[0].find("part-16.txt"), std::string::npos) << "told already";
+    EXPECT_EQ(UserItems().first, (std::vector<int>{1200, 1201}));
+    EXPECT_EQ(SignMenu().Find(1201)->text.substr(0, 5), "Flat\t");
+
+    // A new part passes over every number a file holds, broken or not.
+    dialogs.Then("CustomPartsDialog", [](DialogDriver& d) {
+        d.Type(kPartsName, "Fresh");
+        d.Click(kPartsAdd);
+        EXPECT_EQ(d.ItemText(kPartsList, 2), "20  Fresh");
+        d.Click(kPartsClose);
+    });
+    Send(cmd::kCustomParts);
+    ExpectAllDialogsScripted();
+    EXPECT_EQ(TakeShown(), std::vector<std::string>{}) << "nothing new to tell";
+    EXPECT_EQ(bytes(16), big);
+    EXPECT_EQ(bytes(14), QByteArray("name = Odd\npaper = b5\n"));
+    EXPECT_TRUE(QFileInfo(parts + "/part-17.txt").isSymLink());
+    EXPECT_TRUE(QFileInfo(parts + "/part-19.txt").isDir());
 }
 
 // The drawing rounds the inserts' corners as the test sheet and the preview do: each insert an
