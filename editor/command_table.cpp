@@ -75,6 +75,8 @@ constexpr CommandRow kCommands[] = {
     {cmd::kCut, cmd::kCut, RunCut, Step(QT_TRANSLATE_NOOP("Step", "Cut"))},
     {cmd::kEditAll, cmd::kEditAll, RunEditAll},  // a step per dialog
     {cmd::kFirstPart, cmd::kLastPart, RunPart, Step(QT_TRANSLATE_NOOP("Step", "Insert Size"))},
+    {cmd::kFirstCustomPartItem, cmd::kLastCustomPartItem, RunPart,
+     Step(QT_TRANSLATE_NOOP("Step", "Insert Size"))},
     // Its New Sign opens a part, as the part commands do.
     {cmd::kCustomParts, cmd::kCustomParts, RunCustomParts,
      Step(QT_TRANSLATE_NOOP("Step", "Insert Size"))},

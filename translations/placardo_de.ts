@@ -1448,6 +1448,40 @@ Trotzdem drucken?</numerusform>
         <source>Can not add the logo: %1.</source>
         <translation>Das Logo kann nicht hinzugefügt werden: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>Some part files cannot be read, and their parts are left out:
+
+</source>
+        <comment>A part file cannot be read, and its part is left out:
+
+</comment>
+        <translation>
+            <numerusform>Eine Einlagendatei kann nicht gelesen werden; ihre Einlage fehlt:
+
+</numerusform>
+            <numerusform>Einige Einlagendateien können nicht gelesen werden; ihre Einlagen fehlen:
+
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>... and %1 more.
+</source>
+        <translation>... und %1 weitere.
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+The files are left as they are, and their numbers are never given to other parts; once a file is mended, its part is back the next time the Sign menu opens.</source>
+        <comment>
+The file is left as it is, and its number is never given to another part; once it is mended, its part is back the next time the Sign menu opens.</comment>
+        <translation>
+            <numerusform>
+Die Datei bleibt, wie sie ist, und ihre Nummer wird nie an eine andere Einlage vergeben; sobald sie repariert ist, ist ihre Einlage beim nächsten Öffnen des Menüs Schild wieder da.</numerusform>
+            <numerusform>
+Die Dateien bleiben, wie sie sind, und ihre Nummern werden nie an andere Einlagen vergeben; sobald eine Datei repariert ist, ist ihre Einlage beim nächsten Öffnen des Menüs Schild wieder da.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Step</name>

@@ -1448,6 +1448,40 @@ Print anyway?</comment>
         <source>Can not add the logo: %1.</source>
         <translation>No se puede añadir el logotipo: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>Some part files cannot be read, and their parts are left out:
+
+</source>
+        <comment>A part file cannot be read, and its part is left out:
+
+</comment>
+        <translation>
+            <numerusform>No se puede leer un archivo de inserto; su inserto queda fuera:
+
+</numerusform>
+            <numerusform>No se pueden leer algunos archivos de insertos; sus insertos quedan fuera:
+
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>... and %1 more.
+</source>
+        <translation>... y %1 más.
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+The files are left as they are, and their numbers are never given to other parts; once a file is mended, its part is back the next time the Sign menu opens.</source>
+        <comment>
+The file is left as it is, and its number is never given to another part; once it is mended, its part is back the next time the Sign menu opens.</comment>
+        <translation>
+            <numerusform>
+El archivo se deja como está y su número nunca se da a otro inserto; cuando se repare, su inserto volverá la próxima vez que se abra el menú Letrero.</numerusform>
+            <numerusform>
+Los archivos se dejan como están y sus números nunca se dan a otros insertos; cuando se repare un archivo, su inserto volverá la próxima vez que se abra el menú Letrero.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Step</name>

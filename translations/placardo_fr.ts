@@ -1448,6 +1448,40 @@ Imprimer quand même ?</numerusform>
         <source>Can not add the logo: %1.</source>
         <translation>Impossible d&apos;ajouter le logo : %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>Some part files cannot be read, and their parts are left out:
+
+</source>
+        <comment>A part file cannot be read, and its part is left out:
+
+</comment>
+        <translation>
+            <numerusform>Un fichier d&apos;insert est illisible ; son insert est omis :
+
+</numerusform>
+            <numerusform>Des fichiers d&apos;inserts sont illisibles ; leurs inserts sont omis :
+
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>... and %1 more.
+</source>
+        <translation>... et %1 de plus.
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+The files are left as they are, and their numbers are never given to other parts; once a file is mended, its part is back the next time the Sign menu opens.</source>
+        <comment>
+The file is left as it is, and its number is never given to another part; once it is mended, its part is back the next time the Sign menu opens.</comment>
+        <translation>
+            <numerusform>
+Le fichier reste tel quel et son numéro n&apos;est jamais donné à un autre insert ; une fois réparé, son insert revient à la prochaine ouverture du menu Panneau.</numerusform>
+            <numerusform>
+Les fichiers restent tels quels et leurs numéros ne sont jamais donnés à d&apos;autres inserts ; une fois un fichier réparé, son insert revient à la prochaine ouverture du menu Panneau.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Step</name>

@@ -1461,6 +1461,45 @@ Drukować mimo to?</numerusform>
         <source>Can not add the logo: %1.</source>
         <translation>Nie można dodać logo: %1.</translation>
     </message>
+    <message numerus="yes">
+        <source>Some part files cannot be read, and their parts are left out:
+
+</source>
+        <comment>A part file cannot be read, and its part is left out:
+
+</comment>
+        <translation>
+            <numerusform>Nie można odczytać pliku wkładki; jego wkładka jest pominięta:
+
+</numerusform>
+            <numerusform>Nie można odczytać niektórych plików wkładek; ich wkładki są pominięte:
+
+</numerusform>
+            <numerusform>Nie można odczytać niektórych plików wkładek; ich wkładki są pominięte:
+
+</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>... and %1 more.
+</source>
+        <translation>... i %1 więcej.
+</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+The files are left as they are, and their numbers are never given to other parts; once a file is mended, its part is back the next time the Sign menu opens.</source>
+        <comment>
+The file is left as it is, and its number is never given to another part; once it is mended, its part is back the next time the Sign menu opens.</comment>
+        <translation>
+            <numerusform>
+Plik pozostaje bez zmian, a jego numer nigdy nie zostanie nadany innej wkładce; po naprawie wkładka wróci przy następnym otwarciu menu Tabliczka.</numerusform>
+            <numerusform>
+Pliki pozostają bez zmian, a ich numery nigdy nie zostaną nadane innym wkładkom; po naprawie pliku jego wkładka wróci przy następnym otwarciu menu Tabliczka.</numerusform>
+            <numerusform>
+Pliki pozostają bez zmian, a ich numery nigdy nie zostaną nadane innym wkładkom; po naprawie pliku jego wkładka wróci przy następnym otwarciu menu Tabliczka.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Step</name>

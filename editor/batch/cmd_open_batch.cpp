@@ -37,9 +37,9 @@ void RunOpenBatchDeferred(EditorContext& ctx, int id) {
                     {WithArg(Translated("Placardo", "%1 holds no signs; it opens with a new sign."),
                              Quoted(ctx.batch.batchFileInfo)),
                      Translated("Placardo", "Message"), BoxIcon::Information, BoxButtons::Ok});
-        RunPart(ctx, cmd::kFirstPart + shell.partSelect);
+        OpenPart(ctx, shell.partSelect);
     } else {
-        RunPart(ctx, cmd::kFirstPart + PartOf(ctx.tempSign));
+        OpenPart(ctx, PartOf(ctx.tempSign));
         ctx.sign = ctx.tempSign;
     }
     ReCreateButtons(ctx);
