@@ -107,6 +107,8 @@ protected:
             return false;
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Path("runtime"));
         env.insert(QStringLiteral("PLACARDO_HOME"), dir.path());
+        // The English texts the tests read, whatever the desktop running them speaks.
+        env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
         return true;
     }
     // Clients of the display, through X11.
