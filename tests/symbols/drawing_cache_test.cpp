@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue_programs.h"
 #include "model/catalogue.h"
 #include "model/logo_library.h"
 #include "platform/recording_surface.h"
@@ -52,12 +53,7 @@ std::vector<std::string> Programs() {
         "newpath 0.3 0.3 0.3 0 0 0 curveto 40 70 lineto fill 50 0 lineto stroke",
         SvgLogoProgram(),
     };
-    CatalogueState catalogue;
-    for (int16_t c = 0; c < kNumCategories; ++c)
-        for (const int16_t i : ListedSymbols(c)) {
-            GetSymbol(catalogue, i, c);
-            programs.emplace_back(catalogue.CurSymbol);
-        }
+    AppendCataloguePrograms(programs);
     return programs;
 }
 
