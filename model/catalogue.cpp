@@ -63,12 +63,12 @@ const float GeneralWidth[] = {
 const char* const MedicalSymbols[] = {
     "Defibrillator", "Eye Wash", "First Aid", "Hospital", "Pharmacy", "Stretcher",
 };
-const float MedicalWidth[] = {1.0f, 0.9672f, 1.0f, 1.0f, 0.9722f, 1.9944f};
+const float MedicalWidth[] = {1.0f, 0.9086f, 1.0f, 1.0f, 0.9722f, 1.9944f};
 const char* const FireEmergencySymbols[] = {
     "Assembly Point",    "Emergency Telephone", "Fire Alarm",      "Fire Blanket",
     "Fire Extinguisher", "Fire Hose",           "No Lift in Fire", "Refuge Area",
 };
-const float FireWidth[] = {1.0f, 1.0f, 1.0f, 0.8333f, 1.0f, 0.9697f, 0.9969f, 1.0f};
+const float FireWidth[] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.9697f, 0.9969f, 1.0f};
 const char* const TransportationSymbols[] = {
     "Bicycle", "Bus", "Escalator", "Lift", "Parking", "Taxi", "EV Charging",
 };
@@ -85,7 +85,7 @@ const char* const MiscellaneousSymbols[] = {
     "Baby Change", "Drinking Water", "Hearing Loop", "Lockers", "No Mobile Phones",
     "Recycling",   "Telephone",      "Wi-Fi",        "CCTV",    "No Food or Drink",
 };
-const float MiscellaneousWidth[] = {1.2589f, 1.0f,    1.0003f, 1.0f,    0.9969f,
+const float MiscellaneousWidth[] = {1.1667f, 1.0f,    0.9317f, 1.0f,    0.9969f,
                                     0.9831f, 0.9097f, 1.3097f, 1.0278f, 0.9969f};
 
 namespace {

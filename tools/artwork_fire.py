@@ -8,8 +8,8 @@ import math
 from artwork_geometry import Path, band, circle, polar, polygon, ring_arc, rounded_polygon
 from artwork_program import BACKGROUND, Program
 from artwork_shapes import (MAN_HEAD, WOMAN_HEAD, box, capsule, figure_paths, flame, flame_core,
-                            handicapped_paths, handset, man_outline, moved, panel, prohibition,
-                            shape, woman_outline)
+                            flame_top_right, handicapped_paths, handset, man_outline, moved,
+                            panel, prohibition, rect, shape, woman_outline)
 
 
 def fire_extinguisher():
@@ -103,14 +103,24 @@ def assembly_point():
 
 
 def fire_blanket():
-    # A pouch marked with a flame, its two pull tapes hanging below.
+    # The pouch on the wall with its two pull tapes hanging at its corners, the blanket drawn
+    # out below it, and the flame it smothers.
     prog = Program("fire_blanket")
-    prog.group(shape(rounded_polygon, [(0, 24, 4), (60, 24, 4), (60, 72, 4), (0, 72, 4)]))
-    prog.group(moved(shape(flame), 1.05, 17.4, dy=-8.5), BACKGROUND)
-    prog.group(moved(shape(flame_core), 1.05, 17.4, dy=-8.5))
-    for x in (13, 47):
-        prog.group(shape(rounded_polygon, [(x - 4, 0, 2), (x + 4, 0, 2), (x + 4, 25, 0),
-                                           (x - 4, 25, 0)]))
+    prog.group(box(0, 52, 48, 70))
+    prog.group(box(3, 61, 45, 63.5), BACKGROUND)
+    blanket = Path()
+    blanket.move((12, 49))
+    blanket.line((36, 49))
+    blanket.line((41, 6))
+    blanket.curve((36, 10), (32, 2), (27.3, 6))
+    blanket.curve((23.6, 9), (20.4, 3), (16.7, 6))
+    blanket.curve((12.7, 10), (10, 2), (7, 6))
+    blanket.close()
+    prog.group(blanket)
+    for x in (4, 44):
+        prog.group(box(x - 1.75, 36, x + 1.75, 53))
+        prog.group(shape(rounded_polygon, [(*p, 1) for p in rect(x - 3.5, 28, x + 3.5, 37)]))
+    flame_top_right(prog, BACKGROUND)
     return prog
 
 

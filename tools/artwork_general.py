@@ -7,7 +7,7 @@ import math
 
 from artwork_geometry import circle, limbs_outline, polygon, rounded_polygon
 from artwork_program import BACKGROUND, Program
-from artwork_shapes import (MAN_HEAD, WOMAN_HEAD, arrow_points, box, escape_figure,
+from artwork_shapes import (MAN_HEAD, WOMAN_HEAD, arrow_points, box, drop, escape_figure,
                             figure_paths, handicapped_paths, man_outline, moved, shape,
                             stair_points, woman_outline)
 
@@ -119,17 +119,20 @@ def lightning(prog):
 
 
 def slipping(prog):
-    # A figure thrown backwards, one foot sliding out in front, over the wet floor.
+    # A figure with the weight of the Men figure's limbs thrown backwards, its back along the
+    # triangle's left side: one foot kicked up, the other skidding on the wet floor between two
+    # splashes. The triangle's inside (41 units high) sets its size.
     nodes = {
-        "hip": (37, 21), "neck": (36, 31), "knee1": (44.5, 19.5), "foot1": (50, 14),
-        "knee2": (33, 16), "foot2": (28.5, 14.5), "hand1": (43.5, 32), "hand2": (27, 26.5),
+        "hip": (29.4, 23.8), "neck": (33.2, 31.6), "knee1": (37.8, 28.4), "foot1": (44.4, 25.8),
+        "knee2": (35.4, 18.4), "foot2": (44.2, 16.1), "hand1": (40.2, 34.4),
     }
-    edges = [("foot1", "knee1", 4.2), ("knee1", "hip", 4.6), ("hip", "neck", 5.5),
-             ("neck", "hand1", 3.6), ("neck", "hand2", 3.6), ("hip", "knee2", 4.6),
-             ("knee2", "foot2", 4.2)]
+    edges = [("foot1", "knee1", 5.2), ("knee1", "hip", 5.2), ("hip", "neck", 8),
+             ("neck", "hand1", 4.5), ("hip", "knee2", 5.2), ("knee2", "foot2", 5.2)]
     prog.group(shape(rounded_polygon, limbs_outline(nodes, edges, "foot1", 0.0)))
-    prog.group(shape(circle, (34, 36.6), 3.5))
-    prog.group(box(19, 9.5, 53, 11.5))
+    prog.group(shape(circle, (35.6, 38.2), 4))
+    prog.group(box(18, 10.5, 54, 13.5))
+    for x, y, r in ((21.5, 16, 1.9), (50.2, 16, 1.6)):
+        prog.group(shape(drop, x, y, r))
 
 
 def programs():

@@ -66,20 +66,22 @@ def defibrillator():
 
 
 def eye_wash():
-    # A face in profile, turned up to the jets that rise from the basin's nozzle into its eye.
-    prog = Program("eye_wash", left=2.36)
-    head = [(10, 0, 0), (12, 24, 6), (2, 38, 14), (4, 62, 16), (24, 72, 14), (42, 66, 10),
-            (46, 55, 3), (46.5, 51, 1), (54, 43, 1.5), (47, 40, 1), (48.5, 35.5, 1.5),
-            (46, 33, 1), (47.5, 29, 1.5), (43, 22, 5), (34, 21, 3), (34, 0, 0)]
+    # A face in profile over a low nozzle under its chin; two jets arc up from the nozzle past
+    # the nose into its open eye.
+    prog = Program("eye_wash", left=0.58)
+    head = [(6, 0, 0), (28, 0, 0), (28, 12, 3), (40, 15, 4), (45, 21, 2), (44, 27, 1),
+            (47, 31, 1), (46, 34, 1), (52, 40, 1.5), (47, 43, 1), (48, 53, 3), (44, 63, 9),
+            (26, 72, 14), (6, 64, 14), (0, 42, 12), (8, 20, 5), (8, 0, 0)]
     prog.group(shape(rounded_polygon, head))
-    prog.group(shape(rounded_polygon, [(36, 52, 1.5), (44, 52, 1.5), (40, 48, 1)]), BACKGROUND)
-    for start, c1, c2, end in (((60, 10), (60, 40), (61, 60), (51, 58)),
-                               ((67, 10), (67, 46), (67, 70), (52, 67))):
+    for start, c1, c2, end in (((53, 9), (60, 22), (63, 42), (43, 48.6)),
+                               ((58, 9), (68, 24), (70, 52), (43, 51.4))):
         jet = Path()
-        band(jet, start, [(c1, c2, end)], 3.4)
+        band(jet, start, [(c1, c2, end)], 3.6)
         prog.group(jet)
-    prog.group(shape(rounded_polygon, [(54, 0, 1.5), (72, 0, 1.5), (72, 6, 1), (54, 6, 1)]))
-    prog.group(box(57, 5, 70, 11))
+    prog.group(shape(rounded_polygon, [(34, 50, 1.5), (39.5, 53, 2), (45, 50, 1.5),
+                                       (39.5, 47, 2)]), BACKGROUND)
+    prog.group(shape(rounded_polygon, [(45, 0, 1.5), (66, 0, 1.5), (66, 5, 1), (45, 5, 1)]))
+    prog.group(box(50.5, 4, 60.5, 9.5))
     return prog
 
 

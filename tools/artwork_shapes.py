@@ -40,6 +40,15 @@ def man_outline():
     ]
 
 
+def man_reaching_outline(reach):
+    """The standing man with his right arm bent at the elbow, the forearm reaching forward level
+    to x = reach, its weight and its gap to the body as the hanging arm's."""
+    man = man_outline()
+    arm = man.index((23.2, 31, 2.2))
+    return man[:arm] + [(23.2, 41, 0.5), (reach, 41, 2.2), (reach, 36.6, 2.2),
+                        (27.6, 36.6, 2.2)] + man[arm + 2:]
+
+
 def woman_outline():
     """A standing woman in a dress, 32.6 wide and 57 high to the shoulders, with gaps as the man's;
     her arms end high enough to stay clear of the dress."""
@@ -112,6 +121,18 @@ def flame_core(path):
     path.curve((9.0, 48.0), (5.5, 35.0), (12.0, 35.0))
 
 
+
+
+FLAME_SCALE = 0.75
+
+
+def flame_top_right(prog, background):
+    """The flame of the fire-equipment signs, one size, its tip and right side at the box's top
+    right corner."""
+    k = FLAME_SCALE
+    dx, dy = 72 - 23 * k, 72 - 72.5 * k
+    prog.group(moved(shape(flame), k, dx, dy=dy))
+    prog.group(moved(shape(flame_core), k, dx, dy=dy), background)
 
 
 def panel(width, height):
