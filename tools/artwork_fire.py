@@ -127,10 +127,10 @@ def fire_blanket():
 def no_lift_in_fire():
     # The lift's car with its passenger beside a flame, under the ring and bar of a prohibition.
     prog = Program("no_lift_in_fire", left=0.12)
-    prog.group(box(31, 11, 54, 59))
-    prog.group(box(34, 14, 51, 56), BACKGROUND)
-    for path in figure_paths(man_outline(), MAN_HEAD, 0.5, 35.6):
-        prog.group(moved(path, dy=16))
+    prog.group(box(33, 16, 51, 54))
+    prog.group(box(36, 19, 48, 51), BACKGROUND)
+    for path in figure_paths(man_outline(), MAN_HEAD, 0.4, 36.5):
+        prog.group(moved(path, dy=20.5))
     prog.group(moved(shape(flame), 0.55, 14, dy=4.95))
     prog.group(moved(shape(flame_core), 0.55, 14, dy=4.95), BACKGROUND)
     prohibition(prog, (36, 36), 31.6)

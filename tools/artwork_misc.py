@@ -100,9 +100,9 @@ def no_mobile_phones():
     # A mobile phone under the ring and bar of a prohibition.
     c, r = (36, 36), 31.6
     prog = Program("no_mobile_phones", left=0.12)
-    prog.group(shape(rounded_polygon, [(*p, 4) for p in rect(23, 8, 49, 64)]))
-    prog.group(box(26.5, 17, 45.5, 56), BACKGROUND)
-    prog.group(shape(circle, (36, 12.5), 2.5), BACKGROUND)
+    prog.group(shape(rounded_polygon, [(*p, 3.5) for p in rect(25, 16, 47, 56)]))
+    prog.group(box(28, 24, 44, 51), BACKGROUND)
+    prog.group(shape(circle, (36, 20), 2.2), BACKGROUND)
     prohibition(prog, c, r)
     return prog
 

@@ -6,6 +6,7 @@ import math
 
 from artwork_geometry import (Path, band, circle, limbs_outline, polar, polygon, ring_arc,
                               rounded_polygon, wave)
+from artwork_program import BACKGROUND
 
 
 def shape(build, *args):
@@ -168,14 +169,20 @@ def drop(path, cx, bottom, r):
     path.curve((cx - r, bottom + 1.7 * r), (cx - 0.3 * r, bottom + 2.4 * r), (cx, bottom + 3.2 * r))
 
 
-def prohibition(prog, c, r, width=8.6):
-    """The ring and bar of a prohibition, stroked over what it forbids."""
+def prohibition(prog, c, r, width=8.6, gap=2.0):
+    """The ring and bar of a prohibition, stroked over what it forbids. The bar is set off from
+    what it crosses by a gap of the sign's background each side, so the two never merge; a
+    drawing that breaks its object round the bar itself passes gap=0."""
+    start, end = polar(c, r, 135), polar(c, r, -45)
+    if gap:
+        # Its ends stay under the ring, which covers them.
+        prog.group(bar_between(start, end, width + 2 * gap), BACKGROUND)
     ring = Path()
     circle(ring, c, r)
     prog.stroked_path(ring, width)
     bar = Path()
-    bar.move(polar(c, r, 135))
-    bar.line(polar(c, r, -45))
+    bar.move(start)
+    bar.line(end)
     prog.stroked_path(bar, width)
 
 

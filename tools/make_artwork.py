@@ -158,7 +158,7 @@ def no_smoking():
         prog.group(box(x0, y0, x1, y1), stroke=0.2)
     for x, rise, sway in ((42.5, 6.0, 1.5), (48.0, 7.0, 1.6), (53.5, 5.5, 1.4)):
         prog.group(smoke(x, 42.0, 2, rise, sway, 2.4), stroke=0.2)
-    prohibition(prog, c, r)
+    prohibition(prog, c, r, gap=0)  # the cigarette is broken round the bar instead
     return prog
 
 

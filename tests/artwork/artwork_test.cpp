@@ -73,11 +73,11 @@ const Program kPrograms[] = {
     {"stairs_down", artwork::stairs_down, 0, 31, 0, 0, 72, 62.6f, 2, 0, 0, {}},
     {"stairs_up", artwork::stairs_up, 0, 32, 0, 0, 72, 60, 2, 0, 0, {}},
     {"wet_floor", artwork::wet_floor, 0, 33, 0, 0, 69.1f, 61, 7, 1, 0, {}},
-    {"no_lift_in_fire", artwork::no_lift_in_fire, 2, 6, 0, 0, 71.8f, 71.8f, 6, 2, 2, {8.6f}},
+    {"no_lift_in_fire", artwork::no_lift_in_fire, 2, 6, 0, 0, 71.8f, 71.8f, 7, 3, 2, {8.6f}},
     {"refuge_area", artwork::refuge_area, 2, 7, 0, 0, 72, 72, 3, 2, 0, {}},
     {"ev_charging", artwork::ev_charging, 3, 6, 0, 0, 68, 66, 7, 2, 0, {}},
     {"cctv", artwork::cctv, 7, 8, 0, 14, 74, 52.2f, 5, 0, 0, {}},
-    {"no_food_or_drink", artwork::no_food_or_drink, 7, 9, 0, 0, 71.8f, 71.8f, 3, 0, 2, {8.6f}},
+    {"no_food_or_drink", artwork::no_food_or_drink, 7, 9, 0, 0, 71.8f, 71.8f, 4, 1, 2, {8.6f}},
     {"defibrillator", artwork::defibrillator, 1, 0, 0, 2.2f, 72, 66, 2, 1, 0, {}},
     {"eye_wash", artwork::eye_wash, 1, 1, 0, 0, 65.4f, 70.7f, 6, 1, 0, {}},
     {"first_aid", artwork::first_aid, 1, 2, 0, 0, 72, 72, 2, 1, 0, {}},
@@ -114,8 +114,8 @@ const Program kPrograms[] = {
      0.5f,
      71.3f,
      71.3f,
+     4,
      3,
-     2,
      2,
      {8.6f}},
     {"recycling", artwork::recycling, 7, 5, 0, 1, 70.8f, 67, 6, 0, 0, {}},
@@ -324,6 +324,13 @@ const Probe kProbes[] = {
     {"escape_left_arrow", artwork::escape_left, 60, 36, false},
     {"escape_right_door", artwork::escape_right, 12, 60, false},
     {"smoking_tray", artwork::smoking, 36, 7, true},
+    // A prohibition's bar is set off from what it crosses by the background, 5.3 units from its
+    // middle, where what it crosses goes on.
+    {"no_food_or_drink_bar_gap", artwork::no_food_or_drink, 22.25f, 42.25f, false},
+    {"no_food_or_drink_cup", artwork::no_food_or_drink, 20, 40, true},
+    {"no_mobile_phones_bar_gap", artwork::no_mobile_phones, 26.25f, 38.25f, false},
+    {"no_lift_in_fire_bar_gap", artwork::no_lift_in_fire, 43.75f, 35.75f, false},
+    {"no_lift_in_fire_figure", artwork::no_lift_in_fire, 40.5f, 22.5f, true},
 };
 
 TEST_F(ArtworkImage, ProbesShowTheRightColour) {
