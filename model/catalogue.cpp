@@ -68,7 +68,7 @@ const char* const FireEmergencySymbols[] = {
     "Assembly Point",    "Emergency Telephone", "Fire Alarm",      "Fire Blanket",
     "Fire Extinguisher", "Fire Hose",           "No Lift in Fire", "Refuge Area",
 };
-const float FireWidth[] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.9697f, 0.9969f, 1.0f};
+const float FireWidth[] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.9947f, 0.9969f, 1.0f};
 const char* const TransportationSymbols[] = {
     "Bicycle", "Bus", "Escalator", "Lift", "Parking", "Taxi", "EV Charging",
 };

@@ -14,47 +14,62 @@ from artwork_shapes import (MAN_HEAD, WOMAN_HEAD, box, capsule, figure_paths, fl
 
 def fire_extinguisher():
     # The cylinder, the lever on its valve and the hose down to the nozzle at its left; the
-    # flame it is for burns at its right.
+    # flame it is for at the top right.
     prog = Program("fire_extinguisher")
     prog.group(shape(rounded_polygon, [(14, 0, 3), (44, 0, 3), (44, 46, 10), (14, 46, 10)]))
     prog.group(box(23, 45, 35, 60))
-    prog.group(capsule((29, 62), (50, 68), 5))
+    prog.group(capsule((29, 62), (48, 67), 5))
     hose = Path()
     band(hose, (24, 53), [((12, 52), (5, 46), (5, 34)), ((5, 28), (5, 24), (5, 20))], 5)
     prog.group(hose)
     prog.group(shape(polygon, [(0, 20), (10, 20), (8.5, 8), (1.5, 8)]))
-    prog.group(moved(shape(flame), 0.75, 54.75, dy=-23.25))
-    prog.group(moved(shape(flame_core), 0.75, 54.75, dy=-23.25), BACKGROUND)
+    flame_top_right(prog, BACKGROUND)
     return prog
 
 
 def fire_alarm():
-    # The call point: a hand presses the button in its box, the flame it warns of beside it.
+    # The call point: a hand from the lower right presses the button in its box with the index
+    # finger; the flame it warns of at the top right.
     prog = Program("fire_alarm")
-    frame = box(0, 22, 46, 68)
-    frame.extend(box(5, 27, 41, 63))
+    frame = box(0, 32, 40, 72)
+    frame.extend(box(5, 37, 35, 67))
     prog.group(frame)
-    prog.group(shape(circle, (23, 45), 9))
-    prog.group(moved(shape(flame), 0.9, 50.5, dy=6.75))
-    prog.group(moved(shape(flame_core), 0.9, 50.5, dy=6.75), BACKGROUND)
-    # The hand from the lower right, its finger on the button, set off the frame by a gap.
-    prog.group(capsule((35, 33.5), (56, 14), 12.5), BACKGROUND)
-    prog.group(capsule((29, 39), (56, 14), 8))
-    prog.group(shape(rounded_polygon, [(48, 0, 3), (72, 0, 3), (72, 22, 9), (62, 30, 4),
-                                       (56, 24, 2), (48, 20, 6)]))
+    prog.group(shape(circle, (20, 52), 6.5))
+    tip = polar((20, 52), 6.5, -45)
+    for path in pointing_hand(tip, 135):
+        prog.group(path)
+    flame_top_right(prog, BACKGROUND)
     return prog
 
 
+def pointing_hand(tip, deg):
+    """A hand pointing its index finger deg degrees to the tip at tip: the finger, the three
+    curled fingers under it, the back of the hand and the cuff of the sleeve behind."""
+    a = math.radians(deg)
+
+    def turned(p):
+        # Drawn pointing along +x with its tip at x = 22 and the curled fingers on the left.
+        x, y = p[0] - 22, p[1]
+        return (tip[0] + x * math.cos(a) - y * math.sin(a),
+                tip[1] + x * math.sin(a) + y * math.cos(a))
+    hand = shape(rounded_polygon, [(-15, -3, 1), (22, -3, 3), (22, 3, 3), (4, 3, 0), (8, 5.5, 2.6),
+                                   (8, 11, 2.6), (4, 11, 0), (7.5, 13.5, 2.6), (7.5, 19, 2.6),
+                                   (-2, 21, 4), (-15, 21, 4)])
+    cuff = shape(rounded_polygon, [(*p, 1.5) for p in rect(-24, -4, -17.5, 22)])
+    return [path.mapped(turned) for path in (hand, cuff)]
+
+
 def fire_hose():
-    # The reel: the hose wound in a spiral round the hub, leaving at the bottom for the nozzle.
-    c, pitch, inner, turns = (30, 42), 7.0, 8.0, 2.75
-    prog = Program("fire_hose", left=2.18)
-    prog.group(shape(circle, c, 4.5))
+    # The reel: the hose wound three times round the hub, leaving at the bottom for the nozzle;
+    # the flame it is for at the top right.
+    c, pitch, inner, turns = (28, 31.5), 8.0, 5.0, 2.75
+    prog = Program("fire_hose", left=0.38)
     hose = Path()
     band(hose, polar(c, inner, 0), spiral(c, inner, pitch, turns) +
-         [((38, 14.75), (46, 14.75), (56, 14.75))], 4.6)
+         [((36, 4.5), (44, 4.5), (54, 4.5))], 5.2)
     prog.group(hose)
-    prog.group(shape(polygon, [(55, 10), (72, 8), (72, 21.5), (55, 19.5)]))
+    prog.group(shape(polygon, [(53, 1.5), (68, 0), (68, 9), (53, 7.5)]))
+    flame_top_right(prog, BACKGROUND)
     return prog
 
 

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/catalogue.h"
@@ -86,10 +87,10 @@ const Program kPrograms[] = {
     {"stretcher", artwork::stretcher, 1, 5, 0, 0, 143.5f, 72, 7, 0, 0, {}},
     {"assembly_point", artwork::assembly_point, 2, 0, 0, 0, 72, 72, 11, 10, 0, {}},
     {"emergency_telephone", artwork::emergency_telephone, 2, 1, 0, 0, 72, 72, 4, 3, 0, {}},
-    {"fire_alarm", artwork::fire_alarm, 2, 2, 0, 0, 72, 72, 7, 2, 0, {}},
+    {"fire_alarm", artwork::fire_alarm, 2, 2, 0, 0, 72, 72, 6, 1, 0, {}},
     {"fire_blanket", artwork::fire_blanket, 2, 3, 0, 4.9f, 72, 67.1f, 9, 2, 0, {}},
-    {"fire_extinguisher", artwork::fire_extinguisher, 2, 4, 0, 0, 72, 69.8f, 7, 1, 0, {}},
-    {"fire_hose", artwork::fire_hose, 2, 5, 0, 8, 69.8f, 60.1f, 3, 0, 0, {}},
+    {"fire_extinguisher", artwork::fire_extinguisher, 2, 4, 0, 0, 72, 72, 7, 1, 0, {}},
+    {"fire_hose", artwork::fire_hose, 2, 5, 0, 0, 71.6f, 72, 4, 1, 0, {}},
     {"bicycle", artwork::bicycle, 3, 0, 0, 0, 114, 69.8f, 15, 0, 0, {}},
     {"bus", artwork::bus, 3, 1, 0, 0, 72, 72, 11, 5, 0, {}},
     {"escalator", artwork::escalator, 3, 2, 0, 0, 72, 70.1f, 3, 0, 0, {}},
@@ -339,6 +340,24 @@ TEST_F(ArtworkImage, ProbesShowTheRightColour) {
     for (const Probe& p : kProbes) {
         Render(p.text, kInk, kSign, 170);
         EXPECT_EQ(At(p.x, p.y), p.symbol ? kInk : kSign) << p.name;
+    }
+}
+
+// The fire-equipment signs carry one flame, the same size in the same top right corner.
+TEST_F(ArtworkImage, FireEquipmentShowsItsFlameTopRight) {
+    constexpr ColorRef kInk = MakeColor(0, 0, 128);
+    constexpr ColorRef kSign = MakeColor(255, 255, 0);
+    const std::pair<const char*, const char*> signs[] = {
+        {"fire_alarm", artwork::fire_alarm},
+        {"fire_extinguisher", artwork::fire_extinguisher},
+        {"fire_hose", artwork::fire_hose},
+        {"fire_blanket", artwork::fire_blanket},
+    };
+    for (const auto& [name, text] : signs) {
+        Render(text, kInk, kSign);
+        EXPECT_EQ(At(57.75f, 52.1f), kInk) << name << ": the flame's left tongue";
+        EXPECT_EQ(At(64, 50.6f), kSign) << name << ": the flame's core";
+        EXPECT_NE(At(64, 38), kInk) << name << ": under the flame";
     }
 }
 
