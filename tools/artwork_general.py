@@ -69,14 +69,19 @@ def exit_door():
 
 
 def diagonal_arrow(name, turn):
-    # The arrow of Arrow Up turned by turn degrees, its head still right-angled.
+    # The arrow of Arrow Up at its own size turned by turn degrees: as heavy, its head as wide and
+    # right-angled with the tip in the corner, its shaft drawn out to reach the opposite corner.
+    up = arrow_points()
+    head = up[0][1] - up[1][1]
+    half_shaft = (up[2][0] - up[4][0]) / 2
+    tail = up[1][1] - (72 * math.sqrt(2) - head - half_shaft)
     a = math.radians(turn)
     pts = [((x - 36.3) * math.cos(a) - (y - 36) * math.sin(a),
-            (x - 36.3) * math.sin(a) + (y - 36) * math.cos(a)) for x, y in arrow_points()]
+            (x - 36.3) * math.sin(a) + (y - 36) * math.cos(a))
+           for x, y in ((x, tail if y == 0 else y) for x, y in up)]
     x0, y0 = min(p[0] for p in pts), min(p[1] for p in pts)
-    k = 72 / (max(p[1] for p in pts) - y0)
     prog = Program(name)
-    prog.group(shape(polygon, [((x - x0) * k, (y - y0) * k) for x, y in pts]))
+    prog.group(shape(polygon, [(x - x0, y - y0) for x, y in pts]))
     return prog
 
 

@@ -343,6 +343,29 @@ TEST_F(ArtworkImage, ProbesShowTheRightColour) {
     }
 }
 
+// A diagonal arrow is as heavy as Arrow Up: a shaft 26.2 units wide across its middle, ink
+// 12.5 units either side of its axis and none 14 units out, and its tip in the corner.
+TEST_F(ArtworkImage, DiagonalArrowIsAsHeavyAsTheStraightOne) {
+    constexpr ColorRef kInk = MakeColor(0, 0, 128);
+    constexpr ColorRef kSign = MakeColor(255, 255, 0);
+    Render(artwork::arrow_up, kInk, kSign);
+    EXPECT_EQ(At(36.3f - 12.5f, 18), kInk);
+    EXPECT_EQ(At(36.3f + 12.5f, 18), kInk);
+    EXPECT_NE(At(36.3f - 14, 18), kInk);
+    EXPECT_NE(At(36.3f + 14, 18), kInk);
+    Render(artwork::arrow_up_left, kInk, kSign);
+    const auto across = [](float off) { return std::pair{49.5f + off, 22.5f + off}; };
+    for (const float off : {-12.5f / std::sqrt(2.0f), 12.5f / std::sqrt(2.0f)}) {
+        const auto [x, y] = across(off);
+        EXPECT_EQ(At(x, y), kInk) << off;
+    }
+    for (const float off : {-14 / std::sqrt(2.0f), 14 / std::sqrt(2.0f)}) {
+        const auto [x, y] = across(off);
+        EXPECT_NE(At(x, y), kInk) << off;
+    }
+    EXPECT_EQ(At(0.5f, 71.5f), kInk) << "the tip";
+}
+
 // The fire-equipment signs carry one flame, the same size in the same top right corner.
 TEST_F(ArtworkImage, FireEquipmentShowsItsFlameTopRight) {
     constexpr ColorRef kInk = MakeColor(0, 0, 128);
