@@ -85,7 +85,7 @@ const char* const MiscellaneousSymbols[] = {
     "Baby Change", "Drinking Water", "Hearing Loop", "Lockers", "No Mobile Phones",
     "Recycling",   "Telephone",      "Wi-Fi",        "CCTV",    "No Food or Drink",
 };
-const float MiscellaneousWidth[] = {1.1667f, 1.0f,    0.9317f, 1.0f,    0.9969f,
+const float MiscellaneousWidth[] = {1.1667f, 0.7083f, 0.9317f, 1.0f,    0.9969f,
                                     0.9831f, 0.9097f, 1.3097f, 1.0278f, 0.9969f};
 
 namespace {

@@ -7,9 +7,9 @@ import math
 
 from artwork_geometry import Path, band, circle, polar, polygon, ring_arc, rounded_polygon
 from artwork_program import BACKGROUND, Program
-from artwork_shapes import (MAN_HEAD, WOMAN_HEAD, box, capsule, figure_paths, flame, flame_core,
-                            flame_top_right, handicapped_paths, handset, man_outline, moved,
-                            panel, prohibition, rect, shape, woman_outline)
+from artwork_shapes import (MAN_HEAD, WOMAN_HEAD, box, capsule, cross_points, figure_paths,
+                            flame, flame_core, flame_top_right, handicapped_paths, handset,
+                            man_outline, moved, panel, prohibition, rect, shape, woman_outline)
 
 
 def fire_extinguisher():
@@ -93,10 +93,12 @@ def spiral(c, inner, pitch, turns):
 
 
 def emergency_telephone():
+    # The handset of Telephone with the cross of first aid beside it.
     prog = Program("emergency_telephone")
     prog.group(panel(72, 72))
     for path in handset(scale=0.8, dx=7, dy=7):
         prog.group(path, BACKGROUND)
+    prog.group(shape(polygon, cross_points(52.5, 52.5, 22, 7.5)), BACKGROUND)
     return prog
 
 

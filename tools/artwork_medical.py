@@ -59,9 +59,12 @@ def heart(path, cx, bottom, width, height):
 
 def defibrillator():
     prog = Program("defibrillator")
+    # The heart with the shock's bolt, clear of its notch, and the cross of first aid in the right
+    # lobe.
     prog.group(shape(heart, 36, 2, 72, 66))
-    bolt = [(41, 54), (25, 33), (35, 33), (32, 17), (48, 39), (38, 39)]
+    bolt = [(39, 46), (26, 30), (34.5, 30), (31.5, 15), (46, 34), (37.5, 34)]
     prog.group(shape(polygon, bolt), BACKGROUND)
+    prog.group(shape(polygon, cross_points(54, 53, 15, 5)), BACKGROUND)
     return prog
 
 

@@ -22,15 +22,15 @@ def recycling():
 
 
 def drinking_water():
-    # A tap, a drop falling from it, a glass below.
+    # A tap, a drop falling from it into the glass below.
     prog = Program("drinking_water")
     prog.group(shape(rounded_polygon, [(0, 58, 1.5), (40, 58, 4), (40, 46, 0), (30, 46, 0),
                                        (30, 50, 1.5), (0, 50, 1.5)]))
     prog.group(box(14, 60, 18, 67))
     prog.group(capsule((6, 69), (26, 69), 5))
     prog.group(shape(drop, 35, 30, 4))
-    prog.group(shape(polygon, [(40, 28), (72, 28), (68, 0), (44, 0)]))
-    prog.group(shape(polygon, [(44.5, 24), (67.5, 24), (66.4, 16), (45.6, 16)]), BACKGROUND)
+    prog.group(shape(polygon, [(19, 28), (51, 28), (47, 0), (23, 0)]))
+    prog.group(shape(polygon, [(23.5, 24), (46.5, 24), (45.4, 16), (24.6, 16)]), BACKGROUND)
     return prog
 
 
