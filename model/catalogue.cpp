@@ -63,7 +63,7 @@ const float GeneralWidth[] = {
 const char* const MedicalSymbols[] = {
     "Defibrillator", "Eye Wash", "First Aid", "Hospital", "Pharmacy", "Stretcher",
 };
-const float MedicalWidth[] = {1.0f, 0.9086f, 1.0f, 1.0f, 0.9722f, 1.9944f};
+const float MedicalWidth[] = {1.0f, 0.9086f, 1.0f, 1.0f, 0.9722f, 1.4442f};
 const char* const FireEmergencySymbols[] = {
     "Assembly Point",    "Emergency Telephone", "Fire Alarm",      "Fire Blanket",
     "Fire Extinguisher", "Fire Hose",           "No Lift in Fire", "Refuge Area",

@@ -103,19 +103,24 @@ def emergency_telephone():
 
 
 def assembly_point():
-    # Four arrows from the corners point at a group of three people in the middle.
+    # Four arrows from the corners point at a group of three people in the middle, the people
+    # over half the panel's height.
     prog = Program("assembly_point")
     prog.group(panel(72, 72))
     for deg in (45, 135, 225, 315):
-        tip, back = polar((36, 36), 30, deg), polar((36, 36), 42, deg)
-        left, right = polar(back, 7, deg + 90), polar(back, 7, deg - 90)
+        tip, back = polar((36, 36), 31, deg), polar((36, 36), 42, deg)
+        left, right = polar(back, 4.5, deg + 90), polar(back, 4.5, deg - 90)
         prog.group(shape(polygon, [tip, left, right]), BACKGROUND)
     # The people as Men and Women are drawn, a woman between two men.
-    for outline, head, k, x, y in ((man_outline(), MAN_HEAD, 0.42, 15, 21),
-                                   (man_outline(), MAN_HEAD, 0.42, 45.4, 21),
-                                   (woman_outline(), WOMAN_HEAD, 0.46, 28.5, 19.5)):
-        for path in figure_paths(outline, head, k, x):
-            prog.group(moved(path, dy=y), BACKGROUND)
+    height, gap, bottom = 38.0, 2.5, 17.0
+    people = [(man_outline(), MAN_HEAD, 27.6, 71.2), (woman_outline(), WOMAN_HEAD, 32.6, 71.4),
+              (man_outline(), MAN_HEAD, 27.6, 71.2)]
+    widths = [width * height / tall for _, _, width, tall in people]
+    x = (72 - sum(widths) - gap * (len(people) - 1)) / 2
+    for (outline, head, _, tall), width in zip(people, widths):
+        for path in figure_paths(outline, head, height / tall, x):
+            prog.group(moved(path, dy=bottom), BACKGROUND)
+        x += width + gap
     return prog
 
 

@@ -4,7 +4,8 @@ Used by tools/make_artwork.py; see there for how to run it."""
 
 from artwork_geometry import Path, band, circle, polygon, rounded_polygon
 from artwork_program import BACKGROUND, Program
-from artwork_shapes import box, capsule, cross_points, drop, panel, rect, shape
+from artwork_shapes import (MAN_HEAD, box, capsule, cross_points, drop, figure_paths, man_outline,
+                            panel, rect, shape)
 
 
 def first_aid():
@@ -89,12 +90,14 @@ def eye_wash():
 
 
 def stretcher():
-    # A figure lying on a stretcher carried by its two handles; wider than high.
+    # The Men figure lying on a stretcher, head to the left, the stretcher on its two wheeled
+    # legs; wider than high.
     prog = Program("stretcher")
-    prog.group(shape(circle, (25.5, 60.2), 11.6))
-    prog.group(shape(rounded_polygon, [(*p, 4.6) for p in rect(41.7, 46.3, 120.4, 67.2)]))
-    prog.group(shape(rounded_polygon, [(*p, 2.9) for p in rect(0, 31.3, 143.6, 39.4)]))
-    for x in (25.5, 113.5):
+    k, length, top = 1.0, 104.0, 41.0
+    for path in figure_paths(man_outline(), MAN_HEAD, k):
+        prog.group(path.mapped(lambda p: (12 + (71.2 - p[1]) * k, top + p[0] * k)))
+    prog.group(shape(rounded_polygon, [(*p, 2.9) for p in rect(0, 31.3, length, 39.4)]))
+    for x in (18, length - 25):
         prog.group(box(x, 4.6, x + 7, 32.4))
         prog.group(shape(circle, (x + 3.5, 5.8), 5.8))
     return prog

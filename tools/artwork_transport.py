@@ -21,13 +21,19 @@ def lift():
 
 
 def escalator():
-    # A rising flight with its hand rail, a figure riding it.
+    # A rising flight, the Men figure standing on one of its steps with a hand on the rail
+    # running up beside it.
+    k, tread = 0.55, (30, 25)  # the step's outer corner, on the flight's slope
     prog = Program("escalator")
     prog.group(shape(rounded_polygon, [(0, 0, 2), (22, 0, 0), (58, 36, 0), (72, 36, 2),
-                                       (72, 48, 2), (53, 48, 0), (17, 12, 0), (0, 12, 2)]))
-    prog.group(shape(circle, (38, 64), 6))
-    prog.group(shape(rounded_polygon, [(29, 31, 1.5), (43, 31, 1.5), (43, 55, 4),
-                                       (29, 55, 4)]))
+                                       (72, 48, 2), (53, 48, 0), (*tread, 0),
+                                       (tread[0] - 9, tread[1], 0), (tread[0] - 9, tread[1] - 9, 0),
+                                       (17, 12, 0), (0, 12, 2)]))
+    x = tread[0] - 11.6
+    for path in figure_paths(man_outline(), MAN_HEAD, k, x):
+        prog.group(moved(path, dy=tread[1]))
+    hand = (x + 25.4 * k, tread[1] + 31 * k)
+    prog.group(capsule(hand, (hand[0] + 28, hand[1] + 28), 4.4))
     return prog
 
 

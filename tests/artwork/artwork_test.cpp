@@ -84,7 +84,7 @@ const Program kPrograms[] = {
     {"first_aid", artwork::first_aid, 1, 2, 0, 0, 72, 72, 2, 1, 0, {}},
     {"hospital", artwork::hospital, 1, 3, 0, 0, 72, 72, 2, 1, 0, {}},
     {"pharmacy", artwork::pharmacy, 1, 4, 0, 0, 69.8f, 68.9f, 4, 0, 0, {}},
-    {"stretcher", artwork::stretcher, 1, 5, 0, 0, 143.5f, 72, 7, 0, 0, {}},
+    {"stretcher", artwork::stretcher, 1, 5, 0, 0, 104, 68.6f, 7, 0, 0, {}},
     {"assembly_point", artwork::assembly_point, 2, 0, 0, 0, 72, 72, 11, 10, 0, {}},
     {"emergency_telephone", artwork::emergency_telephone, 2, 1, 0, 0, 72, 72, 5, 4, 0, {}},
     {"fire_alarm", artwork::fire_alarm, 2, 2, 0, 0, 72, 72, 6, 1, 0, {}},
@@ -93,7 +93,7 @@ const Program kPrograms[] = {
     {"fire_hose", artwork::fire_hose, 2, 5, 0, 0, 71.6f, 72, 4, 1, 0, {}},
     {"bicycle", artwork::bicycle, 3, 0, 0, 0, 114, 69.8f, 15, 0, 0, {}},
     {"bus", artwork::bus, 3, 1, 0, 0, 72, 72, 11, 5, 0, {}},
-    {"escalator", artwork::escalator, 3, 2, 0, 0, 72, 70.1f, 3, 0, 0, {}},
+    {"escalator", artwork::escalator, 3, 2, 0, 0, 72, 70.8f, 4, 0, 0, {}},
     {"lift", artwork::lift, 3, 3, 0, 0, 72, 72, 6, 3, 0, {}},
     {"parking", artwork::parking, 3, 4, 0, 0, 72, 72, 3, 1, 0, {}},
     {"taxi", artwork::taxi, 3, 5, 0, 0, 69.8f, 72, 8, 3, 0, {}},
@@ -335,6 +335,7 @@ const Probe kProbes[] = {
     {"drinking_water_glass_under_the_drop", artwork::drinking_water, 35, 8, true},
     {"defibrillator_cross", artwork::defibrillator, 54, 53, false},
     {"emergency_telephone_cross", artwork::emergency_telephone, 52.5f, 52.5f, false},
+    {"assembly_point_woman_head", artwork::assembly_point, 36, 51.9f, false},
 };
 
 TEST_F(ArtworkImage, ProbesShowTheRightColour) {
