@@ -32,11 +32,11 @@ def accessible_toilet():
 
 
 def all_gender_outline():
-    """One standing figure, the dress on its left half and the trousers on its right."""
+    """One standing figure, the dress on its left half and the trousers on its right; the dress's
+    hem runs on to the trouser leg."""
     m = 2.5  # the man moved under the woman's head
     return [
-        (10.5, 0, 1.2), (14.8, 0, 1.2), (14.8, 20, 0), (16.3, 20, 0), (16.3, 33, 0),
-        (15.3 + m, 33, 0.7), (15.3 + m, 0, 1.2), (20.2 + m, 0, 1.2), (20.2 + m, 49.5, 0.6),
+        (10.5, 0, 1.2), (14.8, 0, 1.2), (14.8, 20, 0), (15.3 + m, 20, 0), (15.3 + m, 0, 1.2), (20.2 + m, 0, 1.2), (20.2 + m, 49.5, 0.6),
         (23.2 + m, 49.5, 0.6), (23.2 + m, 31, 2.2), (27.6 + m, 31, 2.2), (27.6 + m, 57, 5.5),
         (2.9, 57, 5.5), (2.9, 34.5, 2.2), (7.3, 34.5, 2.2), (7.3, 49.5, 0.6), (10.3, 49.5, 0.6),
         (10.3, 35, 0), (0, 20, 1.0), (10.5, 20, 0),

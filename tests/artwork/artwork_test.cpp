@@ -96,7 +96,7 @@ const Program kPrograms[] = {
     {"escalator", artwork::escalator, 3, 2, 0, 0, 72, 70.8f, 4, 0, 0, {}},
     {"lift", artwork::lift, 3, 3, 0, 0, 72, 72, 6, 3, 0, {}},
     {"parking", artwork::parking, 3, 4, 0, 0, 72, 72, 3, 1, 0, {}},
-    {"taxi", artwork::taxi, 3, 5, 0, 0, 69.8f, 72, 8, 3, 0, {}},
+    {"taxi", artwork::taxi, 3, 5, 0, 0, 69.8f, 72, 16, 11, 0, {}},
     {"cafeteria", artwork::cafeteria, 4, 0, 0, 0, 62.2f, 69.8f, 6, 0, 0, {}},
     {"computer_room", artwork::computer_room, 4, 1, 0, 0, 66, 72, 16, 13, 0, {}},
     {"information", artwork::information, 4, 2, 0, 0, 72, 72, 3, 2, 0, {}},
@@ -336,6 +336,8 @@ const Probe kProbes[] = {
     {"defibrillator_cross", artwork::defibrillator, 54, 53, false},
     {"emergency_telephone_cross", artwork::emergency_telephone, 52.5f, 52.5f, false},
     {"assembly_point_woman_head", artwork::assembly_point, 36, 51.9f, false},
+    {"all_gender_toilet_hem", artwork::all_gender_toilet, 47.3f, 24.6f, true},
+    {"taxi_sign_word", artwork::taxi, 46.4f, 66, false},
 };
 
 TEST_F(ArtworkImage, ProbesShowTheRightColour) {
