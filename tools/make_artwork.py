@@ -6,7 +6,12 @@ Run from the repository top after changing a figure, then rebuild and look at th
     python3 tools/make_artwork.py
     build/cli/placardo-batch symbols -o sheet.png
 Each program is written to artwork/NAME.sym with CR line ends; commit them together with
-this script. Coordinates are artwork units: a 72-unit box, origin at the lower left, y upward."""
+this script. Coordinates are artwork units: a 72-unit box, origin at the lower left, y upward.
+
+The pictograms read as one family through the shapes of artwork_shapes.py: people are the Men and
+Women figures (or man_reaching_outline, the man with his arm bent forward), prohibitions take
+prohibition(), whose bar is set off from what it crosses by a gap, and the fire-equipment signs
+carry flame_top_right(), one flame at one size in the top right corner."""
 
 import math
 import os
