@@ -53,17 +53,19 @@ const char* const GeneralSymbols[] = {
     "Stairs Down",
     "Stairs Up",
     "Wet Floor",
+    "Staff Only",
+    "Ramp",
 };
 const float GeneralWidth[] = {
     1.0f,  1.0f, 1.0f, 1.0f, 1.0f,    1.0f,  1.0f,    1.0f, 1.038f, 0.935f,  0.39f,   1.0f,
     1.08f, 1.0f, 1.0f, 1.0f, 1.0f,    0.46f, 1.0f,    1.0f, 1.0f,   1.0f,    1.7475f, 1.3158f,
-    1.0f,  1.0f, 1.0f, 1.0f, 0.9606f, 1.0f,  0.9606f, 1.0f, 1.0f,   0.9606f,
+    1.0f,  1.0f, 1.0f, 1.0f, 0.9606f, 1.0f,  0.9606f, 1.0f, 1.0f,   0.9606f, 0.9389f, 1.0f,
 };
 
 const char* const MedicalSymbols[] = {
     "Defibrillator", "Eye Wash", "First Aid", "Hospital", "Pharmacy", "Stretcher",
 };
-const float MedicalWidth[] = {1.0f, 0.9086f, 1.0f, 1.0f, 0.9722f, 1.4442f};
+const float MedicalWidth[] = {1.0f, 0.9344f, 1.0f, 1.0f, 0.9722f, 1.4442f};
 const char* const FireEmergencySymbols[] = {
     "Assembly Point",    "Emergency Telephone", "Fire Alarm",      "Fire Blanket",
     "Fire Extinguisher", "Fire Hose",           "No Lift in Fire", "Refuge Area",
@@ -82,11 +84,12 @@ const float UKWidth[] = {1.0f, 1.0f, 2.259f, 2.259f};
 const char* const LOGOSymbols[] = {"Logo"};
 const float LOGOWidth[] = {1.0f};
 const char* const MiscellaneousSymbols[] = {
-    "Baby Change", "Drinking Water", "Hearing Loop", "Lockers", "No Mobile Phones",
-    "Recycling",   "Telephone",      "Wi-Fi",        "CCTV",    "No Food or Drink",
+    "Baby Change",  "Drinking Water", "Hearing Loop", "Lockers",     "No Mobile Phones",
+    "Recycling",    "Telephone",      "Wi-Fi",        "CCTV",        "No Food or Drink",
+    "Waiting Room", "Mail Room",      "Quiet Room",   "Parent Room",
 };
-const float MiscellaneousWidth[] = {1.1667f, 0.7083f, 0.9317f, 1.0f,    0.9969f,
-                                    0.9831f, 0.9097f, 1.3097f, 1.0278f, 0.9969f};
+const float MiscellaneousWidth[] = {1.1667f, 0.7083f, 0.9317f, 1.0f, 0.9969f, 0.9831f, 0.9097f,
+                                    1.3097f, 1.0278f, 0.9969f, 1.0f, 1.0f,    0.8283f, 0.4444f};
 
 namespace {
 
@@ -128,6 +131,8 @@ const char* const kGeneralPrograms[] = {
     artwork::stairs_down,
     artwork::stairs_up,
     artwork::wet_floor,
+    artwork::staff_only,
+    artwork::ramp,
 };
 const char* const kMedicalPrograms[] = {
     artwork::defibrillator, artwork::eye_wash, artwork::first_aid,
@@ -157,6 +162,10 @@ const char* const kMiscellaneousPrograms[] = {
     artwork::wifi,
     artwork::cctv,
     artwork::no_food_or_drink,
+    artwork::waiting_room,
+    artwork::mail_room,
+    artwork::quiet_room,
+    artwork::parent_room,
 };
 const char* const kUKPrograms[] = {
     artwork::uk_alarm,

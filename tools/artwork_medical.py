@@ -4,8 +4,8 @@ Used by tools/make_artwork.py; see there for how to run it."""
 
 from artwork_geometry import Path, band, circle, polygon, rounded_polygon
 from artwork_program import BACKGROUND, Program
-from artwork_shapes import (MAN_HEAD, box, capsule, cross_points, drop, figure_paths, man_outline,
-                            panel, rect, shape)
+from artwork_shapes import (MAN_HEAD, box, capsule, cross_points, drop, face_profile,
+                            figure_paths, man_outline, panel, rect, shape)
 
 
 def first_aid():
@@ -70,22 +70,21 @@ def defibrillator():
 
 
 def eye_wash():
-    # A face in profile over a low nozzle under its chin; two jets arc up from the nozzle past
+    # The face in profile over a low nozzle under its chin; two jets arc up from the nozzle past
     # the nose into its open eye.
-    prog = Program("eye_wash", left=0.58)
-    head = [(6, 0, 0), (28, 0, 0), (28, 12, 3), (40, 15, 4), (45, 21, 2), (44, 27, 1),
-            (47, 31, 1), (46, 34, 1), (52, 40, 1.5), (47, 43, 1), (48, 53, 3), (44, 63, 9),
-            (26, 72, 14), (6, 64, 14), (0, 42, 12), (8, 20, 5), (8, 0, 0)]
-    prog.group(shape(rounded_polygon, head))
-    for start, c1, c2, end in (((53, 9), (60, 22), (63, 42), (43, 48.6)),
-                               ((58, 9), (68, 24), (70, 52), (43, 51.4))):
+    prog = Program("eye_wash", left=2.36)
+    prog.group(shape(rounded_polygon, face_profile()))
+    for start, rise, turn in (((49, 9), ((57, 16), (62, 30), (61, 40)),
+                               ((60, 46), (52, 49), (42, 48.8))),
+                              ((54.5, 9), ((64, 16), (69.5, 32), (67.5, 44)),
+                               ((65.5, 52), (54, 53), (42, 51.8)))):
         jet = Path()
-        band(jet, start, [(c1, c2, end)], 3.6)
+        band(jet, start, [rise, turn], 3.6)
         prog.group(jet)
-    prog.group(shape(rounded_polygon, [(34, 50, 1.5), (39.5, 53, 2), (45, 50, 1.5),
-                                       (39.5, 47, 2)]), BACKGROUND)
-    prog.group(shape(rounded_polygon, [(45, 0, 1.5), (66, 0, 1.5), (66, 5, 1), (45, 5, 1)]))
-    prog.group(box(50.5, 4, 60.5, 9.5))
+    prog.group(shape(rounded_polygon, [(35, 50, 1.5), (40.5, 53, 2), (45, 50, 1.5),
+                                       (40.5, 47, 2)]), BACKGROUND)
+    prog.group(shape(rounded_polygon, [(41, 0, 1.5), (62, 0, 1.5), (62, 5, 1), (41, 5, 1)]))
+    prog.group(box(46.5, 4, 56.5, 9.5))
     return prog
 
 

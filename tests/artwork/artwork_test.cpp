@@ -39,6 +39,9 @@ struct Program {
 };
 void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 
+// In place of an index: the program's place in its category's list is looked up.
+constexpr int16_t kByName = -1;
+
 const Program kPrograms[] = {
     {"arrow_down", artwork::arrow_down, 0, 0, 0, 0, 72.6f, 72, 1, 0, 1, {0}},
     {"arrow_left", artwork::arrow_left, 0, 1, 0, 0, 72, 72.6f, 1, 0, 1, {0}},
@@ -80,7 +83,7 @@ const Program kPrograms[] = {
     {"cctv", artwork::cctv, 7, 8, 0, 14, 74, 52.2f, 5, 0, 0, {}},
     {"no_food_or_drink", artwork::no_food_or_drink, 7, 9, 0, 0, 71.8f, 71.8f, 4, 1, 2, {8.6f}},
     {"defibrillator", artwork::defibrillator, 1, 0, 0, 2, 72, 66, 3, 2, 0, {}},
-    {"eye_wash", artwork::eye_wash, 1, 1, 0, 0, 65.4f, 70.7f, 6, 1, 0, {}},
+    {"eye_wash", artwork::eye_wash, 1, 1, 0, 0, 67.2f, 70.9f, 6, 1, 0, {}},
     {"first_aid", artwork::first_aid, 1, 2, 0, 0, 72, 72, 2, 1, 0, {}},
     {"hospital", artwork::hospital, 1, 3, 0, 0, 72, 72, 2, 1, 0, {}},
     {"pharmacy", artwork::pharmacy, 1, 4, 0, 0, 69.8f, 68.9f, 4, 0, 0, {}},
@@ -122,7 +125,24 @@ const Program kPrograms[] = {
     {"recycling", artwork::recycling, 7, 5, 0, 1, 70.8f, 67, 6, 0, 0, {}},
     {"telephone", artwork::telephone, 7, 6, 0, 4.1f, 65.5f, 66.7f, 3, 0, 0, {}},
     {"wifi", artwork::wifi, 7, 7, 0, 0, 94.3f, 72.2f, 4, 0, 0, {}},
+    {"staff_only", artwork::staff_only, 0, kByName, 0, 0, 67.6f, 72, 8, 4, 0, {}},
+    {"ramp", artwork::ramp, 0, kByName, 0, 0, 72, 69.4f, 3, 0, 0, {}},
+    {"waiting_room", artwork::waiting_room, 7, kByName, 0, 0, 72, 71, 9, 1, 0, {}},
+    {"mail_room", artwork::mail_room, 7, kByName, 0, 12, 72, 48, 2, 1, 0, {}},
+    {"quiet_room", artwork::quiet_room, 7, kByName, 0, 0, 59.6f, 70.9f, 4, 1, 0, {}},
+    {"parent_room", artwork::parent_room, 7, kByName, 0, 0, 32, 72, 7, 4, 0, {}},
 };
+
+// The number a program appended to its category's list has there, whatever came before it.
+int16_t IndexOf(const Program& p) {
+    if (p.index != kByName) return p.index;
+    CatalogueState catalogue;
+    for (int16_t i = 0; i < NumSymbol[p.category]; ++i) {
+        GetSymbol(catalogue, i, p.category);
+        if (catalogue.CurSymbol == p.text) return i;
+    }
+    return kByName;
+}
 
 // What the words of a program add up to, read with the engine's own tokenizer.
 struct TextFacts {
@@ -233,8 +253,9 @@ TEST_P(Artwork, FillsItsBoxAndStaysInside) {
     // The catalogue's width factor describes the drawing: the first 22 programs as their
     // catalogue always gave it (some drawings differ slightly); the later ones start at x = 0 and
     // end where the factor says, as a share of the 72-unit box the painters scale to the size.
-    const float factor = SymbolWidthFactor(p.category, p.index);
-    if ((p.category == 0 && p.index < 18) || p.category == 5) {
+    const int16_t index = IndexOf(p);
+    const float factor = SymbolWidthFactor(p.category, index);
+    if ((p.category == 0 && index < 18) || p.category == 5) {
         const float drawn = (painted.right - painted.left) / (painted.top - painted.bottom);
         EXPECT_NEAR(drawn / factor, 1.0f, 0.11f) << "drawn " << drawn << ", catalogue " << factor;
     } else {
@@ -245,7 +266,9 @@ TEST_P(Artwork, FillsItsBoxAndStaysInside) {
 
 TEST_P(Artwork, IsWhatTheCatalogueDraws) {
     CatalogueState catalogue;
-    GetSymbol(catalogue, GetParam().index, GetParam().category);
+    const int16_t index = IndexOf(GetParam());
+    ASSERT_NE(index, kByName) << "not in its category's list";
+    GetSymbol(catalogue, index, GetParam().category);
     EXPECT_EQ(catalogue.CurSymbol, GetParam().text);
 }
 
@@ -325,6 +348,13 @@ const Probe kProbes[] = {
     {"escape_left_arrow", artwork::escape_left, 60, 36, false},
     {"escape_right_door", artwork::escape_right, 12, 60, false},
     {"smoking_tray", artwork::smoking, 36, 7, true},
+    {"staff_only_badge", artwork::staff_only, 51, 37, false},
+    {"staff_only_door_knob", artwork::staff_only, 27, 36, false},
+    {"mail_room_flap_edge", artwork::mail_room, 36, 31, false},
+    {"mail_room_body", artwork::mail_room, 36, 20, true},
+    {"quiet_room_finger", artwork::quiet_room, 47.6f, 32, true},
+    {"quiet_room_lips_clear_of_it", artwork::quiet_room, 43.6f, 35, false},
+    {"waiting_room_clock_face", artwork::waiting_room, 60, 53, false},
     // A prohibition's bar is set off from what it crosses by the background, 5.3 units from its
     // middle, where what it crosses goes on.
     {"no_food_or_drink_bar_gap", artwork::no_food_or_drink, 22.25f, 42.25f, false},
