@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -206,7 +207,6 @@ double Matched(const QImage& image, const std::vector<int>& background,
         QPainter painter(&traced);
         for (const Shape& s : shapes) painter.fillPath(s.path, s.colour);
     }
-    if (qEnvironmentVariableIsSet("DUMPX")) traced.save("/tmp/i41_traced.png");
     const auto original = [&](int x, int y) {
         return background[At(w, x, y)] == kBackground ? kNone : image.pixel(x, y) | 0xff000000u;
     };
@@ -227,6 +227,17 @@ double Matched(const QImage& image, const std::vector<int>& background,
             matched += same;
         }
     return drawn > 0 ? matched / drawn : 1.0;
+}
+
+// An SVG begins with markup after any byte-order mark and blank space, or is gzipped (.svgz);
+// a text in UTF-16 begins with its mark.
+bool MayBeSvg(const QByteArray& bytes) {
+    if (bytes.startsWith("\x1f\x8b") || bytes.startsWith("\xff\xfe") ||
+        bytes.startsWith("\xfe\xff"))
+        return true;
+    qsizetype i = bytes.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    while (i < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[i])) != 0) ++i;
+    return i < bytes.size() && bytes[i] == '<';
 }
 
 }  // namespace
@@ -312,21 +323,32 @@ std::optional<LogoProgram> ConvertBitmapLogo(const QByteArray& bytes, int colour
         if (!path.isEmpty())
             shapes.push_back({path, QColor(palette[static_cast<std::size_t>(order[r])])});
     }
-    if (const double share = Matched(image, background, shapes); share < kFaithfulShare)
+    const double share = Matched(image, background, shapes);
+    if (share < kFaithfulShare)
         approximated.insert("it is traced in " + std::to_string(palette.size()) +
-                            " flat colours matching " +
-                            std::to_string(static_cast<int>(share * 100)) +
+                            (palette.size() == 1 ? " flat colour" : " flat colours") +
+                            " matching " + std::to_string(static_cast<int>(share * 100)) +
                             " % of its pixels, where a faithful trace matches " +
                             std::to_string(static_cast<int>(kFaithfulShare * 100)) +
                             " % (a photograph or a gradient cannot be traced faithfully)");
-    return LogoOfShapes(std::move(shapes), QRectF(0, 0, w, h), oneColour, std::move(approximated),
-                        error);
+    auto logo = LogoOfShapes(std::move(shapes), QRectF(0, 0, w, h), oneColour,
+                             std::move(approximated), error);
+    if (logo) {
+        logo->colours = static_cast<int>(palette.size());
+        logo->matched = share;
+    }
+    return logo;
 }
 
 std::optional<LogoProgram> ConvertPictureLogo(const QByteArray& bytes, int colours, bool oneColour,
                                               std::string& error) {
-    return IsBitmapPicture(bytes) ? ConvertBitmapLogo(bytes, colours, oneColour, error)
-                                  : ConvertSvgLogo(bytes, oneColour, error);
+    if (IsBitmapPicture(bytes)) return ConvertBitmapLogo(bytes, colours, oneColour, error);
+    if (!MayBeSvg(bytes)) {
+        // Told as what the user gave, where the SVG reader would say it is not XML.
+        error = "it is neither a bitmap this program reads (PNG, JPEG, BMP, GIF, WebP) nor an SVG";
+        return std::nullopt;
+    }
+    return ConvertSvgLogo(bytes, oneColour, error);
 }
 
 }  // namespace placardo
