@@ -76,7 +76,7 @@ const char* const MedicalSymbols[] = {
     QT_TRANSLATE_NOOP("Symbol", "First Aid"),     QT_TRANSLATE_NOOP("Symbol", "Hospital"),
     QT_TRANSLATE_NOOP("Symbol", "Pharmacy"),      QT_TRANSLATE_NOOP("Symbol", "Stretcher"),
 };
-const float MedicalWidth[] = {1.0f, 0.9672f, 1.0f, 1.0f, 0.9722f, 1.9944f};
+const float MedicalWidth[] = {1.0f, 0.9344f, 1.0f, 1.0f, 0.9722f, 1.4442f};
 const char* const FireEmergencySymbols[] = {
     QT_TRANSLATE_NOOP("Symbol", "Assembly Point"),
     QT_TRANSLATE_NOOP("Symbol", "Emergency Telephone"),
@@ -87,7 +87,7 @@ const char* const FireEmergencySymbols[] = {
     QT_TRANSLATE_NOOP("Symbol", "No Lift in Fire"),
     QT_TRANSLATE_NOOP("Symbol", "Refuge Area"),
 };
-const float FireWidth[] = {1.0f, 1.0f, 1.0f, 0.8333f, 1.0f, 0.9697f, 0.9969f, 1.0f};
+const float FireWidth[] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.9947f, 0.9969f, 1.0f};
 const char* const TransportationSymbols[] = {
     QT_TRANSLATE_NOOP("Symbol", "Bicycle"),     QT_TRANSLATE_NOOP("Symbol", "Bus"),
     QT_TRANSLATE_NOOP("Symbol", "Escalator"),   QT_TRANSLATE_NOOP("Symbol", "Lift"),
@@ -123,7 +123,7 @@ const char* const MiscellaneousSymbols[] = {
     QT_TRANSLATE_NOOP("Symbol", "Quiet Room"),
     QT_TRANSLATE_NOOP("Symbol", "Parent Room"),
 };
-const float MiscellaneousWidth[] = {1.2589f, 1.0f,    1.0003f, 1.0f, 0.9969f, 0.9831f, 0.9097f,
+const float MiscellaneousWidth[] = {1.1667f, 0.7083f, 0.9317f, 1.0f, 0.9969f, 0.9831f, 0.9097f,
                                     1.3097f, 1.0278f, 0.9969f, 1.0f, 1.0f,    0.8283f, 0.4444f};
 
 namespace {
