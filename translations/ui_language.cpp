@@ -15,7 +15,7 @@ const QString kCatalogues = QStringLiteral(":/i18n");
 
 QString ChooseUiLanguage(const QStringList& wanted, const QStringList& available) {
     for (const QString& tag : wanted) {
-        const QString language = tag.section(QLatin1Char('-'), 0, 0).toLower();
+        QString language = tag.section(QLatin1Char('-'), 0, 0).toLower();
         if (language == QLatin1String("en")) break;
         if (available.contains(language)) return language;
     }
@@ -30,8 +30,7 @@ QStringList CatalogueLanguages() {
 }
 
 QString InstallUiLanguage(QCoreApplication& app) {
-    const QString language =
-        ChooseUiLanguage(QLocale::system().uiLanguages(), CatalogueLanguages());
+    QString language = ChooseUiLanguage(QLocale::system().uiLanguages(), CatalogueLanguages());
     if (language == QLatin1String("en")) return language;
     auto* ours = new QTranslator(&app);
     if (ours->load(QStringLiteral("placardo_") + language, kCatalogues))

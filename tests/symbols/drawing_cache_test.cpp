@@ -73,6 +73,7 @@ TEST(SymbolDrawings, PlacedDrawingsPaintWhatTheProgramsPaint) {
     // A text listed twice is one program, drawn after different neighbours.
     std::map<std::string, SymbolProgram> cut;
     std::vector<const SymbolProgram*> programs;
+    programs.reserve(texts.size());
     for (const std::string& text : texts)
         programs.push_back(&cut.try_emplace(text, text.c_str()).first->second);
     // At a printer's resolution and at a low one.
@@ -90,7 +91,8 @@ TEST(SymbolDrawings, PlacedDrawingsPaintWhatTheProgramsPaint) {
         for (int round = 0; round < kRounds; ++round)
             for (std::size_t p = 0; p < programs.size(); ++p) {
                 const float size = round % 2 == 0 ? 0.37f : 2.0f;
-                const float x = 0.3f + 1.137f * static_cast<float>(round + p % 3);
+                const float x =
+                    0.3f + 1.137f * static_cast<float>(static_cast<std::size_t>(round) + p % 3);
                 const float y = 2.9f + 0.713f * static_cast<float>(round);
                 const std::string name = texts[p].substr(0, 40) + " in round " +
                                          std::to_string(round) + " at " + std::to_string(dpi);
