@@ -17,7 +17,8 @@ def fire_extinguisher():
     # flame it is for at the top right.
     prog = Program("fire_extinguisher")
     prog.group(shape(rounded_polygon, [(14, 0, 3), (44, 0, 3), (44, 46, 10), (14, 46, 10)]))
-    prog.group(box(23, 45, 35, 60))
+    # The valve reaches well into the lever, whose edge would otherwise graze it.
+    prog.group(box(23, 45, 35, 62))
     prog.group(capsule((29, 62), (48, 67), 5))
     hose = Path()
     band(hose, (24, 53), [((12, 52), (5, 46), (5, 34)), ((5, 28), (5, 24), (5, 20))], 5)
@@ -28,13 +29,14 @@ def fire_extinguisher():
 
 
 def fire_alarm():
-    # The call point: a hand from the lower right presses the button in its box with the index
-    # finger; the flame it warns of at the top right.
+    # The call point: a hand from the lower right points its index finger at the button in its
+    # box, its tip set off from the button by a clear gap (a near touch fills in as a seam of
+    # specks); the flame it warns of at the top right.
     prog = Program("fire_alarm")
     frame = box(0, 32, 40, 72)
     frame.extend(box(5, 37, 35, 67))
     prog.group(frame)
-    prog.group(shape(circle, (20, 52), 6.5))
+    prog.group(shape(circle, (19, 53), 6.5))
     tip = polar((20, 52), 6.5, -45)
     for path in pointing_hand(tip, 135):
         prog.group(path)

@@ -47,7 +47,7 @@ def baby_change():
         prog.group(box(x, 0, x + 4.5, 28))
     prog.group(shape(rounded_polygon, [(40.5, 33, 2.7), (72, 33, 4), (72, 43, 5), (56, 43, 3),
                                        (52.5, 38.5, 1), (40.5, 38.5, 2.7)]))
-    prog.group(shape(circle, (78.4, 38.6), 5.6))
+    prog.group(shape(circle, (78.8, 38.6), 5.2))
     return prog
 
 

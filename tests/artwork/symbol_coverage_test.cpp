@@ -49,5 +49,42 @@ TEST(SymbolsOnScreen, EveryFillCoversItsWholeShapeAtEverySize) {
         }
 }
 
+// Every pictogram's fills as a printer is given them, ten device units to the artwork unit.
+// An outline that crosses itself leaves a speck of the sign between the crossing edges, and two
+// shapes that nearly touch, or graze, a seam of specks along the gap; both blot into a smudge on
+// a small sign and are never meant. Shapes abut, overlap by a quarter unit or stand a unit apart.
+TEST(SymbolsPrinted, LeaveNoSpecksBetweenOrInsideTheirShapes) {
+    constexpr int kDpi = 720;
+    constexpr double kPerUnit = kDpi / 72.0;
+    constexpr double kClear = 1.0, kOverlap = 0.25;
+    for (const test::CatalogueSymbol& symbol : test::CatalogueSymbols()) {
+        // The first 22 stay as the catalogue always drew them.
+        if ((symbol.category == 0 && symbol.index < 18) || symbol.category == 5) continue;
+        RecordingSurface recording({}, true);
+        SymbolState engine;
+        engine.BackColor = kBackground;
+        engine.printresX = engine.printresY = kDpi;
+        PrintSym(engine, recording, 0, 1, symbol.program, 1, kInk, kTargetPrinter);
+        std::vector<std::vector<std::vector<QPointF>>> ink;
+        for (const RecordedPath& fill : recording.All<RecordedPath>()) {
+            if (!fill.fill) continue;
+            auto outlines = test::SubpathsOf(fill, 16);
+            for (const QPointF& at : test::SelfCrossings(outlines))
+                ADD_FAILURE() << symbol.name << ": an outline crosses itself at x "
+                              << at.x() / kPerUnit << ", y " << 72 - at.y() / kPerUnit;
+            if (fill.brush.color == kInk) ink.push_back(std::move(outlines));
+        }
+        for (std::size_t i = 0; i < ink.size(); ++i)
+            for (std::size_t j = i + 1; j < ink.size(); ++j) {
+                const test::Meeting m = test::HowTheyMeet(ink[i], ink[j]);
+                const double gap = m.gap / kPerUnit, depth = m.depth / kPerUnit;
+                EXPECT_TRUE(m.crossed ? depth >= kOverlap : gap == 0 || gap >= kClear)
+                    << symbol.name << ": shapes " << i << " and " << j << " at x "
+                    << m.at.x() / kPerUnit << ", y " << 72 - m.at.y() / kPerUnit << ": " << gap
+                    << " apart, " << depth << " deep";
+            }
+    }
+}
+
 }  // namespace
 }  // namespace placardo
