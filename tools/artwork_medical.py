@@ -71,13 +71,13 @@ def defibrillator():
 
 def eye_wash():
     # The face in profile over a low nozzle under its chin; two jets arc up from the nozzle past
-    # the nose into its open eye.
+    # the nose and stop short of the face, aimed at its open eye, the background between.
     prog = Program("eye_wash", left=2.36)
     prog.group(shape(rounded_polygon, face_profile()))
-    for start, rise, turn in (((49, 9), ((57, 16), (62, 30), (61, 40)),
-                               ((60, 46), (52, 49), (42, 48.8))),
-                              ((54.5, 9), ((64, 16), (69.5, 32), (67.5, 44)),
-                               ((65.5, 52), (54, 53), (42, 51.8)))):
+    for start, rise, turn in (((47.5, 9), ((56, 16), (62, 30), (61, 40)),
+                               ((60, 46), (56.5, 50.6), (52, 50.3))),
+                              ((55.5, 9), ((64.5, 16), (69.5, 32), (67.5, 44)),
+                               ((66, 53), (59, 56), (52.5, 55.3)))):
         jet = Path()
         band(jet, start, [rise, turn], 3.6)
         prog.group(jet)
