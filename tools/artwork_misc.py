@@ -126,7 +126,8 @@ def no_food_or_drink():
     c, r = (36, 36), 31.6
     prog = Program("no_food_or_drink", left=0.12)
     prog.group(shape(polygon, [(16, 50), (38, 50), (35, 16), (19, 16)]))
-    prog.group(box(47, 16, 51, 38))
+    # The handle stops above the bar's band, so no corner of it shows past the band.
+    prog.group(box(47, 17, 51, 38))
     prog.group(shape(rounded_polygon, [(43, 38, 0), (55, 38, 0), (55, 54, 1), (52.5, 54, 1),
                                        (52.5, 44, 0), (50.3, 44, 0), (50.3, 54, 1),
                                        (47.7, 54, 1), (47.7, 44, 0), (45.5, 44, 0),
