@@ -171,13 +171,14 @@ def turned(path, deg, about):
 
 
 def ramp():
-    # The wheelchair user of Handicapped going up a slope, tilted with it.
-    slope, k, gap = 14.0, 0.88, 1.5
+    # The wheelchair user of Handicapped going up a slope, tilted with it, the wheel resting on
+    # the slope: sunk into it a little, since a wheel that only touches it leaves a seam.
+    slope, k, sink = 14.0, 0.88, 0.6
     rise = math.tan(math.radians(slope))
     prog = Program("ramp")
     prog.group(shape(polygon, [(0, 0), (72, 0), (72, 72 * rise)]))
     x = 26.8
-    contact = (x, x * rise + gap / math.cos(math.radians(slope)))
+    contact = (x, x * rise - sink / math.cos(math.radians(slope)))
     for path in handicapped_paths(k):
         placed = moved(path, dx=contact[0] - 24.5 * k, dy=contact[1])
         prog.group(turned(placed, slope, contact))

@@ -126,7 +126,7 @@ const Program kPrograms[] = {
     {"telephone", artwork::telephone, 7, 6, 0, 4.1f, 65.5f, 66.7f, 3, 0, 0, {}},
     {"wifi", artwork::wifi, 7, 7, 0, 0, 94.3f, 72.2f, 4, 0, 0, {}},
     {"staff_only", artwork::staff_only, 0, kByName, 0, 0, 67.6f, 72, 8, 4, 0, {}},
-    {"ramp", artwork::ramp, 0, kByName, 0, 0, 72, 69.4f, 3, 0, 0, {}},
+    {"ramp", artwork::ramp, 0, kByName, 0, 0, 72, 67.2f, 3, 0, 0, {}},
     {"waiting_room", artwork::waiting_room, 7, kByName, 0, 0, 72, 71, 9, 1, 0, {}},
     {"mail_room", artwork::mail_room, 7, kByName, 0, 12, 72, 48, 2, 1, 0, {}},
     {"quiet_room", artwork::quiet_room, 7, kByName, 0, 0, 59.6f, 70.9f, 4, 1, 0, {}},
@@ -368,6 +368,8 @@ const Probe kProbes[] = {
     {"assembly_point_woman_head", artwork::assembly_point, 36, 51.9f, false},
     {"all_gender_toilet_hem", artwork::all_gender_toilet, 47.3f, 24.6f, true},
     {"taxi_sign_word", artwork::taxi, 46.4f, 66, false},
+    // Just over the slope where the wheel stands: the wheel rests on it, no gap under it.
+    {"ramp_wheel_on_the_slope", artwork::ramp, 26.7f, 7.0f, true},
 };
 
 TEST_F(ArtworkImage, ProbesShowTheRightColour) {
