@@ -169,10 +169,15 @@ def quiet_room():
     # face by a gap.
     prog = Program("quiet_room", left=2.36)
     prog.group(shape(rounded_polygon, face_profile()))
-    prog.group(capsule((50, 6), (50, 42.5), 10), BACKGROUND)
-    prog.group(capsule((50, 20), (50, 41), 5))
-    prog.group(shape(rounded_polygon, [(46, 4, 4), (62, 4, 4), (62, 19, 5), (55, 23, 2),
-                                       (46, 23, 2)]))
+    # A slim finger upright across the lips, on a small fist; the gap round them is cut from
+    # the face.
+    x, top = 48.6, 41.5
+    prog.group(capsule((x, 12), (x, top), 7.5), BACKGROUND)
+    prog.group(capsule((x, 24), (x, top), 4.5))
+    prog.group(shape(rounded_polygon, [(46.5, 12, 1.5), (57, 12, 1.5), (57, 28, 1.5),
+                                       (46.5, 28, 4)]))
+    for y in (16, 20, 24):
+        prog.group(box(51.5, y - 0.6, 57, y + 0.6), BACKGROUND)
     return prog
 
 

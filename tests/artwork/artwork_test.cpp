@@ -129,7 +129,7 @@ const Program kPrograms[] = {
     {"ramp", artwork::ramp, 0, kByName, 0, 0, 72, 67.2f, 3, 0, 0, {}},
     {"waiting_room", artwork::waiting_room, 7, kByName, 0, 0, 72, 71, 9, 1, 0, {}},
     {"mail_room", artwork::mail_room, 7, kByName, 0, 12, 72, 48, 2, 1, 0, {}},
-    {"quiet_room", artwork::quiet_room, 7, kByName, 0, 0, 59.6f, 70.9f, 4, 1, 0, {}},
+    {"quiet_room", artwork::quiet_room, 7, kByName, 0, 0, 54.6f, 70.9f, 7, 4, 0, {}},
     {"parent_room", artwork::parent_room, 7, kByName, 0, 0, 32, 72, 7, 4, 0, {}},
 };
 
