@@ -149,12 +149,15 @@ def fire_blanket():
 
 
 def no_lift_in_fire():
-    # The lift's car with its passenger beside a flame, under the ring and bar of a prohibition.
+    # The lift's car with its passenger and, at the upper right clear of the bar, the up and down
+    # triangles of Lift, beside a flame, under the ring and bar of a prohibition.
     prog = Program("no_lift_in_fire", left=0.12)
-    prog.group(box(33, 16, 51, 54))
-    prog.group(box(36, 19, 48, 51), BACKGROUND)
-    for path in figure_paths(man_outline(), MAN_HEAD, 0.4, 36.5):
+    prog.group(box(30, 16, 54, 54))
+    prog.group(box(33, 19, 51, 51), BACKGROUND)
+    for path in figure_paths(man_outline(), MAN_HEAD, 0.36, 34):
         prog.group(moved(path, dy=20.5))
+    prog.group(shape(polygon, [(45, 45.5), (50, 45.5), (47.5, 50)]))
+    prog.group(shape(polygon, [(45, 43.5), (47.5, 39), (50, 43.5)]))
     prog.group(moved(shape(flame), 0.55, 14, dy=4.95))
     prog.group(moved(shape(flame_core), 0.55, 14, dy=4.95), BACKGROUND)
     prohibition(prog, (36, 36), 31.6)
