@@ -49,6 +49,8 @@ extern const char first_aid[];
 extern const char hospital[];
 extern const char pharmacy[];
 extern const char stretcher[];
+extern const char safety_shower[];
+extern const char hand_washing[];
 extern const char assembly_point[];
 extern const char emergency_telephone[];
 extern const char fire_alarm[];

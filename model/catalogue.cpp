@@ -61,9 +61,10 @@ const float GeneralWidth[] = {
 };
 
 const char* const MedicalSymbols[] = {
-    "Defibrillator", "Eye Wash", "First Aid", "Hospital", "Pharmacy", "Stretcher",
+    "Defibrillator", "Eye Wash",  "First Aid",     "Hospital",
+    "Pharmacy",      "Stretcher", "Safety Shower", "Hand Washing",
 };
-const float MedicalWidth[] = {1.0f, 0.9672f, 1.0f, 1.0f, 0.9722f, 1.9944f};
+const float MedicalWidth[] = {1.0f, 0.9672f, 1.0f, 1.0f, 0.9722f, 1.9944f, 1.0f, 1.0f};
 const char* const FireEmergencySymbols[] = {
     "Assembly Point",    "Emergency Telephone", "Fire Alarm",      "Fire Blanket",
     "Fire Extinguisher", "Fire Hose",           "No Lift in Fire", "Refuge Area",
@@ -130,8 +131,8 @@ const char* const kGeneralPrograms[] = {
     artwork::wet_floor,
 };
 const char* const kMedicalPrograms[] = {
-    artwork::defibrillator, artwork::eye_wash, artwork::first_aid,
-    artwork::hospital,      artwork::pharmacy, artwork::stretcher,
+    artwork::defibrillator, artwork::eye_wash,  artwork::first_aid,     artwork::hospital,
+    artwork::pharmacy,      artwork::stretcher, artwork::safety_shower, artwork::hand_washing,
 };
 const char* const kFirePrograms[] = {
     artwork::assembly_point,  artwork::emergency_telephone, artwork::fire_alarm,
@@ -166,7 +167,7 @@ const char* const kUKPrograms[] = {
 };
 
 // Each category's programs, in the order of its display list.
-const Programs kCategoryPrograms[kNumCategories] = {
+constexpr Programs kCategoryPrograms[kNumCategories] = {
     kGeneralPrograms,
     kMedicalPrograms,
     kFirePrograms,
@@ -208,11 +209,12 @@ constexpr const char kMissingLogo[] =
     "newpath 1 1 moveto 71 1 lineto 71 71 lineto 1 71 lineto 1 1 lineto 71 71 lineto 1 71 moveto "
     "71 1 lineto closepath gsave 2 setlinewidth 0 0 0 setrgbcolor stroke grestore";
 
-int16_t Count(Programs programs) { return static_cast<int16_t>(programs.size()); }
+constexpr int16_t Count(Programs programs) { return static_cast<int16_t>(programs.size()); }
 
 }  // namespace
 
-const int16_t NumSymbol[kNumCategories] = {
+// Known when the program is loaded, so that other files' static tables may read it.
+constinit const int16_t NumSymbol[kNumCategories] = {
     Count(kCategoryPrograms[0]), Count(kCategoryPrograms[1]), Count(kCategoryPrograms[2]),
     Count(kCategoryPrograms[3]), Count(kCategoryPrograms[4]), Count(kCategoryPrograms[5]),
     Count(kCategoryPrograms[6]), Count(kCategoryPrograms[7]),

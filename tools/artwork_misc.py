@@ -6,7 +6,7 @@ Used by tools/make_artwork.py; see there for how to run it."""
 from artwork_geometry import circle, polar, polygon, ring_arc, rounded_polygon
 from artwork_program import BACKGROUND, Program
 from artwork_shapes import (MAN_HEAD, box, capsule, drop, figure_paths, handset, man_outline,
-                            moved, prohibition, rect, shape)
+                            moved, prohibition, rect, shape, tap)
 
 
 def recycling():
@@ -24,10 +24,8 @@ def recycling():
 def drinking_water():
     # A tap, a drop falling from it, a glass below.
     prog = Program("drinking_water")
-    prog.group(shape(rounded_polygon, [(0, 58, 1.5), (40, 58, 4), (40, 46, 0), (30, 46, 0),
-                                       (30, 50, 1.5), (0, 50, 1.5)]))
-    prog.group(box(14, 60, 18, 67))
-    prog.group(capsule((6, 69), (26, 69), 5))
+    for path in tap():
+        prog.group(path)
     prog.group(shape(drop, 35, 30, 4))
     prog.group(shape(polygon, [(40, 28), (72, 28), (68, 0), (44, 0)]))
     prog.group(shape(polygon, [(44.5, 24), (67.5, 24), (66.4, 16), (45.6, 16)]), BACKGROUND)

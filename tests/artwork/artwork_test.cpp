@@ -38,6 +38,15 @@ struct Program {
 };
 void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 
+// The number a category's symbol has by its listed name: programs appended later are looked up,
+// since the numbers they get depend on what else is appended before them.
+int16_t Numbered(int16_t category, const char* name) {
+    for (int16_t i = 0; i < NumSymbol[category]; ++i)
+        if (std::strcmp(GetSymbolType(category)[i], name) == 0) return i;
+    ADD_FAILURE() << name << " is not listed in category " << category;
+    return -1;
+}
+
 const Program kPrograms[] = {
     {"arrow_down", artwork::arrow_down, 0, 0, 0, 0, 72.6f, 72, 1, 0, 1, {0}},
     {"arrow_left", artwork::arrow_left, 0, 1, 0, 0, 72, 72.6f, 1, 0, 1, {0}},
@@ -121,6 +130,30 @@ const Program kPrograms[] = {
     {"recycling", artwork::recycling, 7, 5, 0, 1, 70.8f, 67, 6, 0, 0, {}},
     {"telephone", artwork::telephone, 7, 6, 0, 4.1f, 65.5f, 66.7f, 3, 0, 0, {}},
     {"wifi", artwork::wifi, 7, 7, 0, 0, 94.3f, 72.2f, 4, 0, 0, {}},
+    {"safety_shower",
+     artwork::safety_shower,
+     1,
+     Numbered(1, "Safety Shower"),
+     0,
+     0,
+     72,
+     72,
+     14,
+     13,
+     0,
+     {}},
+    {"hand_washing",
+     artwork::hand_washing,
+     1,
+     Numbered(1, "Hand Washing"),
+     0,
+     0,
+     72,
+     72,
+     26,
+     18,
+     0,
+     {}},
 };
 
 // What the words of a program add up to, read with the engine's own tokenizer.
