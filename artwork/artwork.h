@@ -31,6 +31,8 @@ extern const char refuge_area[];
 extern const char ev_charging[];
 extern const char cctv[];
 extern const char no_food_or_drink[];
+extern const char shower[];
+extern const char restaurant[];
 extern const char accessible_toilet[];
 extern const char all_gender_toilet[];
 extern const char arrow_down_left[];

@@ -1,12 +1,12 @@
 """The "Miscellaneous" pictograms: recycling, drinking water, baby change, hearing loop,
-telephone, Wi-Fi, lockers, no mobile phones.
+telephone, Wi-Fi, lockers, no mobile phones, CCTV, no food or drink, shower, restaurant.
 
 Used by tools/make_artwork.py; see there for how to run it."""
 
 from artwork_geometry import circle, polar, polygon, ring_arc, rounded_polygon
 from artwork_program import BACKGROUND, Program
 from artwork_shapes import (MAN_HEAD, box, capsule, drop, figure_paths, handset, man_outline,
-                            moved, prohibition, rect, shape, tap)
+                            moved, prohibition, rect, shape, shower_head, tap)
 
 
 def recycling():
@@ -133,6 +133,32 @@ def no_food_or_drink():
     return prog
 
 
+def shower():
+    # The shower's rose at the end of its pipe, the spray fanning out below it.
+    prog = Program("shower", left=-2.52)
+    dashes = [(0.0, 0.3), (0.45, 0.7), (0.85, 1.0)]
+    for path in shower_head([(37, dashes)] * 5):
+        prog.group(path)
+    return prog
+
+
+def restaurant():
+    # A fork at the left, a knife at the right, standing side by side.
+    tine, slot = 3.6, 3.2
+    fork = [(0, 40, 7), (24, 40, 7)]
+    for k in range(4):
+        x = 24 - (tine + slot) * k
+        fork += [(x, 72, tine / 2), (x - tine, 72, tine / 2)]
+        if k < 3:
+            fork += [(x - tine, 52, 0), (x - tine - slot, 52, 0)]
+    prog = Program("restaurant")
+    prog.group(shape(rounded_polygon, fork))
+    prog.group(shape(rounded_polygon, [(8, 0, 4), (16, 0, 4), (16, 42, 0), (8, 42, 0)]))
+    prog.group(shape(rounded_polygon, [(42, 0, 4), (50, 0, 4), (50, 72, 2), (44, 72, 10),
+                                       (38, 56, 4), (38, 40, 1), (42, 40, 1)]))
+    return prog
+
+
 def programs():
     return [recycling(), drinking_water(), baby_change(), hearing_loop(), telephone(), wifi(),
-            lockers(), no_mobile_phones(), cctv(), no_food_or_drink()]
+            lockers(), no_mobile_phones(), cctv(), no_food_or_drink(), shower(), restaurant()]

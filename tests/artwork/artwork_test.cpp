@@ -130,6 +130,8 @@ const Program kPrograms[] = {
     {"recycling", artwork::recycling, 7, 5, 0, 1, 70.8f, 67, 6, 0, 0, {}},
     {"telephone", artwork::telephone, 7, 6, 0, 4.1f, 65.5f, 66.7f, 3, 0, 0, {}},
     {"wifi", artwork::wifi, 7, 7, 0, 0, 94.3f, 72.2f, 4, 0, 0, {}},
+    {"shower", artwork::shower, 7, Numbered(7, "Shower"), 0, 2.2f, 77, 69.8f, 17, 0, 0, {}},
+    {"restaurant", artwork::restaurant, 7, Numbered(7, "Restaurant"), 0, 0, 50, 72, 3, 0, 0, {}},
     {"safety_shower",
      artwork::safety_shower,
      1,
