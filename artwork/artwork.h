@@ -33,6 +33,8 @@ extern const char cctv[];
 extern const char no_food_or_drink[];
 extern const char shower[];
 extern const char restaurant[];
+extern const char kitchenette[];
+extern const char no_dogs[];
 extern const char accessible_toilet[];
 extern const char all_gender_toilet[];
 extern const char arrow_down_left[];

@@ -85,10 +85,10 @@ const float LOGOWidth[] = {1.0f};
 const char* const MiscellaneousSymbols[] = {
     "Baby Change", "Drinking Water", "Hearing Loop", "Lockers", "No Mobile Phones",
     "Recycling",   "Telephone",      "Wi-Fi",        "CCTV",    "No Food or Drink",
-    "Shower",      "Restaurant",
+    "Shower",      "Restaurant",     "Kitchenette",  "No Dogs",
 };
-const float MiscellaneousWidth[] = {1.2589f, 1.0f,    1.0003f, 1.0f,    0.9969f, 0.9831f,
-                                    0.9097f, 1.3097f, 1.0278f, 0.9969f, 1.0697f, 0.6944f};
+const float MiscellaneousWidth[] = {1.2589f, 1.0f,    1.0003f, 1.0f,    0.9969f, 0.9831f, 0.9097f,
+                                    1.3097f, 1.0278f, 0.9969f, 1.0697f, 0.6944f, 0.9547f, 0.9969f};
 
 namespace {
 
@@ -161,6 +161,8 @@ const char* const kMiscellaneousPrograms[] = {
     artwork::no_food_or_drink,
     artwork::shower,
     artwork::restaurant,
+    artwork::kitchenette,
+    artwork::no_dogs,
 };
 const char* const kUKPrograms[] = {
     artwork::uk_alarm,

@@ -1,12 +1,13 @@
 """The "Miscellaneous" pictograms: recycling, drinking water, baby change, hearing loop,
-telephone, Wi-Fi, lockers, no mobile phones, CCTV, no food or drink, shower, restaurant.
+telephone, Wi-Fi, lockers, no mobile phones, CCTV, no food or drink, shower, restaurant,
+kitchenette, no dogs.
 
 Used by tools/make_artwork.py; see there for how to run it."""
 
 from artwork_geometry import circle, polar, polygon, ring_arc, rounded_polygon
 from artwork_program import BACKGROUND, Program
 from artwork_shapes import (MAN_HEAD, box, capsule, drop, figure_paths, handset, man_outline,
-                            moved, prohibition, rect, shape, shower_head, tap)
+                            moved, prohibition, rect, shape, shower_head, smoke, tap)
 
 
 def recycling():
@@ -159,6 +160,36 @@ def restaurant():
     return prog
 
 
+def kitchenette():
+    # A kettle, steam rising from its spout, its handle arched over the lid.
+    prog = Program("kitchenette", left=0.58)
+    prog.group(shape(rounded_polygon, [(16, 0, 3), (70, 0, 3), (62, 40, 10), (24, 40, 10)]))
+    prog.group(shape(rounded_polygon, [(22, 8, 0), (22, 27, 0), (5, 41, 1.5), (0, 37, 1.5)]))
+    prog.group(box(38, 39, 48, 43))
+    prog.group(shape(circle, (43, 46), 3.5))
+    prog.group(shape(ring_arc, (43, 34), 24, 18, 12, 168))
+    for x in (4.5, 12.5):
+        prog.group(smoke(x, 46, 2, 10, 1.6, 3.4))
+    return prog
+
+
+def no_dogs():
+    # A dog standing in profile, facing right, under the ring and bar of a prohibition.
+    dog = [(46, 21, 1.2), (45, 18, 1.2), (38, 17.5, 2), (36, 12, 3),
+           (36, 0, 0), (32.5, 0, 0), (32.5, 9, 1.2), (29.7, 9, 1.2), (29.7, 0, 0),
+           (26.2, 0, 0), (25.5, 11, 3), (15, 11, 3),
+           (14.5, 0, 0), (11, 0, 0), (11, 9, 1.2), (8.2, 9, 1.2), (8.2, 0, 0),
+           (4.7, 0, 0), (4, 19, 3), (29, 19, 2), (31.5, 24, 1), (32.5, 29.5, 1), (36, 25, 1),
+           (40, 25, 3), (45, 23.5, 1.2)]
+    prog = Program("no_dogs", left=0.12)
+    k = 1.12
+    for path in (shape(rounded_polygon, dog), capsule((5, 17), (3, 24), 3.2)):
+        prog.group(moved(path, k, 34.5 - 23 * k, dy=36.5 - 15 * k))
+    prohibition(prog, (36, 36), 31.6)
+    return prog
+
+
 def programs():
     return [recycling(), drinking_water(), baby_change(), hearing_loop(), telephone(), wifi(),
-            lockers(), no_mobile_phones(), cctv(), no_food_or_drink(), shower(), restaurant()]
+            lockers(), no_mobile_phones(), cctv(), no_food_or_drink(), shower(), restaurant(),
+            kitchenette(), no_dogs()]
