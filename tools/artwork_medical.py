@@ -139,14 +139,14 @@ def hand_washing():
     prog = Program("hand_washing")
     prog.group(shape(circle, (36, 36), 36))
     for path in tap():
-        prog.group(moved(path, 0.62, 14.3, dy=20.5), BACKGROUND)
-    prog.group(shape(drop, 36, 38.5, 2.4), BACKGROUND)
-    k = 0.95
-    for path in hand((24, 18), -40, 1, k):
+        prog.group(moved(path, 0.55, 16.75, dy=23), BACKGROUND)
+    prog.group(shape(drop, 36, 40.5, 2.2), BACKGROUND)
+    k = 1.05
+    for path in hand((23, 19), -40, 1, k):
         prog.group(path, BACKGROUND)
-    for path in hand((48, 18), 40, -1, k, 2.6):
+    for path in hand((49, 19), 40, -1, k, 2.6):
         prog.group(path)
-    for path in hand((48, 18), 40, -1, k):
+    for path in hand((49, 19), 40, -1, k):
         prog.group(path, BACKGROUND)
     return prog
 
