@@ -7,8 +7,9 @@ import math
 
 from artwork_geometry import Path, band, circle, polygon, rounded_polygon
 from artwork_program import BACKGROUND, Program
-from artwork_shapes import (MAN_HEAD, bar_between, box, capsule, cross_points, drop, figure_paths, man_outline,
-                            along, moved, panel, rect, shape, shower_head, tap)
+from artwork_shapes import (MAN_HEAD, along, bar_between, box, capsule, cross_points, drop,
+                            figure_paths, man_outline, moved, panel, rect, shape, shower_head,
+                            tap)
 
 
 def first_aid():
@@ -114,10 +115,9 @@ def safety_shower():
 
 
 def hand(wrist, turn, side, k, grow=0.0):
-    """A hand held open, drawn pointing up from its wrist, k times the size below and turned by
-    turn degrees: the
-    forearm, the palm, four fingers and the thumb on side (-1 left, 1 right) as round-ended
-    strokes; grow widens each, for the gap round a hand in front of another."""
+    """An open hand, k times the size drawn here pointing up from its wrist and turned by turn
+    degrees: the cut-off wrist, the palm, four fingers and the thumb on side (-1 left, 1 right),
+    the last five round-ended strokes; grow widens each, for the gap round a hand in front."""
     a = math.radians(turn)
 
     def at(x, y):
@@ -125,8 +125,7 @@ def hand(wrist, turn, side, k, grow=0.0):
         return (wrist[0] + x * math.cos(a) - y * math.sin(a),
                 wrist[1] + x * math.sin(a) + y * math.cos(a))
 
-    parts = [(at(0, 1), at(0, 10), 15),
-             (at(-3, 4), at(-10, 14), 5)]
+    parts = [(at(0, 1), at(0, 10), 15), (at(-3, 4), at(-10, 14), 5)]
     for x, reach in ((-5.25, 20), (-1.75, 23), (1.75, 22), (5.25, 18)):
         parts.append((at(x, 10), at(x, reach), 3.2))
     wrist_bar = bar_between(at(0, -11 - grow / k), at(0, 2), 9.5 * k + grow)
