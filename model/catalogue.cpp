@@ -53,11 +53,13 @@ const char* const GeneralSymbols[] = {
     "Stairs Down",
     "Stairs Up",
     "Wet Floor",
+    "Staff Only",
+    "Ramp",
 };
 const float GeneralWidth[] = {
     1.0f,  1.0f, 1.0f, 1.0f, 1.0f,    1.0f,  1.0f,    1.0f, 1.038f, 0.935f,  0.39f,   1.0f,
     1.08f, 1.0f, 1.0f, 1.0f, 1.0f,    0.46f, 1.0f,    1.0f, 1.0f,   1.0f,    1.7475f, 1.3158f,
-    1.0f,  1.0f, 1.0f, 1.0f, 0.9606f, 1.0f,  0.9606f, 1.0f, 1.0f,   0.9606f,
+    1.0f,  1.0f, 1.0f, 1.0f, 0.9606f, 1.0f,  0.9606f, 1.0f, 1.0f,   0.9606f, 0.9389f, 1.0f,
 };
 
 const char* const MedicalSymbols[] = {
@@ -85,10 +87,12 @@ const float LOGOWidth[] = {1.0f};
 const char* const MiscellaneousSymbols[] = {
     "Baby Change", "Drinking Water", "Hearing Loop", "Lockers", "No Mobile Phones",
     "Recycling",   "Telephone",      "Wi-Fi",        "CCTV",    "No Food or Drink",
-    "Shower",      "Restaurant",     "Kitchenette",  "No Dogs",
+    "Shower",      "Restaurant",     "Kitchenette",  "No Dogs", "Waiting Room",
+    "Mail Room",   "Quiet Room",     "Parent Room",
 };
-const float MiscellaneousWidth[] = {1.2589f, 1.0f,    1.0003f, 1.0f,    0.9969f, 0.9831f, 0.9097f,
-                                    1.3097f, 1.0278f, 0.9969f, 1.0697f, 0.6944f, 0.9547f, 0.9969f};
+const float MiscellaneousWidth[] = {1.2589f, 1.0f,    1.0003f, 1.0f,    0.9969f, 0.9831f,
+                                    0.9097f, 1.3097f, 1.0278f, 0.9969f, 1.0697f, 0.6944f,
+                                    0.9547f, 0.9969f, 1.0f,    1.0f,    0.8283f, 0.4444f};
 
 namespace {
 
@@ -130,6 +134,8 @@ const char* const kGeneralPrograms[] = {
     artwork::stairs_down,
     artwork::stairs_up,
     artwork::wet_floor,
+    artwork::staff_only,
+    artwork::ramp,
 };
 const char* const kMedicalPrograms[] = {
     artwork::defibrillator, artwork::eye_wash,  artwork::first_aid,     artwork::hospital,
@@ -163,6 +169,10 @@ const char* const kMiscellaneousPrograms[] = {
     artwork::restaurant,
     artwork::kitchenette,
     artwork::no_dogs,
+    artwork::waiting_room,
+    artwork::mail_room,
+    artwork::quiet_room,
+    artwork::parent_room,
 };
 const char* const kUKPrograms[] = {
     artwork::uk_alarm,
@@ -172,7 +182,7 @@ const char* const kUKPrograms[] = {
 };
 
 // Each category's programs, in the order of its display list.
-constexpr Programs kCategoryPrograms[kNumCategories] = {
+const Programs kCategoryPrograms[kNumCategories] = {
     kGeneralPrograms,
     kMedicalPrograms,
     kFirePrograms,
@@ -214,12 +224,11 @@ constexpr const char kMissingLogo[] =
     "newpath 1 1 moveto 71 1 lineto 71 71 lineto 1 71 lineto 1 1 lineto 71 71 lineto 1 71 moveto "
     "71 1 lineto closepath gsave 2 setlinewidth 0 0 0 setrgbcolor stroke grestore";
 
-constexpr int16_t Count(Programs programs) { return static_cast<int16_t>(programs.size()); }
+int16_t Count(Programs programs) { return static_cast<int16_t>(programs.size()); }
 
 }  // namespace
 
-// Known when the program is loaded, so that other files' static tables may read it.
-constinit const int16_t NumSymbol[kNumCategories] = {
+const int16_t NumSymbol[kNumCategories] = {
     Count(kCategoryPrograms[0]), Count(kCategoryPrograms[1]), Count(kCategoryPrograms[2]),
     Count(kCategoryPrograms[3]), Count(kCategoryPrograms[4]), Count(kCategoryPrograms[5]),
     Count(kCategoryPrograms[6]), Count(kCategoryPrograms[7]),

@@ -1,5 +1,5 @@
 """The "General" pictograms drawn after the first 18: the accessible and all-gender toilets, the
-exit door, the diagonal arrows, stairs up and down and the warnings.
+exit door, the diagonal arrows, stairs up and down, the warnings, staff only and the ramp.
 
 Used by tools/make_artwork.py; see there for how to run it."""
 
@@ -7,7 +7,7 @@ import math
 
 from artwork_geometry import circle, limbs_outline, polygon, rounded_polygon
 from artwork_program import BACKGROUND, Program
-from artwork_shapes import (MAN_HEAD, WOMAN_HEAD, arrow_points, box, escape_figure,
+from artwork_shapes import (MAN_HEAD, WOMAN_HEAD, arrow_points, bar_between, box, escape_figure,
                             figure_paths, handicapped_paths, man_outline, moved, shape,
                             stair_points, woman_outline)
 
@@ -132,10 +132,52 @@ def slipping(prog):
     prog.group(box(19, 9.5, 53, 11.5))
 
 
+def staff_only():
+    # A closed door, and before it the man of Men with the badge of the staff on his chest.
+    prog = Program("staff_only")
+    prog.group(box(0, 0, 34, 72))
+    prog.group(shape(circle, (27, 36), 2.6), BACKGROUND)
+    x = 40
+    for path in figure_paths(man_outline(), MAN_HEAD, 1.0, x):
+        prog.group(path)
+    # The badge and its lanyard stay clear of the gaps beside the arms, so that no sliver of the
+    # body is left between them on a small sign.
+    for a, b in (((x + 11.2, 45), (x + 11.6, 57.5)), ((x + 16.4, 45), (x + 16, 57.5))):
+        prog.group(bar_between(a, b, 1.6), BACKGROUND)
+    prog.group(box(x + 10, 35, x + 17.6, 45), BACKGROUND)
+    prog.group(box(x + 11.8, 39.5, x + 15.8, 43))
+    return prog
+
+
+def turned(path, deg, about):
+    """The path turned counter-clockwise by deg degrees about a point."""
+    a = math.radians(deg)
+    c, s = math.cos(a), math.sin(a)
+
+    def f(p):
+        dx, dy = p[0] - about[0], p[1] - about[1]
+        return (about[0] + dx * c - dy * s, about[1] + dx * s + dy * c)
+    return path.mapped(f)
+
+
+def ramp():
+    # The wheelchair user of Handicapped going up a slope, tilted with it.
+    slope, k, gap = 14.0, 0.88, 1.5
+    rise = math.tan(math.radians(slope))
+    prog = Program("ramp")
+    prog.group(shape(polygon, [(0, 0), (72, 0), (72, 72 * rise)]))
+    x = 26.8
+    contact = (x, x * rise + gap / math.cos(math.radians(slope)))
+    for path in handicapped_paths(k):
+        placed = moved(path, dx=contact[0] - 24.5 * k, dy=contact[1])
+        prog.group(turned(placed, slope, contact))
+    return prog
+
+
 def programs():
     return [accessible_toilet(), all_gender_toilet(), exit_door(),
             diagonal_arrow("arrow_up_left", 45), diagonal_arrow("arrow_up_right", -45),
             diagonal_arrow("arrow_down_left", 135), diagonal_arrow("arrow_down_right", -135),
             stairs_arrow("stairs_up", True), stairs_arrow("stairs_down", False),
             warning("general_warning", exclamation), warning("electrical_hazard", lightning),
-            warning("wet_floor", slipping)]
+            warning("wet_floor", slipping), staff_only(), ramp()]

@@ -8,8 +8,8 @@ import math
 from artwork_geometry import Path, band, circle, polygon, rounded_polygon
 from artwork_program import BACKGROUND, Program
 from artwork_shapes import (MAN_HEAD, along, bar_between, box, capsule, cross_points, drop,
-                            figure_paths, man_outline, moved, panel, rect, shape, shower_head,
-                            tap)
+                            face_profile, figure_paths, man_outline, moved, panel, rect, shape,
+                            shower_head, tap)
 
 
 def first_aid():
@@ -73,10 +73,7 @@ def defibrillator():
 def eye_wash():
     # A face in profile, turned up to the jets that rise from the basin's nozzle into its eye.
     prog = Program("eye_wash", left=2.36)
-    head = [(10, 0, 0), (12, 24, 6), (2, 38, 14), (4, 62, 16), (24, 72, 14), (42, 66, 10),
-            (46, 55, 3), (46.5, 51, 1), (54, 43, 1.5), (47, 40, 1), (48.5, 35.5, 1.5),
-            (46, 33, 1), (47.5, 29, 1.5), (43, 22, 5), (34, 21, 3), (34, 0, 0)]
-    prog.group(shape(rounded_polygon, head))
+    prog.group(shape(rounded_polygon, face_profile()))
     prog.group(shape(rounded_polygon, [(36, 52, 1.5), (44, 52, 1.5), (40, 48, 1)]), BACKGROUND)
     for start, c1, c2, end in (((60, 10), (60, 40), (61, 60), (51, 58)),
                                ((67, 10), (67, 46), (67, 70), (52, 67))):

@@ -1,13 +1,14 @@
 """The "Miscellaneous" pictograms: recycling, drinking water, baby change, hearing loop,
 telephone, Wi-Fi, lockers, no mobile phones, CCTV, no food or drink, shower, restaurant,
-kitchenette, no dogs.
+kitchenette, no dogs, waiting room, mail room, quiet room, parent room.
 
 Used by tools/make_artwork.py; see there for how to run it."""
 
 from artwork_geometry import circle, polar, polygon, ring_arc, rounded_polygon
 from artwork_program import BACKGROUND, Program
-from artwork_shapes import (MAN_HEAD, box, capsule, drop, figure_paths, handset, man_outline,
-                            moved, prohibition, rect, shape, shower_head, smoke, tap)
+from artwork_shapes import (MAN_HEAD, SEATED_HEAD, box, capsule, drop, face_profile,
+                            figure_paths, handset, man_outline, moved, prohibition, rect,
+                            seated_body, shape, shower_head, smoke, tap)
 
 
 def recycling():
@@ -189,7 +190,60 @@ def no_dogs():
     return prog
 
 
+def waiting_room():
+    # The seated figure of Handicapped on a chair, a clock on the wall beside it.
+    k, dx = 0.9, -8.0
+    dy = -2.5 * k  # the foot on the floor
+    prog = Program("waiting_room")
+    prog.group(moved(shape(circle, *SEATED_HEAD), k, dx, dy=dy))
+    prog.group(moved(shape(rounded_polygon, seated_body()), k, dx, dy=dy))
+    seat = 27 * k + dy - 1.5
+    prog.group(box(0, 0, 4, 46 * k))
+    prog.group(box(0, seat - 4, 44 * k + dx, seat))
+    prog.group(box(40 * k + dx - 4, 0, 40 * k + dx, seat))
+    c = (60, 59)
+    prog.group(shape(circle, c, 12))
+    prog.group(shape(circle, c, 8.5), BACKGROUND)
+    prog.group(capsule(c, (c[0], c[1] + 6.5), 2.4))
+    prog.group(capsule(c, (c[0] + 4.8, c[1]), 2.4))
+    return prog
+
+
+def mail_room():
+    # A closed envelope, its flap marked by a band of the background.
+    prog = Program("mail_room")
+    prog.group(box(0, 12, 72, 60))
+    prog.group(shape(polygon, [(0, 60), (36, 34), (72, 60), (72, 54), (36, 28), (0, 54)]),
+               BACKGROUND)
+    return prog
+
+
+def quiet_room():
+    # A head in profile holding a finger across its lips, the hand below the chin, set off the
+    # face by a gap.
+    prog = Program("quiet_room", left=2.36)
+    prog.group(shape(rounded_polygon, face_profile()))
+    prog.group(capsule((50, 6), (50, 42.5), 10), BACKGROUND)
+    prog.group(capsule((50, 20), (50, 41), 5))
+    prog.group(shape(rounded_polygon, [(46, 4, 4), (62, 4, 4), (62, 19, 5), (55, 23, 2),
+                                       (46, 23, 2)]))
+    return prog
+
+
+def parent_room():
+    # A feeding bottle: the teat, the ring that holds it, the bottle marked with its measures.
+    prog = Program("parent_room", left=1.0)
+    prog.group(shape(rounded_polygon, [(8, 58, 0), (26, 58, 0), (24, 63, 5), (20, 66, 1.5),
+                                       (20, 72, 2.5), (14, 72, 2.5), (14, 66, 1.5),
+                                       (10, 63, 5)]))
+    prog.group(shape(rounded_polygon, [(*p, 1.5) for p in rect(3, 50, 31, 57)]))
+    prog.group(shape(rounded_polygon, [(*p, 4) for p in rect(1, 0, 33, 48)]))
+    for y, w in ((38, 10), (30, 7), (22, 10), (14, 7)):
+        prog.group(box(6, y, 6 + w, y + 2.5), BACKGROUND)
+    return prog
+
+
 def programs():
     return [recycling(), drinking_water(), baby_change(), hearing_loop(), telephone(), wifi(),
             lockers(), no_mobile_phones(), cctv(), no_food_or_drink(), shower(), restaurant(),
-            kitchenette(), no_dogs()]
+            kitchenette(), no_dogs(), waiting_room(), mail_room(), quiet_room(), parent_room()]

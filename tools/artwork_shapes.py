@@ -1,4 +1,5 @@
-"""Shapes the pictogram programs share: boxes and bars, the standing figures, smoke and flames.
+"""Shapes the pictogram programs share: boxes and bars, the standing and seated figures, the
+face in profile, smoke and flames.
 
 Used by tools/make_artwork.py and the category modules beside it; see there for how to run it."""
 
@@ -175,6 +176,14 @@ def drop(path, cx, bottom, r):
     path.curve((cx - r, bottom + 1.7 * r), (cx - 0.3 * r, bottom + 2.4 * r), (cx, bottom + 3.2 * r))
 
 
+def face_profile():
+    """A head and neck in profile, facing right, its chin raised a little: the nose at (54, 43),
+    the lips between y = 29 and 40."""
+    return [(10, 0, 0), (12, 24, 6), (2, 38, 14), (4, 62, 16), (24, 72, 14), (42, 66, 10),
+            (46, 55, 3), (46.5, 51, 1), (54, 43, 1.5), (47, 40, 1), (48.5, 35.5, 1.5),
+            (46, 33, 1), (47.5, 29, 1.5), (43, 22, 5), (34, 21, 3), (34, 0, 0)]
+
+
 def prohibition(prog, c, r, width=8.6):
     """The ring and bar of a prohibition, stroked over what it forbids."""
     ring = Path()
@@ -201,18 +210,26 @@ def stair_points(width, height, steps):
     return pts
 
 
-def handicapped_paths(scale=1.0, dx=0.0):
-    """The wheelchair user of Handicapped: the head, then the body joined to the wheel."""
-    wheel = (24.5, 24.5)
-    body = [
+SEATED_HEAD = ((21.5, 64.1), 8.0)
+
+
+def seated_body():
+    """The seated figure of Handicapped, facing right: back, forearm reaching forward, thigh
+    level from the seat at y = 27, shin down to the foot at y = 2.5."""
+    return [
         (17.0, 53.5, 4.5), (25.5, 53.5, 3.0), (25.5, 49.5, 1.0), (42.5, 46.0, 3.0),
         (41.25, 39.93, 3.0), (26.0, 43.07, 1.2), (26.0, 34.5, 1.0), (59.5, 34.5, 3.5),
         (59.5, 9.0, 0.8), (63.5, 9.0, 2.0), (63.5, 2.5, 2.0), (52.0, 2.5, 1.5),
         (52.0, 27.0, 1.0), (17.0, 27.0, 4.0),
     ]
+
+
+def handicapped_paths(scale=1.0, dx=0.0):
+    """The wheelchair user of Handicapped: the head, then the body joined to the wheel."""
+    wheel = (24.5, 24.5)
     figure = shape(ring_arc, wheel, 24.5, 18.0, 130.0, 350.0)
-    figure.extend(shape(rounded_polygon, body))
-    return [moved(shape(circle, (21.5, 64.1), 8.0), scale, dx), moved(figure, scale, dx)]
+    figure.extend(shape(rounded_polygon, seated_body()))
+    return [moved(shape(circle, *SEATED_HEAD), scale, dx), moved(figure, scale, dx)]
 
 
 def escape_figure(dx=0.0):

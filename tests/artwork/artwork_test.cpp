@@ -38,14 +38,8 @@ struct Program {
 };
 void PrintTo(const Program& p, std::ostream* os) { *os << p.name; }
 
-// The number a category's symbol has by its listed name: programs appended later are looked up,
-// since the numbers they get depend on what else is appended before them.
-int16_t Numbered(int16_t category, const char* name) {
-    for (int16_t i = 0; i < NumSymbol[category]; ++i)
-        if (std::strcmp(GetSymbolType(category)[i], name) == 0) return i;
-    ADD_FAILURE() << name << " is not listed in category " << category;
-    return -1;
-}
+// In place of an index: the program's place in its category's list is looked up.
+constexpr int16_t kByName = -1;
 
 const Program kPrograms[] = {
     {"arrow_down", artwork::arrow_down, 0, 0, 0, 0, 72.6f, 72, 1, 0, 1, {0}},
@@ -130,46 +124,30 @@ const Program kPrograms[] = {
     {"recycling", artwork::recycling, 7, 5, 0, 1, 70.8f, 67, 6, 0, 0, {}},
     {"telephone", artwork::telephone, 7, 6, 0, 4.1f, 65.5f, 66.7f, 3, 0, 0, {}},
     {"wifi", artwork::wifi, 7, 7, 0, 0, 94.3f, 72.2f, 4, 0, 0, {}},
-    {"shower", artwork::shower, 7, Numbered(7, "Shower"), 0, 2.2f, 77, 69.8f, 17, 0, 0, {}},
-    {"restaurant", artwork::restaurant, 7, Numbered(7, "Restaurant"), 0, 0, 50, 72, 3, 0, 0, {}},
-    {"kitchenette",
-     artwork::kitchenette,
-     7,
-     Numbered(7, "Kitchenette"),
-     0,
-     0,
-     68.7f,
-     67.7f,
-     7,
-     0,
-     0,
-     {}},
-    {"no_dogs", artwork::no_dogs, 7, Numbered(7, "No Dogs"), 0, 0, 71.8f, 71.8f, 2, 0, 2, {8.6f}},
-    {"safety_shower",
-     artwork::safety_shower,
-     1,
-     Numbered(1, "Safety Shower"),
-     0,
-     0,
-     72,
-     72,
-     14,
-     13,
-     0,
-     {}},
-    {"hand_washing",
-     artwork::hand_washing,
-     1,
-     Numbered(1, "Hand Washing"),
-     0,
-     0,
-     72,
-     72,
-     26,
-     18,
-     0,
-     {}},
+    {"staff_only", artwork::staff_only, 0, kByName, 0, 0, 67.6f, 72, 8, 4, 0, {}},
+    {"ramp", artwork::ramp, 0, kByName, 0, 0, 72, 69.4f, 3, 0, 0, {}},
+    {"waiting_room", artwork::waiting_room, 7, kByName, 0, 0, 72, 71, 9, 1, 0, {}},
+    {"mail_room", artwork::mail_room, 7, kByName, 0, 12, 72, 48, 2, 1, 0, {}},
+    {"quiet_room", artwork::quiet_room, 7, kByName, 0, 0, 59.6f, 70.9f, 4, 1, 0, {}},
+    {"parent_room", artwork::parent_room, 7, kByName, 0, 0, 32, 72, 7, 4, 0, {}},
+    {"shower", artwork::shower, 7, kByName, 0, 2.2f, 77, 69.8f, 17, 0, 0, {}},
+    {"restaurant", artwork::restaurant, 7, kByName, 0, 0, 50, 72, 3, 0, 0, {}},
+    {"kitchenette", artwork::kitchenette, 7, kByName, 0, 0, 68.7f, 67.7f, 7, 0, 0, {}},
+    {"no_dogs", artwork::no_dogs, 7, kByName, 0, 0, 71.8f, 71.8f, 2, 0, 2, {8.6f}},
+    {"safety_shower", artwork::safety_shower, 1, kByName, 0, 0, 72, 72, 14, 13, 0, {}},
+    {"hand_washing", artwork::hand_washing, 1, kByName, 0, 0, 72, 72, 26, 18, 0, {}},
 };
+
+// The number a program appended to its category's list has there, whatever came before it.
+int16_t IndexOf(const Program& p) {
+    if (p.index != kByName) return p.index;
+    CatalogueState catalogue;
+    for (int16_t i = 0; i < NumSymbol[p.category]; ++i) {
+        GetSymbol(catalogue, i, p.category);
+        if (catalogue.CurSymbol == p.text) return i;
+    }
+    return kByName;
+}
 
 // What the words of a program add up to, read with the engine's own tokenizer.
 struct TextFacts {
@@ -280,8 +258,9 @@ TEST_P(Artwork, FillsItsBoxAndStaysInside) {
     // The catalogue's width factor describes the drawing: the first 22 programs as their
     // catalogue always gave it (some drawings differ slightly); the later ones start at x = 0 and
     // end where the factor says, as a share of the 72-unit box the painters scale to the size.
-    const float factor = SymbolWidthFactor(p.category, p.index);
-    if ((p.category == 0 && p.index < 18) || p.category == 5) {
+    const int16_t index = IndexOf(p);
+    const float factor = SymbolWidthFactor(p.category, index);
+    if ((p.category == 0 && index < 18) || p.category == 5) {
         const float drawn = (painted.right - painted.left) / (painted.top - painted.bottom);
         EXPECT_NEAR(drawn / factor, 1.0f, 0.11f) << "drawn " << drawn << ", catalogue " << factor;
     } else {
@@ -292,7 +271,9 @@ TEST_P(Artwork, FillsItsBoxAndStaysInside) {
 
 TEST_P(Artwork, IsWhatTheCatalogueDraws) {
     CatalogueState catalogue;
-    GetSymbol(catalogue, GetParam().index, GetParam().category);
+    const int16_t index = IndexOf(GetParam());
+    ASSERT_NE(index, kByName) << "not in its category's list";
+    GetSymbol(catalogue, index, GetParam().category);
     EXPECT_EQ(catalogue.CurSymbol, GetParam().text);
 }
 
@@ -372,6 +353,13 @@ const Probe kProbes[] = {
     {"escape_left_arrow", artwork::escape_left, 60, 36, false},
     {"escape_right_door", artwork::escape_right, 12, 60, false},
     {"smoking_tray", artwork::smoking, 36, 7, true},
+    {"staff_only_badge", artwork::staff_only, 51, 37, false},
+    {"staff_only_door_knob", artwork::staff_only, 27, 36, false},
+    {"mail_room_flap_edge", artwork::mail_room, 36, 31, false},
+    {"mail_room_body", artwork::mail_room, 36, 20, true},
+    {"quiet_room_finger", artwork::quiet_room, 47.6f, 32, true},
+    {"quiet_room_lips_clear_of_it", artwork::quiet_room, 43.6f, 35, false},
+    {"waiting_room_clock_face", artwork::waiting_room, 60, 53, false},
 };
 
 TEST_F(ArtworkImage, ProbesShowTheRightColour) {

@@ -14,7 +14,7 @@ namespace placardo {
 namespace {
 
 TEST(Catalogue, EveryCategoryButLogoHasSymbols) {
-    const int16_t expected[kNumCategories] = {34, 8, 8, 7, 6, 4, 0, 14};
+    const int16_t expected[kNumCategories] = {36, 8, 8, 7, 6, 4, 0, 18};
     for (int c = 0; c < kNumCategories; ++c) EXPECT_EQ(NumSymbol[c], expected[c]) << c;
     EXPECT_EQ(DefaultSymbolCategory(), 0);
     EXPECT_STREQ(symbolType[0], "General");
@@ -67,7 +67,7 @@ TEST(Catalogue, ListsAreByNameOverTheStoredNumbers) {
         }
     }
     const std::vector<int16_t> general = ListedSymbols(0);
-    EXPECT_EQ(general.size(), 30u);
+    EXPECT_EQ(general.size(), static_cast<std::size_t>(NumSymbol[0] - 4));
     for (const int hidden : {18, 19, 20, 21})
         EXPECT_EQ(std::count(general.begin(), general.end(), hidden), 0) << hidden;
     EXPECT_EQ(general.front(), 22) << "Accessible Toilet, numbered after the first 22";
@@ -136,11 +136,11 @@ TEST_F(CatalogueLookup, GetSymbolOffsetsByTheCountsBefore) {
 
 TEST_F(CatalogueLookup, GetSymbolOutsideTheProgramsKeepsThePrevious) {
     EXPECT_EQ(state.CurSymbol, nullptr);
-    GetSymbol(state, 34, 0);
+    GetSymbol(state, NumSymbol[0], 0);
     EXPECT_EQ(state.CurSymbol, nullptr);
     GetSymbol(state, 9, 0);
     for (const auto& [index, category] :
-         {std::pair<int16_t, int16_t>{-1, 0}, {34, 0}, {4, 5}, {0, 8}, {-19, 5}}) {
+         {std::pair<int16_t, int16_t>{-1, 0}, {NumSymbol[0], 0}, {4, 5}, {0, 8}, {-19, 5}}) {
         GetSymbol(state, index, category);
         EXPECT_EQ(state.CurSymbol, artwork::handicapped) << index << " in " << category;
     }

@@ -49,7 +49,7 @@ TEST_F(SymbolDialogTest, ACategorySwitchListsItsSymbolsAndStoresItsFirst) {
     dialogs.Then("SymbolDialog", [](DialogDriver& d) {
         EXPECT_EQ(d.Text(kSymbolType), "General");
         EXPECT_EQ(d.Count(kSymbolType), kNumCategories);
-        EXPECT_EQ(d.Count(kSymbolList), 30);
+        EXPECT_EQ(d.Count(kSymbolList), NumSymbol[0] - 4) << "less the numbers reaching EC Symbols";
         EXPECT_EQ(d.Focused(), kSymbolOk);
         EXPECT_FALSE(d.Enabled(kSymbolAddLogo)) << "only with the logos";
         d.Choose(kSymbolType, kMedical);
