@@ -18,7 +18,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
             libcups2-dev cups printer-driver-cups-pdf poppler-utils \
             qt6-svg-dev libpotrace-dev clang-format lintian debhelper devscripts libglib2.0-bin weston qt6-wayland \
             xvfb x11-utils xdotool imagemagick openbox python3-pyatspi at-spi2-core dbus-daemon \
-            libzint-dev zbar-tools dmtx-utils librsvg2-bin clang-tidy adwaita-icon-theme
+            libzint-dev zbar-tools dmtx-utils librsvg2-bin clang-tidy adwaita-icon-theme locales
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

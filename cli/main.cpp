@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -86,6 +87,9 @@ int Run(int argc, char** argv) {
     char programName[] = "placardo-batch";
     char* qtArgv[] = {programName, nullptr};
     QGuiApplication app(qtArgc, qtArgv);
+    // Qt adopts the user's locale; what the tool writes (logo programs, part files, its output)
+    // is read back by strtod and from_chars, so numbers keep the point whatever the locale.
+    std::setlocale(LC_NUMERIC, "C");
     // What the libraries work around is a warning of this command, and so its status 3.
     placardo::SetWarningSink(
         [command](const std::string& message) { Warn(command->name, message); });

@@ -54,8 +54,9 @@ int main(int argc, char** argv) {
         std::cerr << "placardo: " << request.problem << '\n' << placardo::kEditorUsage;
         return 2;
     }
-    // Qt adopts the user's locale; measurements are shown with "%5.3f" and read back with
-    // strtod, which must both keep the decimal point whatever the locale's separator is.
+    // Qt adopts the user's locale; numbers are written with printf and read back with strtod,
+    // which must both keep the decimal point whatever the locale's separator is (the dialogs put
+    // the locale's separator in themselves, model/locale_number.h).
     std::setlocale(LC_NUMERIC, "C");
     // The settings file is read again at every print: what is wrong with it is said once a run.
     std::set<std::string> warned;

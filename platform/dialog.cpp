@@ -296,6 +296,7 @@ QWidget* Dialog::MakeControl(const DialogControl& c) {
             auto* label = new QLabel(text, this);
             if (c.style & ctl::kRight) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (c.style & ctl::kCenter) label->setAlignment(Qt::AlignCenter);
+            label->setWordWrap((c.style & ctl::kWrap) != 0);
             return label;
         }
         case ControlKind::Edit: {
@@ -407,10 +408,13 @@ void Dialog::Build() {
         if (c.kind == ControlKind::Static) label = *c.text ? static_cast<QLabel*>(w) : nullptr;
         if (c.width > 0 && c.kind != ControlKind::Custom) {
             const int px = c.width * averageChar / 4;
-            // A drop-down list grows to show its longest item; edit fields keep their width.
+            // A drop-down list grows to show its longest item; edit fields and wrapped texts keep
+            // their width.
             const bool field = c.kind == ControlKind::Edit || c.kind == ControlKind::ListBox ||
                                (c.kind == ControlKind::ComboBox && (c.style & ctl::kEditable));
-            if (field)
+            if (c.style & ctl::kWrap)
+                w->setFixedWidth(px);
+            else if (field)
                 w->setFixedWidth(std::max(px, w->minimumSizeHint().width()));
             else
                 w->setMinimumWidth(px);

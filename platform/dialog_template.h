@@ -37,6 +37,8 @@ inline constexpr unsigned kBorder = 1u << 8;      // custom area framed by a lin
 inline constexpr unsigned kHorizontal = 1u << 9;  // scroll bar lying across
 // Custom area that takes the room a resized dialog gives it; its pixels are its least size.
 inline constexpr unsigned kStretch = 1u << 10;
+// Static text broken into lines at its width, as tall as its lines make it.
+inline constexpr unsigned kWrap = 1u << 11;
 }  // namespace ctl
 
 struct DialogCell {

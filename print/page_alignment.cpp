@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/locale_number.h"
 #include "model/measure.h"
 
 namespace placardo {
@@ -23,8 +24,8 @@ AlignmentEntry ApplyAlignment(const QString& file, const std::string& xText,
                               const std::string& yText, bool isInch, std::string& error) {
     float dx = 0.0f;
     float dy = 0.0f;
-    if (!FToD(xText.substr(0, kFieldChars).c_str(), &dx)) return AlignmentEntry::IllegalX;
-    if (!FToD(yText.substr(0, kFieldChars).c_str(), &dy)) return AlignmentEntry::IllegalY;
+    if (!ReadLocaleMeasure(xText.substr(0, kFieldChars), &dx)) return AlignmentEntry::IllegalX;
+    if (!ReadLocaleMeasure(yText.substr(0, kFieldChars), &dy)) return AlignmentEntry::IllegalY;
     return WriteMargins(
                file, AlignedMargins(ReadMargins(file), ToInches(dx, isInch), ToInches(dy, isInch)),
                error)

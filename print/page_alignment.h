@@ -16,9 +16,9 @@ Margins AlignedMargins(const Margins& current, float dx, float dy);
 
 enum class AlignmentEntry { Applied, IllegalX, IllegalY, NotWritten };
 
-// The dialog's OK: both texts read as measurements (millimetres when !isInch), then the margins
-// in the file corrected by them. Nothing is written unless both texts are numbers; NotWritten
-// comes with the reason.
+// The dialog's OK: both texts read as measurements (millimetres when !isInch; the locale's
+// decimal separator or the point), then the margins in the file corrected by them. Nothing is
+// written unless both texts are numbers; NotWritten comes with the reason.
 AlignmentEntry ApplyAlignment(const QString& file, const std::string& xText,
                               const std::string& yText, bool isInch, std::string& error);
 

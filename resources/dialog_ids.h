@@ -55,8 +55,16 @@ inline constexpr int kSymbolColor = 4012;
 inline constexpr int kSymbolOk = 4013;
 inline constexpr int kSymbolCancel = 4014;
 inline constexpr int kSymbolPreview = 4020;
-// Shown with the "LOGO" category: adds a logo drawn from an SVG picture to the library.
+// Shown with the "LOGO" category: adds a logo drawn from a picture to the library.
 inline constexpr int kSymbolAddLogo = 25001;
+
+// "AddLogoDialog": a picture made into a logo, shown before it joins the library.
+inline constexpr int kLogoPicture = 5100;  // the logo as it will print
+inline constexpr int kLogoAbout = 5101;    // how it was made and what it draws otherwise
+inline constexpr int kLogoName = 5102;
+inline constexpr int kLogoColours = 5103;  // a bitmap's most colours, as the tool's --colours
+inline constexpr int kLogoOk = 5104;
+inline constexpr int kLogoCancel = 5105;
 
 // "TextPartDialog"
 inline constexpr int kPartOk = 902;

@@ -119,6 +119,23 @@ constexpr DialogControl kSymbolDialog[] = {
      {170, 92, 100, 100}},
 };
 
+constexpr DialogControl kAddLogoDialog[] = {
+    {K::Custom,
+     kLogoPicture,
+     "",
+     ctl::kBorder,
+     {.row = 0, .column = 0, .columnSpan = 2},
+     0,
+     {0, 0, 288, 144}},
+    {K::Static, kLogoAbout, "", ctl::kWrap, {.row = 1, .column = 0, .columnSpan = 2}, 192},
+    {K::Static, 0, "&Name:", 0, {.row = 2, .column = 0}},
+    {K::Edit, kLogoName, "", 0, {.row = 2, .column = 1}, 120},
+    {K::Static, 0, "Co&lours, at most:", 0, {.row = 3, .column = 0}},
+    {K::ComboBox, kLogoColours, "", 0, {.row = 3, .column = 1}, 24},
+    {K::DefaultButton, kLogoOk, "&OK", 0, {.row = 4, .column = 0}},
+    {K::PushButton, kLogoCancel, "&Cancel", ctl::kCancel, {.row = 4, .column = 1}},
+};
+
 constexpr DialogControl kRuleDialog[] = {
     {K::Static, 0, "Top:", 0, {.row = 0, .column = 0}},
     {K::Edit, kRuleTop, "", 0, {.row = 0, .column = 1}, 37},
@@ -418,6 +435,7 @@ constexpr std::array kDialogs = {
     DialogTemplate{"TextDialog", 0, "Text Edit", kTextDialog},
     DialogTemplate{"ColorDialog", 0, nullptr, kColorDialog, "Color"},
     DialogTemplate{"SymbolDialog", 0, "Symbol Selection", kSymbolDialog},
+    DialogTemplate{"AddLogoDialog", 0, "Add Logo", kAddLogoDialog},
     DialogTemplate{"RuleDialog", 0, "Rule", kRuleDialog},
     DialogTemplate{"TextPartDialog", 9, "Select Insert Size", kTextPartDialog},
     DialogTemplate{"PageSetUpDialog", 3, "Page Alignment", kPageSetUpDialog},

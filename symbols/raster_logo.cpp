@@ -206,7 +206,6 @@ double Matched(const QImage& image, const std::vector<int>& background,
         QPainter painter(&traced);
         for (const Shape& s : shapes) painter.fillPath(s.path, s.colour);
     }
-    if (qEnvironmentVariableIsSet("DUMPX")) traced.save("/tmp/i41_traced.png");
     const auto original = [&](int x, int y) {
         return background[At(w, x, y)] == kBackground ? kNone : image.pixel(x, y) | 0xff000000u;
     };
@@ -312,15 +311,21 @@ std::optional<LogoProgram> ConvertBitmapLogo(const QByteArray& bytes, int colour
         if (!path.isEmpty())
             shapes.push_back({path, QColor(palette[static_cast<std::size_t>(order[r])])});
     }
-    if (const double share = Matched(image, background, shapes); share < kFaithfulShare)
+    const double share = Matched(image, background, shapes);
+    if (share < kFaithfulShare)
         approximated.insert("it is traced in " + std::to_string(palette.size()) +
-                            " flat colours matching " +
-                            std::to_string(static_cast<int>(share * 100)) +
+                            (palette.size() == 1 ? " flat colour" : " flat colours") +
+                            " matching " + std::to_string(static_cast<int>(share * 100)) +
                             " % of its pixels, where a faithful trace matches " +
                             std::to_string(static_cast<int>(kFaithfulShare * 100)) +
                             " % (a photograph or a gradient cannot be traced faithfully)");
-    return LogoOfShapes(std::move(shapes), QRectF(0, 0, w, h), oneColour, std::move(approximated),
-                        error);
+    auto logo = LogoOfShapes(std::move(shapes), QRectF(0, 0, w, h), oneColour,
+                             std::move(approximated), error);
+    if (logo) {
+        logo->colours = static_cast<int>(palette.size());
+        logo->matched = share;
+    }
+    return logo;
 }
 
 std::optional<LogoProgram> ConvertPictureLogo(const QByteArray& bytes, int colours, bool oneColour,

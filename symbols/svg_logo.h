@@ -25,6 +25,10 @@ struct LogoProgram {
     float width = 1.0f;  // drawn width over drawn height
     // What the program draws otherwise than the picture looks, each a phrase for a warning.
     std::vector<std::string> approximated;
+    // A traced bitmap's: the colours it is drawn in (0 for an SVG picture), and the share of
+    // the picture's drawn pixels the trace matches.
+    int colours = 0;
+    double matched = 1.0;
 };
 
 // The program of an SVG picture, plain or gzip-compressed, or nullopt with why in error (a

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "editor/editor_dialogs.h"
+#include "model/locale_number.h"
 #include "model/measure.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
@@ -66,7 +67,7 @@ void ElementProcedure::OnActivate(Dialog& dlg) {
 
 void ElementProcedure::FillSizeList(Dialog& dlg, int id, float size) {
     const std::vector<std::string> entries = SizeListEntries(size, ctx_.shell.IsInch);
-    for (const std::string& entry : entries) dlg.InsertString(id, -1, entry);
+    for (const std::string& entry : entries) dlg.InsertString(id, -1, LocaleNumberText(entry));
     const std::vector<float> values = SizeListValues(size);
     for (std::size_t i = 0; i < values.size() && i < entries.size(); ++i)
         if (values[i] == size) {
@@ -77,7 +78,7 @@ void ElementProcedure::FillSizeList(Dialog& dlg, int id, float size) {
 }
 
 void ElementProcedure::ShowMeasure(Dialog& dlg, int id, float inches) {
-    dlg.SetItemText(id, FormatMeasure(inches, ctx_.shell.IsInch));
+    dlg.SetItemText(id, LocaleNumberText(FormatMeasure(inches, ctx_.shell.IsInch)));
     RememberShown(dlg, id);
 }
 
@@ -97,7 +98,7 @@ bool ElementProcedure::ReadMeasures(Dialog& dlg, std::span<const MeasureField> f
     std::vector<bool> edited(fields.size());
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::string text = dlg.GetItemText(fields[i].id, kEntryFieldChars + 1);
-        if (FToD(text.c_str(), &values[i]) == 0) {
+        if (ReadLocaleMeasure(text, &values[i]) == 0) {
             Refuse(dlg, fields[i].id, fields[i].refusal);
             return false;
         }

@@ -73,11 +73,12 @@ protected:
 
     // The size list of an editable combo box with the current size selected.
     void FillSizeList(Dialog& dlg, int id, float size);
-    // "%5.3f" of inches, or "%7.1f" of millimetres.
+    // "%5.3f" of inches, or "%7.1f" of millimetres, with the locale's decimal separator.
     void ShowMeasure(Dialog& dlg, int id, float inches);
-    // Reads the fields in order; at the first refused one shows its message, focuses that field
-    // and returns false with nothing stored. A field still holding the text it was shown with
-    // keeps its value: the text is rounded, and OK must not move what nobody edited.
+    // Reads the fields in order (the locale's decimal separator or the point); at the first refused
+    // one shows its message, focuses that field and returns false with nothing stored. A field
+    // still holding the text it was shown with keeps its value: the text is rounded, and OK must
+    // not move what nobody edited.
     bool ReadMeasures(Dialog& dlg, std::span<const MeasureField> fields);
     // Shows why OK was refused and leaves the focus on the field to mend.
     void Refuse(Dialog& dlg, int id, const std::string& message);

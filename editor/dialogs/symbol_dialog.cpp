@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <optional>
 #include <vector>
 
 #include "batch/dialogs/file_dialog.h"
@@ -11,19 +10,15 @@
 #include "editor/editor_context.h"
 #include "editor/editor_dialogs.h"
 #include "model/catalogue.h"
-#include "model/logo_library.h"
 #include "model/measure.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "model/text_codec.h"
 #include "paint/sign_painter.h"
 #include "platform/dialogs.h"
-#include "platform/input_file.h"
-#include "platform/quoted.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
 #include "symbols/interpreter.h"
-#include "symbols/raster_logo.h"
 
 namespace placardo {
 namespace {
@@ -34,16 +29,6 @@ constexpr JustifyButtons kJustify{kSymbolLeft, kSymbolCenter, kSymbolRight};
 // The pictogram's box starts at pixel (184, 176) of the dialog and fits a 72-pixel square.
 constexpr float kPreviewX = 2.56f;
 constexpr float kPreviewY = 2.45f;
-
-// A logo's name from its file's: printable ASCII, made unique among the library's.
-std::string LogoName(const std::string& path) {
-    const std::string base = LogoNameOfFile(path, kMaxLogoName - 4);
-    const std::vector<std::string>& taken = LogoNames();
-    std::string name = base;
-    for (int n = 2; std::find(taken.begin(), taken.end(), name) != taken.end(); ++n)
-        name = base + " " + std::to_string(n);
-    return name;
-}
 
 class SymbolEditProcedure final : public ElementProcedure {
 public:
@@ -152,8 +137,8 @@ private:
         dlg.EnableItem(kSymbolOk, CategorySize(base) > 0);
     }
 
-    // A picture chosen through the file dialog (SVG, or a bitmap traced) becomes the library's
-    // next logo, selected.
+    // A picture chosen through the file dialog (SVG, or a bitmap traced), once Add Logo has
+    // shown it and added it, is selected as the library's newest logo.
     void AddLogoFromFile(Dialog& dlg) {
         BatchFiles& files = ctx_.batch;
         const int16_t source = files.source, openExisting = files.openExisting;
@@ -165,31 +150,15 @@ private:
         files.source = source;
         files.openExisting = openExisting;
         if (chosen != 1) return;
-        std::string error;
-        const auto bytes = ReadWholeFile(path, "picture", kMaxRasterBytes, error);
-        std::optional<LogoProgram> logo;
-        if (bytes)
-            logo = ConvertPictureLogo(QByteArray::fromStdString(*bytes), kDefaultLogoColours, false,
-                                      error);
-        if (!logo) {
-            ShowError(ctx_, &dlg, "Can not make a logo of " + Quoted(path) + ":\n" + error + ".");
-            return;
-        }
-        int number = 0;
-        if (!AddLogo(LogoFolder(), {LogoName(path), logo->width, logo->text}, number, error)) {
-            ShowFileError(ctx_, error);
-            return;
-        }
+        const int number = RunAddLogoDialog(
+            ctx_, &dlg, path, ColorOfName(ctx_.colors, FieldText(sign_.background)),
+            ColorOfName(ctx_.colors, FieldText(sign_.symbolColor[symbol_])));
+        if (number < 0) return;
         LoadLogos();
         FillSymbols(dlg);
         const auto at = std::find(listed_.begin(), listed_.end(), number);
         dlg.SetCurSel(kSymbolList, static_cast<int>(at - listed_.begin()));
         ShowPreview(dlg);
-        if (!logo->approximated.empty()) {
-            std::string text = "The logo " + Quoted(path) + " is drawn otherwise than it looks:";
-            for (const std::string& what : logo->approximated) text += "\n- " + what;
-            ctx_.boxes.Show(&dlg, {text + ".", "Add Logo", BoxIcon::Exclamation, BoxButtons::Ok});
-        }
         dlg.SetItemFocus(kSymbolOk);  // Enter now takes the new logo
     }
 

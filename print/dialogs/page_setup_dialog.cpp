@@ -1,6 +1,7 @@
 #include "print/dialogs/page_setup_dialog.h"
 
 #include "model/device_units.h"
+#include "model/locale_number.h"
 #include "model/measure.h"
 #include "platform/dialog.h"
 #include "platform/dialogs.h"
@@ -37,8 +38,8 @@ public:
     // The dialog asks for a correction, not for the margins themselves; beside it the margins
     // the corrections so far have made, and what this one makes of them.
     void OnInitDialog(Dialog& dlg) override {
-        dlg.SetItemText(kAlignX, kZero);
-        dlg.SetItemText(kAlignY, kZero);
+        dlg.SetItemText(kAlignX, LocaleNumberText(kZero));
+        dlg.SetItemText(kAlignY, LocaleNumberText(kZero));
         ShowMargins(dlg);
     }
     void OnActivate(Dialog& dlg) override { dlg.SetItemFocus(kAlignOk); }
@@ -90,20 +91,20 @@ private:
         const Margins now = ReadMargins(file_);
         float dx = 0.0f;
         float dy = 0.0f;
-        const bool xRead = FToD(dlg.GetItemText(kAlignX, kFieldBuffer).c_str(), &dx) != 0;
-        const bool yRead = FToD(dlg.GetItemText(kAlignY, kFieldBuffer).c_str(), &dy) != 0;
+        const bool xRead = ReadLocaleMeasure(dlg.GetItemText(kAlignX, kFieldBuffer), &dx) != 0;
+        const bool yRead = ReadLocaleMeasure(dlg.GetItemText(kAlignY, kFieldBuffer), &dy) != 0;
         const Margins then = AlignedMargins(now, ToInches(dx, isInch_), ToInches(dy, isInch_));
         const auto said = [this](float margin, float becomes, bool read) {
-            std::string text = "margin now " + Trimmed(FormatMeasure(margin, isInch_));
-            if (read && becomes != margin)
-                text += ", then " + Trimmed(FormatMeasure(becomes, isInch_));
+            std::string text = "margin now " + Shown(margin);
+            if (read && becomes != margin) text += ", then " + Shown(becomes);
             return text;
         };
         dlg.SetItemText(kAlignNowX, said(now.xGap, then.xGap, xRead));
         dlg.SetItemText(kAlignNowY, said(now.yGap, then.yGap, yRead));
     }
 
-    static std::string Trimmed(const std::string& text) {
+    std::string Shown(float inches) const {
+        const std::string text = LocaleNumberText(FormatMeasure(inches, isInch_));
         const std::size_t from = text.find_first_not_of(' ');
         return from == std::string::npos ? text : text.substr(from);
     }

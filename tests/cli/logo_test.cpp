@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <regex>
 #include <set>
 
 #include "model/sign.h"
@@ -239,6 +241,27 @@ Sign LogoSign() {
     s.symbolBaseline[0] = 0.9f;
     s.symbolSize[0] = 0.4f;
     return s;
+}
+
+// Under a German C library locale (built for the test, so none need be installed) printf would
+// write "1,500": the library's files and the tool's output keep the point, and read back.
+TEST_F(CliLogo, TheLibraryKeepsThePointWhateverTheLocale) {
+    QTemporaryDir locales;
+    const QString german = locales.filePath(QStringLiteral("de_DE.UTF-8"));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("localedef"),
+                                {QStringLiteral("-i"), QStringLiteral("de_DE"),
+                                 QStringLiteral("-f"), QStringLiteral("UTF-8"), german}),
+              0);
+    CliRun run;
+    run.env = {"PLACARDO_HOME=" + home_.path().toStdString(),
+               "LOCPATH=" + locales.path().toStdString(), "LC_ALL=de_DE.UTF-8"};
+    CliResult r = RunCli({"logo", "add", kPicture}, run);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(ReadFile(Logos() + "/logo-0.txt"), "two_colours\n1.500\n");
+    const std::string program = ReadFile(Logos() + "/logo-0.sym");
+    EXPECT_FALSE(std::regex_search(program, std::regex("[0-9],[0-9]"))) << program;
+    r = RunCli({"logo", "list"}, run);
+    EXPECT_EQ(r.out, "0\t'two_colours'\twidth 1.5\n");
 }
 
 // The logo prints in its own colours; on a machine without it the sign shows a crossed box

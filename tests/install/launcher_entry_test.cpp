@@ -60,6 +60,11 @@ TEST_F(LauncherEntryTest, WritesAValidEntryAndTheIconBesideTheProgram) {
 
     const QString entry = ReadText(LauncherEntryPath());
     EXPECT_TRUE(entry.contains(QStringLiteral("\nName=Placardo 3.0\n")));
+    for (const char* lang : {"de", "es", "fr", "pl"})
+        for (const char* key : {"GenericName", "Comment"})
+            EXPECT_TRUE(entry.contains(
+                QStringLiteral("\n%1[%2]=").arg(QLatin1String(key), QLatin1String(lang))))
+                << key << '[' << lang << "]: the desktop shows the user's language";
     EXPECT_TRUE(entry.contains(QStringLiteral("\nExec=\"%1/PLACRD30.EXE\"\n").arg(dir)));
     EXPECT_TRUE(entry.contains(QStringLiteral("\nPath=%1\n").arg(dir)));
     EXPECT_TRUE(entry.contains(QStringLiteral("\nIcon=%1/placardo.png\n").arg(dir)));

@@ -11,8 +11,10 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include "platform/desktop_identity.h"
 #include "platform/menu_template.h"
@@ -213,6 +215,61 @@ TEST_F(InstalledTree, DesktopEntryMetainfoFileTypesAndManualPagePassTheirValidat
 // What a file manager makes of files by their names and bytes, through GLib's reading of the
 // installed types (the shared MIME database's own rules): a record is a template whatever its
 // name, and other programs' .tpl files are not.
+// The entry and the metainfo speak each language the editor does: every text a desktop or a
+// software centre shows of them (the names, comment and keywords; the summary and each paragraph
+// of both descriptions) in German, Spanish, French and Polish, none left in English.
+TEST_F(InstalledTree, DesktopEntryAndMetainfoAreTranslated) {
+    QMap<QString, QString> entry;
+    const QString desktop = QString::fromUtf8(
+        ReadBytes(At(QStringLiteral("share/applications/%1.desktop").arg(kAppId))));
+    for (const QString& line : desktop.split(QLatin1Char('\n')))
+        if (const qsizetype eq = line.indexOf(QLatin1Char('=')); eq > 0)
+            entry.insert(line.left(eq), line.mid(eq + 1));
+
+    // "summary/de", "description/de", "release/de" ("/" for English): the texts in order.
+    QMap<QString, QStringList> texts;
+    QXmlStreamReader xml(
+        ReadBytes(At(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId))));
+    bool inRelease = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        const QString name = xml.name().toString();
+        if (name == QLatin1String("release")) inRelease = true;
+        if (name != QLatin1String("summary") && name != QLatin1String("p")) continue;
+        QString lang;
+        for (const QXmlStreamAttribute& a : xml.attributes())
+            if (a.qualifiedName() == QLatin1String("xml:lang")) lang = a.value().toString();
+        const QString kind = name == QLatin1String("summary") ? name
+                             : inRelease                      ? QStringLiteral("release")
+                                                              : QStringLiteral("description");
+        texts[kind + QLatin1Char('/') + lang] << xml.readElementText().simplified();
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+
+    for (const char* language : {"de", "es", "fr", "pl"}) {
+        SCOPED_TRACE(language);
+        const QString lang = QLatin1String(language);
+        EXPECT_EQ(entry.value(QStringLiteral("Name[%1]").arg(lang)), QStringLiteral("Placardo"));
+        for (const char* key : {"GenericName", "Comment", "Keywords"}) {
+            const QString english = entry.value(QLatin1String(key));
+            const QString translated =
+                entry.value(QStringLiteral("%1[%2]").arg(QLatin1String(key), lang));
+            EXPECT_FALSE(translated.isEmpty()) << key;
+            EXPECT_NE(translated, english) << key;
+        }
+        for (const char* kind : {"summary", "description", "release"}) {
+            const QStringList english = texts.value(QLatin1String(kind) + QLatin1Char('/'));
+            const QStringList translated =
+                texts.value(QStringLiteral("%1/%2").arg(QLatin1String(kind), lang));
+            ASSERT_FALSE(english.isEmpty()) << kind;
+            ASSERT_EQ(translated.size(), english.size()) << kind;
+            for (qsizetype i = 0; i < english.size(); ++i)
+                EXPECT_NE(translated[i], english[i]) << kind << ' ' << i;
+        }
+    }
+}
+
 TEST_F(InstalledTree, FileTypesKnowATemplateByItsRecord) {
     const ToolRun database =
         RunTool(QStringLiteral("update-mime-database"), {At(QStringLiteral("share/mime"))});

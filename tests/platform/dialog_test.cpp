@@ -343,6 +343,33 @@ TEST(DialogTest, AStaticTextsMnemonicLeadsToTheNextFieldAndIsNotShown) {
     EXPECT_EQ(labels[1]->buddy(), nullptr);
 }
 
+// A wrapped text keeps its width, and the dialog grows and shrinks to the lines it is given.
+TEST(DialogTest, AWrappedTextKeepsItsWidthAndTheDialogFitsItsLines) {
+    constexpr int kAbout = 21;
+    constexpr DialogControl kWrapped[] = {
+        {K::Static, kAbout, "", ctl::kWrap, {.row = 0, .column = 0}, 80},
+        {K::DefaultButton, kOk, "OK", 0, {.row = 1, .column = 0}},
+    };
+    Recorder procedure;
+    Dialog dialog(nullptr, {"Wrapped", 0, "Wrapped", kWrapped}, procedure);
+    dialog.show();
+    const auto settled = [&] {
+        QCoreApplication::processEvents();
+        return dialog.size();
+    };
+    dialog.SetItemText(kAbout, "One line.");
+    const QSize one = settled();
+    const int width = dialog.Item(kAbout)->width();
+    dialog.SetItemText(kAbout, std::string(40, 'x') + std::string(" many words in a row") +
+                                   std::string(12, ' ') + "that go on\nand on\nto the end.");
+    const QSize many = settled();
+    EXPECT_EQ(dialog.Item(kAbout)->width(), width);
+    EXPECT_EQ(many.width(), one.width());
+    EXPECT_GT(many.height(), one.height() + 3 * QFontMetrics(dialog.font()).height());
+    dialog.SetItemText(kAbout, "One line.");
+    EXPECT_EQ(settled(), one);
+}
+
 TEST(DialogTest, AModelessDialogTakesItsMessagesWhileTheCallerHandlesEvents) {
     ScriptedDialogs dialogs;
     Recorder proc;

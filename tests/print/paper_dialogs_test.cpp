@@ -16,6 +16,7 @@
 #include "print/dialogs/printing_dialog.h"
 #include "resources/dialog_ids.h"
 #include "tests/file_bytes.h"
+#include "tests/locales.h"
 #include "tests/support/dialog_driver.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_message_boxes.h"
@@ -206,6 +207,42 @@ TEST(PageAlignmentDialog, TheCorrectionMovesTheMarginsAndBadNumbersAreRefused) {
     EXPECT_EQ(RunPageSetUpDialog(dialogs, boxes, nullptr, ini, false, 1.0f, printTestSheet), 0);
     EXPECT_EQ(Profile::Read(ini).Get("PageSetUp", "WidthBase", "", 20), "0.050000");
     EXPECT_TRUE(dialogs.unexpected.empty() && dialogs.leftOpen.empty());
+}
+
+// In each language the fields and margins show the locale's decimal separator and a correction
+// is read with it or with the point (a comma is refused where the locale does not write it);
+// the settings file keeps the point.
+TEST(PageAlignmentDialog, NumbersTakeTheLocalesFormAndTheFileKeepsThePoint) {
+    for (const test::Language& l : test::kLanguages) {
+        const test::DefaultLocale locale(l);
+        SCOPED_TRACE(QLocale().name().toStdString());
+        const bool comma = l.separator == ',';
+        QTemporaryDir dir;
+        const QString ini = dir.filePath("Placardo.ini");
+        ASSERT_TRUE(
+            test::WriteBytes(ini, "[PageSetUp]\nWidthBase=0.250000\nHeightBase=0.250000\n"));
+        ScriptedDialogs dialogs;
+        ScriptedMessageBoxes boxes;
+        dialogs.Then("PageSetUpDialog", [&](DialogDriver& d) {
+            EXPECT_EQ(d.Text(kAlignX), test::In(l, "0.000000"));
+            EXPECT_EQ(d.Text(kAlignNowX), test::In(l, "margin now 0.250"));
+            d.Type(kAlignX, "0,1");
+            EXPECT_EQ(d.Text(kAlignNowX),
+                      test::In(l, comma ? "margin now 0.250, then 0.150" : "margin now 0.250"));
+            d.Type(kAlignY, "-0.05");
+            EXPECT_EQ(d.Text(kAlignNowY), test::In(l, "margin now 0.250, then 0.300"));
+            d.Click(kAlignOk);
+            if (!comma) {
+                EXPECT_TRUE(d.IsOpen());
+                d.Type(kAlignX, "0.1");
+                d.Click(kAlignOk);
+            }
+        });
+        EXPECT_EQ(RunPageSetUpDialog(dialogs, boxes, nullptr, ini, true, 1.0f, [](QWidget*) {}), 1);
+        EXPECT_EQ(boxes.shown.size(), comma ? 0u : 1u);
+        EXPECT_EQ(test::ReadBytes(ini), "[PageSetUp]\nWidthBase=0.150000\nHeightBase=0.300000\n");
+        EXPECT_TRUE(dialogs.unexpected.empty() && dialogs.leftOpen.empty());
+    }
 }
 
 // The sketch, read back by pixels at the dialog pixels it is drawn at: the closed sheet outline,

@@ -1,27 +1,36 @@
 // The symbol dialog through Add Symbol and Edit All: categories that cannot be chosen, the
-// symbol list of a category, the live preview, what OK stores and what it refuses.
+// symbol list of a category, the live preview, what OK stores and what it refuses; Add Logo's
+// dialog, which shows a picture as the logo it makes before anything is added.
+
+#include <gmock/gmock.h>
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QBuffer>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "editor/draw_area.h"
 #include "model/catalogue.h"
 #include "model/text_codec.h"
 #include "platform/qt_color.h"
 #include "resources/command_ids.h"
+#include "symbols/raster_logo.h"
 #include "tests/editor/element_fixture.h"
 
 namespace placardo::test {
 namespace {
 
 using namespace dlg;
+using ::testing::StartsWith;
 
 constexpr int kMedical = 1;
 constexpr int kEcSymbols = 5;
@@ -148,31 +157,92 @@ protected:
             for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
         return n;
     }
+    QString Write(const char* name, const QByteArray& bytes) {
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    // Add Logo in the LOGO category, the picture at path chosen in the file dialog; then the
+    // script of Add Logo's own dialog, then the symbol dialog's.
+    void RunAddLogo(const QString& path, ScriptedDialogs::Script preview,
+                    ScriptedDialogs::Script after) {
+        dialogs.Then("SymbolDialog", [after](DialogDriver& d) {
+            d.Choose(kSymbolType, kLogo);
+            d.Click(kSymbolAddLogo);
+            after(d);
+        });
+        dialogs.Then("#38", [path](DialogDriver& d) {
+            d.Type(kFileName, path.toStdString());
+            d.Click(kFileOk);
+        });
+        if (preview) dialogs.Then("AddLogoDialog", std::move(preview));
+        Send(cmd::kAddSymbol);
+    }
+    // What the library's folder holds, hidden files too.
+    QStringList LibraryFiles() const {
+        return QDir(dir.filePath("home/logos"))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
     QByteArray previous_;
 };
 
+// How many pixels of each colour the logo's picture shows, its frame left out.
+std::map<QRgb, int> Colours(DialogDriver& d) {
+    const QImage image = d.dialog().Item(kLogoPicture)->grab().toImage();
+    std::map<QRgb, int> colours;
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 2; x < image.width() - 2; ++x) ++colours[image.pixel(x, y) | 0xff000000u];
+    return colours;
+}
+
+// The colours at least `least` pixels show: the blends along an edge are no colours of the
+// logo's.
+std::set<QRgb> Shown(DialogDriver& d, int least = 1000) {
+    std::set<QRgb> shown;
+    for (const auto& [colour, n] : Colours(d))
+        if (n >= least) shown.insert(colour);
+    return shown;
+}
+
+constexpr QRgb kRed = 0xffd02020, kBlue = 0xff1a4fa0, kGreen = 0xff20a040;
+
+// Three flat colours side by side on a transparent ground, the logo three times as wide as
+// high.
+QByteArray ThreeColourPng() {
+    QImage picture(90, 30, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.fillRect(QRect(0, 0, 45, 30), QColor(kRed));
+    painter.fillRect(QRect(45, 0, 27, 30), QColor(kBlue));
+    painter.fillRect(QRect(72, 0, 18, 30), QColor(kGreen));
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
 TEST_F(LogoDialogTest, AddLogoMakesAnSvgPictureTheNextLogoThatOkPutsOnTheSign) {
-    const QString svg = dir.filePath("acme.svg");
-    QFile file(svg);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
-               R"(<rect width="40" height="20" fill="#1a4fa0"/></svg>)");
-    file.close();
-    dialogs.Then("SymbolDialog", [&](DialogDriver& d) {
-        d.Choose(kSymbolType, kLogo);
-        d.Click(kSymbolAddLogo);
-        ASSERT_EQ(d.Count(kSymbolList), 1);
-        EXPECT_TRUE(d.Enabled(kSymbolOk));
-        EXPECT_EQ(d.ItemText(kSymbolList, 0), "acme");
-        EXPECT_EQ(d.Selection(kSymbolList), 0);
-        d.Click(kSymbolOk);
-    });
-    dialogs.Then("#38", [&](DialogDriver& d) {
-        EXPECT_EQ(d.Text(kFileName), "*.svg;*.svgz;*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.webp");
-        d.Type(kFileName, svg.toStdString());
-        d.Click(kFileOk);
-    });
-    Send(702);
+    const QString svg =
+        Write("acme.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+                          R"(<rect width="40" height="20" fill="#1a4fa0"/></svg>)");
+    RunAddLogo(
+        svg,
+        [](DialogDriver& d) {
+            EXPECT_EQ(d.Text(kLogoAbout), "It prints as the picture looks.");
+            EXPECT_FALSE(d.Enabled(kLogoColours)) << "an SVG picture keeps its colours";
+            d.Click(kLogoOk);
+        },
+        [](DialogDriver& d) {
+            ASSERT_EQ(d.Count(kSymbolList), 1);
+            EXPECT_TRUE(d.Enabled(kSymbolOk));
+            EXPECT_EQ(d.ItemText(kSymbolList, 0), "acme");
+            EXPECT_EQ(d.Selection(kSymbolList), 0);
+            d.Click(kSymbolOk);
+        });
     ASSERT_EQ(sign().numSymbols, 1);
     EXPECT_EQ(sign().symbolCategory[0], kLogo);
     EXPECT_EQ(sign().symbolIndex[0], 0);
@@ -181,58 +251,117 @@ TEST_F(LogoDialogTest, AddLogoMakesAnSvgPictureTheNextLogoThatOkPutsOnTheSign) {
     Settle();
     EXPECT_GT(Pixels(QColor(0x1a, 0x4f, 0xa0)), 100) << "the logo in its own colour";
     EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(dialogs.unexpected.empty());
 }
 
-// A bitmap is traced into the next logo, in its own colour.
-TEST_F(LogoDialogTest, AddLogoTracesABitmap) {
-    const QString png = dir.filePath("acme.png");
-    QImage picture(60, 30, QImage::Format_ARGB32);
-    picture.fill(Qt::transparent);
-    QPainter(&picture).fillRect(QRect(0, 0, 60, 30), QColor(0x1a, 0x4f, 0xa0));
-    ASSERT_TRUE(picture.save(png));
-    dialogs.Then("SymbolDialog", [&](DialogDriver& d) {
-        d.Choose(kSymbolType, kLogo);
-        d.Click(kSymbolAddLogo);
-        ASSERT_EQ(d.Count(kSymbolList), 1);
-        d.Click(kSymbolOk);
-    });
-    dialogs.Then("#38", [&](DialogDriver& d) {
-        d.Type(kFileName, png.toStdString());
-        d.Click(kFileOk);
-    });
-    Send(702);
-    ASSERT_EQ(sign().numSymbols, 1);
-    EXPECT_FLOAT_EQ(SymbolWidthFactor(kLogo, 0), 2.0f);
-    Settle();
-    EXPECT_GT(Pixels(QColor(0x1a, 0x4f, 0xa0)), 100) << "the logo in its own colour";
-    EXPECT_TRUE(Messages().empty());
-}
-
-// A picture drawn otherwise than it looks is added, and the dialog says what differs.
-TEST_F(LogoDialogTest, AddLogoSaysWhatItApproximated) {
-    const QString svg = dir.filePath("glass.svg");
-    QFile file(svg);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
-               R"(<rect width="40" height="20" fill="#1a4fa0" opacity="0.5"/></svg>)");
-    file.close();
-    dialogs.Then("SymbolDialog", [&](DialogDriver& d) {
-        d.Choose(kSymbolType, kLogo);
-        d.Click(kSymbolAddLogo);
-        EXPECT_EQ(d.Count(kSymbolList), 1);
-        d.Click(kSymbolCancel);
-    });
-    dialogs.Then("#38", [&](DialogDriver& d) {
-        d.Type(kFileName, svg.toStdString());
-        d.Click(kFileOk);
-    });
-    Send(702);
+// A bitmap is traced and shown before anything is written: fitted into the picture in its own
+// colours, with how faithful the trace is. A name the library refuses keeps the dialog open.
+TEST_F(LogoDialogTest, AddLogoShowsABitmapTracedAndAddsItUnderTheNameGiven) {
+    const QString png = Write("acme.png", ThreeColourPng());
+    RunAddLogo(
+        png,
+        [&](DialogDriver& d) {
+            EXPECT_TRUE(LibraryFiles().empty()) << "nothing written before OK";
+            EXPECT_EQ(d.Text(kLogoName), "acme");
+            EXPECT_EQ(d.Text(kLogoColours), "8");
+            EXPECT_EQ(d.Text(kLogoAbout),
+                      "Traced in 3 colours, matching 100 % of its pixels. It prints as the "
+                      "picture looks.");
+            const std::set<QRgb> shown = Shown(d);
+            EXPECT_TRUE(shown.contains(kRed) && shown.contains(kBlue) && shown.contains(kGreen));
+            // 90 x 30 fitted into 272 x 128 pixels: as wide as that, a third as high.
+            QRect drawn;
+            const QImage image = d.dialog().Item(kLogoPicture)->grab().toImage();
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if ((image.pixel(x, y) | 0xff000000u) == kRed ||
+                        (image.pixel(x, y) | 0xff000000u) == kGreen)
+                        drawn |= QRect(x, y, 1, 1);
+            EXPECT_NEAR(drawn.width(), 272, 3);
+            EXPECT_NEAR(drawn.height(), 91, 3);
+            EXPECT_NEAR(drawn.center().y(), image.height() / 2, 2);
+            d.Type(kLogoName, "");
+            d.Click(kLogoOk);
+            EXPECT_TRUE(d.IsOpen());
+            EXPECT_EQ(d.Focused(), kLogoName);
+            d.Type(kLogoName, "Acme Corp");
+            d.Click(kLogoOk);
+        },
+        [](DialogDriver& d) {
+            ASSERT_EQ(d.Count(kSymbolList), 1);
+            EXPECT_EQ(d.ItemText(kSymbolList, 0), "Acme Corp");
+            d.Click(kSymbolOk);
+        });
     const std::vector<std::string> said = Messages();
     ASSERT_EQ(said.size(), 1u);
-    EXPECT_NE(said[0].find(svg.toStdString() + "' is drawn otherwise than it looks:\n- "
-                                               "translucent shapes are drawn solid"),
-              std::string::npos)
-        << said[0];
+    EXPECT_EQ(said[0],
+              "Can not add the logo: a logo's name is 1 to 48 printable ASCII characters, not "
+              "''.");
+    ASSERT_EQ(sign().numSymbols, 1);
+    EXPECT_FLOAT_EQ(SymbolWidthFactor(kLogo, 0), 3.0f);
+    Settle();
+    EXPECT_GT(Pixels(QColor(kBlue)), 100) << "the logo in its own colours";
+}
+
+// Fewer colours trace the picture again, and OK adds the program shown, not the first one.
+TEST_F(LogoDialogTest, AChangedColourCountRedrawsTheLogoAndIsWhatOkAdds) {
+    const QByteArray bytes = ThreeColourPng();
+    const QString png = Write("acme.png", bytes);
+    RunAddLogo(
+        png,
+        [](DialogDriver& d) {
+            ASSERT_EQ(d.Count(kLogoColours), kMaxLogoColours);
+            EXPECT_EQ(Shown(d).size(), 4u) << "three colours and the background";
+            d.Choose(kLogoColours, 0);
+            EXPECT_EQ(Shown(d).size(), 2u) << "one colour and the background";
+            EXPECT_FALSE(Shown(d).contains(kRed)) << "the mean of the three";
+            EXPECT_THAT(d.Text(kLogoAbout),
+                        StartsWith("It prints otherwise than the picture looks:\n- it is traced "
+                                   "in 1 flat colour matching "));
+            d.Choose(kLogoColours, 1);
+            EXPECT_EQ(Shown(d).size(), 3u);
+            d.Click(kLogoOk);
+        },
+        [](DialogDriver& d) { d.Click(kSymbolCancel); });
+    std::string error;
+    const auto two = ConvertPictureLogo(bytes, 2, false, error);
+    ASSERT_TRUE(two) << error;
+    QFile stored(dir.filePath("home/logos/logo-0.sym"));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll().toStdString(), two->text);
+}
+
+// Cancel in Add Logo's dialog, or a file that cannot become a logo, leaves the library as it
+// was; a picture drawn otherwise than it looks says so before it is added.
+TEST_F(LogoDialogTest, NothingIsWrittenUntilOk) {
+    const QString glass =
+        Write("glass.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+                           R"(<rect width="40" height="20" fill="#1a4fa0" opacity="0.5"/>)"
+                           R"(</svg>)");
+    const QString bad = Write("bad.png", "not a picture at all");
+    const auto empty = [](DialogDriver& d) {
+        EXPECT_EQ(d.Count(kSymbolList), 0);
+        EXPECT_FALSE(d.Enabled(kSymbolOk));
+        d.Click(kSymbolCancel);
+    };
+    RunAddLogo(
+        glass,
+        [](DialogDriver& d) {
+            EXPECT_THAT(d.Text(kLogoAbout),
+                        StartsWith("It prints otherwise than the picture looks:\n- translucent "
+                                   "shapes are drawn solid"));
+            EXPECT_EQ(Shown(d).size(), 2u) << "the rectangle drawn on the background";
+            d.Click(kLogoCancel);
+        },
+        empty);
+    EXPECT_TRUE(Messages().empty());
+    RunAddLogo(bad, nullptr, empty);
+    const std::vector<std::string> said = Messages();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_THAT(said[0], StartsWith("Can not make a logo of '" + bad.toStdString() + "':\n"));
+    EXPECT_TRUE(LibraryFiles().empty()) << LibraryFiles().join(' ').toStdString();
+    EXPECT_TRUE(dialogs.unexpected.empty());
+    EXPECT_EQ(std::count(dialogs.shown.begin(), dialogs.shown.end(), "AddLogoDialog"), 1);
 }
 
 TEST_F(LogoDialogTest, ALogoThisComputerLacksIsAnOutlinedBoxSaidOnce) {
