@@ -31,9 +31,9 @@ void Show(EditorContext& ctx, const SignSnapshot& state) {
     const Sign restored = DeserializeSign(state.record.data());
     // A step that chose another part: the draw area of the part it goes back to, without its
     // gallery.
-    if (restored.part != ctx.sign.part && restored.part >= 0 && restored.part < kNumParts) {
+    if (restored.part != ctx.sign.part && PartKnown(restored.part)) {
         ctx.shell.isOpen = 1;
-        RunPart(ctx, cmd::kFirstPart + restored.part);
+        OpenPart(ctx, restored.part);
     }
     ctx.sign = restored;
     ClearButtonRect(ctx);

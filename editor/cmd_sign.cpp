@@ -20,10 +20,13 @@
 namespace placardo {
 
 void RunPart(EditorContext& ctx, int id) {
-    const int p = id - cmd::kFirstPart;
+    if (const int part = PartOfItem(ctx, id); part >= 0) OpenPart(ctx, part);
+}
+
+void OpenPart(EditorContext& ctx, int p) {
     ShellState& shell = ctx.shell;
     MainFrame* main = ctx.windows.hWndMainFrame;
-    CheckItem(ctx, id);
+    CheckPart(ctx, p);
     InitSign(ctx.sign, ctx.fonts.curFont);
     ClearButtonRect(ctx);
     KillControl(ctx);
@@ -55,7 +58,7 @@ void RunPart(EditorContext& ctx, int id) {
 void RunCustomParts(EditorContext& ctx, int id) {
     (void)id;
     const int part = RunCustomPartsDialog(ctx, ctx.windows.hWndMainFrame);
-    if (part >= 0) RunPart(ctx, cmd::kFirstPart + part);
+    if (part >= 0) OpenPart(ctx, part);
 }
 
 void RunClose(EditorContext& ctx, int id) {
@@ -71,8 +74,7 @@ void RunFirstPart(EditorContext& ctx, int id) {
     DestroyWindow(ctx.windows.hWndFirstScreen);
     RunEmptyState(ctx, cmd::kEmptyState);
     OfferLeftOverBatches(ctx);
-    if (RunTextPartDialog(ctx, ctx.windows.hWndMainFrame))
-        RunPart(ctx, cmd::kFirstPart + ctx.shell.partSelect);
+    if (RunTextPartDialog(ctx, ctx.windows.hWndMainFrame)) OpenPart(ctx, ctx.shell.partSelect);
 }
 
 void RunEmptyState(EditorContext& ctx, int id) {

@@ -74,6 +74,7 @@ constexpr CommandRow kCommands[] = {
     {cmd::kCut, cmd::kCut, RunCut, Step("Cut")},
     {cmd::kEditAll, cmd::kEditAll, RunEditAll},  // a step per dialog
     {cmd::kFirstPart, cmd::kLastPart, RunPart, Step("Insert Size")},
+    {cmd::kFirstCustomPartItem, cmd::kLastCustomPartItem, RunPart, Step("Insert Size")},
     // Its New Sign opens a part, as the part commands do.
     {cmd::kCustomParts, cmd::kCustomParts, RunCustomParts, Step("Insert Size")},
     {cmd::kStandard, cmd::kStandard, RunStandard},

@@ -15,10 +15,14 @@ bool RunCommand(EditorContext& ctx, int id, intptr_t param);
 // Face n of the font list for the selected line (command cmd::kFirstFont + n).
 void RunFontCommand(EditorContext& ctx, int n);
 
+// A new sign on the part, as its Sign menu item makes it: what every command that opens a part
+// runs.
+void OpenPart(EditorContext& ctx, int part);
+
 // The rows' functions, by the file that holds them, with their ids (resources/command_ids.h).
-void RunPart(EditorContext& ctx, int id);
-void RunCustomParts(EditorContext& ctx, int id);    // the dialog; its New Sign opens the part //
-                                                    // kFirstPart..kLastPart: part id - kFirstPart
+void RunPart(EditorContext& ctx, int id);           // the Sign menu's part items (PartOfItem)
+void RunCustomParts(EditorContext& ctx, int id);    // kCustomParts: the dialog, whose New Sign
+                                                    // opens a part as its Sign menu item does
 void RunClose(EditorContext& ctx, int id);          // kClose
 void RunFirstPart(EditorContext& ctx, int id);      // kFirstPartPrompt, posted by the title screen
 void RunEmptyState(EditorContext& ctx, int id);     // kEmptyState

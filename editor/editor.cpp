@@ -11,6 +11,7 @@
 #include "editor/gallery.h"
 #include "editor/main_frame.h"
 #include "editor/title_screen.h"
+#include "editor/user_parts.h"
 #include "model/parts.h"
 #include "platform/frame_window.h"
 #include "platform/window_place.h"
@@ -24,8 +25,7 @@ Editor::Editor(MessageBoxes& boxes, Dialogs& dialogs, const QString& settingsFil
       main_(new MainFrame(ctx_, frame_.get())) {
     ctx_.windows.frame = frame_.get();
     LoadLogos();
-    std::vector<std::string> unreadableParts;
-    LoadCustomParts(unreadableParts);
+    ReadUserParts(ctx_);
     if (const char* const* icon = FindIcon("Placardo")) frame_->setWindowIcon(QIcon(QPixmap(icon)));
     frame_->SetClient(main_);
     frame_->SetKeyboardHome([this]() -> QWidget* {
@@ -46,8 +46,9 @@ Editor::Editor(MessageBoxes& boxes, Dialogs& dialogs, const QString& settingsFil
         frame_->showMaximized();
     else
         frame_->show();
-    // Its failure is said over the window it concerns.
+    // Its failure is said over the window it concerns, as the part files that cannot be read.
     ClaimWorkingFile(ctx_);
+    TellUnreadPartFiles(ctx_, frame_.get());
 }
 
 // However the editor ends, its window's place is kept for the next start. Nothing else is lost

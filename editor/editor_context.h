@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "batch/batch_files.h"
 #include "batch/dialogs/work_progress.h"
@@ -71,6 +72,8 @@ struct ShellState {
     int areaWidth = 0;
     int areaHeight = 0;
     int16_t partMenuId[kNumPartMenuIds] = {};
+    // The user's part each Sign menu item from cmd::kFirstCustomPartItem opens, in item order.
+    std::vector<int16_t> customPartItems;
     int16_t curEditLine = -1;
     int16_t curEditSymbol = -1;
     int16_t curEditRule = -1;
@@ -144,6 +147,13 @@ struct EditorWindows {
     std::unique_ptr<Menu> ghMenu;                   // loaded when the title screen is dismissed
 };
 
+// The user's part library as last read (editor/user_parts.h).
+struct UserPartsState {
+    std::string stamp;                // the folder as it was read
+    std::vector<std::string> unread;  // the files that could not be read, each with the reason
+    std::vector<std::string> untold;  // those of them still to be told
+};
+
 struct EditorContext {
     EditorContext(MessageBoxes& messageBoxes, Dialogs& modalDialogs, QString settings);
 
@@ -168,6 +178,7 @@ struct EditorContext {
     bool settingsUnwritableShown = false;    // said once a session, not at every unit switch
     int progressDelayMs = kProgressDelayMs;  // long work shows its progress after this
     bool missingLogoShown = false;           // said once a session, as the settings' failure
+    UserPartsState userParts;
     // How Exit ends the program: the application's loop, or what a test puts in its place, since
     // an exit told to no running loop would end every modal loop opened after it.
     std::function<void()> quit;

@@ -9,12 +9,15 @@
 #include "editor/editor_context.h"
 #include "editor/fit.h"
 #include "editor/gallery.h"
+#include "editor/menu_states.h"
 #include "editor/selection.h"
 #include "editor/sign_accessible.h"
 #include "editor/title_screen.h"
+#include "editor/user_parts.h"
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "platform/font_families.h"
+#include "platform/frame_window.h"
 #include "platform/profile.h"
 #include "resources/command_ids.h"
 
@@ -96,6 +99,11 @@ void MainFrame::OnCommand(int id, intptr_t param) {
 }
 
 bool MainFrame::OnClose() { return StoreSignBeforeExit(ctx_); }
+
+void MainFrame::OnInitMenuPopup(int position) {
+    if (position != kSignMenuPosition || !RefreshUserParts(ctx_)) return;
+    Post([this] { TellUnreadPartFiles(ctx_, ctx_.windows.frame); });
+}
 
 void MainFrame::OnTimer(int id) {
     if (id != kDeferredTimer) return;

@@ -28,6 +28,8 @@ protected:
     void OnSize(int width, int height) override;
     void OnCommand(int id, intptr_t param) override;
     bool OnClose() override;
+    // The Sign menu lists the part library as its folder is when the menu opens.
+    void OnInitMenuPopup(int position) override;
     void OnTimer(int id) override;
 
 private:

@@ -14,7 +14,6 @@
 namespace placardo {
 namespace {
 
-constexpr int kSignMenu = 3;
 constexpr int kBar = -1;
 
 // One enable change: an item by command id, or by position in the bar (popup kBar) or in the
@@ -142,6 +141,10 @@ void Apply(Menu& menu, const MenuChange (&changes)[N]) {
     }
 }
 
+Menu* SignMenu(EditorContext& ctx) {
+    return ctx.windows.ghMenu ? ctx.windows.ghMenu->GetSubMenu(kSignMenuPosition) : nullptr;
+}
+
 void RedrawMenuBar(EditorContext& ctx) {
     if (ctx.windows.frame && ctx.windows.frame->AttachedMenu()) ctx.windows.frame->DrawMenuBar();
 }
@@ -231,7 +234,7 @@ void LoadMainMenu(EditorContext& ctx) {
 }
 
 void LoadSignMenu(EditorContext& ctx, const char* const* labels) {
-    Menu* signMenu = ctx.windows.ghMenu ? ctx.windows.ghMenu->GetSubMenu(kSignMenu) : nullptr;
+    Menu* signMenu = SignMenu(ctx);
     if (!signMenu) return;
     int next = 0;
     for (int position = 0; std::string_view(labels[position]) != "END"; ++position) {
@@ -239,18 +242,49 @@ void LoadSignMenu(EditorContext& ctx, const char* const* labels) {
         signMenu->Delete(position, MenuBy::Position);
         signMenu->Insert(position, ctx.shell.partMenuId[next++], labels[position]);
     }
-    CheckItem(ctx, ctx.sign.part + cmd::kFirstPart);
+    ListCustomParts(ctx);
     RedrawMenuBar(ctx);
 }
 
-void CheckItem(EditorContext& ctx, int id) {
-    Menu* signMenu = ctx.windows.ghMenu ? ctx.windows.ghMenu->GetSubMenu(kSignMenu) : nullptr;
+void ListCustomParts(EditorContext& ctx) {
+    Menu* signMenu = SignMenu(ctx);
     if (!signMenu) return;
-    int part = 0;
-    for (int position = 0; std::string_view(inchMenu[position]) != "END"; ++position) {
-        if (std::string_view(inchMenu[position]) == "SEPARATOR") continue;
-        signMenu->Check(position, MenuBy::Position, part == id - cmd::kFirstPart);
-        ++part;
+    std::vector<int16_t>& items = ctx.shell.customPartItems;
+    for (std::size_t n = 0; n < items.size(); ++n)
+        signMenu->Delete(cmd::kFirstCustomPartItem + static_cast<int>(n), MenuBy::Command);
+    items.clear();
+    // Between the two separators after the last built-in part.
+    int place = signMenu->Count();
+    for (int position = 0; position < signMenu->Count(); ++position)
+        if (signMenu->At(position).id == cmd::kLastPart) place = position + 2;
+    constexpr std::size_t kItems = cmd::kLastCustomPartItem - cmd::kFirstCustomPartItem + 1;
+    for (int part = kFirstCustomPart; part < PartEnd() && items.size() < kItems; ++part) {
+        if (!PartKnown(part)) continue;
+        std::string label;
+        // A name's '&' is shown, not taken as the item's mnemonic.
+        for (const char c : PartCode(part)) label += c == '&' ? "&&" : std::string(1, c);
+        label += "\t(" + PartSizeText(part, ctx.shell.IsInch) + ")";
+        signMenu->Insert(place++, cmd::kFirstCustomPartItem + static_cast<int>(items.size()),
+                         label);
+        items.push_back(static_cast<int16_t>(part));
+    }
+    CheckPart(ctx, ctx.sign.part);
+}
+
+int PartOfItem(const EditorContext& ctx, int id) {
+    if (id >= cmd::kFirstPart && id <= cmd::kLastPart) return id - cmd::kFirstPart;
+    const std::vector<int16_t>& items = ctx.shell.customPartItems;
+    const int n = id - cmd::kFirstCustomPartItem;
+    return n >= 0 && n < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(n)] : -1;
+}
+
+void CheckPart(EditorContext& ctx, int part) {
+    Menu* signMenu = SignMenu(ctx);
+    if (!signMenu) return;
+    for (int position = 0; position < signMenu->Count(); ++position) {
+        const int id = signMenu->At(position).id;
+        if (PartOfItem(ctx, id) >= 0)
+            signMenu->Check(position, MenuBy::Position, PartOfItem(ctx, id) == part);
     }
 }
 

@@ -35,10 +35,22 @@ void ShowHistoryInMenu(EditorContext& ctx);
 // Sign menu in the current unit and checks the unit. The menu is not attached yet.
 void LoadMainMenu(EditorContext& ctx);
 
-// Relabels the part items from inchMenu or metricMenu, checks the working sign's part and
-// redraws the menu bar.
+// Where the Sign menu is on the bar.
+inline constexpr int kSignMenuPosition = 3;
+
+// Relabels the part items from inchMenu or metricMenu, lists the user's parts, checks the
+// working sign's part and redraws the menu bar.
 void LoadSignMenu(EditorContext& ctx, const char* const* labels);
-// The check mark on the Sign menu item of part id - cmd::kFirstPart only.
-void CheckItem(EditorContext& ctx, int id);
+// The user's parts after the built-in ones, as the built-in items show theirs ("NAME\t(SIZE)" in
+// the unit shown): those the library holds, in number order, one id a part from
+// cmd::kFirstCustomPartItem while the ids last; the parts past them are opened through
+// Custom Parts.... The check mark follows the working sign's part; the bar is not redrawn, so
+// that a popup about to open can show the change.
+void ListCustomParts(EditorContext& ctx);
+// The part a Sign menu item's command opens, built-in or the user's; -1 when the id names none
+// (an item no longer listed).
+int PartOfItem(const EditorContext& ctx, int id);
+// The check mark on the Sign menu item of that part only.
+void CheckPart(EditorContext& ctx, int part);
 
 }  // namespace placardo

@@ -1,5 +1,7 @@
 #include "model/part_library.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <cerrno>
@@ -33,6 +35,13 @@ std::string Lower(std::string text) {
 
 std::shared_ptr<const CustomPart> ReadPart(const QString& folder, int number, std::string& error) {
     const std::string path = FilePath(folder, number);
+    // The library follows no links, as it writes through none: a part is a file of the folder.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        error = Quoted(path) + ": a link, which the part library does not follow";
+        return nullptr;
+    }
+    // Its reasons name the file already.
     const auto text = ReadWholeFile(path, "part file", kMaxPartFileBytes, error);
     if (!text) return nullptr;
     auto fields = ParsePartText(*text, error);
@@ -51,8 +60,10 @@ std::shared_ptr<const CustomPart> ReadPart(const QString& folder, int number, st
 // The numbers of the part files in the folder, in the library's range.
 std::vector<int> Numbers(const QString& folder) {
     std::vector<int> numbers;
+    // Every kind of entry, so that one which is no part file is a warning too.
     for (const QString& file :
-         QDir(folder).entryList({QStringLiteral("part-*.txt")}, QDir::Files | QDir::System)) {
+         QDir(folder).entryList({QStringLiteral("part-*.txt")},
+                                QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
         bool ok = false;
         const int n = file.mid(5, file.size() - 9).toInt(&ok);
         // Only the name the number is written as: "part-014.txt" is no file of part 14.
@@ -99,6 +110,23 @@ PartLibrary LoadPartLibrary(const QString& folder, std::vector<std::string>& war
         library[at] = std::move(part);
     }
     return library;
+}
+
+std::string PartFolderStamp(const QString& folder) {
+    std::string stamp;
+    if (folder.isEmpty()) return stamp;
+    for (const int n : Numbers(folder)) {
+        struct stat st {};
+        if (::lstat(FilePath(folder, n).c_str(), &st) != 0) continue;
+        for (const long long v :
+             {static_cast<long long>(n), static_cast<long long>(st.st_ino),
+              static_cast<long long>(st.st_size), static_cast<long long>(st.st_mtim.tv_sec),
+              static_cast<long long>(st.st_mtim.tv_nsec), static_cast<long long>(st.st_ctim.tv_sec),
+              static_cast<long long>(st.st_ctim.tv_nsec)})
+            stamp += std::to_string(v) + ' ';
+        stamp += '\n';
+    }
+    return stamp;
 }
 
 std::string NewPartNameFault(const QString& folder, const std::string& name, int except) {

@@ -27,6 +27,10 @@ QString PartFolder();
 // left out with a warning each.
 PartLibrary LoadPartLibrary(const QString& folder, std::vector<std::string>& warnings);
 
+// What the folder's part files are now: each one's number, and its inode, size and change times
+// as the name itself has them. The library read at an equal stamp is the same.
+std::string PartFolderStamp(const QString& folder);
+
 // Why name cannot be a new part's name (not 1 to kMaxPartName printable ASCII characters, a
 // built-in part's code, or another part's name in the folder, letter case aside); empty when it
 // can. except is a number whose part may hold the name (the one being edited), or -1.

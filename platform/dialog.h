@@ -142,6 +142,8 @@ public:
     void SetItemPicture(int id, PictureFn picture);
     // The picture as the area shows it now.
     QImage ItemPicture(int id) const;
+    // What the procedure paints on a custom area, onto another surface (a recording one).
+    void PaintItem(int id, Surface& surface) { procedure_.OnPaint(*this, id, surface); }
     // Repaints a custom area or list, and asks the procedure for the control's colours again.
     // What an ItemDC drew on the area is wiped.
     void InvalidateItem(int id);

@@ -122,6 +122,7 @@ void FrameWindow::DrawMenuBar() {
         popup->menuAction()->setEnabled(!item.grayed);
         Fill(*popup, *item.popup);
         connect(popup, &QMenu::aboutToShow, this, [this, popup, i] {
+            if (client_) client_->SendInitMenuPopup(i);
             if (Menu* source = menu_ ? menu_->GetSubMenu(i) : nullptr) Fill(*popup, *source);
         });
     }

@@ -32,7 +32,8 @@ public:
     // Shows the menu on the bar (nullptr: no menu). The menu must outlive its attachment.
     void SetMenu(Menu* menu);
     Menu* AttachedMenu() const { return menu_; }
-    // Rebuilds the bar from the model; popups also refresh themselves whenever they open.
+    // Rebuilds the bar from the model; popups also refresh themselves whenever they open, after
+    // the client's SendInitMenuPopup.
     void DrawMenuBar();
     QMenuBar* menuBar() const { return bar_; }
     // The widget that takes the keys whenever no dialog, menu or widget of the frame has them.

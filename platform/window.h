@@ -74,6 +74,9 @@ public:
     void PostCommand(int id, intptr_t param = 0);
     // The top-level window that holds this one is asked to close; false keeps it open.
     bool SendClose() { return OnClose(); }
+    // A popup of the frame's menu bar, at that position in the bar, is about to open: what the
+    // menu model holds once this returns is what it shows.
+    void SendInitMenuPopup(int position) { OnInitMenuPopup(position); }
 
     void SetCapture();
     void ReleaseCapture();
@@ -87,6 +90,9 @@ protected:
     virtual void OnSize(int width, int height) { (void)width, (void)height; }
     virtual void OnCommand(int id, intptr_t param) { (void)id, (void)param; }
     virtual bool OnClose() { return true; }
+    // Runs inside the opening: changing the model is fine, a modal loop or a redrawn bar is not
+    // (post what needs one).
+    virtual void OnInitMenuPopup(int position) { (void)position; }
     virtual void OnTimer(int id) { (void)id; }
     virtual void OnLButtonDown(int x, int y, int keys) { (void)x, (void)y, (void)keys; }
     virtual void OnLButtonUp(int x, int y, int keys) { (void)x, (void)y, (void)keys; }

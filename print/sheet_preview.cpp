@@ -7,6 +7,9 @@
 
 #include "model/parts.h"
 #include "model/sign_check.h"
+#include "paint/insert_outline.h"
+#include "platform/painter_surface.h"
+#include "platform/qt_color.h"
 #include "print/image_device.h"
 #include "print/pdf_device.h"
 #include "print/sheet_plan.h"
@@ -16,7 +19,7 @@ namespace {
 
 const QColor kPaperEdge(160, 160, 160);
 const QColor kPrintableEdge(120, 120, 120);
-const QColor kInsertEdge(48, 112, 192);
+constexpr ColorRef kInsertEdge = MakeColor(48, 112, 192);
 const QColor kEmptyNumber(160, 184, 216);
 const QColor kUsedHatch(200, 200, 200);
 
@@ -139,12 +142,16 @@ void SheetPreview::Outline(QImage& image, std::int64_t sheet, double dpi) const 
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     for (int position = 0; position < static_cast<int>(filled.size()); ++position) {
         const QRectF slot = SlotRect(part, position, options_.paper, dpi);
-        painter.setPen(QPen(kInsertEdge, 0));
-        painter.setBrush(Qt::NoBrush);
-        if (const CustomPart* custom = CustomPartOf(part); custom && custom->radius > 0.0f)
-            painter.drawRoundedRect(slot, custom->radius * dpi, custom->radius * dpi);
-        else
-            painter.drawRect(slot);
+        {
+            PainterSurface outline(painter);
+            outline.SelectPen(Pen{1, kInsertEdge});
+            outline.SelectBrush(Brush{kWhite, true});
+            const SheetPoint at = SlotOrigin(part, position, options_.paper);
+            DrawInsertOutline(outline, ShapeOf(part), at.x, at.y, [dpi](double x, double y) {
+                return DevicePoint{static_cast<int>(std::lround(x * dpi)),
+                                   static_cast<int>(std::lround(y * dpi))};
+            });
+        }
         const QString number = QString::number(position + 1);
         // Inserts the sheet lacks already, before the job's first.
         if (position < used) {
@@ -171,7 +178,7 @@ void SheetPreview::Outline(QImage& image, std::int64_t sheet, double dpi) const 
                                .adjusted(0, 0, 4, 0)
                                .translated(1, 1);
         painter.fillRect(tag, Qt::white);
-        painter.setPen(kInsertEdge);
+        painter.setPen(QtColor(kInsertEdge));
         painter.drawRect(tag);
         painter.drawText(tag, Qt::AlignCenter, number);
     }

@@ -7,6 +7,7 @@
 #include "model/device_units.h"
 #include "model/measure.h"
 #include "model/parts.h"
+#include "paint/insert_outline.h"
 
 namespace placardo {
 namespace {
@@ -85,38 +86,14 @@ private:
         return true;
     }
 
-    // A user's part may round its inserts' corners: the outline then follows each as a quarter
-    // circle of a few straight pieces.
-    void Outline(double x, double y) {
-        const double w = PartWidth(part_);
-        const double h = PartHeight(part_);
-        const CustomPart* custom = CustomPartOf(part_);
-        const double r = custom ? custom->radius : 0.0;
-        if (r <= 0.0) {
-            dc_.Rectangle(X(x), Y(y), X(x + w), Y(y + h));
-            return;
-        }
-        constexpr int kPieces = 8;
-        const double centres[4][2] = {
-            {x + w - r, y + r}, {x + w - r, y + h - r}, {x + r, y + h - r}, {x + r, y + r}};
-        std::vector<DevicePoint> points;
-        for (int corner = 0; corner < 4; ++corner)
-            for (int k = 0; k <= kPieces; ++k) {
-                const double a = (corner - 1 + static_cast<double>(k) / kPieces) * M_PI / 2;
-                points.push_back({X(centres[corner][0] + r * std::cos(a)),
-                                  Y(centres[corner][1] + r * std::sin(a))});
-            }
-        const Brush brush = dc_.SelectBrush(Brush{kWhite, true});
-        dc_.Polygon(points);
-        dc_.SelectBrush(brush);
-    }
-
     // The insert's outline and the cross at its corner, less the margins as a job places it.
     void Insert(int position) {
         const SheetPoint slot = SlotOrigin(part_, position, options_.paper);
         const double x = slot.x - margins_.xGap;
         const double y = slot.y - margins_.yGap;
-        Outline(x, y);
+        DrawInsertOutline(dc_, ShapeOf(part_), x, y, [this](double u, double v) {
+            return DevicePoint{X(u), Y(v)};
+        });
         // Wider than the outline, so the corner it marks stands out where the two meet.
         const Pen thin = dc_.SelectPen(Pen{kCrossPen, kBlack});
         Line(X(x - kCrossArm), Y(y), X(x + kCrossArm), Y(y));

@@ -49,6 +49,10 @@ inline constexpr int kLastPart = 522;
 
 // The user's own parts: the dialog that lists, adds, edits and removes them.
 inline constexpr int kCustomParts = 990;
+// The Sign menu's items of the user's parts, after the built-in ones: one id an item, in the
+// order of the parts' numbers (editor/menu_states.h).
+inline constexpr int kFirstCustomPartItem = 1200;
+inline constexpr int kLastCustomPartItem = 1299;
 
 // Format
 inline constexpr int kStandard = 524;

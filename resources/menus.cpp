@@ -75,6 +75,8 @@ constexpr MenuRow kSignMainMenu[] = {
     {1, I, "NR 35", cmd::kFirstPart + 10},
     {1, I, "NR 50", cmd::kFirstPart + 11},
     {1, I, "NR 100", cmd::kLastPart},
+    // The user's parts go between these two; without any, the menu shows one line.
+    {1, S, nullptr, 0},
     {1, S, nullptr, 0},
     {1, I, "Custom &Parts...", cmd::kCustomParts},
 

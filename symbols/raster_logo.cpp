@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -228,6 +229,17 @@ double Matched(const QImage& image, const std::vector<int>& background,
     return drawn > 0 ? matched / drawn : 1.0;
 }
 
+// An SVG begins with markup after any byte-order mark and blank space, or is gzipped (.svgz);
+// a text in UTF-16 begins with its mark.
+bool MayBeSvg(const QByteArray& bytes) {
+    if (bytes.startsWith("\x1f\x8b") || bytes.startsWith("\xff\xfe") ||
+        bytes.startsWith("\xfe\xff"))
+        return true;
+    qsizetype i = bytes.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    while (i < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[i])) != 0) ++i;
+    return i < bytes.size() && bytes[i] == '<';
+}
+
 }  // namespace
 
 bool IsBitmapPicture(const QByteArray& bytes) {
@@ -330,8 +342,13 @@ std::optional<LogoProgram> ConvertBitmapLogo(const QByteArray& bytes, int colour
 
 std::optional<LogoProgram> ConvertPictureLogo(const QByteArray& bytes, int colours, bool oneColour,
                                               std::string& error) {
-    return IsBitmapPicture(bytes) ? ConvertBitmapLogo(bytes, colours, oneColour, error)
-                                  : ConvertSvgLogo(bytes, oneColour, error);
+    if (IsBitmapPicture(bytes)) return ConvertBitmapLogo(bytes, colours, oneColour, error);
+    if (!MayBeSvg(bytes)) {
+        // Told as what the user gave, where the SVG reader would say it is not XML.
+        error = "it is neither a bitmap this program reads (PNG, JPEG, BMP, GIF, WebP) nor an SVG";
+        return std::nullopt;
+    }
+    return ConvertSvgLogo(bytes, oneColour, error);
 }
 
 }  // namespace placardo

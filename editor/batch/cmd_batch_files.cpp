@@ -36,7 +36,7 @@ void RunNewBatch(EditorContext& ctx, int id) {
     if (RunTextPartDialog(ctx, ctx.windows.hWndMainFrame)) {
         shell.curPart = -1;  // a new batch starts from the gallery, whatever the part
         ApplyMenuState(ctx, MenuState::FormatOn);
-        RunPart(ctx, cmd::kFirstPart + shell.partSelect);
+        OpenPart(ctx, shell.partSelect);
         ApplyMenuState(ctx, MenuState::NewBatch);
     } else {
         std::string error;

@@ -278,7 +278,7 @@ void RunCreateBatch(EditorContext& ctx, int id) {
     ctx.shell.batchMode = BatchMode::Open;
     DestroySignWindows(ctx);
     Read(ctx, ctx.tempSign, 0);
-    RunPart(ctx, cmd::kFirstPart + ctx.shell.partSelect);
+    OpenPart(ctx, ctx.shell.partSelect);
     ctx.sign = ctx.tempSign;
     ReCreateButtons(ctx);
     ApplyMenuState(ctx, MenuState::FormatOff);

@@ -32,7 +32,7 @@ void RunCustom(EditorContext& ctx, int id) {
     const int read = AccessTemplete(host, ctx.tempSign, 1);
     if (read && ctx.tempSign.part == ctx.shell.partSelect) {
         NoteRecentFile(ctx, ctx.batch.templateFileInfo);
-        RunPart(ctx, cmd::kFirstPart + ctx.sign.part);
+        OpenPart(ctx, ctx.sign.part);
         ctx.sign = ctx.tempSign;
         // The selection the loaded sign shows, now, for the history's step; the deferred command
         // lays the frames out again on the area as it is then.
@@ -49,7 +49,7 @@ void RunCustom(EditorContext& ctx, int id) {
     // The sign as it was, on a fresh draw area.
     ApplyMenuState(ctx, MenuState::FormatChosen);
     ctx.tempSign = ctx.sign;
-    RunPart(ctx, cmd::kFirstPart + ctx.sign.part);
+    OpenPart(ctx, ctx.sign.part);
     ctx.sign = ctx.tempSign;
     ctx.windows.hWndMainFrame->Invalidate();
     ReCreateButtons(ctx);

@@ -34,9 +34,9 @@ void RunOpenBatchDeferred(EditorContext& ctx, int id) {
             ShowBox(ctx,
                     {Quoted(ctx.batch.batchFileInfo) + " holds no signs; it opens with a new sign.",
                      "Message", BoxIcon::Information, BoxButtons::Ok});
-        RunPart(ctx, cmd::kFirstPart + shell.partSelect);
+        OpenPart(ctx, shell.partSelect);
     } else {
-        RunPart(ctx, cmd::kFirstPart + PartOf(ctx.tempSign));
+        OpenPart(ctx, PartOf(ctx.tempSign));
         ctx.sign = ctx.tempSign;
     }
     ReCreateButtons(ctx);

@@ -29,7 +29,7 @@ bool OpenNamedFile(EditorContext& ctx, const std::string& path) {
             // The template's own part, without the gallery: the sign is already designed.
             ctx.shell.isOpen = true;
             ctx.shell.partSelect = static_cast<int16_t>(PartOf(ctx.tempSign));
-            RunPart(ctx, cmd::kFirstPart + ctx.shell.partSelect);
+            OpenPart(ctx, ctx.shell.partSelect);
             ctx.sign = ctx.tempSign;
             ReCreateButtons(ctx);
             NoteRecentFile(ctx, path);

@@ -66,8 +66,7 @@ void OpenFileAtStart(EditorContext& ctx, const std::string& path) {
     OfferLeftOverBatches(ctx);
     if (OpenNamedFile(ctx, path)) return;
     // What could not be opened has been reported: the editor goes on as after its title screen.
-    if (RunTextPartDialog(ctx, ctx.windows.hWndMainFrame))
-        RunPart(ctx, cmd::kFirstPart + ctx.shell.partSelect);
+    if (RunTextPartDialog(ctx, ctx.windows.hWndMainFrame)) OpenPart(ctx, ctx.shell.partSelect);
 }
 
 }  // namespace placardo

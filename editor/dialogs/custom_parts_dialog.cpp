@@ -7,9 +7,12 @@
 
 #include "editor/editor_context.h"
 #include "editor/editor_dialogs.h"
+#include "editor/menu_states.h"
+#include "editor/user_parts.h"
 #include "model/device_units.h"
 #include "model/glabels_import.h"
 #include "model/parts.h"
+#include "paint/insert_outline.h"
 #include "platform/dialog.h"
 #include "platform/dialogs.h"
 #include "resources/dialog_ids.h"
@@ -83,7 +86,9 @@ public:
         dc.SetTextAlign(HAlign::Center, VAlign::Top);
         for (std::size_t n = 0; n < part_->corners.size(); ++n) {
             const SheetPoint c = part_->corners[n];
-            dc.Rectangle(x(c.x), y(c.y), x(c.x + part_->width), y(c.y + part_->height));
+            DrawInsertOutline(dc, ShapeOf(*part_), c.x, c.y, [&](double u, double v) {
+                return DevicePoint{x(u), y(v)};
+            });
             dc.TextOut(x(c.x + part_->width / 2), y(c.y + part_->height / 2) - font.height / 2,
                        std::to_string(n + 1));
         }
@@ -169,10 +174,13 @@ private:
         return false;
     }
 
+    // The library as the change left it, in the list and the Sign menu; a file that another
+    // program broke meanwhile is told.
     void Reload(Dialog& dlg, int select) {
-        std::vector<std::string> unreadable;
-        LoadCustomParts(unreadable);
+        ReadUserParts(ctx_);
+        ListCustomParts(ctx_);
         List(dlg, select);
+        TellUnreadPartFiles(ctx_, &dlg);
     }
 
     // A gLabels template's sheet into the fields, to be added as it is or changed first.

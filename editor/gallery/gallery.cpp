@@ -133,7 +133,7 @@ void PaintControls(EditorContext& ctx, const Window* window, Surface* dc, bool f
 }
 
 void PaintDefaultSign(EditorContext& ctx) {
-    RunPart(ctx, cmd::kFirstPart + GalleryPart(ctx));
+    OpenPart(ctx, GalleryPart(ctx));
     PaintControls(ctx, ctx.windows.hWndDrawArea, nullptr, true);
     ReCreateButtons(ctx);
 }

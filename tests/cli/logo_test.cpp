@@ -60,6 +60,7 @@ TEST_F(CliLogo, ExitStatusSaysWhatWentWrong) {
         WriteFile(dir, "remote.svg",
                   "<svg xmlns='http://www.w3.org/2000/svg'><use href='http://example.org/a.svg'/>"
                   "</svg>");
+    const std::string junk = WriteFile(dir, "junk.png", "not a picture at all");
     ASSERT_EQ(Run({"logo", "add", kPicture, "--name", "Acme"}).exitCode, 0);
     const struct {
         std::vector<std::string> args;
@@ -87,6 +88,7 @@ TEST_F(CliLogo, ExitStatusSaysWhatWentWrong) {
          1,
          "is a directory, not a picture"},
         {{"logo", "add", remote}, 1, "cannot become a logo: it refers to"},
+        {{"logo", "add", junk, "--name", "Junk"}, 1, "neither a bitmap this program reads"},
     };
     // The default name of the picture is taken now, so that one is refused as taken.
     ASSERT_EQ(Run({"logo", "add", kPicture, "--name", "two_colours"}).exitCode, 0);

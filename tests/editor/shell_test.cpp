@@ -169,10 +169,11 @@ TEST_F(EditorTest, SignMenuIsLabelledInTheStoredUnitWithPartZeroChecked) {
         // The title screen sets the labels; look before the first part is chosen.
         ctx().windows.hWndFirstScreen->Dismiss();
         const Menu& sign = SignMenu(ctx());
-        // The part labels, then the parts of one's own.
-        ASSERT_EQ(sign.Count(), 18);
+        // The part labels, then the parts of one's own (none yet) between two separators.
+        ASSERT_EQ(sign.Count(), 19);
         EXPECT_TRUE(sign.At(16).separator);
-        EXPECT_EQ(sign.At(17).id, cmd::kCustomParts);
+        EXPECT_TRUE(sign.At(17).separator);
+        EXPECT_EQ(sign.At(18).id, cmd::kCustomParts);
         int id = cmd::kFirstPart;
         for (int pos = 0; pos < 16; ++pos) {
             if (std::string_view(c.labels[pos]) == "SEPARATOR") {

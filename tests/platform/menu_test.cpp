@@ -30,9 +30,13 @@ class Client : public Window {
 public:
     Client() : Window(nullptr, kWhite) {}
     std::vector<int> ids;
+    std::function<void(int position)> opening;
 
 protected:
     void OnCommand(int id, intptr_t) override { ids.push_back(id); }
+    void OnInitMenuPopup(int position) override {
+        if (opening) opening(position);
+    }
 };
 
 TEST(MenuTest, TemplateNestsPopupsItemsAndSeparators) {
@@ -109,6 +113,25 @@ TEST(FrameWindowTest, BarShowsTheModelAndItsItemsPostTheirIds) {
     EXPECT_TRUE(client->ids.empty()) << "menu commands are posted";
     QApplication::processEvents();
     EXPECT_EQ(client->ids, std::vector<int>{401});
+}
+
+// The client hears of a popup opening before it is filled, so what it changes then is shown.
+TEST(FrameWindowTest, APopupOpeningIsToldFirst) {
+    FrameWindow frame("Caption");
+    auto* client = new Client;
+    frame.SetClient(client);
+    auto menu = Menu::FromTemplate(kTemplate);
+    frame.SetMenu(menu.get());
+    std::vector<int> opened;
+    client->opening = [&](int position) {
+        opened.push_back(position);
+        menu->GetSubMenu(position)->Append(702, "&Late");
+    };
+    QMenu* edit = frame.menuBar()->actions()[1]->menu();
+    Q_EMIT edit->aboutToShow();
+    EXPECT_EQ(opened, std::vector<int>{1});
+    ASSERT_EQ(edit->actions().size(), 3);
+    EXPECT_EQ(edit->actions()[2]->text(), "&Late");
 }
 
 // The keys decide by the model at the moment of the press, not by what the popup last showed.
