@@ -16,7 +16,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config \
             clang libclang-rt-14-dev llvm \
             desktop-file-utils appstream libxml2-utils shared-mime-info dpkg-dev file groff-base \
             libcups2-dev cups printer-driver-cups-pdf poppler-utils \
-            qt6-svg-dev libpotrace-dev clang-format lintian debhelper devscripts libglib2.0-bin weston qt6-wayland \
+            qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libpotrace-dev clang-format lintian debhelper devscripts libglib2.0-bin weston qt6-wayland \
             xvfb x11-utils xdotool imagemagick openbox python3-pyatspi at-spi2-core dbus-daemon \
             libzint-dev zbar-tools dmtx-utils librsvg2-bin clang-tidy adwaita-icon-theme locales
 

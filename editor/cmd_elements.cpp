@@ -1,5 +1,7 @@
 // Adding and editing elements through their dialogs, and the colour commands.
 
+#include <QtCore/QtGlobal>
+
 #include "editor/commands.h"
 #include "editor/draw_area.h"
 #include "editor/edit_step.h"
@@ -66,7 +68,8 @@ void RunEditAll(EditorContext& ctx, int id) {
         const ElementKind& kind = kKinds[k];
         int16_t& current = ctx.shell.*kind.current;
         for (current = 0; current < counts[k]; ++current) {
-            EditElement(ctx, kind, ctx.windows.hWndMainFrame, "Edit All");
+            EditElement(ctx, kind, ctx.windows.hWndMainFrame,
+                        QT_TRANSLATE_NOOP("Step", "Edit All"));
             if (MainFrame* main = ctx.windows.hWndMainFrame) main->Invalidate();
             RepaintArea(ctx);
         }
@@ -79,7 +82,7 @@ void EditElementsAt(EditorContext& ctx, QWidget* owner, int line, int symbol, in
         if (found[k] < 0) continue;
         const ElementKind& kind = kKinds[k];
         ctx.shell.*kind.current = static_cast<int16_t>(found[k]);
-        EditElement(ctx, kind, owner, "Edit");
+        EditElement(ctx, kind, owner, QT_TRANSLATE_NOOP("Step", "Edit"));
     }
 }
 

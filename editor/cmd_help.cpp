@@ -4,6 +4,7 @@
 #include "editor/editor_context.h"
 #include "editor/editor_dialogs.h"
 #include "editor/main_frame.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 
@@ -14,11 +15,13 @@ void RunHelp(EditorContext& ctx, int id) {
 
 void RunAbout(EditorContext& ctx, int id) {
     (void)id;
-    ShowMessage(ctx,
-                std::string("Placardo ") + PLACARDO_VERSION +
-                    "\n\nDoor and name plates, room numbers, notices and pictogram signs, "
-                    "designed on the screen and printed onto sheets of pre-cut inserts.",
-                "About Placardo");
+    ShowMessage(
+        ctx,
+        std::string("Placardo ") + PLACARDO_VERSION + "\n\n" +
+            Translated("Placardo",
+                       "Door and name plates, room numbers, notices and pictogram signs, "
+                       "designed on the screen and printed onto sheets of pre-cut inserts."),
+        Translated("Placardo", "About Placardo"));
 }
 
 }  // namespace placardo

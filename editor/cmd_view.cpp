@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "resources/command_ids.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 
@@ -24,9 +25,10 @@ void RunUnits(EditorContext& ctx, int id) {
     if (!WriteProfileString(ctx.settingsFile, "View", "IsInch", inches ? "1" : "0", error) &&
         !ctx.settingsUnwritableShown) {
         ctx.settingsUnwritableShown = true;
-        ctx.boxes.Show(ctx.windows.hWndMainFrame,
-                       {"The unit cannot be kept for the next start.\n\n" + error, "Placardo.ini",
-                        BoxIcon::Exclamation, BoxButtons::Ok});
+        ctx.boxes.Show(
+            ctx.windows.hWndMainFrame,
+            {Translated("Placardo", "The unit cannot be kept for the next start.\n\n") + error,
+             "Placardo.ini", BoxIcon::Exclamation, BoxButtons::Ok});
     }
     if (MainFrame* main = ctx.windows.hWndMainFrame) main->Invalidate();
     // The size label on the main window comes from the draw area's paint.

@@ -1,3 +1,4 @@
+#include <QtCore/QtGlobal>
 #include <span>
 
 #include "editor/batch_commands.h"
@@ -57,7 +58,7 @@ void Run(EditorContext& ctx, const CommandRow& row, int id) {
 }
 
 constexpr CommandRow kCommands[] = {
-    {cmd::kStylePlain, cmd::kStyleBoldItalic, RunStyle, Step("Style")},
+    {cmd::kStylePlain, cmd::kStyleBoldItalic, RunStyle, Step(QT_TRANSLATE_NOOP("Step", "Style"))},
     {cmd::kPrint, cmd::kPrint, RunPrint},
     {cmd::kPrintPreview, cmd::kPrintPreview, RunPrintPreview},
     {cmd::kExit, cmd::kExit, RunExit},
@@ -71,16 +72,19 @@ constexpr CommandRow kCommands[] = {
     {cmd::kNewSign, cmd::kNewSign, RunNewSign, kReplaces},
     {cmd::kDelete, cmd::kDelete, RunDelete, kReplaces},
     {cmd::kCreateBatch, cmd::kCreateBatch, RunCreateBatch, kReplaces},
-    {cmd::kCut, cmd::kCut, RunCut, Step("Cut")},
+    {cmd::kCut, cmd::kCut, RunCut, Step(QT_TRANSLATE_NOOP("Step", "Cut"))},
     {cmd::kEditAll, cmd::kEditAll, RunEditAll},  // a step per dialog
-    {cmd::kFirstPart, cmd::kLastPart, RunPart, Step("Insert Size")},
-    {cmd::kFirstCustomPartItem, cmd::kLastCustomPartItem, RunPart, Step("Insert Size")},
+    {cmd::kFirstPart, cmd::kLastPart, RunPart, Step(QT_TRANSLATE_NOOP("Step", "Insert Size"))},
+    {cmd::kFirstCustomPartItem, cmd::kLastCustomPartItem, RunPart,
+     Step(QT_TRANSLATE_NOOP("Step", "Insert Size"))},
     // Its New Sign opens a part, as the part commands do.
-    {cmd::kCustomParts, cmd::kCustomParts, RunCustomParts, Step("Insert Size")},
+    {cmd::kCustomParts, cmd::kCustomParts, RunCustomParts,
+     Step(QT_TRANSLATE_NOOP("Step", "Insert Size"))},
     {cmd::kStandard, cmd::kStandard, RunStandard},
-    {cmd::kCustom, cmd::kCustom, RunCustom, Step("Custom Format")},
+    {cmd::kCustom, cmd::kCustom, RunCustom, Step(QT_TRANSLATE_NOOP("Step", "Custom Format"))},
     {cmd::kCopy, cmd::kCopy, RunCopy},
-    {cmd::kDeleteElement, cmd::kDeleteElement, RunDeleteElement, Step("Delete")},
+    {cmd::kDeleteElement, cmd::kDeleteElement, RunDeleteElement,
+     Step(QT_TRANSLATE_NOOP("Step", "Delete"))},
     {cmd::kUndo, cmd::kUndo, RunUndo},
     {cmd::kRedo, cmd::kRedo, RunRedo},
     {cmd::kPaste, cmd::kPaste, RunPaste},
@@ -93,16 +97,19 @@ constexpr CommandRow kCommands[] = {
     {cmd::kCloseBatch, cmd::kCloseBatch, RunCloseBatch, kReplaces},
     {cmd::kSaveBatchAs, cmd::kSaveBatchAs, RunSaveBatchAs},
     {cmd::kPrintBatch, cmd::kPrintBatch, RunPrintBatch},
-    {cmd::kAddText, cmd::kAddText, RunAdd, Step("Add Text")},
-    {cmd::kAddSymbol, cmd::kAddSymbol, RunAdd, Step("Add Symbol")},
-    {cmd::kAddRule, cmd::kAddRule, RunAdd, Step("Add Rule")},
-    {cmd::kFitToInsert, cmd::kFitToInsert, RunFitToInsert, Step("Fit to Insert")},
-    {cmd::kForeground, cmd::kForeground, RunForeground, Step("Color")},
-    {cmd::kBackground, cmd::kBackground, RunBackground, Step("Background")},
+    {cmd::kAddText, cmd::kAddText, RunAdd, Step(QT_TRANSLATE_NOOP("Step", "Add Text"))},
+    {cmd::kAddSymbol, cmd::kAddSymbol, RunAdd, Step(QT_TRANSLATE_NOOP("Step", "Add Symbol"))},
+    {cmd::kAddRule, cmd::kAddRule, RunAdd, Step(QT_TRANSLATE_NOOP("Step", "Add Rule"))},
+    {cmd::kFitToInsert, cmd::kFitToInsert, RunFitToInsert,
+     Step(QT_TRANSLATE_NOOP("Step", "Fit to Insert"))},
+    {cmd::kForeground, cmd::kForeground, RunForeground, Step(QT_TRANSLATE_NOOP("Step", "Color"))},
+    {cmd::kBackground, cmd::kBackground, RunBackground,
+     Step(QT_TRANSLATE_NOOP("Step", "Background"))},
     {cmd::kFirstPartPrompt, cmd::kFirstPartPrompt, RunFirstPart, kReplaces},
     {cmd::kOpenBatchDeferred, cmd::kOpenBatchDeferred, RunOpenBatchDeferred, kReplaces},
     {cmd::kCustomLoaded, cmd::kCustomLoaded, RunCustomLoaded},
-    {cmd::kPaintFormat, cmd::kPaintFormat, RunPaintFormat, Step("Format")},
+    {cmd::kPaintFormat, cmd::kPaintFormat, RunPaintFormat,
+     Step(QT_TRANSLATE_NOOP("Step", "Format"))},
     {cmd::kEmptyState, cmd::kEmptyState, RunEmptyState},
 };
 

@@ -1,5 +1,6 @@
 #include "editor/draw_area.h"
 
+#include <QtCore/QtGlobal>
 #include <cstdio>
 
 #include "editor/clipboard.h"
@@ -20,6 +21,7 @@
 #include "platform/accessible.h"
 #include "platform/cursor.h"
 #include "platform/surface.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -45,10 +47,12 @@ void DrawArea::OnPaint(Surface& surface) {
     if (ctx_.symbols.catalogue.missingLogo && !ctx_.missingLogoShown) {
         ctx_.missingLogoShown = true;
         Post([this] {
-            ShowMessage(ctx_,
-                        "This sign shows a logo that is not in this computer's logo library. "
-                        "It is drawn as an outlined box; add the logo to show it.",
-                        "Message");
+            ShowMessage(
+                ctx_,
+                Translated("Placardo",
+                           "This sign shows a logo that is not in this computer's logo "
+                           "library. It is drawn as an outlined box; add the logo to show it."),
+                Translated("Placardo", "Message"));
         });
     }
     {
@@ -64,8 +68,8 @@ void DrawArea::PaintHeader() {
     WindowDC dc(main_);
     Surface& main = dc.surface();
     if (shell.batchMode != BatchMode::Single) {
-        char number[32];
-        std::snprintf(number, sizeof number, "Sign #%-2lld",
+        char number[64];
+        std::snprintf(number, sizeof number, "%s%-2lld", Translated("Placardo", "Sign #").c_str(),
                       static_cast<long long>(shell.curSign) + 1);
         main.TextOut((shell.clientWidth - main.GetTextExtent(number).width) / 2, 3, number);
     }
@@ -76,8 +80,7 @@ void DrawArea::PaintHeader() {
     // The old label in white first: a shorter new one must not leave its tail.
     main.SetTextColor(kWhite);
     main.TextOut(5, 2, ctx_.area.lastSizeLabel);
-    char label[64];
-    std::snprintf(label, sizeof label, "Size: %-s", shell.szPartSize.c_str());
+    const std::string label = Translated("Placardo", "Size:") + " " + shell.szPartSize;
     main.SetTextColor(kBlue);
     main.TextOut(5, 2, label);
     ctx_.area.lastSizeLabel = label;
@@ -138,7 +141,7 @@ void DrawArea::OnLButtonUp(int x, int y, int keys) {
     }
     ctx_.area.isLButtonDown = false;
     if (ctx_.area.dragStart) {
-        RecordStep(ctx_, *ctx_.area.dragStart, "Move");
+        RecordStep(ctx_, *ctx_.area.dragStart, QT_TRANSLATE_NOOP("Step", "Move"));
         ctx_.area.dragStart.reset();
     }
     if (ctx_.area.isMouseMoving || ctx_.area.symbolsLeftOut) Invalidate();
@@ -155,7 +158,7 @@ void DrawArea::Place(int x, int y) {
     ShowCursor(CursorShape::Arrow);
     DeviceRect pasted{};
     {
-        const EditStep step(ctx_, "Paste");
+        const EditStep step(ctx_, QT_TRANSLATE_NOOP("Step", "Paste"));
         pasted = PasteElement(ctx_, x, y);
     }
     ShowCursor(CursorShape::Wait);
@@ -207,7 +210,7 @@ void DrawArea::OnKeyDown(int key, int keys) {
             return;
     }
     // The presses of one key on one element make one step.
-    const EditStep nudge(ctx_, "Move", key);
+    const EditStep nudge(ctx_, QT_TRANSLATE_NOOP("Step", "Move"), key);
     if (NudgeSelected(ctx_, dx, dy)) Invalidate();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/frame_window.h"
 #include "platform/message_box.h"
 #include "resources/command_ids.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 
@@ -55,8 +56,8 @@ void ShowFileError(EditorContext& ctx, const std::string& error) {
     std::string text = error;
     if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
         text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    ShowBox(ctx, {text + (text.ends_with('.') ? "" : "."), "Error", BoxIcon::Exclamation,
-                  BoxButtons::Ok});
+    ShowBox(ctx, {text + (text.ends_with('.') ? "" : "."), Translated("Placardo", "Error"),
+                  BoxIcon::Exclamation, BoxButtons::Ok});
 }
 
 }  // namespace placardo
@@ -64,7 +65,7 @@ void ShowFileError(EditorContext& ctx, const std::string& error) {
 namespace placardo {
 
 void ShowError(EditorContext& ctx, QWidget* owner, const std::string& text) {
-    ctx.boxes.Show(owner, {text, "Error", BoxIcon::Stop, BoxButtons::Ok});
+    ctx.boxes.Show(owner, {text, Translated("Placardo", "Error"), BoxIcon::Stop, BoxButtons::Ok});
 }
 
 }  // namespace placardo

@@ -1,7 +1,10 @@
 #include "editor/element_limits.h"
 
+#include <QtCore/QtGlobal>
+
 #include "editor/editor_context.h"
 #include "model/sign_check.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -13,9 +16,10 @@ struct Limit {
 };
 
 constexpr Limit kLimits[] = {
-    {LineCount, kMaxLines, "Could not create more than 30 TEXT"},
-    {SymbolCount, kMaxSymbols, "Could not create more than 10 SYMBOLS"},
-    {RuleCount, kMaxRules, "Could not create more than 5 RULES"},
+    {LineCount, kMaxLines, QT_TRANSLATE_NOOP("Placardo", "Could not create more than 30 TEXT")},
+    {SymbolCount, kMaxSymbols,
+     QT_TRANSLATE_NOOP("Placardo", "Could not create more than 10 SYMBOLS")},
+    {RuleCount, kMaxRules, QT_TRANSLATE_NOOP("Placardo", "Could not create more than 5 RULES")},
 };
 
 }  // namespace
@@ -23,7 +27,7 @@ constexpr Limit kLimits[] = {
 bool RoomForOneMore(EditorContext& ctx, int kind) {
     const Limit& limit = kLimits[kind];
     if (limit.count(ctx.sign) < limit.most) return true;
-    ShowMessage(ctx, limit.message, "Error");
+    ShowMessage(ctx, Translated("Placardo", limit.message), Translated("Placardo", "Error"));
     return false;
 }
 

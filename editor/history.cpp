@@ -44,7 +44,7 @@ void SignHistory::Put(const Step& step, SignBytes& record, bool old) {
         const auto from =
             step.bytes.begin() + static_cast<std::ptrdiff_t>(old ? at : at + run.length);
         std::copy(from, from + run.length, record.begin() + run.offset);
-        at += 2u * run.length;
+        at += std::size_t{2} * run.length;
     }
 }
 

@@ -20,6 +20,7 @@
 #include "platform/warnings.h"
 #include "print/printer_device.h"
 #include "print/settings_file.h"
+#include "translations/ui_language.h"
 
 int main(int argc, char** argv) {
     // --help, --version and a usage error need no display: they are answered before Qt starts.
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     // program file is called (the installer names it otherwise).
     QApplication::setApplicationName(QString::fromLatin1(placardo::kWindowClass));
     QApplication::setDesktopFileName(QString::fromLatin1(placardo::kDesktopFileName));
+    placardo::InstallUiLanguage(app);
     std::vector<std::string> left(qtArgv.begin() + 1, qtArgv.begin() + qtArgc);
     left.insert(left.end(), dashes, words.end());
     const placardo::StartRequest request = placardo::ParseCommandLine(left);
@@ -69,8 +71,11 @@ int main(int argc, char** argv) {
     const QString settings = placardo::ProgramFile(QStringLiteral("Placardo.ini"));
     if (!made || settings.isEmpty()) {
         boxes.Show(nullptr,
-                   {"The settings cannot be kept: " + error +
-                        ". Set HOME, or PLACARDO_HOME to the directory that is to hold them.",
+                   {placardo::WithArg(placardo::Translated(
+                                          "Placardo",
+                                          "The settings cannot be kept: %1. Set HOME, or "
+                                          "PLACARDO_HOME to the directory that is to hold them."),
+                                      error),
                     "Placardo", placardo::BoxIcon::Stop, placardo::BoxButtons::Ok});
         return 1;
     }
@@ -79,7 +84,8 @@ int main(int argc, char** argv) {
     if (!placardo::InitPageSetUp(
             settings, printer ? std::optional(placardo::MeasurePrinter(*printer)) : std::nullopt,
             error))
-        boxes.Show(nullptr, {error, "System Error", placardo::BoxIcon::Stop});
+        boxes.Show(nullptr, {error, placardo::Translated("Placardo", "System Error"),
+                             placardo::BoxIcon::Stop});
     placardo::QtDialogs dialogs;
     placardo::Editor editor(boxes, dialogs, settings);
     // A template or batch to open, as a file manager passes it; the name stays the bytes it was.

@@ -1,5 +1,6 @@
 #include "editor/menu_states.h"
 
+#include <QtCore/QtGlobal>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "platform/menu.h"
 #include "resources/command_ids.h"
 #include "resources/menus.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -203,12 +205,17 @@ void ShowHistoryInMenu(EditorContext& ctx) {
     Menu* menu = ctx.windows.ghMenu.get();
     if (!menu) return;
     const SignHistory& history = ctx.history;
-    const auto show = [menu](int id, const char* label, const std::string& step) {
-        menu->SetText(id, MenuBy::Command, step.empty() ? label : label + (" " + step));
+    // "UnDo Move": the step's name is the catalogue's, and so is where the language puts it.
+    const auto show = [menu](int id, const char* label, const char* named,
+                             const std::string& step) {
+        menu->SetText(id, MenuBy::Command,
+                      step.empty()
+                          ? Translated("Menu", label)
+                          : WithArg(Translated("Menu", named), Translated("Step", step.c_str())));
         menu->Enable(id, MenuBy::Command, !step.empty());
     };
-    show(cmd::kUndo, "&UnDo", history.UndoName());
-    show(cmd::kRedo, "&Redo", history.RedoName());
+    show(cmd::kUndo, "&UnDo", QT_TRANSLATE_NOOP("Menu", "&UnDo %1"), history.UndoName());
+    show(cmd::kRedo, "&Redo", QT_TRANSLATE_NOOP("Menu", "&Redo %1"), history.RedoName());
 }
 
 void LoadMainMenu(EditorContext& ctx) {

@@ -6,26 +6,27 @@
 #include "model/device_units.h"
 #include "model/measure.h"
 #include "platform/surface.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 
-const char* MarginLabel(int justify) {
-    if (justify == 2) return "Centered Point:";
-    if (justify == 1) return "Right Margin:";
-    return "Left Margin:";
+std::string MarginLabel(int justify) {
+    if (justify == 2) return Translated("Placardo", "Centered Point:");
+    if (justify == 1) return Translated("Placardo", "Right Margin:");
+    return Translated("Placardo", "Left Margin:");
 }
 
-std::string MarginLine(const char* label, float inches, bool isInch) {
+std::string MarginLine(const std::string& label, float inches, bool isInch) {
     char text[80];
     if (isInch)
-        std::snprintf(text, sizeof text, "%s %6.3f\"", label, static_cast<double>(inches));
+        std::snprintf(text, sizeof text, "%s %6.3f\"", label.c_str(), static_cast<double>(inches));
     else
-        std::snprintf(text, sizeof text, "%s %7.1fmm", label, inches * kMillimetresPerInch);
+        std::snprintf(text, sizeof text, "%s %7.1fmm", label.c_str(), inches * kMillimetresPerInch);
     return text;
 }
 
 std::string BaselineLine(float inches, bool isInch) {
-    return MarginLine("BaseLine:", inches, isInch);
+    return MarginLine(Translated("Placardo", "BaseLine:"), inches, isInch);
 }
 
 LogicalFont ReadoutFont(float globalScale) {
@@ -42,7 +43,7 @@ void DrawReadoutLines(Surface& main, int clientWidth, const std::string& first,
 }
 
 void ClearReadoutArea(Surface& main, int clientWidth, int& drawnWidth) {
-    const TextSize size = main.GetTextExtent("Centered Point: 8888888");
+    const TextSize size = main.GetTextExtent(MarginLabel(2) + " 8888888");
     const int width = std::max(size.width, drawnWidth);
     drawnWidth = 0;
     const Pen pen = main.SelectPen(Pen{1, kWhite});

@@ -11,10 +11,10 @@ namespace placardo {
 struct EditorContext;
 
 // "Left Margin:", "Right Margin:" (justify 1) or "Centered Point:" (justify 2).
-const char* MarginLabel(int justify);
+std::string MarginLabel(int justify);
 
 // "%s %6.3f\"" in inches, "%s %7.1fmm" of the value x 25.4 in millimetres.
-std::string MarginLine(const char* label, float inches, bool isInch);
+std::string MarginLine(const std::string& label, float inches, bool isInch);
 // "BaseLine: %6.3f\"" or "BaseLine: %7.1fmm".
 std::string BaselineLine(float inches, bool isInch);
 

@@ -291,7 +291,7 @@ void DrawButtonArea(EditorContext& ctx, Surface& area, Surface& main, OldMarks o
         const Rule& r = s.rules[i];
         ColorRef mark = background;
         if (r.selected) {
-            readout(MarginLine("Left Margin:", r.left, isInch), BaselineLine(r.bottom, isInch));
+            readout(MarginLine(MarginLabel(0), r.left, isInch), BaselineLine(r.bottom, isInch));
             mark = ColorOfName(ctx.colors, FieldText(s.ruleColor[i]));
             selected = true;
         }

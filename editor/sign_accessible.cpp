@@ -1,5 +1,6 @@
 #include "editor/sign_accessible.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QWidget>
 #include <cmath>
@@ -19,7 +20,9 @@
 namespace placardo {
 namespace {
 
-constexpr const char* kStyles[] = {"plain", "bold", "italic", "bold italic"};
+constexpr const char* kStyles[] = {
+    QT_TRANSLATE_NOOP("Placardo", "plain"), QT_TRANSLATE_NOOP("Placardo", "bold"),
+    QT_TRANSLATE_NOOP("Placardo", "italic"), QT_TRANSLATE_NOOP("Placardo", "bold italic")};
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 QString FromSign(std::string_view field) { return Q(Utf8FromWindows1252(field)); }
@@ -28,10 +31,12 @@ QString FromSign(std::string_view field) { return Q(Utf8FromWindows1252(field));
 QString Length(const EditorContext& ctx, float inches) {
     char text[32];
     if (ctx.shell.IsInch)
-        std::snprintf(text, sizeof text, "%.3f inch", static_cast<double>(inches));
+        std::snprintf(text, sizeof text, "%.3f", static_cast<double>(inches));
     else
-        std::snprintf(text, sizeof text, "%.1f mm", static_cast<double>(inches) * 25.4);
-    return QString::fromLatin1(text);
+        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(inches) * 25.4);
+    return ctx.shell.IsInch
+               ? QCoreApplication::translate("Placardo", "%1 inch").arg(QString::fromLatin1(text))
+               : QCoreApplication::translate("Placardo", "%1 mm").arg(QString::fromLatin1(text));
 }
 
 QRect RectOf(const ElementFrame& f) {
@@ -40,10 +45,14 @@ QRect RectOf(const ElementFrame& f) {
 
 // The pictogram's name as the symbol dialog lists it, without a catalogue code after it.
 QString SymbolName(int16_t category, int16_t index) {
-    if (index < 0 || index >= CategorySize(category)) return QStringLiteral("Unknown symbol");
-    std::string name = GetSymbolType(category)[index];
-    if (const auto code = name.find("    "); code != std::string::npos) name.resize(code);
-    return FromSign(name);
+    if (index < 0 || index >= CategorySize(category))
+        return QCoreApplication::translate("Placardo", "Unknown symbol");
+    const char* listed = GetSymbolType(category)[index];
+    // A logo's name is the user's own.
+    QString name = category == kLogoCategory ? FromSign(listed)
+                                             : QCoreApplication::translate("Symbol", listed);
+    if (const qsizetype code = name.indexOf(QLatin1String("    ")); code >= 0) name.truncate(code);
+    return name;
 }
 
 std::vector<AccessiblePart> SignParts(const EditorContext& ctx) {
@@ -52,22 +61,25 @@ std::vector<AccessiblePart> SignParts(const EditorContext& ctx) {
     for (int i = 0; i < LineCount(s); ++i) {
         const int style = LineStyle(s, i);
         parts.push_back({QAccessible::StaticText, Q(LineText(s, i)),
-                         QStringLiteral("Text line %1: %2, %3, %4")
+                         QCoreApplication::translate("Placardo", "Text line %1: %2, %3, %4")
                              .arg(i + 1)
                              .arg(FromSign(FieldText(s.lineFont[i])))
-                             .arg(QString::fromLatin1(kStyles[style >= 0 && style < 4 ? style : 0]))
+                             .arg(QCoreApplication::translate(
+                                 "Placardo", kStyles[style >= 0 && style < 4 ? style : 0]))
                              .arg(Length(ctx, s.lineSize[i])),
                          RectOf(ctx.selection.ButtonRect[i])});
     }
     for (int i = 0; i < SymbolCount(s); ++i)
-        parts.push_back(
-            {QAccessible::Graphic, SymbolName(s.symbolCategory[i], s.symbolIndex[i]),
-             QStringLiteral("Symbol %1, %2 high").arg(i + 1).arg(Length(ctx, s.symbolSize[i])),
-             RectOf(ctx.selection.SymbolRect[i])});
+        parts.push_back({QAccessible::Graphic, SymbolName(s.symbolCategory[i], s.symbolIndex[i]),
+                         QCoreApplication::translate("Placardo", "Symbol %1, %2 high")
+                             .arg(i + 1)
+                             .arg(Length(ctx, s.symbolSize[i])),
+                         RectOf(ctx.selection.SymbolRect[i])});
     for (int i = 0; i < RuleCount(s); ++i) {
         const Rule& r = s.rules[i];
-        parts.push_back({QAccessible::Separator, QStringLiteral("Rule %1").arg(i + 1),
-                         QStringLiteral("%1 wide, %2 high")
+        parts.push_back({QAccessible::Separator,
+                         QCoreApplication::translate("Placardo", "Rule %1").arg(i + 1),
+                         QCoreApplication::translate("Placardo", "%1 wide, %2 high")
                              .arg(Length(ctx, r.right - r.left))
                              .arg(Length(ctx, r.bottom - r.top)),
                          QRect(QPoint(ctx.ToPixels(r.left), ctx.ToPixels(r.top)),
@@ -100,8 +112,11 @@ std::vector<AccessiblePart> ReadoutParts(const EditorContext& ctx) {
     if (ctx.shell.batchMode != BatchMode::Single) {
         std::string error;
         const long count = RecordCount(ctx.batch.workFilePath, error);
-        add("Sign #" + std::to_string(ctx.shell.curSign + 1) +
-            (count > 0 ? " of " + std::to_string(count) : std::string()));
+        const QString number = QString::number(ctx.shell.curSign + 1);
+        add((count > 0
+                 ? QCoreApplication::translate("Placardo", "Sign #%1 of %2").arg(number).arg(count)
+                 : QCoreApplication::translate("Placardo", "Sign #%1").arg(number))
+                .toStdString());
     }
     return parts;
 }
@@ -110,14 +125,17 @@ std::vector<AccessiblePart> ReadoutParts(const EditorContext& ctx) {
 QString Where(const EditorContext& ctx, int16_t justify, float margin, float width) {
     switch (justify) {
         case 1:
-            return QStringLiteral("at the right, %1 in").arg(Length(ctx, width - margin));
+            return QCoreApplication::translate("Placardo", "at the right, %1 in")
+                .arg(Length(ctx, width - margin));
         case 2:
             // The formats centre on the nominal width, a little inside the insert's own.
             return std::abs(margin - width / 2) < 0.1f
-                       ? QStringLiteral("in the centre")
-                       : QStringLiteral("centred %1 from the left").arg(Length(ctx, margin));
+                       ? QCoreApplication::translate("Placardo", "in the centre")
+                       : QCoreApplication::translate("Placardo", "centred %1 from the left")
+                             .arg(Length(ctx, margin));
         default:
-            return QStringLiteral("at the left, %1 in").arg(Length(ctx, margin));
+            return QCoreApplication::translate("Placardo", "at the left, %1 in")
+                .arg(Length(ctx, margin));
     }
 }
 
@@ -131,11 +149,12 @@ QString SummarizeSign(const EditorContext& ctx, const Sign& s) {
     for (int i = 0; i < SymbolCount(s); ++i)
         said << SymbolName(s.symbolCategory[i], s.symbolIndex[i]) + u' ' +
                     Where(ctx, s.symbolJustify[i], s.symbolMargin[i], width);
-    return said.isEmpty() ? QStringLiteral("no text or symbol") : said.join(QStringLiteral("; "));
+    return said.isEmpty() ? QCoreApplication::translate("Placardo", "no text or symbol")
+                          : said.join(QStringLiteral("; "));
 }
 
 void MakeSignAccessible(EditorContext& ctx, QWidget& area) {
-    area.setAccessibleName(QStringLiteral("Sign"));
+    area.setAccessibleName(QCoreApplication::translate("Placardo", "Sign"));
     SetAccessible(area, {QAccessible::Canvas,
                          {},
                          [&ctx] { return SignParts(ctx); },

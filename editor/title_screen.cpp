@@ -7,6 +7,7 @@
 #include "editor/menu_states.h"
 #include "platform/surface.h"
 #include "resources/command_ids.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -39,13 +40,13 @@ void PaintTitleScreen(Surface& dc, std::string_view curFont) {
     dc.SetTextColor(kWhite);
     dc.SetBackgroundMode(BackgroundMode::Transparent);
     dc.SelectFont(font(35));
-    dc.TextOut(200, 150, "Signmaking");
-    dc.TextOut(200, 180, "Software");
+    dc.TextOut(200, 150, Translated("Placardo", "Signmaking"));
+    dc.TextOut(200, 180, Translated("Placardo", "Software"));
     dc.SelectFont(font(12));
-    dc.TextOut(250, 240, "    Version 3.0");
+    dc.TextOut(250, 240, Translated("Placardo", "    Version 3.0"));
 
     dc.SetTextColor(kBlack);
-    dc.TextOut(15, 245, "Click Mouse to Continue");
+    dc.TextOut(15, 245, Translated("Placardo", "Click Mouse to Continue"));
 
     dc.SelectPen(Pen{1, kGrey});
     dc.SelectBrush(Brush{kGrey});

@@ -6,6 +6,7 @@
 #include "editor/menu_states.h"
 #include "model/parts.h"
 #include "platform/message_box.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -40,20 +41,25 @@ void TellUnreadPartFiles(EditorContext& ctx, QWidget* owner) {
     std::vector<std::string> untold;
     std::swap(untold, ctx.userParts.untold);
     if (untold.empty()) return;
-    std::string text = untold.size() == 1
-                           ? "A part file cannot be read, and its part is left out:\n\n"
-                           : "Some part files cannot be read, and their parts are left out:\n\n";
+    const int count = static_cast<int>(untold.size());
+    std::string text =
+        Translated("Placardo", "Some part files cannot be read, and their parts are left out:\n\n",
+                   "A part file cannot be read, and its part is left out:\n\n", count);
     for (std::size_t n = 0; n < std::min(untold.size(), kFilesNamed); ++n)
         text += untold[n] + ".\n";
     if (untold.size() > kFilesNamed)
-        text += "... and " + std::to_string(untold.size() - kFilesNamed) + " more.\n";
-    text += untold.size() == 1
-                ? "\nThe file is left as it is, and its number is never given to another part; "
-                  "once it is mended, its part is back the next time the Sign menu opens."
-                : "\nThe files are left as they are, and their numbers are never given to other "
-                  "parts; once a file is mended, its part is back the next time the Sign menu "
-                  "opens.";
-    ctx.boxes.Show(owner, {text, "Custom Parts", BoxIcon::Exclamation, BoxButtons::Ok});
+        text += WithArg(Translated("Placardo", "... and %1 more.\n"),
+                        std::to_string(untold.size() - kFilesNamed));
+    text += Translated("Placardo",
+                       "\nThe files are left as they are, and their numbers are never given to "
+                       "other parts; once a file is mended, its part is back the next time the "
+                       "Sign menu opens.",
+                       "\nThe file is left as it is, and its number is never given to another "
+                       "part; once it is mended, its part is back the next time the Sign menu "
+                       "opens.",
+                       count);
+    ctx.boxes.Show(
+        owner, {text, Translated("Dialog", "Custom Parts"), BoxIcon::Exclamation, BoxButtons::Ok});
 }
 
 }  // namespace placardo

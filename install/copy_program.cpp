@@ -8,14 +8,15 @@
 #include "platform/atomic_file.h"
 #include "platform/message_box.h"
 #include "platform/quoted.h"
+#include "translations/ui_language.h"
 
 namespace placardo::install {
 namespace {
 
 constexpr unsigned kProgramMode = 0755;
 
-void Fail(CopyDialog& dialog, MessageBoxes& boxes, const std::string& text, const char* caption,
-          BoxIcon icon = BoxIcon::Stop) {
+void Fail(CopyDialog& dialog, MessageBoxes& boxes, const std::string& text,
+          const std::string& caption, BoxIcon icon = BoxIcon::Stop) {
     boxes.Show(dialog.Owner(), {text, caption, icon, BoxButtons::Ok});
 }
 
@@ -25,7 +26,8 @@ bool CopyProgram(const CopyFiles& files, CopyDialog& dialog, MessageBoxes& boxes
                  const BeforeCommit& beforeCommit) {
     QFile source(files.source);
     if (!source.open(QIODevice::ReadOnly)) {
-        Fail(dialog, boxes, "Could not Open source file", "Error");
+        Fail(dialog, boxes, Translated("Placardo", "Could not Open source file"),
+             Translated("Placardo", "Error"));
         return false;
     }
     QDir().mkpath(files.targetDir);
@@ -33,14 +35,16 @@ bool CopyProgram(const CopyFiles& files, CopyDialog& dialog, MessageBoxes& boxes
     // A link planted at the program's name is replaced, never written through.
     AtomicFile target(QFile::encodeName(files.target).toStdString(), error, Links::Replace);
     if (!target.device()) {
-        Fail(dialog, boxes, "Error while creating file\n" + error, "Error");
+        Fail(dialog, boxes, Translated("Placardo", "Error while creating file\n") + error,
+             Translated("Placardo", "Error"));
         return false;
     }
 
     const long long blocks = source.size() / kCopyBlockSize + 1;
     const std::unique_ptr<char[]> buffer(new (std::nothrow) char[kCopyBlockSize]());
     if (!buffer) {
-        Fail(dialog, boxes, "Out of System Memory...", "System Error", BoxIcon::None);
+        Fail(dialog, boxes, Translated("Placardo", "Out of System Memory..."),
+             Translated("Placardo", "System Error"), BoxIcon::None);
         return false;
     }
 
@@ -48,7 +52,8 @@ bool CopyProgram(const CopyFiles& files, CopyDialog& dialog, MessageBoxes& boxes
         dialog.ShowProgress(block, blocks);
         const qint64 got = source.read(buffer.get(), kCopyBlockSize);
         if (got < 0) {
-            Fail(dialog, boxes, "Failure in reading file...", "ERROR");
+            Fail(dialog, boxes, Translated("Placardo", "Failure in reading file..."),
+                 Translated("Placardo", "ERROR"));
             return false;
         }
         dialog.HandleOneMessage();
@@ -61,7 +66,8 @@ bool CopyProgram(const CopyFiles& files, CopyDialog& dialog, MessageBoxes& boxes
     // Executable before it has the program's name: never a moment as a file that cannot run. The
     // reason on a line of its own, naming the path, as the launcher entry's messages do.
     if (!target.SetMode(kProgramMode, error) || !target.Commit(error)) {
-        Fail(dialog, boxes, "Error while writing file\n" + error, "Error");
+        Fail(dialog, boxes, Translated("Placardo", "Error while writing file\n") + error,
+             Translated("Placardo", "Error"));
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "install/dialog_templates.h"
 
+#include <QtCore/QtGlobal>
+
 namespace placardo::install {
 namespace {
 
@@ -9,16 +11,29 @@ constexpr PixelRect kIconPixels{10, 10, 32, 32};
 
 constexpr DialogControl kDirInputControls[] = {
     {K::Custom, kIconArea, "", 0, {.row = 0, .column = 0, .rowSpan = 2}, 0, kIconPixels},
-    {K::Static, 0, "Install To Directory:", 0, {.row = 0, .column = 1}},
+    {K::Static,
+     0,
+     QT_TRANSLATE_NOOP("Dialog", "Install To Directory:"),
+     0,
+     {.row = 0, .column = 1}},
     {K::Edit, kDirEdit, "", 0, {.row = 1, .column = 1}, 90},
-    {K::DefaultButton, kDirOk, "&OK", 0, {.row = 2, .column = 0}, 31},
+    {K::DefaultButton, kDirOk, QT_TRANSLATE_NOOP("Dialog", "&OK"), 0, {.row = 2, .column = 0}, 31},
     // Escape and the window's close box end the installation as Exit does.
-    {K::PushButton, kDirExit, "&Exit", ctl::kCancel, {.row = 2, .column = 1}, 33},
+    {K::PushButton,
+     kDirExit,
+     QT_TRANSLATE_NOOP("Dialog", "&Exit"),
+     ctl::kCancel,
+     {.row = 2, .column = 1},
+     33},
 };
 
 constexpr DialogControl kInstallControls[] = {
     {K::Custom, kIconArea, "", 0, {.row = 0, .column = 0}, 0, kIconPixels},
-    {K::Static, 0, "Copying File . . .", ctl::kCenter, {.row = 0, .column = 1}},
+    {K::Static,
+     0,
+     QT_TRANSLATE_NOOP("Dialog", "Copying File . . ."),
+     ctl::kCenter,
+     {.row = 0, .column = 1}},
     {K::Custom,
      kProgressControl,
      "",
@@ -27,12 +42,19 @@ constexpr DialogControl kInstallControls[] = {
      0,
      {40, 60, kProgressWidth, kProgressHeight}},
     // Every command of this dialog stops the copy, Escape and closing it too.
-    {K::DefaultButton, kCopyCancel, "&Cancel", ctl::kCancel, {.row = 2, .column = 0}, 38},
+    {K::DefaultButton,
+     kCopyCancel,
+     QT_TRANSLATE_NOOP("Dialog", "&Cancel"),
+     ctl::kCancel,
+     {.row = 2, .column = 0},
+     38},
 };
 
 }  // namespace
 
-const DialogTemplate kDirInputDlg{"DirInputDlg", 1, "Placardo Installing", kDirInputControls};
-const DialogTemplate kInstallDlg{"InstallDlg", 2, "Placardo Installing", kInstallControls};
+const DialogTemplate kDirInputDlg{
+    "DirInputDlg", 1, QT_TRANSLATE_NOOP("Dialog", "Placardo Installing"), kDirInputControls};
+const DialogTemplate kInstallDlg{
+    "InstallDlg", 2, QT_TRANSLATE_NOOP("Dialog", "Placardo Installing"), kInstallControls};
 
 }  // namespace placardo::install

@@ -6,6 +6,7 @@
 #include "platform/dialog.h"
 #include "platform/dialogs.h"
 #include "platform/message_box.h"
+#include "translations/ui_language.h"
 
 namespace placardo::install {
 namespace {
@@ -28,8 +29,8 @@ public:
         // One character more than fits tells an over-long name from one that fits.
         const QString typed = QString::fromStdString(dlg.GetItemText(kDirEdit, kTargetDirMax + 2));
         if (const QString problem = TargetDirProblem(typed); !problem.isEmpty()) {
-            boxes_.Show(&dlg,
-                        {problem.toStdString(), "Error", BoxIcon::Exclamation, BoxButtons::Ok});
+            boxes_.Show(&dlg, {problem.toStdString(), Translated("Placardo", "Error"),
+                               BoxIcon::Exclamation, BoxButtons::Ok});
             OnActivate(dlg);
             return;
         }

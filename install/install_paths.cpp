@@ -1,5 +1,6 @@
 #include "install/install_paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace placardo::install {
@@ -20,16 +21,20 @@ QString ExePath(const QString& targetDir) {
 }
 
 QString TargetDirProblem(const QString& dir) {
-    if (dir.trimmed().isEmpty()) return QStringLiteral("Please enter the directory to install to.");
+    if (dir.trimmed().isEmpty())
+        return QCoreApplication::translate("Placardo", "Please enter the directory to install to.");
     if (!QDir::isAbsolutePath(dir))
-        return QStringLiteral("The directory must be a full path, starting with /.");
+        return QCoreApplication::translate("Placardo",
+                                           "The directory must be a full path, starting with /.");
     if (dir.size() > kTargetDirMax)
-        return QStringLiteral("The directory name is longer than %1 characters.")
+        return QCoreApplication::translate("Placardo",
+                                           "The directory name is longer than %1 characters.")
             .arg(kTargetDirMax);
     // A line break would end a line of the launcher entry and start a key of its own.
     for (const QChar c : dir)
         if (c.category() == QChar::Other_Control)
-            return QStringLiteral("The directory name must not contain control characters.");
+            return QCoreApplication::translate(
+                "Placardo", "The directory name must not contain control characters.");
     return {};
 }
 

@@ -9,13 +9,15 @@
 #include "install/install_paths.h"
 #include "install/launcher_entry.h"
 #include "platform/message_box.h"
+#include "translations/ui_language.h"
 
 namespace placardo::install {
 
 namespace {
 
 InstallResult Failed(MessageBoxes& boxes, const QString& error) {
-    boxes.Show(nullptr, {error.toStdString(), "Error", BoxIcon::Stop, BoxButtons::Ok});
+    boxes.Show(nullptr, {error.toStdString(), Translated("Placardo", "Error"), BoxIcon::Stop,
+                         BoxButtons::Ok});
     return InstallResult::Failed;
 }
 

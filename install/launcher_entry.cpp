@@ -1,6 +1,7 @@
 #include "install/launcher_entry.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -101,16 +102,18 @@ bool LauncherFiles::Prepare(const QString& exePath, const QString& targetDir, QS
     QBuffer buffer(&icon);
     buffer.open(QIODevice::WriteOnly);
     if (!IconImage(FindIcon("Placardo"), kIconSize).save(&buffer, "PNG")) {
-        error = QStringLiteral("Could not draw the program's icon");
+        error = QCoreApplication::translate("Placardo", "Could not draw the program's icon");
         return false;
     }
     if (ApplicationsDir().isEmpty()) {
-        error = QStringLiteral("There is no home directory for the launcher entry; set HOME");
+        error = QCoreApplication::translate(
+            "Placardo", "There is no home directory for the launcher entry; set HOME");
         return false;
     }
     for (const QString& dir : {targetDir, ApplicationsDir()}) {
         if (!QDir().mkpath(dir)) {
-            error = QStringLiteral("Could not create the directory '%1'").arg(dir);
+            error = QCoreApplication::translate("Placardo", "Could not create the directory '%1'")
+                        .arg(dir);
             return false;
         }
     }

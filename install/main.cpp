@@ -8,9 +8,11 @@
 #include "platform/dialogs.h"
 #include "platform/home_directory.h"
 #include "platform/message_box.h"
+#include "translations/ui_language.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    placardo::InstallUiLanguage(app);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     placardo::install::Installation installation{

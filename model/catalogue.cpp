@@ -1,5 +1,6 @@
 #include "model/catalogue.h"
 
+#include <QtCore/QtGlobal>
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
@@ -11,50 +12,58 @@
 
 namespace placardo {
 
+// The names are marked for the catalogue of the windows' texts: the editor shows them in the
+// user's language, placardo-batch in English.
 const char* const symbolType[kNumCategories] = {
-    "General",           "Medical",    "Fire Emergency", "Transportation",
-    "School/University", "EC Symbols", "LOGO",           "Miscellaneous",
+    QT_TRANSLATE_NOOP("Symbol", "General"),
+    QT_TRANSLATE_NOOP("Symbol", "Medical"),
+    QT_TRANSLATE_NOOP("Symbol", "Fire Emergency"),
+    QT_TRANSLATE_NOOP("Symbol", "Transportation"),
+    QT_TRANSLATE_NOOP("Symbol", "School/University"),
+    QT_TRANSLATE_NOOP("Symbol", "EC Symbols"),
+    QT_TRANSLATE_NOOP("Symbol", "LOGO"),
+    QT_TRANSLATE_NOOP("Symbol", "Miscellaneous"),
 };
 
 const char* const GeneralSymbols[] = {
-    "Arrow Down    RS-101",
-    "Arrow Left    RS-102",
-    "Arrow Right    RS-103",
-    "Arrow Up    RS-104",
-    "Circle",
-    "Diamond",
-    "Do Not Enter    RS-110",
-    "Entrance/Exit    RS-111",
-    "Fire Exit    RS-120",
-    "Handicapped    RS-130",
-    "Men    RS-140",
-    "No Smoking    RS-150",
-    "Restroom    RS-142",
-    "Smoking    RS-151",
-    "Square",
-    "Stair    RS-160",
-    "Triangle",
-    "Women    RS-141",
+    QT_TRANSLATE_NOOP("Symbol", "Arrow Down    RS-101"),
+    QT_TRANSLATE_NOOP("Symbol", "Arrow Left    RS-102"),
+    QT_TRANSLATE_NOOP("Symbol", "Arrow Right    RS-103"),
+    QT_TRANSLATE_NOOP("Symbol", "Arrow Up    RS-104"),
+    QT_TRANSLATE_NOOP("Symbol", "Circle"),
+    QT_TRANSLATE_NOOP("Symbol", "Diamond"),
+    QT_TRANSLATE_NOOP("Symbol", "Do Not Enter    RS-110"),
+    QT_TRANSLATE_NOOP("Symbol", "Entrance/Exit    RS-111"),
+    QT_TRANSLATE_NOOP("Symbol", "Fire Exit    RS-120"),
+    QT_TRANSLATE_NOOP("Symbol", "Handicapped    RS-130"),
+    QT_TRANSLATE_NOOP("Symbol", "Men    RS-140"),
+    QT_TRANSLATE_NOOP("Symbol", "No Smoking    RS-150"),
+    QT_TRANSLATE_NOOP("Symbol", "Restroom    RS-142"),
+    QT_TRANSLATE_NOOP("Symbol", "Smoking    RS-151"),
+    QT_TRANSLATE_NOOP("Symbol", "Square"),
+    QT_TRANSLATE_NOOP("Symbol", "Stair    RS-160"),
+    QT_TRANSLATE_NOOP("Symbol", "Triangle"),
+    QT_TRANSLATE_NOOP("Symbol", "Women    RS-141"),
     // Numbers 18 to 21 reach the EC Symbols, as records made when General held 18 expect; the
     // list does not show them here.
-    "Alarm",
-    "Board Room",
-    "Escape Left",
-    "Escape Right",
-    "Accessible Toilet",
-    "All-Gender Toilet",
-    "Arrow Down Left",
-    "Arrow Down Right",
-    "Arrow Up Left",
-    "Arrow Up Right",
-    "Electrical Hazard",
-    "Exit Door",
-    "General Warning",
-    "Stairs Down",
-    "Stairs Up",
-    "Wet Floor",
-    "Staff Only",
-    "Ramp",
+    QT_TRANSLATE_NOOP("Symbol", "Alarm"),
+    QT_TRANSLATE_NOOP("Symbol", "Board Room"),
+    QT_TRANSLATE_NOOP("Symbol", "Escape Left"),
+    QT_TRANSLATE_NOOP("Symbol", "Escape Right"),
+    QT_TRANSLATE_NOOP("Symbol", "Accessible Toilet"),
+    QT_TRANSLATE_NOOP("Symbol", "All-Gender Toilet"),
+    QT_TRANSLATE_NOOP("Symbol", "Arrow Down Left"),
+    QT_TRANSLATE_NOOP("Symbol", "Arrow Down Right"),
+    QT_TRANSLATE_NOOP("Symbol", "Arrow Up Left"),
+    QT_TRANSLATE_NOOP("Symbol", "Arrow Up Right"),
+    QT_TRANSLATE_NOOP("Symbol", "Electrical Hazard"),
+    QT_TRANSLATE_NOOP("Symbol", "Exit Door"),
+    QT_TRANSLATE_NOOP("Symbol", "General Warning"),
+    QT_TRANSLATE_NOOP("Symbol", "Stairs Down"),
+    QT_TRANSLATE_NOOP("Symbol", "Stairs Up"),
+    QT_TRANSLATE_NOOP("Symbol", "Wet Floor"),
+    QT_TRANSLATE_NOOP("Symbol", "Staff Only"),
+    QT_TRANSLATE_NOOP("Symbol", "Ramp"),
 };
 const float GeneralWidth[] = {
     1.0f,  1.0f, 1.0f, 1.0f, 1.0f,    1.0f,  1.0f,    1.0f, 1.038f, 0.935f,  0.39f,   1.0f,
@@ -63,34 +72,63 @@ const float GeneralWidth[] = {
 };
 
 const char* const MedicalSymbols[] = {
-    "Defibrillator", "Eye Wash",  "First Aid",     "Hospital",
-    "Pharmacy",      "Stretcher", "Safety Shower", "Hand Washing",
+    QT_TRANSLATE_NOOP("Symbol", "Defibrillator"), QT_TRANSLATE_NOOP("Symbol", "Eye Wash"),
+    QT_TRANSLATE_NOOP("Symbol", "First Aid"),     QT_TRANSLATE_NOOP("Symbol", "Hospital"),
+    QT_TRANSLATE_NOOP("Symbol", "Pharmacy"),      QT_TRANSLATE_NOOP("Symbol", "Stretcher"),
+    QT_TRANSLATE_NOOP("Symbol", "Safety Shower"), QT_TRANSLATE_NOOP("Symbol", "Hand Washing"),
 };
-const float MedicalWidth[] = {1.0f, 0.9672f, 1.0f, 1.0f, 0.9722f, 1.9944f, 1.0f, 1.0f};
+const float MedicalWidth[] = {1.0f, 0.9344f, 1.0f, 1.0f, 0.9722f, 1.4442f, 1.0f, 1.0f};
 const char* const FireEmergencySymbols[] = {
-    "Assembly Point",    "Emergency Telephone", "Fire Alarm",      "Fire Blanket",
-    "Fire Extinguisher", "Fire Hose",           "No Lift in Fire", "Refuge Area",
+    QT_TRANSLATE_NOOP("Symbol", "Assembly Point"),
+    QT_TRANSLATE_NOOP("Symbol", "Emergency Telephone"),
+    QT_TRANSLATE_NOOP("Symbol", "Fire Alarm"),
+    QT_TRANSLATE_NOOP("Symbol", "Fire Blanket"),
+    QT_TRANSLATE_NOOP("Symbol", "Fire Extinguisher"),
+    QT_TRANSLATE_NOOP("Symbol", "Fire Hose"),
+    QT_TRANSLATE_NOOP("Symbol", "No Lift in Fire"),
+    QT_TRANSLATE_NOOP("Symbol", "Refuge Area"),
 };
-const float FireWidth[] = {1.0f, 1.0f, 1.0f, 0.8333f, 1.0f, 0.9697f, 0.9969f, 1.0f};
+const float FireWidth[] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.9947f, 0.9969f, 1.0f};
 const char* const TransportationSymbols[] = {
-    "Bicycle", "Bus", "Escalator", "Lift", "Parking", "Taxi", "EV Charging",
+    QT_TRANSLATE_NOOP("Symbol", "Bicycle"),     QT_TRANSLATE_NOOP("Symbol", "Bus"),
+    QT_TRANSLATE_NOOP("Symbol", "Escalator"),   QT_TRANSLATE_NOOP("Symbol", "Lift"),
+    QT_TRANSLATE_NOOP("Symbol", "Parking"),     QT_TRANSLATE_NOOP("Symbol", "Taxi"),
+    QT_TRANSLATE_NOOP("Symbol", "EV Charging"),
 };
 const float TransportationWidth[] = {1.5833f, 1.0f, 1.0f, 1.0f, 1.0f, 0.9686f, 0.9444f};
 const char* const SchoolSymbols[] = {
-    "Cafeteria", "Computer Room", "Information", "Laboratory", "Lecture Hall", "Library",
+    QT_TRANSLATE_NOOP("Symbol", "Cafeteria"),    QT_TRANSLATE_NOOP("Symbol", "Computer Room"),
+    QT_TRANSLATE_NOOP("Symbol", "Information"),  QT_TRANSLATE_NOOP("Symbol", "Laboratory"),
+    QT_TRANSLATE_NOOP("Symbol", "Lecture Hall"), QT_TRANSLATE_NOOP("Symbol", "Library"),
 };
 const float SchoolWidth[] = {0.8628f, 0.9181f, 1.0f, 0.8136f, 1.0003f, 1.0f};
-const char* const UKSymbols[] = {"Alarm", "Board Room", "Escape Left", "Escape Right"};
+const char* const UKSymbols[] = {
+    QT_TRANSLATE_NOOP("Symbol", "Alarm"), QT_TRANSLATE_NOOP("Symbol", "Board Room"),
+    QT_TRANSLATE_NOOP("Symbol", "Escape Left"), QT_TRANSLATE_NOOP("Symbol", "Escape Right")};
 const float UKWidth[] = {1.0f, 1.0f, 2.259f, 2.259f};
-const char* const LOGOSymbols[] = {"Logo"};
+const char* const LOGOSymbols[] = {QT_TRANSLATE_NOOP("Symbol", "Logo")};
 const float LOGOWidth[] = {1.0f};
 const char* const MiscellaneousSymbols[] = {
-    "Baby Change", "Drinking Water", "Hearing Loop", "Lockers", "No Mobile Phones",
-    "Recycling",   "Telephone",      "Wi-Fi",        "CCTV",    "No Food or Drink",
-    "Shower",      "Restaurant",     "Kitchenette",  "No Dogs", "Waiting Room",
-    "Mail Room",   "Quiet Room",     "Parent Room",
+    QT_TRANSLATE_NOOP("Symbol", "Baby Change"),
+    QT_TRANSLATE_NOOP("Symbol", "Drinking Water"),
+    QT_TRANSLATE_NOOP("Symbol", "Hearing Loop"),
+    QT_TRANSLATE_NOOP("Symbol", "Lockers"),
+    QT_TRANSLATE_NOOP("Symbol", "No Mobile Phones"),
+    QT_TRANSLATE_NOOP("Symbol", "Recycling"),
+    QT_TRANSLATE_NOOP("Symbol", "Telephone"),
+    QT_TRANSLATE_NOOP("Symbol", "Wi-Fi"),
+    QT_TRANSLATE_NOOP("Symbol", "CCTV"),
+    QT_TRANSLATE_NOOP("Symbol", "No Food or Drink"),
+    QT_TRANSLATE_NOOP("Symbol", "Shower"),
+    QT_TRANSLATE_NOOP("Symbol", "Restaurant"),
+    QT_TRANSLATE_NOOP("Symbol", "Kitchenette"),
+    QT_TRANSLATE_NOOP("Symbol", "No Dogs"),
+    QT_TRANSLATE_NOOP("Symbol", "Waiting Room"),
+    QT_TRANSLATE_NOOP("Symbol", "Mail Room"),
+    QT_TRANSLATE_NOOP("Symbol", "Quiet Room"),
+    QT_TRANSLATE_NOOP("Symbol", "Parent Room"),
 };
-const float MiscellaneousWidth[] = {1.2589f, 1.0f,    1.0003f, 1.0f,    0.9969f, 0.9831f,
+const float MiscellaneousWidth[] = {1.1667f, 0.7083f, 0.9317f, 1.0f,    0.9969f, 0.9831f,
                                     0.9097f, 1.3097f, 1.0278f, 0.9969f, 1.0697f, 0.6944f,
                                     0.9547f, 0.9969f, 1.0f,    1.0f,    0.8283f, 0.4444f};
 

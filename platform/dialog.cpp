@@ -32,6 +32,9 @@ QString Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The template's English text in the user's language.
+QString Translated(const char* text) { return QCoreApplication::translate("Dialog", text); }
+
 ColorRef FromQt(const QColor& c) {
     return MakeColor(static_cast<uint32_t>(c.red()), static_cast<uint32_t>(c.green()),
                      static_cast<uint32_t>(c.blue()));
@@ -279,18 +282,19 @@ Dialog::Dialog(QWidget* owner, const DialogTemplate& dialogTemplate, DialogProce
     : QDialog(owner), template_(dialogTemplate), procedure_(procedure) {
     setModal(true);
     if (dialogTemplate.caption)
-        setWindowTitle(Q(dialogTemplate.caption));
+        setWindowTitle(Translated(dialogTemplate.caption));
     else  // a dialog frame without a title bar
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint);
     setSizeGripEnabled(false);
-    if (!dialogTemplate.caption && dialogTemplate.title) setAccessibleName(Q(dialogTemplate.title));
+    if (!dialogTemplate.caption && dialogTemplate.title)
+        setAccessibleName(Translated(dialogTemplate.title));
     Build();
 }
 
 Dialog::~Dialog() = default;
 
 QWidget* Dialog::MakeControl(const DialogControl& c) {
-    const QString text = Q(c.text ? c.text : "");
+    const QString text = c.text && *c.text ? Translated(c.text) : QString();
     switch (c.kind) {
         case ControlKind::Static: {
             auto* label = new QLabel(text, this);
@@ -446,11 +450,11 @@ void Dialog::Build() {
                 if (mnemonic) mnemonic->setBuddy(focusTarget);
                 mnemonic = nullptr;
                 if (c.name) {
-                    focusTarget->setAccessibleName(Q(c.name));
+                    focusTarget->setAccessibleName(Translated(c.name));
                     // On Linux a combo box says its value for its name: it is named by a label
                     // related to it, here one that is not shown.
                     if (c.kind == ControlKind::ComboBox) {
-                        auto* unseen = new QLabel(Q(c.name), this);
+                        auto* unseen = new QLabel(Translated(c.name), this);
                         unseen->hide();
                         unseen->setBuddy(focusTarget);
                     }

@@ -1,5 +1,6 @@
 #include "platform/menu.h"
 
+#include <QCoreApplication>
 #include <stdexcept>
 
 namespace placardo {
@@ -30,7 +31,8 @@ void Menu::ReadRows(const MenuTemplate& source, std::size_t& next, int level, Me
         ++next;
         Item item;
         item.separator = row.kind == MenuRowKind::Separator;
-        if (row.text) item.text = row.text;
+        // The template holds the English texts; the catalogue gives the user's language.
+        if (row.text) item.text = QCoreApplication::translate("Menu", row.text).toStdString();
         item.id = row.id;
         if (row.kind == MenuRowKind::Item)
             if (const CommandShortcut* keys = ShortcutOf(source, row.id)) item.shortcut = *keys;

@@ -131,12 +131,24 @@ void PainterSurface::Rectangle(int left, int top, int right, int bottom) {
     DrawPendingLine();
     const QRect r = Normalized(left, top, right, bottom);
     if (r.isEmpty()) return;
-    if (!CurrentBrush().null) FillUnits(r, QtColor(CurrentBrush().color));
     const Pen& pen = CurrentPen();
     // An outline in the fill's own colour changes no pixel.
-    if (pen.null || (!CurrentBrush().null && CurrentBrush().color == pen.color)) return;
+    const bool outlined = !pen.null && (CurrentBrush().null || CurrentBrush().color != pen.color);
     const int w = std::min({std::max(1, pen.width), (r.width() + 1) / 2, (r.height() + 1) / 2});
     const QColor c = QtColor(pen.color);
+    // On paper the outline is one stroke along the middle of its width with mitred corners, over
+    // the fill as far as that middle: the units of the four strips in one operation (and no
+    // seams between them). Where the strips meet in the middle, the outline is all there is.
+    if (vector_ && outlined) {
+        if (2 * w >= r.width() || 2 * w >= r.height()) return FillUnits(r, c);
+        const qreal half = w / 2.0;
+        painter_.setPen(QPen(c, w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        UseBrush(CurrentBrush());
+        painter_.drawRect(Units(r).adjusted(half, half, -half, -half));
+        return;
+    }
+    if (!CurrentBrush().null) FillUnits(r, QtColor(CurrentBrush().color));
+    if (!outlined) return;
     FillUnits(QRect(r.left(), r.top(), r.width(), w), c);
     FillUnits(QRect(r.left(), r.bottom() + 1 - w, r.width(), w), c);
     FillUnits(QRect(r.left(), r.top(), w, r.height()), c);

@@ -93,8 +93,8 @@ void SymPrint(Surface& dc, const PrintView& view, SymbolContext& symbols) {
         const float x = SymbolLeft(view.at.ox + s.symbolMargin[i], w, s.symbolJustify[i]);
         GetSymbol(catalogue, index, category);
         if (catalogue.CurSymbol)
-            PrintSym(symbols.engine, dc, x, view.at.oy + s.symbolBaseline[i], symbols.CurProgram(),
-                     s.symbolSize[i], color, kTargetPrinter);
+            symbols.DrawCurSymbol(dc, x, view.at.oy + s.symbolBaseline[i], s.symbolSize[i], color,
+                                  kTargetPrinter);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "model/device_units.h"
 #include "symbols/bezier.h"
 #include "symbols/operators.h"
+#include "symbols/symbol_drawing.h"
 #include "symbols/symbol_program.h"
 #include "symbols/symbol_state.h"
 
@@ -14,31 +15,39 @@ namespace {
 
 constexpr Matrix kIdentity{1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
 
-struct Resolution {
+const Matrix& CurrentMatrix(const SymbolState& s) { return s.Mat[s.gsave]; }
+
+// Where the box's origin lands on the device, in its units with their fractions.
+struct Origin {
     float x;
     float y;
 };
 
-// On a high-density screen the artwork is drawn in the screen's own pixels, so its points are
-// truncated and its curves flattened at them.
-Resolution ResolutionOf(const SymbolState& s, const Surface& hdc, int16_t target) {
-    if (target == kTargetScreen) {
-        const float perInch = 72.0f * static_cast<float>(hdc.PixelRatio());
-        return {perInch, perInch};
+Origin OriginOf(const SymbolState& s, SymbolResolution res) {
+    return {res.x * s.BaseX, res.y * s.BaseY};
+}
+
+// A point of the local path on the device: the one sum that places it, so a kept drawing placed
+// anywhere lands on the very units and fractions that drawing it there lands on.
+float DeviceX(Origin o, float local) { return local + o.x; }
+float DeviceY(Origin o, float local) { return o.y - local; }
+
+// The current path in device units from the origin (y upward, as the artwork's), through the
+// current matrix, into s.Local.
+std::span<const PathElement> LocalPath(SymbolState& s, SymbolResolution res) {
+    const Matrix& m = CurrentMatrix(s);
+    const float scale = s.SymSize;
+    for (int i = 0; i < s.Path; ++i) {
+        const PathElement& e = s.Paths[i];
+        PathElement& out = s.Local[i];
+        out.kind = e.kind;
+        const int pairs = e.kind == PathKind::Curveto ? 3 : e.kind == PathKind::Closepath ? 0 : 1;
+        for (int k = 0; k < 2 * pairs; k += 2) {
+            out.v[k] = res.x * ((m.a * e.v[k] + m.tx) / 72.0f * scale);
+            out.v[k + 1] = res.y * ((m.d * e.v[k + 1] + m.ty) / 72.0f * scale);
+        }
     }
-    return {static_cast<float>(s.printresX), static_cast<float>(s.printresY)};
-}
-
-const Matrix& CurrentMatrix(const SymbolState& s) { return s.Mat[s.gsave]; }
-
-float DeviceX(const SymbolState& s, float x, Resolution res) {
-    const Matrix& m = CurrentMatrix(s);
-    return res.x * ((m.a * x + m.tx) / 72.0f * s.SymSize) + res.x * s.BaseX;
-}
-
-float DeviceY(const SymbolState& s, float y, Resolution res) {
-    const Matrix& m = CurrentMatrix(s);
-    return res.y * s.BaseY - res.y * ((m.d * y + m.ty) / 72.0f * s.SymSize);
+    return {s.Local, static_cast<std::size_t>(s.Path)};
 }
 
 void Append(SymbolState& s, PathKind kind, int operands) {
@@ -94,14 +103,14 @@ private:
 // the fill it outlines and meets its edge everywhere; starting the outline's curves from the
 // exact point put its pieces up to a unit off the fill's, with holes between the two. Neither
 // draws anything for CLOSEPATH.
-void WalkPath(SymbolState& s, Surface& hdc, Resolution res, int mode) {
-    for (int i = 0; i < s.Path; ++i) {
-        const PathElement& e = s.Paths[i];
+void WalkPath(SymbolState& s, Surface& hdc, std::span<const PathElement> local, Origin o,
+              int mode) {
+    for (const PathElement& e : local) {
         switch (e.kind) {
             case PathKind::Moveto:
             case PathKind::Lineto: {
-                s.LastX = static_cast<float>(TruncToDevice(DeviceX(s, e.v[0], res)));
-                s.LastY = static_cast<float>(TruncToDevice(DeviceY(s, e.v[1], res)));
+                s.LastX = static_cast<float>(TruncToDevice(DeviceX(o, e.v[0])));
+                s.LastY = static_cast<float>(TruncToDevice(DeviceY(o, e.v[1])));
                 const int x = static_cast<int>(s.LastX), y = static_cast<int>(s.LastY);
                 if (mode == kCollectPoints)
                     AddPolygonPoint(s, s.LastX, s.LastY);
@@ -112,9 +121,9 @@ void WalkPath(SymbolState& s, Surface& hdc, Resolution res, int mode) {
                 break;
             }
             case PathKind::Curveto: {
-                const float x3 = DeviceX(s, e.v[4], res), y3 = DeviceY(s, e.v[5], res);
-                Bezier(s, hdc, s.LastX, s.LastY, DeviceX(s, e.v[0], res), DeviceY(s, e.v[1], res),
-                       DeviceX(s, e.v[2], res), DeviceY(s, e.v[3], res), x3, y3, mode);
+                const float x3 = DeviceX(o, e.v[4]), y3 = DeviceY(o, e.v[5]);
+                Bezier(s, hdc, s.LastX, s.LastY, DeviceX(o, e.v[0]), DeviceY(o, e.v[1]),
+                       DeviceX(o, e.v[2]), DeviceY(o, e.v[3]), x3, y3, mode);
                 s.LastX = x3;
                 s.LastY = y3;
                 break;
@@ -129,7 +138,8 @@ void WalkPath(SymbolState& s, Surface& hdc, Resolution res, int mode) {
 // bounded to the device): each curve is the curve, covering what its flattening covers within a
 // unit. Fill and outline still take the very same points, so they meet everywhere. A stroke
 // whose first element is a LINETO begins at the current position, as its LineTo calls do.
-void CurvesOfPath(SymbolState& s, const Surface& hdc, Resolution res, bool fill) {
+void CurvesOfPath(SymbolState& s, const Surface& hdc, std::span<const PathElement> local, Origin o,
+                  bool fill) {
     using Kind = CurvePath::Kind;
     CurvePath& path = s.Curve;
     path.Clear();
@@ -144,13 +154,12 @@ void CurvesOfPath(SymbolState& s, const Surface& hdc, Resolution res, bool fill)
         const CurvePath::Point a = path.points[subPath], b = path.points.back();
         return std::fabs(a.x - b.x) <= 1.0f && std::fabs(a.y - b.y) <= 1.0f;
     };
-    for (int i = 0; i < s.Path; ++i) {
-        const PathElement& e = s.Paths[i];
+    for (const PathElement& e : local) {
         switch (e.kind) {
             case PathKind::Moveto:
             case PathKind::Lineto: {
-                s.LastX = BoundToDevice(DeviceX(s, e.v[0], res));
-                s.LastY = BoundToDevice(DeviceY(s, e.v[1], res));
+                s.LastX = BoundToDevice(DeviceX(o, e.v[0]));
+                s.LastY = BoundToDevice(DeviceY(o, e.v[1]));
                 const bool move = e.kind == PathKind::Moveto;
                 if (path.kinds.empty() && !move && !fill) {
                     const DevicePoint p = hdc.CurrentPosition();
@@ -164,11 +173,11 @@ void CurvesOfPath(SymbolState& s, const Surface& hdc, Resolution res, bool fill)
             case PathKind::Curveto: {
                 if (path.kinds.empty())
                     add(Kind::Move, BoundToDevice(s.LastX), BoundToDevice(s.LastY));
-                const float x3 = DeviceX(s, e.v[4], res), y3 = DeviceY(s, e.v[5], res);
-                add(Kind::Curve, BoundToDevice(DeviceX(s, e.v[0], res)),
-                    BoundToDevice(DeviceY(s, e.v[1], res)));
-                path.points.push_back({BoundToDevice(DeviceX(s, e.v[2], res)),
-                                       BoundToDevice(DeviceY(s, e.v[3], res))});
+                const float x3 = DeviceX(o, e.v[4]), y3 = DeviceY(o, e.v[5]);
+                add(Kind::Curve, BoundToDevice(DeviceX(o, e.v[0])),
+                    BoundToDevice(DeviceY(o, e.v[1])));
+                path.points.push_back(
+                    {BoundToDevice(DeviceX(o, e.v[2])), BoundToDevice(DeviceY(o, e.v[3]))});
                 s.LastX = BoundToDevice(x3);
                 s.LastY = BoundToDevice(y3);
                 path.points.push_back({s.LastX, s.LastY});
@@ -181,24 +190,22 @@ void CurvesOfPath(SymbolState& s, const Surface& hdc, Resolution res, bool fill)
 }
 
 // Every sub-path goes into one point list filled even-odd, so inner contours are holes.
-void Fill(SymbolState& s, Surface& hdc, Resolution res) {
-    const float red = s.LastRGB[0];
-    if (red > 0.0f && red < 1.0f) s.CurColor = Tinted(s.CurColor, s.LastRGB);
+void Fill(SymbolState& s, Surface& hdc, std::span<const PathElement> local, Origin o) {
     const SolidPenAndBrush selected(s, hdc);
     if (hdc.KeepsCurves()) {
-        CurvesOfPath(s, hdc, res, true);
+        CurvesOfPath(s, hdc, local, o, true);
         if (s.Curve.points.size() >= 3) hdc.FillPath(s.Curve);
         return;
     }
     s.Pts = 0;
-    WalkPath(s, hdc, res, kCollectPoints);
+    WalkPath(s, hdc, local, o, kCollectPoints);
     if (s.Pts >= 3) hdc.PaintPolygonRegion({s.PSpts.data(), static_cast<std::size_t>(s.Pts)});
 }
 
-void Stroke(SymbolState& s, Surface& hdc, Resolution res) {
+void Stroke(SymbolState& s, Surface& hdc, std::span<const PathElement> local, Origin o) {
     const SolidPenAndBrush selected(s, hdc);
-    if (!hdc.KeepsCurves()) return WalkPath(s, hdc, res, kDrawLines);
-    CurvesOfPath(s, hdc, res, false);
+    if (!hdc.KeepsCurves()) return WalkPath(s, hdc, local, o, kDrawLines);
+    CurvesOfPath(s, hdc, local, o, false);
     if (s.Curve.points.empty()) return;
     hdc.StrokePath(s.Curve);
     // Where the lines would have left the current position.
@@ -206,8 +213,18 @@ void Stroke(SymbolState& s, Surface& hdc, Resolution res) {
     hdc.MoveTo(TruncToDevice(end.x), TruncToDevice(end.y));
 }
 
-void Exec(SymbolState& s, Surface& hdc, Op op, ColorRef color, int16_t target) {
-    const Resolution res = ResolutionOf(s, hdc, target);
+// A FILL or STROKE of the local path at the origin, in the state's line width and colour.
+void Paint(SymbolState& s, Surface& hdc, bool fill, std::span<const PathElement> local, Origin o,
+           int16_t target) {
+    const bool pixels = target == kTargetScreen;
+    if (pixels) hdc.SetPixelUnits(true);
+    fill ? Fill(s, hdc, local, o) : Stroke(s, hdc, local, o);
+    if (pixels) hdc.SetPixelUnits(false);
+}
+
+void Exec(SymbolState& s, Surface& hdc, Op op, ColorRef color, int16_t target,
+          SymbolDrawing* record) {
+    const SymbolResolution res = ResolutionOf(s, hdc, target);
     const float* n = s.PSNums;
     switch (op) {
         case Op::Newpath:
@@ -249,10 +266,12 @@ void Exec(SymbolState& s, Surface& hdc, Op op, ColorRef color, int16_t target) {
         }
         case Op::Fill:
         case Op::Stroke: {
-            const bool pixels = target == kTargetScreen;
-            if (pixels) hdc.SetPixelUnits(true);
-            op == Op::Fill ? Fill(s, hdc, res) : Stroke(s, hdc, res);
-            if (pixels) hdc.SetPixelUnits(false);
+            const bool fill = op == Op::Fill;
+            const float red = s.LastRGB[0];
+            if (fill && red > 0.0f && red < 1.0f) s.CurColor = Tinted(s.CurColor, s.LastRGB);
+            const std::span<const PathElement> local = LocalPath(s, res);
+            if (record) record->Add(fill, s.Linewidth, s.CurColor, local);
+            Paint(s, hdc, fill, local, OriginOf(s, res), target);
             break;
         }
         // The stack stays within its ten entries: a push at the top and a pop at the bottom
@@ -286,7 +305,7 @@ void Start(SymbolState& s, float baseX, float baseY, float size, ColorRef color)
 // Numbers fill the operand slots from the first; only six exist, so further numbers of a run
 // are dropped. An operator runs on the slots, and it or any other word starts the next run.
 void Take(SymbolState& s, Surface& hdc, const SymbolWord& word, int& n, ColorRef color,
-          int16_t target) {
+          int16_t target, SymbolDrawing* record) {
     switch (word.kind) {
         case SymbolWord::Kind::Number:
             if (n < kOperandSlots) {
@@ -295,7 +314,7 @@ void Take(SymbolState& s, Surface& hdc, const SymbolWord& word, int& n, ColorRef
             }
             break;
         case SymbolWord::Kind::Operator:
-            Exec(s, hdc, word.op, color, target);
+            Exec(s, hdc, word.op, color, target, record);
             n = 0;
             break;
         case SymbolWord::Kind::Other:
@@ -307,7 +326,8 @@ void Take(SymbolState& s, Surface& hdc, const SymbolWord& word, int& n, ColorRef
 }  // namespace
 
 void ExecLine(SymbolState& s, Surface& hdc, const char* op, ColorRef color, int16_t target) {
-    if (const std::optional<Op> found = FindOperator(op)) Exec(s, hdc, *found, color, target);
+    if (const std::optional<Op> found = FindOperator(op))
+        Exec(s, hdc, *found, color, target, nullptr);
 }
 
 void PrintSym(SymbolState& s, Surface& hdc, float baseX, float baseY, const char* text, float size,
@@ -315,14 +335,35 @@ void PrintSym(SymbolState& s, Surface& hdc, float baseX, float baseY, const char
     Start(s, baseX, baseY, size, color);
     if (!text) return;
     int n = 0;
-    for (bool more = true; more;) Take(s, hdc, NextWord(text, more), n, color, target);
+    for (bool more = true; more;) Take(s, hdc, NextWord(text, more), n, color, target, nullptr);
 }
 
 void PrintSym(SymbolState& s, Surface& hdc, float baseX, float baseY, const SymbolProgram& program,
-              float size, ColorRef color, int16_t target) {
+              float size, ColorRef color, int16_t target, SymbolDrawing* record) {
     Start(s, baseX, baseY, size, color);
     int n = 0;
-    for (const SymbolWord& word : program.words()) Take(s, hdc, word, n, color, target);
+    for (const SymbolWord& word : program.words()) Take(s, hdc, word, n, color, target, record);
+    if (record) record->Finish(s);
+}
+
+void PlaceSym(SymbolState& s, Surface& hdc, float baseX, float baseY, const SymbolDrawing& drawing,
+              float size, ColorRef color, int16_t target) {
+    Start(s, baseX, baseY, size, color);
+    const Origin o = OriginOf(s, ResolutionOf(s, hdc, target));
+    for (const SymbolDrawing::Step& step : drawing.steps) {
+        s.Linewidth = step.linewidth;
+        s.CurColor = step.color;
+        Paint(s, hdc, step.fill, drawing.PathOf(step), o, target);
+    }
+    drawing.Restore(s);
+}
+
+SymbolResolution ResolutionOf(const SymbolState& s, const Surface& hdc, int16_t target) {
+    if (target == kTargetScreen) {
+        const float perInch = 72.0f * static_cast<float>(hdc.PixelRatio());
+        return {perInch, perInch};
+    }
+    return {static_cast<float>(s.printresX), static_cast<float>(s.printresY)};
 }
 
 }  // namespace placardo

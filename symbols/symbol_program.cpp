@@ -1,5 +1,7 @@
 #include "symbols/symbol_program.h"
 
+#include <atomic>
+
 #include "symbols/tokenizer.h"
 
 namespace placardo {
@@ -24,6 +26,8 @@ SymbolWord NextWord(const char*& input, bool& more) {
 }
 
 SymbolProgram::SymbolProgram(const char* text) {
+    static std::atomic<uint64_t> cut{0};
+    serial_ = ++cut;
     if (!text) return;
     for (bool more = true; more;) words_.push_back(NextWord(text, more));
 }

@@ -29,9 +29,14 @@ public:
     // Null is the program of no words.
     explicit SymbolProgram(const char* text);
     std::span<const SymbolWord> words() const { return words_; }
+    // Unique to this cutting for the run: a program cut again (a logo replaced mid-run, whose
+    // text may come at the old one's address) never shares it, so what is kept of a drawing by
+    // it is never served for another.
+    uint64_t serial() const { return serial_; }
 
 private:
     std::vector<SymbolWord> words_;
+    uint64_t serial_;
 };
 
 // The programs of one job, each cut the first time it is asked for, by the address of its text.

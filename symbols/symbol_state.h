@@ -39,6 +39,9 @@ struct SymbolState {
     int16_t gsave = 0;
     PathElement Paths[kPathElements] = {};
     int16_t Path = 0;
+    // The path of the FILL or STROKE being drawn in device units from the symbol's origin, with
+    // the matrix applied: only the origin is added to place it.
+    PathElement Local[kPathElements] = {};
     float Linewidth = 1.0f;
     float LastX = 0.0f;
     float LastY = 0.0f;

@@ -7,54 +7,69 @@ import math
 
 from artwork_geometry import Path, band, circle, polar, polygon, ring_arc, rounded_polygon
 from artwork_program import BACKGROUND, Program
-from artwork_shapes import (MAN_HEAD, WOMAN_HEAD, box, capsule, figure_paths, flame, flame_core,
-                            handicapped_paths, handset, man_outline, moved, panel, prohibition,
-                            shape, woman_outline)
+from artwork_shapes import (MAN_HEAD, WOMAN_HEAD, box, capsule, cross_points, figure_paths,
+                            flame, flame_core, flame_top_right, handicapped_paths, handset,
+                            man_outline, moved, panel, prohibition, rect, shape, woman_outline)
 
 
 def fire_extinguisher():
     # The cylinder, the lever on its valve and the hose down to the nozzle at its left; the
-    # flame it is for burns at its right.
+    # flame it is for at the top right.
     prog = Program("fire_extinguisher")
     prog.group(shape(rounded_polygon, [(14, 0, 3), (44, 0, 3), (44, 46, 10), (14, 46, 10)]))
     prog.group(box(23, 45, 35, 60))
-    prog.group(capsule((29, 62), (50, 68), 5))
+    prog.group(capsule((29, 62), (48, 67), 5))
     hose = Path()
     band(hose, (24, 53), [((12, 52), (5, 46), (5, 34)), ((5, 28), (5, 24), (5, 20))], 5)
     prog.group(hose)
     prog.group(shape(polygon, [(0, 20), (10, 20), (8.5, 8), (1.5, 8)]))
-    prog.group(moved(shape(flame), 0.75, 54.75, dy=-23.25))
-    prog.group(moved(shape(flame_core), 0.75, 54.75, dy=-23.25), BACKGROUND)
+    flame_top_right(prog, BACKGROUND)
     return prog
 
 
 def fire_alarm():
-    # The call point: a hand presses the button in its box, the flame it warns of beside it.
+    # The call point: a hand from the lower right presses the button in its box with the index
+    # finger; the flame it warns of at the top right.
     prog = Program("fire_alarm")
-    frame = box(0, 22, 46, 68)
-    frame.extend(box(5, 27, 41, 63))
+    frame = box(0, 32, 40, 72)
+    frame.extend(box(5, 37, 35, 67))
     prog.group(frame)
-    prog.group(shape(circle, (23, 45), 9))
-    prog.group(moved(shape(flame), 0.9, 50.5, dy=6.75))
-    prog.group(moved(shape(flame_core), 0.9, 50.5, dy=6.75), BACKGROUND)
-    # The hand from the lower right, its finger on the button, set off the frame by a gap.
-    prog.group(capsule((35, 33.5), (56, 14), 12.5), BACKGROUND)
-    prog.group(capsule((29, 39), (56, 14), 8))
-    prog.group(shape(rounded_polygon, [(48, 0, 3), (72, 0, 3), (72, 22, 9), (62, 30, 4),
-                                       (56, 24, 2), (48, 20, 6)]))
+    prog.group(shape(circle, (20, 52), 6.5))
+    tip = polar((20, 52), 6.5, -45)
+    for path in pointing_hand(tip, 135):
+        prog.group(path)
+    flame_top_right(prog, BACKGROUND)
     return prog
 
 
+def pointing_hand(tip, deg):
+    """A hand pointing its index finger deg degrees to the tip at tip: the finger, the three
+    curled fingers under it, the back of the hand and the cuff of the sleeve behind."""
+    a = math.radians(deg)
+
+    def turned(p):
+        # Drawn pointing along +x with its tip at x = 22 and the curled fingers on the left.
+        x, y = p[0] - 22, p[1]
+        return (tip[0] + x * math.cos(a) - y * math.sin(a),
+                tip[1] + x * math.sin(a) + y * math.cos(a))
+    hand = shape(rounded_polygon, [(-15, -3, 1), (22, -3, 3), (22, 3, 3), (4, 3, 0), (8, 5.5, 2.6),
+                                   (8, 11, 2.6), (4, 11, 0), (7.5, 13.5, 2.6), (7.5, 19, 2.6),
+                                   (-2, 21, 4), (-15, 21, 4)])
+    cuff = shape(rounded_polygon, [(*p, 1.5) for p in rect(-24, -4, -17.5, 22)])
+    return [path.mapped(turned) for path in (hand, cuff)]
+
+
 def fire_hose():
-    # The reel: the hose wound in a spiral round the hub, leaving at the bottom for the nozzle.
-    c, pitch, inner, turns = (30, 42), 7.0, 8.0, 2.75
-    prog = Program("fire_hose", left=2.18)
-    prog.group(shape(circle, c, 4.5))
+    # The reel: the hose wound three times round the hub, leaving at the bottom for the nozzle;
+    # the flame it is for at the top right.
+    c, pitch, inner, turns = (28, 31.5), 8.0, 5.0, 2.75
+    prog = Program("fire_hose", left=0.38)
     hose = Path()
     band(hose, polar(c, inner, 0), spiral(c, inner, pitch, turns) +
-         [((38, 14.75), (46, 14.75), (56, 14.75))], 4.6)
+         [((36, 4.5), (44, 4.5), (54, 4.5))], 5.2)
     prog.group(hose)
-    prog.group(shape(polygon, [(55, 10), (72, 8), (72, 21.5), (55, 19.5)]))
+    prog.group(shape(polygon, [(53, 1.5), (68, 0), (68, 9), (53, 7.5)]))
+    flame_top_right(prog, BACKGROUND)
     return prog
 
 
@@ -78,49 +93,66 @@ def spiral(c, inner, pitch, turns):
 
 
 def emergency_telephone():
+    # The handset of Telephone with the cross of first aid beside it.
     prog = Program("emergency_telephone")
     prog.group(panel(72, 72))
     for path in handset(scale=0.8, dx=7, dy=7):
         prog.group(path, BACKGROUND)
+    prog.group(shape(polygon, cross_points(52.5, 52.5, 22, 7.5)), BACKGROUND)
     return prog
 
 
 def assembly_point():
-    # Four arrows from the corners point at a group of three people in the middle.
+    # Four arrows from the corners point at a group of three people in the middle, the people
+    # over half the panel's height.
     prog = Program("assembly_point")
     prog.group(panel(72, 72))
     for deg in (45, 135, 225, 315):
-        tip, back = polar((36, 36), 30, deg), polar((36, 36), 42, deg)
-        left, right = polar(back, 7, deg + 90), polar(back, 7, deg - 90)
+        tip, back = polar((36, 36), 31, deg), polar((36, 36), 42, deg)
+        left, right = polar(back, 4.5, deg + 90), polar(back, 4.5, deg - 90)
         prog.group(shape(polygon, [tip, left, right]), BACKGROUND)
     # The people as Men and Women are drawn, a woman between two men.
-    for outline, head, k, x, y in ((man_outline(), MAN_HEAD, 0.42, 15, 21),
-                                   (man_outline(), MAN_HEAD, 0.42, 45.4, 21),
-                                   (woman_outline(), WOMAN_HEAD, 0.46, 28.5, 19.5)):
-        for path in figure_paths(outline, head, k, x):
-            prog.group(moved(path, dy=y), BACKGROUND)
+    height, gap, bottom = 38.0, 2.5, 17.0
+    people = [(man_outline(), MAN_HEAD, 27.6, 71.2), (woman_outline(), WOMAN_HEAD, 32.6, 71.4),
+              (man_outline(), MAN_HEAD, 27.6, 71.2)]
+    widths = [width * height / tall for _, _, width, tall in people]
+    x = (72 - sum(widths) - gap * (len(people) - 1)) / 2
+    for (outline, head, _, tall), width in zip(people, widths):
+        for path in figure_paths(outline, head, height / tall, x):
+            prog.group(moved(path, dy=bottom), BACKGROUND)
+        x += width + gap
     return prog
 
 
 def fire_blanket():
-    # A pouch marked with a flame, its two pull tapes hanging below.
+    # The pouch on the wall with its two pull tapes hanging at its corners, the blanket drawn
+    # out below it, and the flame it smothers.
     prog = Program("fire_blanket")
-    prog.group(shape(rounded_polygon, [(0, 24, 4), (60, 24, 4), (60, 72, 4), (0, 72, 4)]))
-    prog.group(moved(shape(flame), 1.05, 17.4, dy=-8.5), BACKGROUND)
-    prog.group(moved(shape(flame_core), 1.05, 17.4, dy=-8.5))
-    for x in (13, 47):
-        prog.group(shape(rounded_polygon, [(x - 4, 0, 2), (x + 4, 0, 2), (x + 4, 25, 0),
-                                           (x - 4, 25, 0)]))
+    prog.group(box(0, 52, 48, 70))
+    prog.group(box(3, 61, 45, 63.5), BACKGROUND)
+    blanket = Path()
+    blanket.move((12, 49))
+    blanket.line((36, 49))
+    blanket.line((41, 6))
+    blanket.curve((36, 10), (32, 2), (27.3, 6))
+    blanket.curve((23.6, 9), (20.4, 3), (16.7, 6))
+    blanket.curve((12.7, 10), (10, 2), (7, 6))
+    blanket.close()
+    prog.group(blanket)
+    for x in (4, 44):
+        prog.group(box(x - 1.75, 36, x + 1.75, 53))
+        prog.group(shape(rounded_polygon, [(*p, 1) for p in rect(x - 3.5, 28, x + 3.5, 37)]))
+    flame_top_right(prog, BACKGROUND)
     return prog
 
 
 def no_lift_in_fire():
     # The lift's car with its passenger beside a flame, under the ring and bar of a prohibition.
     prog = Program("no_lift_in_fire", left=0.12)
-    prog.group(box(31, 11, 54, 59))
-    prog.group(box(34, 14, 51, 56), BACKGROUND)
-    for path in figure_paths(man_outline(), MAN_HEAD, 0.5, 35.6):
-        prog.group(moved(path, dy=16))
+    prog.group(box(33, 16, 51, 54))
+    prog.group(box(36, 19, 48, 51), BACKGROUND)
+    for path in figure_paths(man_outline(), MAN_HEAD, 0.4, 36.5):
+        prog.group(moved(path, dy=20.5))
     prog.group(moved(shape(flame), 0.55, 14, dy=4.95))
     prog.group(moved(shape(flame_core), 0.55, 14, dy=4.95), BACKGROUND)
     prohibition(prog, (36, 36), 31.6)

@@ -7,9 +7,9 @@ import math
 
 from artwork_geometry import circle, limbs_outline, polygon, rounded_polygon
 from artwork_program import BACKGROUND, Program
-from artwork_shapes import (MAN_HEAD, WOMAN_HEAD, arrow_points, bar_between, box, escape_figure,
-                            figure_paths, handicapped_paths, man_outline, moved, shape,
-                            stair_points, woman_outline)
+from artwork_shapes import (MAN_HEAD, WOMAN_HEAD, arrow_points, bar_between, box, drop,
+                            escape_figure, figure_paths, handicapped_paths, man_outline, moved,
+                            shape, stair_points, woman_outline)
 
 
 def accessible_toilet():
@@ -32,11 +32,11 @@ def accessible_toilet():
 
 
 def all_gender_outline():
-    """One standing figure, the dress on its left half and the trousers on its right."""
+    """One standing figure, the dress on its left half and the trousers on its right; the dress's
+    hem runs on to the trouser leg."""
     m = 2.5  # the man moved under the woman's head
     return [
-        (10.5, 0, 1.2), (14.8, 0, 1.2), (14.8, 20, 0), (16.3, 20, 0), (16.3, 33, 0),
-        (15.3 + m, 33, 0.7), (15.3 + m, 0, 1.2), (20.2 + m, 0, 1.2), (20.2 + m, 49.5, 0.6),
+        (10.5, 0, 1.2), (14.8, 0, 1.2), (14.8, 20, 0), (15.3 + m, 20, 0), (15.3 + m, 0, 1.2), (20.2 + m, 0, 1.2), (20.2 + m, 49.5, 0.6),
         (23.2 + m, 49.5, 0.6), (23.2 + m, 31, 2.2), (27.6 + m, 31, 2.2), (27.6 + m, 57, 5.5),
         (2.9, 57, 5.5), (2.9, 34.5, 2.2), (7.3, 34.5, 2.2), (7.3, 49.5, 0.6), (10.3, 49.5, 0.6),
         (10.3, 35, 0), (0, 20, 1.0), (10.5, 20, 0),
@@ -69,14 +69,19 @@ def exit_door():
 
 
 def diagonal_arrow(name, turn):
-    # The arrow of Arrow Up turned by turn degrees, its head still right-angled.
+    # The arrow of Arrow Up at its own size turned by turn degrees: as heavy, its head as wide and
+    # right-angled with the tip in the corner, its shaft drawn out to reach the opposite corner.
+    up = arrow_points()
+    head = up[0][1] - up[1][1]
+    half_shaft = (up[2][0] - up[4][0]) / 2
+    tail = up[1][1] - (72 * math.sqrt(2) - head - half_shaft)
     a = math.radians(turn)
     pts = [((x - 36.3) * math.cos(a) - (y - 36) * math.sin(a),
-            (x - 36.3) * math.sin(a) + (y - 36) * math.cos(a)) for x, y in arrow_points()]
+            (x - 36.3) * math.sin(a) + (y - 36) * math.cos(a))
+           for x, y in ((x, tail if y == 0 else y) for x, y in up)]
     x0, y0 = min(p[0] for p in pts), min(p[1] for p in pts)
-    k = 72 / (max(p[1] for p in pts) - y0)
     prog = Program(name)
-    prog.group(shape(polygon, [((x - x0) * k, (y - y0) * k) for x, y in pts]))
+    prog.group(shape(polygon, [(x - x0, y - y0) for x, y in pts]))
     return prog
 
 
@@ -119,17 +124,20 @@ def lightning(prog):
 
 
 def slipping(prog):
-    # A figure thrown backwards, one foot sliding out in front, over the wet floor.
+    # A figure with the weight of the Men figure's limbs thrown backwards, its back along the
+    # triangle's left side: one foot kicked up, the other skidding on the wet floor between two
+    # splashes. The triangle's inside (41 units high) sets its size.
     nodes = {
-        "hip": (37, 21), "neck": (36, 31), "knee1": (44.5, 19.5), "foot1": (50, 14),
-        "knee2": (33, 16), "foot2": (28.5, 14.5), "hand1": (43.5, 32), "hand2": (27, 26.5),
+        "hip": (29.4, 23.8), "neck": (33.2, 31.6), "knee1": (37.8, 28.4), "foot1": (44.4, 25.8),
+        "knee2": (35.4, 18.4), "foot2": (44.2, 16.1), "hand1": (40.2, 34.4),
     }
-    edges = [("foot1", "knee1", 4.2), ("knee1", "hip", 4.6), ("hip", "neck", 5.5),
-             ("neck", "hand1", 3.6), ("neck", "hand2", 3.6), ("hip", "knee2", 4.6),
-             ("knee2", "foot2", 4.2)]
+    edges = [("foot1", "knee1", 5.2), ("knee1", "hip", 5.2), ("hip", "neck", 8),
+             ("neck", "hand1", 4.5), ("hip", "knee2", 5.2), ("knee2", "foot2", 5.2)]
     prog.group(shape(rounded_polygon, limbs_outline(nodes, edges, "foot1", 0.0)))
-    prog.group(shape(circle, (34, 36.6), 3.5))
-    prog.group(box(19, 9.5, 53, 11.5))
+    prog.group(shape(circle, (35.6, 38.2), 4))
+    prog.group(box(18, 10.5, 54, 13.5))
+    for x, y, r in ((21.5, 16, 1.9), (50.2, 16, 1.6)):
+        prog.group(shape(drop, x, y, r))
 
 
 def staff_only():

@@ -64,34 +64,43 @@ def heart(path, cx, bottom, width, height):
 
 def defibrillator():
     prog = Program("defibrillator")
+    # The heart with the shock's bolt, clear of its notch, and the cross of first aid in the right
+    # lobe.
     prog.group(shape(heart, 36, 2, 72, 66))
-    bolt = [(41, 54), (25, 33), (35, 33), (32, 17), (48, 39), (38, 39)]
+    bolt = [(39, 46), (26, 30), (34.5, 30), (31.5, 15), (46, 34), (37.5, 34)]
     prog.group(shape(polygon, bolt), BACKGROUND)
+    prog.group(shape(polygon, cross_points(54, 53, 15, 5)), BACKGROUND)
     return prog
 
 
 def eye_wash():
-    # A face in profile, turned up to the jets that rise from the basin's nozzle into its eye.
+    # The face in profile over a low nozzle under its chin; two jets arc up from the nozzle past
+    # the nose into its open eye.
     prog = Program("eye_wash", left=2.36)
     prog.group(shape(rounded_polygon, face_profile()))
-    prog.group(shape(rounded_polygon, [(36, 52, 1.5), (44, 52, 1.5), (40, 48, 1)]), BACKGROUND)
-    for start, c1, c2, end in (((60, 10), (60, 40), (61, 60), (51, 58)),
-                               ((67, 10), (67, 46), (67, 70), (52, 67))):
+    for start, rise, turn in (((49, 9), ((57, 16), (62, 30), (61, 40)),
+                               ((60, 46), (52, 49), (42, 48.8))),
+                              ((54.5, 9), ((64, 16), (69.5, 32), (67.5, 44)),
+                               ((65.5, 52), (54, 53), (42, 51.8)))):
         jet = Path()
-        band(jet, start, [(c1, c2, end)], 3.4)
+        band(jet, start, [rise, turn], 3.6)
         prog.group(jet)
-    prog.group(shape(rounded_polygon, [(54, 0, 1.5), (72, 0, 1.5), (72, 6, 1), (54, 6, 1)]))
-    prog.group(box(57, 5, 70, 11))
+    prog.group(shape(rounded_polygon, [(35, 50, 1.5), (40.5, 53, 2), (45, 50, 1.5),
+                                       (40.5, 47, 2)]), BACKGROUND)
+    prog.group(shape(rounded_polygon, [(41, 0, 1.5), (62, 0, 1.5), (62, 5, 1), (41, 5, 1)]))
+    prog.group(box(46.5, 4, 56.5, 9.5))
     return prog
 
 
 def stretcher():
-    # A figure lying on a stretcher carried by its two handles; wider than high.
+    # The Men figure lying on a stretcher, head to the left, the stretcher on its two wheeled
+    # legs; wider than high.
     prog = Program("stretcher")
-    prog.group(shape(circle, (25.5, 60.2), 11.6))
-    prog.group(shape(rounded_polygon, [(*p, 4.6) for p in rect(41.7, 46.3, 120.4, 67.2)]))
-    prog.group(shape(rounded_polygon, [(*p, 2.9) for p in rect(0, 31.3, 143.6, 39.4)]))
-    for x in (25.5, 113.5):
+    k, length, top = 1.0, 104.0, 41.0
+    for path in figure_paths(man_outline(), MAN_HEAD, k):
+        prog.group(path.mapped(lambda p: (12 + (71.2 - p[1]) * k, top + p[0] * k)))
+    prog.group(shape(rounded_polygon, [(*p, 2.9) for p in rect(0, 31.3, length, 39.4)]))
+    for x in (18, length - 25):
         prog.group(box(x, 4.6, x + 7, 32.4))
         prog.group(shape(circle, (x + 3.5, 5.8), 5.8))
     return prog

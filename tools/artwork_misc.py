@@ -4,10 +4,10 @@ kitchenette, no dogs, waiting room, mail room, quiet room, parent room.
 
 Used by tools/make_artwork.py; see there for how to run it."""
 
-from artwork_geometry import circle, polar, polygon, ring_arc, rounded_polygon
+from artwork_geometry import Path, band, circle, polar, polygon, ring_arc, rounded_polygon
 from artwork_program import BACKGROUND, Program
-from artwork_shapes import (MAN_HEAD, SEATED_HEAD, box, capsule, drop, face_profile,
-                            figure_paths, handset, man_outline, moved, prohibition, rect,
+from artwork_shapes import (MAN_HEAD, SEATED_HEAD, along, box, capsule, drop, face_profile,
+                            figure_paths, handset, man_reaching_outline, moved, prohibition, rect,
                             seated_body, shape, shower_head, smoke, tap)
 
 
@@ -24,48 +24,46 @@ def recycling():
 
 
 def drinking_water():
-    # A tap, a drop falling from it, a glass below.
+    # A tap, a drop falling from it into the glass below.
     prog = Program("drinking_water")
     for path in tap():
         prog.group(path)
     prog.group(shape(drop, 35, 30, 4))
-    prog.group(shape(polygon, [(40, 28), (72, 28), (68, 0), (44, 0)]))
-    prog.group(shape(polygon, [(44.5, 24), (67.5, 24), (66.4, 16), (45.6, 16)]), BACKGROUND)
+    prog.group(shape(polygon, [(19, 28), (51, 28), (47, 0), (23, 0)]))
+    prog.group(shape(polygon, [(23.5, 24), (46.5, 24), (45.4, 16), (24.6, 16)]), BACKGROUND)
     return prog
 
 
 def baby_change():
-    # The adult standing at the changing table, the baby lying on it with its legs raised.
-    k, table = 0.948, 0.7
+    # The adult at the changing table, the near arm bent to the baby lying flat on it.
+    k = 0.948
     prog = Program("baby_change")
-    for path in figure_paths(man_outline(), MAN_HEAD, k):
+    for path in figure_paths(man_reaching_outline(41), MAN_HEAD, k):
         prog.group(path)
-    dx = 27.6 * k + 4.5
-    prog.group(moved(shape(rounded_polygon, [(*p, 2.4) for p in rect(0, 28.6, 85.7, 36.9)]),
-                     table, dx))
-    for x in (4.8, 73.8):
-        prog.group(moved(box(x, 0, x + 7.1, 29.8), table, dx))
-    prog.group(moved(shape(circle, (16.7, 50), 10.1), table, dx))
-    prog.group(moved(shape(rounded_polygon, [(29.8, 39.3, 3.6), (59.5, 39.3, 3.6),
-                                             (59.5, 58.3, 7.1), (29.8, 58.3, 7.1)]), table, dx))
-    for a, b, w in (((54.7, 51.2), (66.6, 67.8), 8.9), ((66.6, 67.8), (79.7, 67.8), 7.7),
-                    ((38.1, 55.9), (42.8, 69), 6)):
-        prog.group(moved(capsule(a, b, w), table, dx))
+    prog.group(box(33, 27, 84, 31.5))
+    for x in (37, 79.5):
+        prog.group(box(x, 0, x + 4.5, 28))
+    prog.group(shape(rounded_polygon, [(40.5, 33, 2.7), (72, 33, 4), (72, 43, 5), (56, 43, 3),
+                                       (52.5, 38.5, 1), (40.5, 38.5, 2.7)]))
+    prog.group(shape(circle, (78.4, 38.6), 5.6))
     return prog
 
 
 def hearing_loop():
-    # An ear crossed by a slash, set off from it by a gap, and the T that names the loop setting
-    # of a hearing aid clear of both.
-    c = (24, 42)
-    prog = Program("hearing_loop", left=-0.02)
-    prog.group(shape(ring_arc, c, 24, 15, -60, 200))
-    prog.group(shape(ring_arc, c, 8, 2.5, -10, 210))
-    prog.group(capsule(polar(c, 19.5, -60), (14, 6), 9))
-    prog.group(capsule((4, 6), (44, 70), 13), BACKGROUND)
-    prog.group(capsule((4, 6), (44, 70), 7))
-    prog.group(box(50, 56, 72, 64))
-    prog.group(box(57, 22, 65, 57))
+    # An ear, its rim running on into the lobe that curls back in, crossed by a slash set off
+    # from it by a gap, and the T of a hearing aid's loop setting at the lower right, clear of
+    # both.
+    prog = Program("hearing_loop", left=4.92)
+    ear = Path()
+    band(ear, (9, 42), [((9, 57), (18, 67), (30, 67)), ((42, 67), (49, 59), (49, 49)),
+                        ((49, 40), (45, 35), (42, 29)), ((39, 22), (35, 17), (30, 21))], 8)
+    prog.group(ear)
+    prog.group(shape(ring_arc, (29, 47), 10.5, 4.5, -20, 200))
+    slash = (6, 4), (52, 70)
+    prog.group(capsule(along(*slash, 0.12), along(*slash, 0.92), 10), BACKGROUND)
+    prog.group(capsule(*slash, 5))
+    prog.group(box(52, 25, 72, 31))
+    prog.group(box(59, 4, 65, 28))
     return prog
 
 
@@ -102,9 +100,9 @@ def no_mobile_phones():
     # A mobile phone under the ring and bar of a prohibition.
     c, r = (36, 36), 31.6
     prog = Program("no_mobile_phones", left=0.12)
-    prog.group(shape(rounded_polygon, [(*p, 4) for p in rect(23, 8, 49, 64)]))
-    prog.group(box(26.5, 17, 45.5, 56), BACKGROUND)
-    prog.group(shape(circle, (36, 12.5), 2.5), BACKGROUND)
+    prog.group(shape(rounded_polygon, [(*p, 3.5) for p in rect(25, 16, 47, 56)]))
+    prog.group(box(28, 24, 44, 51), BACKGROUND)
+    prog.group(shape(circle, (36, 20), 2.2), BACKGROUND)
     prohibition(prog, c, r)
     return prog
 

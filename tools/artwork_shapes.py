@@ -7,6 +7,7 @@ import math
 
 from artwork_geometry import (Path, band, circle, limbs_outline, polar, polygon, ring_arc,
                               rounded_polygon, wave)
+from artwork_program import BACKGROUND
 
 
 def shape(build, *args):
@@ -39,6 +40,15 @@ def man_outline():
         (27.6, 57, 5.5), (0, 57, 5.5), (0, 31, 2.2), (4.4, 31, 2.2), (4.4, 49.5, 0.6),
         (7.4, 49.5, 0.6),
     ]
+
+
+def man_reaching_outline(reach):
+    """The standing man with his right arm bent at the elbow, the forearm reaching forward level
+    to x = reach, its weight and its gap to the body as the hanging arm's."""
+    man = man_outline()
+    arm = man.index((23.2, 31, 2.2))
+    return man[:arm] + [(23.2, 41, 0.5), (reach, 41, 2.2), (reach, 36.6, 2.2),
+                        (27.6, 36.6, 2.2)] + man[arm + 2:]
 
 
 def woman_outline():
@@ -135,6 +145,18 @@ def shower_head(spray, weight=3.6):
     return paths
 
 
+FLAME_SCALE = 0.75
+
+
+def flame_top_right(prog, background):
+    """The flame of the fire-equipment signs, one size, its tip and right side at the box's top
+    right corner."""
+    k = FLAME_SCALE
+    dx, dy = 72 - 23 * k, 72 - 72.5 * k
+    prog.group(moved(shape(flame), k, dx, dy=dy))
+    prog.group(moved(shape(flame_core), k, dx, dy=dy), background)
+
+
 def panel(width, height):
     """The solid square frame that carries a background-coloured figure, as Alarm's and Board
     Room's."""
@@ -184,14 +206,20 @@ def face_profile():
             (46, 33, 1), (47.5, 29, 1.5), (43, 22, 5), (34, 21, 3), (34, 0, 0)]
 
 
-def prohibition(prog, c, r, width=8.6):
-    """The ring and bar of a prohibition, stroked over what it forbids."""
+def prohibition(prog, c, r, width=8.6, gap=2.0):
+    """The ring and bar of a prohibition, stroked over what it forbids. The bar is set off from
+    what it crosses by a gap of the sign's background each side, so the two never merge; a
+    drawing that breaks its object round the bar itself passes gap=0."""
+    start, end = polar(c, r, 135), polar(c, r, -45)
+    if gap:
+        # Its ends stay under the ring, which covers them.
+        prog.group(bar_between(start, end, width + 2 * gap), BACKGROUND)
     ring = Path()
     circle(ring, c, r)
     prog.stroked_path(ring, width)
     bar = Path()
-    bar.move(polar(c, r, 135))
-    bar.line(polar(c, r, -45))
+    bar.move(start)
+    bar.line(end)
     prog.stroked_path(bar, width)
 
 

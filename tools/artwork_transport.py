@@ -21,13 +21,19 @@ def lift():
 
 
 def escalator():
-    # A rising flight with its hand rail, a figure riding it.
+    # A rising flight, the Men figure standing on one of its steps with a hand on the rail
+    # running up beside it.
+    k, tread = 0.55, (30, 25)  # the step's outer corner, on the flight's slope
     prog = Program("escalator")
     prog.group(shape(rounded_polygon, [(0, 0, 2), (22, 0, 0), (58, 36, 0), (72, 36, 2),
-                                       (72, 48, 2), (53, 48, 0), (17, 12, 0), (0, 12, 2)]))
-    prog.group(shape(circle, (38, 64), 6))
-    prog.group(shape(rounded_polygon, [(29, 31, 1.5), (43, 31, 1.5), (43, 55, 4),
-                                       (29, 55, 4)]))
+                                       (72, 48, 2), (53, 48, 0), (*tread, 0),
+                                       (tread[0] - 9, tread[1], 0), (tread[0] - 9, tread[1] - 9, 0),
+                                       (17, 12, 0), (0, 12, 2)]))
+    x = tread[0] - 11.6
+    for path in figure_paths(man_outline(), MAN_HEAD, k, x):
+        prog.group(moved(path, dy=tread[1]))
+    hand = (x + 25.4 * k, tread[1] + 31 * k)
+    prog.group(capsule(hand, (hand[0] + 28, hand[1] + 28), 4.4))
     return prog
 
 
@@ -79,13 +85,29 @@ def bus():
 def taxi():
     # A car from the front with the sign on its roof.
     prog = Program("taxi", left=1.12)
-    prog.group(shape(rounded_polygon, [(22, 60, 1.5), (50, 60, 1.5), (50, 72, 1.5),
-                                       (22, 72, 1.5)]))
+    prog.group(shape(rounded_polygon, [(*p, 1.5) for p in rect(16.5, 60, 55.5, 72)]))
+    for path in taxi_word(23.6, 62, 8, 1.8):
+        prog.group(path, BACKGROUND)
     cabin = [(0, 30, 2), (72, 30, 2), (60, 56, 4), (12, 56, 4)]
     prog.group(shape(rounded_polygon, cabin))
     prog.group(shape(polygon, [(9, 34), (63, 34), (55, 51), (17, 51)]), BACKGROUND)
     vehicle_front(prog, 31, 5)
     return prog
+
+
+def taxi_word(x, y, height, weight):
+    """The word TAXI in block capitals drawn as bars, from (x, y), each bar its own shape so
+    that where two cross they stay filled."""
+    h, w, gap = height, weight, 1.5
+    t, a, k = x, x + 6 + gap, x + 12.5 + 2 * gap
+    i = k + 6 + gap
+    return [box(t, y + h - w, t + 6, y + h), box(t + 3 - w / 2, y, t + 3 + w / 2, y + h - w),
+            bar_between((a + 0.9, y), (a + 3.25, y + h), w),
+            bar_between((a + 5.6, y), (a + 3.25, y + h), w),
+            box(a + 1.6, y + 2.3, a + 4.9, y + 2.3 + w),
+            bar_between((k + 0.6, y), (k + 5.4, y + h), w),
+            bar_between((k + 5.4, y), (k + 0.6, y + h), w),
+            box(i, y, i + w, y + h)]
 
 
 def bicycle():

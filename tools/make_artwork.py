@@ -6,7 +6,12 @@ Run from the repository top after changing a figure, then rebuild and look at th
     python3 tools/make_artwork.py
     build/cli/placardo-batch symbols -o sheet.png
 Each program is written to artwork/NAME.sym with CR line ends; commit them together with
-this script. Coordinates are artwork units: a 72-unit box, origin at the lower left, y upward."""
+this script. Coordinates are artwork units: a 72-unit box, origin at the lower left, y upward.
+
+The pictograms read as one family through the shapes of artwork_shapes.py: people are the Men and
+Women figures (or man_reaching_outline, the man with his arm bent forward), prohibitions take
+prohibition(), whose bar is set off from what it crosses by a gap, and the fire-equipment signs
+carry flame_top_right(), one flame at one size in the top right corner."""
 
 import math
 import os
@@ -158,7 +163,7 @@ def no_smoking():
         prog.group(box(x0, y0, x1, y1), stroke=0.2)
     for x, rise, sway in ((42.5, 6.0, 1.5), (48.0, 7.0, 1.6), (53.5, 5.5, 1.4)):
         prog.group(smoke(x, 42.0, 2, rise, sway, 2.4), stroke=0.2)
-    prohibition(prog, c, r)
+    prohibition(prog, c, r, gap=0)  # the cigarette is broken round the bar instead
     return prog
 
 

@@ -12,6 +12,7 @@
 #include "platform/quoted.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -40,7 +41,8 @@ private:
 };
 
 void Failed(FileDialogHost& host, const std::string& what) {
-    host.boxes.Show(host.owner, {what, "Error", BoxIcon::Exclamation, BoxButtons::Ok});
+    host.boxes.Show(host.owner,
+                    {what, Translated("Placardo", "Error"), BoxIcon::Exclamation, BoxButtons::Ok});
 }
 
 // Without the name beside it the working file only loses what a left-over says of itself: the
@@ -92,15 +94,20 @@ int GetBatchName(FileDialogHost& host) {
 int OpenBatchFile(FileDialogHost& host) {
     BatchFiles& files = host.files;
     if (OpenInAnotherEditor(files.workFilePath, files.batchFileInfo))
-        host.boxes.Show(host.owner, {Quoted(files.batchFileInfo) +
-                                         " is open in another editor too. Saving it in either "
-                                         "asks first when the other has saved it meanwhile.",
-                                     "Message", BoxIcon::Information, BoxButtons::Ok});
+        host.boxes.Show(host.owner,
+                        {WithArg(Translated("Placardo",
+                                            "%1 is open in another editor too. Saving it "
+                                            "in either asks first when the other has "
+                                            "saved it meanwhile."),
+                                 Quoted(files.batchFileInfo)),
+                         Translated("Placardo", "Message"), BoxIcon::Information, BoxButtons::Ok});
     std::string error;
     std::optional<CopiedRecords> copied;
     {
-        WorkProgress progress(host.owner, host.dialogs, "Opening " + Quoted(files.batchFileInfo),
-                              host.progressDelayMs);
+        WorkProgress progress(
+            host.owner, host.dialogs,
+            WithArg(Translated("Placardo", "Opening %1"), Quoted(files.batchFileInfo)),
+            host.progressDelayMs);
         copied = LoadBatch(files, error, Progress(progress));
     }
     if (!copied) {
@@ -111,7 +118,7 @@ int OpenBatchFile(FileDialogHost& host) {
     if (copied->trailingBytes != 0)
         host.boxes.Show(host.owner,
                         {TrailingBytesWarning(files.batchFileInfo, copied->trailingBytes) + ".",
-                         "Message", BoxIcon::Exclamation, BoxButtons::Ok});
+                         Translated("Placardo", "Message"), BoxIcon::Exclamation, BoxButtons::Ok});
     return 1;
 }
 
@@ -136,14 +143,14 @@ int AccessTemplete(FileDialogHost& host, Sign& buffer, int mode) {
     if (mode == 1) return LoadTemplateFile(host, buffer);
     std::string error;
     if (WriteTemplate(files.templateFileInfo, buffer, error)) return 1;
-    Failed(host, "Failure in Access templete...\n" + error);
+    Failed(host, Translated("Placardo", "Failure in Access templete...\n") + error);
     return 0;
 }
 
 int LoadTemplateFile(FileDialogHost& host, Sign& buffer) {
     std::string error;
     if (ReadTemplate(host.files.templateFileInfo, buffer, error)) return 1;
-    Failed(host, "Failure in Access templete...\n" + error);
+    Failed(host, Translated("Placardo", "Failure in Access templete...\n") + error);
     return 0;
 }
 

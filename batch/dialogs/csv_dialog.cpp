@@ -11,6 +11,7 @@
 #include "platform/message_box.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -25,7 +26,9 @@ struct DelimiterChoice {
     const char* name;
 };
 constexpr std::array<DelimiterChoice, 3> kDelimiterChoices = {
-    {{',', "Comma"}, {';', "Semicolon"}, {'\t', "Tab"}}};
+    {{',', QT_TRANSLATE_NOOP("Placardo", "Comma")},
+     {';', QT_TRANSLATE_NOOP("Placardo", "Semicolon")},
+     {'\t', QT_TRANSLATE_NOOP("Placardo", "Tab")}}};
 
 // The first rows that hold text, split by `delimiter` and read in the named encoding ("" for
 // UTF-8 or Windows-1252 by row); false with the reason when the file cannot be read.
@@ -57,7 +60,7 @@ public:
 
     void OnInitDialog(Dialog& dlg) override {
         for (const DelimiterChoice& choice : kDelimiterChoices)
-            dlg.AddString(kCsvDelimiter, choice.name);
+            dlg.AddString(kCsvDelimiter, Translated("Placardo", choice.name));
         ShowRows(dlg);
     }
 
@@ -123,7 +126,8 @@ private:
         std::vector<CsvRow> rows;
         std::string error;
         if (!FirstRows(csvPath_, delimiter, options_.encoding, rows, error)) {
-            boxes_.Show(&dlg, {error, "Error", BoxIcon::Exclamation, BoxButtons::Ok});
+            boxes_.Show(&dlg, {error, Translated("Placardo", "Error"), BoxIcon::Exclamation,
+                               BoxButtons::Ok});
             ShowRows(dlg);
             return;
         }
@@ -138,24 +142,28 @@ private:
         const auto k = static_cast<std::size_t>(column);
         if (dlg.IsDlgButtonChecked(kCsvHeader) && !rows_.empty() && k < rows_[0].cells.size() &&
             !rows_[0].cells[k].text.empty())
-            return rows_[0].cells[k].text + ", column " + std::to_string(column + 1);
-        return "column " + std::to_string(column + 1);
+            return WithArg(WithArg(Translated("Placardo", "%1, column %2"), rows_[0].cells[k].text),
+                           std::to_string(column + 1));
+        return WithArg(Translated("Placardo", "column %1"), std::to_string(column + 1));
     }
 
     // Both lists again, with `line` selected, and which rows become signs.
     void Fill(Dialog& dlg, int line) {
         const bool header = dlg.IsDlgButtonChecked(kCsvHeader);
-        dlg.SetItemText(kCsvSigns, header
-                                       ? "Row 1 names the columns; the rows below it become signs."
-                                       : "Every row becomes a sign, row 1 too.");
+        dlg.SetItemText(kCsvSigns,
+                        header ? Translated("Placardo",
+                                            "Row 1 names the columns; the rows below it "
+                                            "become signs.")
+                               : Translated("Placardo", "Every row becomes a sign, row 1 too."));
         dlg.ResetContent(kCsvColumn);
-        dlg.AddString(kCsvColumn, "(the design's text)");
+        dlg.AddString(kCsvColumn, Translated("Placardo", "(the design's text)"));
         for (long k = 0; k < widest_; ++k) dlg.AddString(kCsvColumn, ColumnLabel(dlg, k));
         dlg.ResetContent(kCsvLines);
         for (std::size_t i = 0; i < columns_.size(); ++i)
-            dlg.AddString(kCsvLines, "Line " + std::to_string(i + 1) + ": " +
-                                         (columns_[i] < 0 ? std::string("the design's text")
-                                                          : ColumnLabel(dlg, columns_[i])));
+            dlg.AddString(kCsvLines,
+                          WithArg(Translated("Placardo", "Line %1: "), std::to_string(i + 1)) +
+                              (columns_[i] < 0 ? Translated("Placardo", "the design's text")
+                                               : ColumnLabel(dlg, columns_[i])));
         dlg.SetCurSel(kCsvLines, line);
         dlg.SetCurSel(kCsvColumn, static_cast<int>(columns_[static_cast<std::size_t>(line)] + 1));
     }
@@ -177,7 +185,8 @@ int AskCsvColumns(FileDialogHost& host, const std::string& csvPath, int lines,
     auto file = OpenCsvFile(csvPath, options.delimiter, error);
     std::vector<CsvRow> rows;
     if (!file || !FirstRows(csvPath, file->delimiter(), options.encoding, rows, error)) {
-        host.boxes.Show(host.owner, {error, "Error", BoxIcon::Exclamation, BoxButtons::Ok});
+        host.boxes.Show(host.owner, {error, Translated("Placardo", "Error"), BoxIcon::Exclamation,
+                                     BoxButtons::Ok});
         return 0;
     }
     CsvColumnsProcedure procedure(host.boxes, csvPath, file->delimiter(), std::move(rows), lines,

@@ -6,6 +6,7 @@
 #include "platform/quoted.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -18,7 +19,8 @@ public:
         : path_(path), encoding_(encoding) {}
 
     void OnInitDialog(Dialog& dlg) override {
-        dlg.SetItemText(kEncodingText, Quoted(path_) + " is not UTF-8.");
+        dlg.SetItemText(kEncodingText,
+                        WithArg(Translated("Placardo", "%1 is not UTF-8."), Quoted(path_)));
         for (const char* name : OfferedEncodings()) dlg.AddString(kEncodingList, name);
         dlg.SetCurSel(kEncodingList, 0);
     }

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QtCore/QtGlobal>
 #include <cerrno>
 #include <cstring>
 
@@ -13,6 +14,7 @@
 #include "platform/message_box.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -30,9 +32,9 @@ constexpr FileKind kFileKinds[kFileKindCount] = {
     {"*.plb", ".plb", nullptr},
     {"*.txt;*.csv", ".txt", nullptr},
     {"*.tpl", ".tpl", nullptr},
-    {"*.svg", ".svg", "SVG drawing (*.svg)"},
-    {"*.pdf", ".pdf", "PDF document (*.pdf)"},
-    {"*.png", ".png", "PNG image (*.png)"},
+    {"*.svg", ".svg", QT_TRANSLATE_NOOP("Placardo", "SVG drawing (*.svg)")},
+    {"*.pdf", ".pdf", QT_TRANSLATE_NOOP("Placardo", "PDF document (*.pdf)")},
+    {"*.png", ".png", QT_TRANSLATE_NOOP("Placardo", "PNG image (*.png)")},
     {"*.svg;*.svgz;*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.webp", ".svg", nullptr},
 };
 constexpr int kFirstExportKind = kSvgSource;
@@ -82,7 +84,7 @@ std::string WhyNot(const QFileInfo& name, bool directory) {
     if (::stat(Bytes(name).c_str(), &st) != 0) return std::strerror(errno);
     if (directory) return S_ISDIR(st.st_mode) ? "" : std::strerror(ENOTDIR);
     if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
-    return S_ISREG(st.st_mode) ? "" : "Not a regular file";
+    return S_ISREG(st.st_mode) ? "" : Translated("Placardo", "Not a regular file");
 }
 
 // Why the file cannot be written there; "" when it can. It is replaced by renaming a new one
@@ -105,7 +107,7 @@ public:
             files_.directory = QDir::currentPath().toStdString();
         if (IsExportKind(Source())) {
             for (int k = kFirstExportKind; k <= kLastExportKind; ++k)
-                dlg.AddString(kExportType, kFileKinds[k].exportType);
+                dlg.AddString(kExportType, Translated("Placardo", kFileKinds[k].exportType));
             dlg.SetCurSel(kExportType, Source() - kFirstExportKind);
             dlg.CheckDlgButton(kExportBleed, files_.exportBleed);
         }
@@ -169,7 +171,8 @@ private:
             return;
         }
         if (typed.empty()) {
-            Message(dlg, {"No filename specified.", "Error", BoxIcon::Stop, BoxButtons::Ok});
+            Message(dlg, {Translated("Placardo", "No filename specified."),
+                          Translated("Placardo", "Error"), BoxIcon::Stop, BoxButtons::Ok});
             return;
         }
         // A directory is entered, as a double click on it in the list does; it never becomes a
@@ -191,7 +194,8 @@ private:
                 return Refuse(dlg, name, why);
         } else {
             if (file.exists() &&
-                Message(dlg, {"Overwrite " + name + "?", "File Already Exists", BoxIcon::Question,
+                Message(dlg, {WithArg(Translated("Placardo", "Overwrite %1?"), name),
+                              Translated("Placardo", "File Already Exists"), BoxIcon::Question,
                               BoxButtons::YesNo}) != BoxAnswer::Yes)
                 return;
             if (const std::string why = WhyNotCreatable(file); !why.empty())
@@ -235,11 +239,11 @@ private:
     // of its own.
     void Refuse(Dialog& dlg, const std::string& name, const std::string& why) {
         if (files_.openExisting == 1)
-            Message(dlg, {"Can not open file: " + name + "\n" + why, "Error", BoxIcon::Stop,
-                          BoxButtons::Ok});
+            Message(dlg, {Translated("Placardo", "Can not open file: ") + name + "\n" + why,
+                          Translated("Placardo", "Error"), BoxIcon::Stop, BoxButtons::Ok});
         else
-            Message(dlg, {"Can not create file!\n" + why, "ERROR", BoxIcon::Exclamation,
-                          BoxButtons::Ok});
+            Message(dlg, {Translated("Placardo", "Can not create file!\n") + why,
+                          Translated("Placardo", "ERROR"), BoxIcon::Exclamation, BoxButtons::Ok});
     }
 
     void FileChosen(Dialog& dlg) {

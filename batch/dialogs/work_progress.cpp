@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 
@@ -43,10 +44,13 @@ bool WorkProgress::KeepGoing(long done, long total) {
         dialog_->setWindowModality(Qt::ApplicationModal);
         dialog_->show();
     }
-    dialog_->SetItemText(dlg::kWorkingText,
-                         what_ + ": " + std::to_string(done) +
-                             (total > 0 ? " of " + std::to_string(total) : std::string()) +
-                             (total == 1 ? " sign" : " signs"));
+    // Counted by the total when there is one; English has always said "signs" without it.
+    const int all = static_cast<int>(total);
+    const int shown = static_cast<int>(done);
+    const std::string said =
+        all > 0 ? Translated("Placardo", "%1: %2 of %n signs", "%1: %2 of %n sign", all)
+                : Translated("Placardo", "%1: %n signs", "%1: %n signs", shown);
+    dialog_->SetItemText(dlg::kWorkingText, WithArg(WithArg(said, what_), std::to_string(done)));
     QCoreApplication::processEvents();
     return !cancelled_;
 }

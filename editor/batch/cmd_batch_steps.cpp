@@ -20,12 +20,14 @@
 #include "platform/quoted.h"
 #include "print/line_fit.h"
 #include "resources/command_ids.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
 
 void NoMoreSigns(EditorContext& ctx) {
-    ShowBox(ctx, {"No more signs!", "Message", BoxIcon::Stop, BoxButtons::Ok});
+    ShowBox(ctx, {Translated("Placardo", "No more signs!"), Translated("Placardo", "Message"),
+                  BoxIcon::Stop, BoxButtons::Ok});
 }
 
 // Reads record index into sign; NoRecord is no failure, a failed read is shown.
@@ -34,8 +36,9 @@ ReadResult Read(EditorContext& ctx, Sign& sign, SignIndex index) {
     ReadResult r = ReadSign(ctx.batch.workFilePath, sign, index, error);
     // Never shown on another part's layout, where a Save would store it so.
     if (r == ReadResult::Read && !MissingPart(sign).empty()) {
-        error = "Sign " + std::to_string(index + 1) +
-                " of the batch cannot be shown: " + MissingPart(sign) + ".";
+        error = WithArg(WithArg(Translated("Placardo", "Sign %1 of the batch cannot be shown: %2."),
+                                std::to_string(index + 1)),
+                        MissingPart(sign));
         r = ReadResult::Failed;
     }
     if (r == ReadResult::Failed) ShowFileError(ctx, error);
@@ -131,10 +134,12 @@ void RunDelete(EditorContext& ctx, int id) {
 // Another editor's or program's work in the batch file is replaced only when the user says so.
 bool MayReplace(EditorContext& ctx) {
     if (!ChangedOnDisk(ctx.batch)) return true;
-    const BoxRequest question{Quoted(ctx.batch.batchFileInfo) +
-                                  " has changed on disk since it was opened. Replace it with the "
-                                  "batch in this editor?",
-                              "Message", BoxIcon::Question, BoxButtons::YesNo, true};
+    const BoxRequest question{WithArg(Translated("Placardo",
+                                                 "%1 has changed on disk since it was opened. "
+                                                 "Replace it with the batch in this editor?"),
+                                      Quoted(ctx.batch.batchFileInfo)),
+                              Translated("Placardo", "Message"), BoxIcon::Question,
+                              BoxButtons::YesNo, true};
     return ShowBox(ctx, question) == BoxAnswer::Yes;
 }
 
@@ -174,8 +179,10 @@ bool SaveBatch(EditorContext& ctx) {
     std::string error;
     bool saved = false;
     if (MayReplace(ctx)) {
-        WorkProgress progress(ctx.windows.hWndMainFrame, ctx.dialogs,
-                              "Saving " + Quoted(ctx.batch.batchFileInfo), ctx.progressDelayMs);
+        WorkProgress progress(
+            ctx.windows.hWndMainFrame, ctx.dialogs,
+            WithArg(Translated("Placardo", "Saving %1"), Quoted(ctx.batch.batchFileInfo)),
+            ctx.progressDelayMs);
         saved = SaveText(ctx.batch, error, Progress(progress));
     }
     if (saved) return true;
@@ -199,7 +206,8 @@ void RunSaveBatch(EditorContext& ctx, int id) {
 void RunCloseBatch(EditorContext& ctx, int id) {
     (void)id;
     const BoxAnswer answer = ShowBox(
-        ctx, {"Save Batch before closing?", "Message", BoxIcon::Question, BoxButtons::YesNoCancel});
+        ctx, {Translated("Placardo", "Save Batch before closing?"),
+              Translated("Placardo", "Message"), BoxIcon::Question, BoxButtons::YesNoCancel});
     if (answer == BoxAnswer::Cancel) return;
     // A batch that could not be saved stays open, so the user can save it elsewhere.
     if (answer == BoxAnswer::Yes && !SaveBatch(ctx)) return;
@@ -245,7 +253,9 @@ void RunCreateBatch(EditorContext& ctx, int id) {
         ++signs;
         const std::vector<std::string> codes = LineCodeWarnings(s);
         if (!codes.empty() && badCodes++ == 0)
-            firstCode = "sign " + std::to_string(signs) + ", " + codes.front();
+            firstCode =
+                WithArg(WithArg(Translated("Placardo", "sign %1, %2"), std::to_string(signs)),
+                        codes.front());
         const std::vector<LineOverrun> overruns = FindOverruns(s);
         if (overruns.empty()) return;
         if (overrunning++ == 0) first = OverrunMessage(signs, s, overruns.front());
@@ -253,8 +263,10 @@ void RunCreateBatch(EditorContext& ctx, int id) {
     const Sign designed = ctx.sign;
     std::optional<CreatedBatch> created;
     {
-        WorkProgress progress(ctx.windows.hWndMainFrame, ctx.dialogs,
-                              "Reading " + Quoted(ctx.batch.textFileInfo), ctx.progressDelayMs);
+        WorkProgress progress(
+            ctx.windows.hWndMainFrame, ctx.dialogs,
+            WithArg(Translated("Placardo", "Reading %1"), Quoted(ctx.batch.textFileInfo)),
+            ctx.progressDelayMs);
         created = CreateBatch(ctx.batch, ctx.sign, isCsv ? &csv : nullptr, check, error,
                               Progress(progress));
     }
@@ -264,17 +276,27 @@ void RunCreateBatch(EditorContext& ctx, int id) {
         return;
     }
     std::string warning = created->warning;
+    const int count = static_cast<int>(overrunning);
+    const int codeCount = static_cast<int>(badCodes);
     if (overrunning > 0)
         warning +=
-            (warning.empty() ? "" : "; ") + std::to_string(overrunning) +
-            (overrunning == 1 ? " sign has a line that runs" : " signs have lines that run") +
-            " past the insert as printed, the first: " + first;
+            (warning.empty() ? "" : "; ") +
+            WithArg(Translated("Placardo",
+                               "%n signs have lines that run past the insert as printed, the "
+                               "first: %1",
+                               "%n sign has a line that runs past the insert as printed, the "
+                               "first: %1",
+                               count),
+                    first);
     if (badCodes > 0)
-        warning += (warning.empty() ? "" : "; ") + std::to_string(badCodes) +
-                   (badCodes == 1 ? " sign has a code" : " signs have codes") +
-                   " that will not scan, the first: " + firstCode;
+        warning +=
+            (warning.empty() ? "" : "; ") +
+            WithArg(Translated("Placardo", "%n signs have codes that will not scan, the first: %1",
+                               "%n sign has a code that will not scan, the first: %1", codeCount),
+                    firstCode);
     if (!warning.empty())
-        ShowBox(ctx, {warning + ".", "Message", BoxIcon::Information, BoxButtons::Ok});
+        ShowBox(ctx, {warning + ".", Translated("Placardo", "Message"), BoxIcon::Information,
+                      BoxButtons::Ok});
     ctx.shell.batchMode = BatchMode::Open;
     DestroySignWindows(ctx);
     Read(ctx, ctx.tempSign, 0);

@@ -14,12 +14,14 @@
 #include "editor/selection.h"
 #include "model/parts.h"
 #include "resources/command_ids.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
 
 std::string PartLabel(const EditorContext& ctx, int part) {
-    if (!PartKnown(part)) return " an unknown part (" + std::to_string(part) + ")";
+    if (!PartKnown(part))
+        return WithArg(Translated("Placardo", " an unknown part (%1)"), std::to_string(part));
     return PartSizeText(part, ctx.shell.IsInch != 0);
 }
 
@@ -42,9 +44,11 @@ void RunCustom(EditorContext& ctx, int id) {
         return;
     }
     if (read) {
-        ShowBox(ctx, {"Could not load format\nThe selected format was created for part:" +
-                          PartLabel(ctx, ctx.tempSign.part),
-                      "Error", BoxIcon::Information, BoxButtons::Ok});
+        ShowBox(ctx,
+                {Translated("Placardo",
+                            "Could not load format\nThe selected format was created for part:") +
+                     PartLabel(ctx, ctx.tempSign.part),
+                 Translated("Placardo", "Error"), BoxIcon::Information, BoxButtons::Ok});
     }
     // The sign as it was, on a fresh draw area.
     ApplyMenuState(ctx, MenuState::FormatChosen);

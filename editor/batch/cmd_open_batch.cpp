@@ -10,6 +10,7 @@
 #include "model/sign_check.h"
 #include "platform/quoted.h"
 #include "resources/command_ids.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 
@@ -24,7 +25,8 @@ void RunOpenBatchDeferred(EditorContext& ctx, int id) {
     // Save would store it so: the batch is not opened.
     if (r == ReadResult::Read && !MissingPart(ctx.tempSign).empty()) {
         ShowFileError(
-            ctx, "The batch cannot be opened: its first sign's " + MissingPart(ctx.tempSign) + ".");
+            ctx, WithArg(Translated("Placardo", "The batch cannot be opened: its first sign's %1."),
+                         MissingPart(ctx.tempSign)));
         return DropBatch(ctx);
     }
     if (r != ReadResult::Read) {
@@ -32,8 +34,9 @@ void RunOpenBatchDeferred(EditorContext& ctx, int id) {
         // becomes its first sign with "&Next" or "&Save".
         if (r == ReadResult::NoRecord)
             ShowBox(ctx,
-                    {Quoted(ctx.batch.batchFileInfo) + " holds no signs; it opens with a new sign.",
-                     "Message", BoxIcon::Information, BoxButtons::Ok});
+                    {WithArg(Translated("Placardo", "%1 holds no signs; it opens with a new sign."),
+                             Quoted(ctx.batch.batchFileInfo)),
+                     Translated("Placardo", "Message"), BoxIcon::Information, BoxButtons::Ok});
         OpenPart(ctx, shell.partSelect);
     } else {
         OpenPart(ctx, PartOf(ctx.tempSign));

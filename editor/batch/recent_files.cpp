@@ -9,6 +9,7 @@
 #include "platform/profile.h"
 #include "platform/quoted.h"
 #include "resources/command_ids.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -26,9 +27,12 @@ void Keep(EditorContext& ctx, const std::vector<std::string>& files) {
         if (WriteProfileString(ctx.settingsFile, kSection, Key(n), value, error)) continue;
         if (!ctx.settingsUnwritableShown) {
             ctx.settingsUnwritableShown = true;
-            ctx.boxes.Show(ctx.windows.hWndMainFrame,
-                           {"The files opened last cannot be kept for the next start.\n\n" + error,
-                            "Placardo.ini", BoxIcon::Exclamation, BoxButtons::Ok});
+            ctx.boxes.Show(
+                ctx.windows.hWndMainFrame,
+                {Translated("Placardo",
+                            "The files opened last cannot be kept for the next start.\n\n") +
+                     error,
+                 "Placardo.ini", BoxIcon::Exclamation, BoxButtons::Ok});
         }
         return;
     }
@@ -98,9 +102,11 @@ void RunRecentFile(EditorContext& ctx, int id) {
         files.erase(files.begin() + static_cast<std::ptrdiff_t>(n));
         Keep(ctx, files);
         ShowRecentFiles(ctx);
-        ShowBox(ctx, {Quoted(path) + " is no longer there; it is taken off the list of files "
-                                     "opened last.",
-                      "Message", BoxIcon::Information, BoxButtons::Ok});
+        ShowBox(ctx, {WithArg(Translated("Placardo",
+                                         "%1 is no longer there; it is taken off the list of "
+                                         "files opened last."),
+                              Quoted(path)),
+                      Translated("Placardo", "Message"), BoxIcon::Information, BoxButtons::Ok});
         return;
     }
     OpenDroppedFile(ctx, path);

@@ -19,6 +19,7 @@
 #include "model/sign_check.h"
 #include "platform/quoted.h"
 #include "resources/command_ids.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -27,14 +28,29 @@ void Offer(EditorContext& ctx, const WorkingFile& leftOver) {
     const long signs = static_cast<long>(QFile(QString::fromStdString(leftOver.path())).size() /
                                          static_cast<qint64>(kSignRecordSize));
     const std::optional<std::string> batchName = ReadBatchName(leftOver.path());
+    const int count = static_cast<int>(signs);
     const BoxAnswer answer = ShowBox(
         ctx,
-        {"An unsaved batch of " + std::to_string(signs) + (signs == 1 ? " sign" : " signs") +
-             (batchName ? " for " + Quoted(*batchName) : "") + " was found in " +
-             Quoted(leftOver.path()) +
-             ", left by an editor that did not close it.\n\nSave it as a batch file? No discards "
-             "it; Cancel keeps it for the next start.",
-         "Unsaved Batch", BoxIcon::Question, BoxButtons::YesNoCancel});
+        {(batchName ? WithArg(WithArg(Translated("Placardo",
+                                                 "An unsaved batch of %n signs for %1 was found "
+                                                 "in %2, left by an editor that did not close it.",
+                                                 "An unsaved batch of %n sign for %1 was found "
+                                                 "in %2, left by an editor that did not close it.",
+                                                 count),
+                                      Quoted(*batchName)),
+                              Quoted(leftOver.path()))
+                    : WithArg(Translated("Placardo",
+                                         "An unsaved batch of %n signs was found in %1, left by "
+                                         "an editor that did not close it.",
+                                         "An unsaved batch of %n sign was found in %1, left by "
+                                         "an editor that did not close it.",
+                                         count),
+                              Quoted(leftOver.path()))) +
+             "\n\n" +
+             Translated("Placardo",
+                        "Save it as a batch file? No discards it; Cancel keeps it for the next "
+                        "start."),
+         Translated("Placardo", "Unsaved Batch"), BoxIcon::Question, BoxButtons::YesNoCancel});
     if (answer == BoxAnswer::Cancel) return;
     if (answer == BoxAnswer::Yes) {
         FileDialogHost host = BatchDialogHost(ctx);

@@ -3,6 +3,7 @@
 // colours may be changed, and it is traced again.
 
 #include <QByteArray>
+#include <QtCore/QtGlobal>
 #include <algorithm>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@
 #include "resources/dialogs.h"
 #include "symbols/interpreter.h"
 #include "symbols/raster_logo.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -39,10 +41,6 @@ std::string LogoName(const std::string& path) {
     for (int n = 2; std::find(taken.begin(), taken.end(), name) != taken.end(); ++n)
         name = base + " " + std::to_string(n);
     return name;
-}
-
-std::string Counted(int n, const char* what) {
-    return std::to_string(n) + " " + what + (n == 1 ? "" : "s");
 }
 
 class AddLogoProcedure final : public DialogProcedure {
@@ -109,7 +107,10 @@ private:
         error_.clear();
         logo_ = ConvertPictureLogo(picture_, colours, false, error_);
         ShowCursor(CursorShape::Arrow);
-        if (!logo_) error_ = "It cannot be traced in " + Counted(colours, "colour") + ": " + error_;
+        if (!logo_)
+            error_ = WithArg(Translated("Placardo", "It cannot be traced in %n colours: %1",
+                                        "It cannot be traced in %n colour: %1", colours),
+                             error_);
         ShowLogo(dlg);
     }
 
@@ -117,19 +118,27 @@ private:
         dlg.EnableItem(kLogoOk, logo_.has_value());
         const std::string about = logo_ ? About(*logo_) : error_ + ".";
         dlg.SetItemText(kLogoAbout, about);
-        dlg.SetItemAccessibleText(kLogoPicture, logo_ ? "The logo as it will print" : "No logo",
-                                  about);
+        dlg.SetItemAccessibleText(
+            kLogoPicture,
+            Translated("Placardo", logo_
+                                       ? QT_TRANSLATE_NOOP("Placardo", "The logo as it will print")
+                                       : QT_TRANSLATE_NOOP("Placardo", "No logo")),
+            about);
         dlg.InvalidateItem(kLogoPicture);
     }
 
     static std::string About(const LogoProgram& logo) {
         std::string text;
         // An unfaithful trace's colours and match are among what it draws otherwise.
-        if (logo.colours > 0 && logo.matched >= kFaithfulShare)
-            text = "Traced in " + Counted(logo.colours, "colour") + ", matching " +
-                   std::to_string(static_cast<int>(logo.matched * 100)) + " % of its pixels. ";
-        if (logo.approximated.empty()) return text + "It prints as the picture looks.";
-        text += "It prints otherwise than the picture looks:";
+        const int colours = logo.colours;
+        if (colours > 0 && logo.matched >= kFaithfulShare)
+            text = WithArg(
+                Translated("Placardo", "Traced in %n colours, matching %1 % of its pixels. ",
+                           "Traced in %n colour, matching %1 % of its pixels. ", colours),
+                std::to_string(static_cast<int>(logo.matched * 100)));
+        if (logo.approximated.empty())
+            return text + Translated("Placardo", "It prints as the picture looks.");
+        text += Translated("Placardo", "It prints otherwise than the picture looks:");
         for (const std::string& what : logo.approximated) text += "\n- " + what;
         return text + ".";
     }
@@ -141,7 +150,8 @@ private:
         std::string error;
         int number = 0;
         if (!AddLogo(LogoFolder(), {name, logo_->width, logo_->text}, number, error)) {
-            ShowError(ctx_, &dlg, "Can not add the logo: " + error + ".");
+            ShowError(ctx_, &dlg,
+                      WithArg(Translated("Placardo", "Can not add the logo: %1."), error));
             focus_ = kLogoName;  // and again when the dialog comes back from the box
             dlg.SetItemFocus(kLogoName);
             return;
@@ -174,7 +184,9 @@ int RunAddLogoDialog(EditorContext& ctx, QWidget* owner, const std::string& path
         logo = ConvertPictureLogo(picture, kDefaultLogoColours, false, error);
     }
     if (!logo) {
-        ShowError(ctx, owner, "Can not make a logo of " + Quoted(path) + ":\n" + error + ".");
+        ShowError(ctx, owner,
+                  WithArg(Translated("Placardo", "Can not make a logo of %1:"), Quoted(path)) +
+                      "\n" + error + ".");
         return -1;
     }
     AddLogoProcedure procedure(ctx, path, std::move(picture), std::move(*logo), background, color);

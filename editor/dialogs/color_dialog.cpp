@@ -2,6 +2,7 @@
 // three bars while the swatch shows the result. OK writes the values into the palette entry,
 // Reset brings back its factory values; both last until the program ends.
 
+#include <QtCore/QtGlobal>
 #include <algorithm>
 #include <cstdio>
 
@@ -13,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -22,7 +24,9 @@ using namespace dlg;
 constexpr int kBars[] = {kColorRed, kColorGreen, kColorBlue};
 constexpr int kValueBoxes[] = {kColorRedValue, kColorGreenValue, kColorBlueValue};
 constexpr ColorRef kPure[] = {MakeColor(255, 0, 0), MakeColor(0, 255, 0), MakeColor(0, 0, 255)};
-constexpr const char* kChannelNames[] = {"Red", "Green", "Blue"};
+constexpr const char* kChannelNames[] = {QT_TRANSLATE_NOOP("Dialog", "Red"),
+                                         QT_TRANSLATE_NOOP("Dialog", "Green"),
+                                         QT_TRANSLATE_NOOP("Dialog", "Blue")};
 constexpr int kScrollMax = 255;
 constexpr int kPageStep = 16;
 
@@ -41,7 +45,7 @@ public:
         // The bars are windows of their own class: each gets its range when it is created.
         for (int bar : kBars) dlg.SetScrollRange(bar, 0, kScrollMax);
         for (int channel = 0; channel < 3; ++channel)
-            dlg.SetItemAccessibleText(kBars[channel], kChannelNames[channel]);
+            dlg.SetItemAccessibleText(kBars[channel], Translated("Dialog", kChannelNames[channel]));
         TakeValues(dlg, ctx_.colors.colors[index]);
     }
 
@@ -124,9 +128,8 @@ private:
     void ShowSwatch(Dialog& dlg) {
         dlg.InvalidateItem(kColorBrush);
         const int index = std::max(0, dlg.GetCurSel(kColorList));
-        char values[64];
-        std::snprintf(values, sizeof values, "red %d, green %d, blue %d", rgb_[0], rgb_[1],
-                      rgb_[2]);
+        std::string values = Translated("Placardo", "red %1, green %2, blue %3");
+        for (const int value : rgb_) values = WithArg(values, std::to_string(value));
         dlg.SetItemAccessibleText(kColorBrush, dlg.GetLBText(kColorList, index), values);
     }
 

@@ -2,6 +2,7 @@
 // from a gLabels template) with its sheet drawn as it is typed, and added, saved, removed or
 // used for a new sign.
 
+#include <QtCore/QtGlobal>
 #include <algorithm>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "platform/dialogs.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -27,7 +29,9 @@ constexpr int kFieldBuffer = 256;
 constexpr int kFieldIds[] = {kPartsName,   kPartsPaper, kPartsOrientation, kPartsInsert, kPartsGrid,
                              kPartsOrigin, kPartsStep,  kPartsCorners,     kPartsRadius};
 static_assert(std::size(kFieldIds) == kPartKeys.size(), "one field a key of a part's file");
-constexpr const char* kOrientations[] = {"portrait", "landscape"};
+// The words of the part's file, shown in the user's language.
+constexpr const char* kOrientations[] = {QT_TRANSLATE_NOOP("Placardo", "portrait"),
+                                         QT_TRANSLATE_NOOP("Placardo", "landscape")};
 constexpr ColorRef kPaperEdge = MakeColor(96, 96, 96);
 constexpr ColorRef kInsertEdge = MakeColor(0, 0, 160);
 
@@ -36,7 +40,8 @@ public:
     explicit CustomPartsProcedure(EditorContext& ctx) : ctx_(ctx) {}
 
     void OnInitDialog(Dialog& dlg) override {
-        for (const char* o : kOrientations) dlg.InsertString(kPartsOrientation, -1, o);
+        for (const char* o : kOrientations)
+            dlg.InsertString(kPartsOrientation, -1, Translated("Placardo", o));
         Fill(dlg, {.paper = "a4",
                    .insert = "90x55mm",
                    .grid = "2x5",
@@ -54,7 +59,9 @@ public:
         if (id == kPartsRemove) return Remove(dlg);
         if (id == kPartsNewSign) {
             const int part = Selected(dlg);
-            if (part < 0) return ShowError(ctx_, &dlg, "Choose the part of the new sign first.");
+            if (part < 0)
+                return ShowError(ctx_, &dlg,
+                                 Translated("Placardo", "Choose the part of the new sign first."));
             chosen_ = part;
             dlg.EndDialog(1);
         }
@@ -104,6 +111,7 @@ private:
         PartFields fields;
         for (std::size_t k = 0; k < kPartKeys.size(); ++k)
             fields.*(kPartKeys[k].field) = dlg.GetItemText(kFieldIds[k], kFieldBuffer);
+        fields.orientation = kOrientations[dlg.GetCurSel(kPartsOrientation) == 1 ? 1 : 0];
         return fields;
     }
 
@@ -142,11 +150,12 @@ private:
     void Check(Dialog& dlg) {
         std::string error;
         part_ = CompilePart(Fields(dlg), error);
-        const std::size_t n = part_ ? part_->corners.size() : 0;
-        dlg.SetItemText(kPartsStatus, part_ ? std::to_string(n) +
-                                                  (n == 1 ? " position" : " positions") + " of " +
-                                                  PartSizeOf(*part_) + " on the sheet."
-                                            : "Cannot print: " + error + ".");
+        const int positions = part_ ? static_cast<int>(part_->corners.size()) : 0;
+        dlg.SetItemText(kPartsStatus,
+                        part_ ? WithArg(Translated("Placardo", "%n positions of %1 on the sheet.",
+                                                   "%n position of %1 on the sheet.", positions),
+                                        PartSizeOf(*part_))
+                              : WithArg(Translated("Placardo", "Cannot print: %1."), error));
         dlg.InvalidateItem(kPartsSheet);
     }
 
@@ -170,7 +179,8 @@ private:
         else
             error = NewPartNameFault(PartFolder(), part_->fields.name, except);
         if (error.empty()) return true;
-        ShowError(ctx_, &dlg, "The part cannot be kept: " + error + ".");
+        ShowError(ctx_, &dlg,
+                  WithArg(Translated("Placardo", "The part cannot be kept: %1."), error));
         return false;
     }
 
@@ -189,7 +199,10 @@ private:
         const auto fields =
             ReadGlabelsTemplate(dlg.GetItemText(kPartsGlabelsFile, kFieldBuffer),
                                 dlg.GetItemText(kPartsGlabelsTemplate, kFieldBuffer), error);
-        if (!fields) return ShowError(ctx_, &dlg, "The template cannot be read: " + error + ".");
+        if (!fields)
+            return ShowError(
+                ctx_, &dlg,
+                WithArg(Translated("Placardo", "The template cannot be read: %1."), error));
         Fill(dlg, *fields);
     }
 
@@ -203,7 +216,9 @@ private:
 
     void Save(Dialog& dlg) {
         const int number = Selected(dlg);
-        if (number < 0) return ShowError(ctx_, &dlg, "Choose the part to save first, or Add it.");
+        if (number < 0)
+            return ShowError(ctx_, &dlg,
+                             Translated("Placardo", "Choose the part to save first, or Add it."));
         if (!Usable(dlg, number)) return;
         std::string error;
         if (!ReplacePart(PartFolder(), number, *part_, error)) return ShowError(ctx_, &dlg, error);
@@ -212,7 +227,9 @@ private:
 
     void Remove(Dialog& dlg) {
         const CustomPart* custom = CustomPartOf(Selected(dlg));
-        if (!custom) return ShowError(ctx_, &dlg, "Choose the part to remove first.");
+        if (!custom)
+            return ShowError(ctx_, &dlg,
+                             Translated("Placardo", "Choose the part to remove first."));
         std::string error;
         if (!RemovePart(PartFolder(), custom->fields.name, error))
             return ShowError(ctx_, &dlg, error);

@@ -12,6 +12,7 @@
 #include "platform/menu_template.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -50,9 +51,10 @@ public:
         if (id == kHelpClose) dlg.EndDialog(1);
         if (id == kHelpManual && !ctx_.openUrl("man:placardo(1)"))
             ShowMessage(ctx_,
-                        "No program on this computer shows manual pages. In a terminal, "
-                        "\"man placardo\" shows it.",
-                        "Placardo Help");
+                        Translated("Placardo",
+                                   "No program on this computer shows manual pages. In a "
+                                   "terminal, \"man placardo\" shows it."),
+                        Translated("Placardo", "Placardo Help"));
     }
 
 private:

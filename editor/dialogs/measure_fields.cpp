@@ -9,6 +9,7 @@
 #include "model/parts.h"
 #include "model/sign_check.h"
 #include "model/text_codec.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 
@@ -99,7 +100,7 @@ bool ElementProcedure::ReadMeasures(Dialog& dlg, std::span<const MeasureField> f
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::string text = dlg.GetItemText(fields[i].id, kEntryFieldChars + 1);
         if (ReadLocaleMeasure(text, &values[i]) == 0) {
-            Refuse(dlg, fields[i].id, fields[i].refusal);
+            Refuse(dlg, fields[i].id, Translated("Placardo", fields[i].refusal));
             return false;
         }
         edited[i] =

@@ -1,5 +1,7 @@
 // "RuleDialog": one rule's four edges and its colour.
 
+#include <QtCore/QtGlobal>
+
 #include "editor/dialogs/measure_fields.h"
 #include "editor/editor_context.h"
 #include "editor/editor_dialogs.h"
@@ -49,10 +51,11 @@ private:
     void Confirm(Dialog& dlg) override {
         Rule& r = sign_.rules[rule_];
         float top = r.top, right = r.right, left = r.left, bottom = r.bottom;
-        const MeasureField fields[] = {{kRuleTop, "Illegal top entered", &top},
-                                       {kRuleRight, "Illegal right entered", &right},
-                                       {kRuleLeft, "Illegal left entered", &left},
-                                       {kRuleBottom, "Illegal bottom entered", &bottom}};
+        const MeasureField fields[] = {
+            {kRuleTop, QT_TRANSLATE_NOOP("Placardo", "Illegal top entered"), &top},
+            {kRuleRight, QT_TRANSLATE_NOOP("Placardo", "Illegal right entered"), &right},
+            {kRuleLeft, QT_TRANSLATE_NOOP("Placardo", "Illegal left entered"), &left},
+            {kRuleBottom, QT_TRANSLATE_NOOP("Placardo", "Illegal bottom entered"), &bottom}};
         if (!ReadMeasures(dlg, fields)) return;
         r.top = top;
         r.right = right;

@@ -1,6 +1,7 @@
 // "SymbolDialog": one symbol's pictogram (category and symbol), size, position, justification
 // and colour, with a live preview on the sign's background.
 
+#include <QtCore/QtGlobal>
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
 #include "symbols/interpreter.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -54,7 +56,8 @@ public:
         const auto at = std::find(listed_.begin(), listed_.end(), sign_.symbolIndex[symbol_]);
         dlg.SetCurSel(kSymbolList,
                       at == listed_.end() ? -1 : static_cast<int>(at - listed_.begin()));
-        for (const char* name : symbolType) dlg.InsertString(kSymbolType, -1, name);
+        for (const char* name : symbolType)
+            dlg.InsertString(kSymbolType, -1, Translated("Symbol", name));
         dlg.SetCurSel(kSymbolType, ctx_.symbols.catalogue.symbolBase);
         NamePreview(dlg);
     }
@@ -68,7 +71,8 @@ public:
             GetSysColor(item.selected ? SysColor::HighlightText : SysColor::WindowText));
         surface.SetBackgroundMode(BackgroundMode::Transparent);
         surface.SetTextAlign(HAlign::Left, VAlign::Top);
-        surface.TextOut(item.rect.left + 2, item.rect.top, symbolType[item.index]);
+        surface.TextOut(item.rect.left + 2, item.rect.top,
+                        Translated("Symbol", symbolType[item.index]));
     }
 
     void OnPaint(Dialog& dlg, int id, Surface& surface) override {
@@ -121,7 +125,7 @@ private:
     // A screen reader says the symbol the preview shows.
     void NamePreview(Dialog& dlg) {
         const int index = dlg.GetCurSel(kSymbolList);
-        dlg.SetItemAccessibleText(kSymbolPreview, index < 0 ? std::string("No symbol")
+        dlg.SetItemAccessibleText(kSymbolPreview, index < 0 ? Translated("Placardo", "No symbol")
                                                             : dlg.GetLBText(kSymbolList, index));
     }
 
@@ -131,7 +135,10 @@ private:
         const int16_t base = ctx_.symbols.catalogue.symbolBase;
         const char* const* names = GetSymbolType(base);
         listed_ = ListedSymbols(base);
-        for (const int16_t i : listed_) dlg.InsertString(kSymbolList, -1, names[i]);
+        // A logo's name is the user's own.
+        for (const int16_t i : listed_)
+            dlg.InsertString(kSymbolList, -1,
+                             base == kLogoCategory ? names[i] : Translated("Symbol", names[i]));
         dlg.EnableItem(kSymbolAddLogo, base == kLogoCategory);
         // An empty category (no logos yet) has no symbol OK could put on the sign.
         dlg.EnableItem(kSymbolOk, CategorySize(base) > 0);
@@ -167,9 +174,10 @@ private:
             ShownPlacement(ctx_, sign_.symbolSize[symbol_], sign_.symbolMargin[symbol_],
                            sign_.symbolBaseline[symbol_], sign_.symbolJustify[symbol_]);
         const MeasureField fields[] = {
-            {kSymbolSize, "Illegal size entered", &shown.size},
-            {kSymbolMargin, "Illegal margin entered", &shown.margin},
-            {kSymbolBaseline, "Illegal baseline entered", &shown.baseline}};
+            {kSymbolSize, QT_TRANSLATE_NOOP("Placardo", "Illegal size entered"), &shown.size},
+            {kSymbolMargin, QT_TRANSLATE_NOOP("Placardo", "Illegal margin entered"), &shown.margin},
+            {kSymbolBaseline, QT_TRANSLATE_NOOP("Placardo", "Illegal baseline entered"),
+             &shown.baseline}};
         if (!ReadMeasures(dlg, fields)) return;
         const int index = ChosenSymbol(dlg);
         if (index >= 0) sign_.symbolIndex[symbol_] = static_cast<int16_t>(index);

@@ -1,5 +1,6 @@
 // "TextDialog": one text line's font, style, size, position, justification, text and colour.
 
+#include <QtCore/QtGlobal>
 #include <string>
 
 #include "editor/dialogs/measure_fields.h"
@@ -17,6 +18,7 @@
 #include "platform/dialogs.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -24,7 +26,9 @@ namespace {
 using namespace dlg;
 
 constexpr JustifyButtons kJustify{kTextLeft, kTextCenter, kTextRight};
-constexpr const char* kStyles[] = {"Plain", "Bold", "Italic", "Bold Italic"};
+constexpr const char* kStyles[] = {
+    QT_TRANSLATE_NOOP("Placardo", "Plain"), QT_TRANSLATE_NOOP("Placardo", "Bold"),
+    QT_TRANSLATE_NOOP("Placardo", "Italic"), QT_TRANSLATE_NOOP("Placardo", "Bold Italic")};
 // Enough of the entry for a line's 49 characters and one more, each two UTF-16 units at most.
 constexpr int kTextEntryLength = static_cast<int>(kTextWidth) * 2 + 1;
 
@@ -39,7 +43,8 @@ public:
         OpenColor(sign_.lineColor[line_]);
         FillSizeList(dlg, kTextSize, sign_.lineSize[line_]);
         dlg.SetItemText(kTextText, LineText(sign_, line_));
-        for (const char* style : kStyles) dlg.InsertString(kTextStyle, -1, style);
+        for (const char* style : kStyles)
+            dlg.InsertString(kTextStyle, -1, Translated("Placardo", style));
         dlg.SetCurSel(kTextStyle, LineStyle(sign_, line_));
         const std::string face = Utf8FromWindows1252(FieldText(sign_.lineFont[line_]));
         // The codes a line can be drawn as follow the fonts.
@@ -72,9 +77,10 @@ private:
     void Confirm(Dialog& dlg) override {
         Placement shown = ShownPlacement(ctx_, sign_.lineSize[line_], sign_.lineMargin[line_],
                                          sign_.lineBaseline[line_], sign_.lineJustify[line_]);
-        const MeasureField fields[] = {{kTextSize, "Illegal size", &shown.size},
-                                       {kTextMargin, "Illegal margin", &shown.margin},
-                                       {kTextBaseline, "Illegal baseline", &shown.baseline}};
+        const MeasureField fields[] = {
+            {kTextSize, QT_TRANSLATE_NOOP("Placardo", "Illegal size"), &shown.size},
+            {kTextMargin, QT_TRANSLATE_NOOP("Placardo", "Illegal margin"), &shown.margin},
+            {kTextBaseline, QT_TRANSLATE_NOOP("Placardo", "Illegal baseline"), &shown.baseline}};
         if (!ReadMeasures(dlg, fields)) return;
         // Characters past the 49 a line holds are cut, as ever; one beyond Windows-1252 takes
         // room of its own in the record, which a sign can run out of, and a long face name
@@ -89,9 +95,10 @@ private:
         SetLineText(trial, line_, text);
         if (!FullTextsFit(trial))
             return Refuse(dlg, kTextText,
-                          "The sign has no room left for its lines' characters beyond "
-                          "Windows-1252; shorten this line or another such line, or choose a "
-                          "face with a shorter name");
+                          Translated("Placardo",
+                                     "The sign has no room left for its lines' characters beyond "
+                                     "Windows-1252; shorten this line or another such line, or "
+                                     "choose a face with a shorter name"));
         SetLineText(sign_, line_, text);
         const int style = dlg.GetCurSel(kTextStyle);
         if (style >= 0) SetLineStyle(sign_, line_, style);
@@ -103,8 +110,11 @@ private:
         if (const auto problem = LineCodeProblem(sign_, line_)) {
             const std::string code(FieldText(sign_.lineFont[line_]));
             sign_ = before;
-            return Refuse(dlg, kTextText,
-                          "This line cannot be drawn as " + code + ": " + *problem + ".");
+            return Refuse(
+                dlg, kTextText,
+                WithArg(
+                    WithArg(Translated("Placardo", "This line cannot be drawn as %1: %2."), code),
+                    *problem));
         }
         StoreColor();
         dlg.EndDialog(1);

@@ -1,5 +1,6 @@
 #include "editor/gallery.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "editor/commands.h"
@@ -27,7 +28,7 @@ int GalleryPart(const EditorContext& ctx) {
 
 // What a screen reader says for preview k: its place and what the format shows, where.
 QString PreviewName(EditorContext& ctx, int k) {
-    QString name = QStringLiteral("Format %1").arg(k + 1);
+    QString name = QCoreApplication::translate("Placardo", "Format %1").arg(k + 1);
     Sign shown = EmptySign();
     if (!FillFormat(shown, GalleryPart(ctx), k, true, ctx.fonts.curFont,
                     ctx.gallery.tempSymbolBase))

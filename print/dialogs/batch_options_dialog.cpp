@@ -10,6 +10,7 @@
 #include "platform/message_box.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -31,8 +32,9 @@ public:
         : boxes_(boxes), count_(count), options_(options), preview_(preview) {}
 
     void OnInitDialog(Dialog& dlg) override {
-        dlg.SetItemText(kBatchCount, "The batch holds " + std::to_string(count_) +
-                                         (count_ == 1 ? " sign." : " signs."));
+        const int count = static_cast<int>(count_);
+        dlg.SetItemText(kBatchCount, Translated("Placardo", "The batch holds %n signs.",
+                                                "The batch holds %n sign.", count));
         dlg.CheckRadioButton(kBatchAllSigns, kBatchSomeSigns, kBatchAllSigns);
         dlg.SetItemText(kBatchCopies, std::to_string(options_.copies));
         dlg.CheckDlgButton(kBatchCollate, options_.collate);
@@ -78,7 +80,8 @@ private:
         if (ec != std::errc() || end != copies.data() + copies.size() || n < 1 || n > kMaxCopies)
             return Refuse(
                 dlg, kBatchCopies,
-                "copies of each sign are a number from 1 to " + std::to_string(kMaxCopies));
+                WithArg(Translated("Placardo", "copies of each sign are a number from 1 to %1"),
+                        std::to_string(kMaxCopies)));
         options.copies = n;
         options.collate = dlg.IsDlgButtonChecked(kBatchCollate);
         options.mirror = dlg.IsDlgButtonChecked(kBatchMirror);
@@ -86,7 +89,8 @@ private:
     }
 
     std::nullopt_t Refuse(Dialog& dlg, int field, const std::string& why) {
-        boxes_.Show(&dlg, {Sentence(why), "Print Batch", BoxIcon::Exclamation});
+        boxes_.Show(&dlg,
+                    {Sentence(why), Translated("Dialog", "Print Batch"), BoxIcon::Exclamation});
         dlg.SetItemFocus(field);
         return std::nullopt;
     }

@@ -9,6 +9,7 @@
 #include "print/page_alignment.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -75,13 +76,15 @@ public:
                 dlg.EndDialog(1);
                 break;
             case AlignmentEntry::IllegalX:
-                boxes_.Show(&dlg, {"Illegal x enter", "Error", BoxIcon::Stop});
+                boxes_.Show(&dlg, {Translated("Placardo", "Illegal x enter"),
+                                   Translated("Placardo", "Error"), BoxIcon::Stop});
                 break;
             case AlignmentEntry::IllegalY:
-                boxes_.Show(&dlg, {"Illegal y enter", "Error", BoxIcon::Stop});
+                boxes_.Show(&dlg, {Translated("Placardo", "Illegal y enter"),
+                                   Translated("Placardo", "Error"), BoxIcon::Stop});
                 break;
             case AlignmentEntry::NotWritten:
-                boxes_.Show(&dlg, {error, "Error", BoxIcon::Stop});
+                boxes_.Show(&dlg, {error, Translated("Placardo", "Error"), BoxIcon::Stop});
                 break;
         }
     }
@@ -95,8 +98,9 @@ private:
         const bool yRead = ReadLocaleMeasure(dlg.GetItemText(kAlignY, kFieldBuffer), &dy) != 0;
         const Margins then = AlignedMargins(now, ToInches(dx, isInch_), ToInches(dy, isInch_));
         const auto said = [this](float margin, float becomes, bool read) {
-            std::string text = "margin now " + Shown(margin);
-            if (read && becomes != margin) text += ", then " + Shown(becomes);
+            std::string text = WithArg(Translated("Placardo", "margin now %1"), Shown(margin));
+            if (read && becomes != margin)
+                text += WithArg(Translated("Placardo", ", then %1"), Shown(becomes));
             return text;
         };
         dlg.SetItemText(kAlignNowX, said(now.xGap, then.xGap, xRead));

@@ -14,6 +14,7 @@
 #include "print/print_job.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -75,7 +76,7 @@ public:
         // A number past the sheet has no place to print at: say so and let the user try again.
         if (const std::string error = PositionError(part_, std::max(typed, LLONG_MIN + 1) - 1);
             !error.empty()) {
-            boxes_.Show(&dlg, {error, "Error", BoxIcon::Stop});
+            boxes_.Show(&dlg, {error, Translated("Placardo", "Error"), BoxIcon::Stop});
             return;
         }
         copies_ = static_cast<int16_t>(typed);

@@ -8,6 +8,7 @@
 #include "print/sheet_preview.h"
 #include "resources/dialog_ids.h"
 #include "resources/dialogs.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
@@ -34,8 +35,8 @@ private:
         // The signs are drawn once a sheet, the picture of them for every size of the window.
         QImage signs = preview_.Signs(sheet, error);
         if (signs.isNull()) {
-            boxes_.Show(&dlg,
-                        {"The sheet cannot be shown: " + error, "Print Preview", BoxIcon::Stop});
+            boxes_.Show(&dlg, {Translated("Placardo", "The sheet cannot be shown: ") + error,
+                               Translated("Dialog", "Print Preview"), BoxIcon::Stop});
             return;
         }
         sheet_ = sheet;
@@ -45,8 +46,10 @@ private:
                                           double(kMinPreviewDpi), double(kMaxPreviewDpi));
             return preview_.Picture(signs_, sheet_, dpi);
         });
-        dlg.SetItemText(kPreviewNumber, "Sheet " + std::to_string(sheet + 1) + " of " +
-                                            std::to_string(std::max<std::int64_t>(1, sheets_)));
+        dlg.SetItemText(
+            kPreviewNumber,
+            WithArg(WithArg(Translated("Placardo", "Sheet %1 of %2"), std::to_string(sheet + 1)),
+                    std::to_string(std::max<std::int64_t>(1, sheets_))));
         dlg.EnableItem(kPreviewPrevious, sheet_ > 0);
         dlg.EnableItem(kPreviewNext, sheet_ + 1 < sheets_);
     }

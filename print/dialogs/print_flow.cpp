@@ -12,13 +12,14 @@
 #include "print/sheet_plan.h"
 #include "print/sheet_preview.h"
 #include "print/test_sheet.h"
+#include "translations/ui_language.h"
 
 namespace placardo {
 namespace {
 
 void NotPrinted(const PrintHost& host, const std::string& error) {
-    host.boxes.Show(host.owner,
-                    {"The signs were not printed: " + error, "System Error", BoxIcon::Stop});
+    host.boxes.Show(host.owner, {Translated("Placardo", "The signs were not printed: ") + error,
+                                 Translated("Placardo", "System Error"), BoxIcon::Stop});
 }
 
 // Runs job on the default device under the "Printing..." dialog and tells the user what became
@@ -28,7 +29,7 @@ PrintOutcome RunOnDefaultDevice(const PrintHost& host, Job job) {
     std::string error;
     DefaultDevice opened = OpenDefaultPageDevice(error);
     if (!opened.device) {
-        host.boxes.Show(host.owner, {error, "System Error", BoxIcon::Stop});
+        host.boxes.Show(host.owner, {error, Translated("Placardo", "System Error"), BoxIcon::Stop});
         return {};
     }
     PrintOutcome outcome;
@@ -44,10 +45,12 @@ PrintOutcome RunOnDefaultDevice(const PrintHost& host, Job job) {
         return outcome;
     }
     if (opened.pdfInstead)
-        host.boxes.Show(host.owner,
-                        {"There is no printer, so the signs were printed into the PDF file\n" +
-                             opened.device->Destination(),
-                         "Placardo Print", BoxIcon::Information});
+        host.boxes.Show(
+            host.owner,
+            {Translated("Placardo",
+                        "There is no printer, so the signs were printed into the PDF file\n") +
+                 opened.device->Destination(),
+             Translated("Placardo", "Placardo Print"), BoxIcon::Information});
     return outcome;
 }
 
@@ -55,8 +58,10 @@ PrintOutcome RunOnDefaultDevice(const PrintHost& host, Job job) {
 void KeepWhereItEnded(const PrintHost& host, const PrintOutcome& outcome) {
     std::string error;
     if (outcome.ok && !KeepNextPositions(host.settingsFile, outcome.next, error))
-        host.boxes.Show(host.owner, {"The next free position of the sheet cannot be kept: " + error,
-                                     "Placardo Print", BoxIcon::Exclamation});
+        host.boxes.Show(
+            host.owner,
+            {Translated("Placardo", "The next free position of the sheet cannot be kept: ") + error,
+             Translated("Placardo", "Placardo Print"), BoxIcon::Exclamation});
 }
 
 // Before a job that would put inserts partly off the paper, the user is asked; false when they
@@ -69,12 +74,18 @@ bool AcceptOffPaper(const PrintHost& host, const ReadSignFn& read, SignIndex cou
     if (!starts) return true;  // the job itself says why it cannot read the batch
     const OffPaper off = PrintsOffThePaper(*starts, SheetPlan(options, count).Items(), options);
     if (off.prints == 0) return true;
-    return host.boxes.Show(host.owner,
-                           {std::to_string(off.prints) +
-                                (off.prints == 1 ? " sign would run" : " signs would run") +
-                                " off the paper, the first at " + off.first + ".\n\nPrint anyway?",
-                            "Placardo Print", BoxIcon::Exclamation, BoxButtons::YesNo}) ==
-           BoxAnswer::Yes;
+    const int prints = static_cast<int>(off.prints);
+    return host.boxes.Show(
+               host.owner,
+               {WithArg(Translated("Placardo",
+                                   "%n signs would run off the paper, the first at %1.\n\n"
+                                   "Print anyway?",
+                                   "%n sign would run off the paper, the first at %1.\n\n"
+                                   "Print anyway?",
+                                   prints),
+                        off.first),
+                Translated("Placardo", "Placardo Print"), BoxIcon::Exclamation,
+                BoxButtons::YesNo}) == BoxAnswer::Yes;
 }
 
 // The position and paper dialogs of a single sign; false when either was cancelled.

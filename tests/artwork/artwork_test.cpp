@@ -10,6 +10,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/catalogue.h"
@@ -75,39 +76,39 @@ const Program kPrograms[] = {
     {"general_warning", artwork::general_warning, 0, 30, 0, 0, 69.2f, 61, 4, 1, 0, {}},
     {"stairs_down", artwork::stairs_down, 0, 31, 0, 0, 72, 62.6f, 2, 0, 0, {}},
     {"stairs_up", artwork::stairs_up, 0, 32, 0, 0, 72, 60, 2, 0, 0, {}},
-    {"wet_floor", artwork::wet_floor, 0, 33, 0, 0, 69.2f, 61, 5, 1, 0, {}},
-    {"no_lift_in_fire", artwork::no_lift_in_fire, 2, 6, 0, 0, 71.8f, 71.8f, 6, 2, 2, {8.6f}},
+    {"wet_floor", artwork::wet_floor, 0, 33, 0, 0, 69.1f, 61, 7, 1, 0, {}},
+    {"no_lift_in_fire", artwork::no_lift_in_fire, 2, 6, 0, 0, 71.8f, 71.8f, 7, 3, 2, {8.6f}},
     {"refuge_area", artwork::refuge_area, 2, 7, 0, 0, 72, 72, 3, 2, 0, {}},
     {"ev_charging", artwork::ev_charging, 3, 6, 0, 0, 68, 66, 7, 2, 0, {}},
     {"cctv", artwork::cctv, 7, 8, 0, 14, 74, 52.2f, 5, 0, 0, {}},
-    {"no_food_or_drink", artwork::no_food_or_drink, 7, 9, 0, 0, 71.8f, 71.8f, 3, 0, 2, {8.6f}},
-    {"defibrillator", artwork::defibrillator, 1, 0, 0, 2.2f, 72, 66, 2, 1, 0, {}},
-    {"eye_wash", artwork::eye_wash, 1, 1, 0, 0, 69.6f, 70.9f, 6, 1, 0, {}},
+    {"no_food_or_drink", artwork::no_food_or_drink, 7, 9, 0, 0, 71.8f, 71.8f, 4, 1, 2, {8.6f}},
+    {"defibrillator", artwork::defibrillator, 1, 0, 0, 2, 72, 66, 3, 2, 0, {}},
+    {"eye_wash", artwork::eye_wash, 1, 1, 0, 0, 67.2f, 70.9f, 6, 1, 0, {}},
     {"first_aid", artwork::first_aid, 1, 2, 0, 0, 72, 72, 2, 1, 0, {}},
     {"hospital", artwork::hospital, 1, 3, 0, 0, 72, 72, 2, 1, 0, {}},
     {"pharmacy", artwork::pharmacy, 1, 4, 0, 0, 69.8f, 68.9f, 4, 0, 0, {}},
-    {"stretcher", artwork::stretcher, 1, 5, 0, 0, 143.5f, 72, 7, 0, 0, {}},
+    {"stretcher", artwork::stretcher, 1, 5, 0, 0, 104, 68.6f, 7, 0, 0, {}},
     {"assembly_point", artwork::assembly_point, 2, 0, 0, 0, 72, 72, 11, 10, 0, {}},
-    {"emergency_telephone", artwork::emergency_telephone, 2, 1, 0, 0, 72, 72, 4, 3, 0, {}},
-    {"fire_alarm", artwork::fire_alarm, 2, 2, 0, 0, 72, 72, 7, 2, 0, {}},
-    {"fire_blanket", artwork::fire_blanket, 2, 3, 0, 0, 60, 72, 5, 1, 0, {}},
-    {"fire_extinguisher", artwork::fire_extinguisher, 2, 4, 0, 0, 72, 69.8f, 7, 1, 0, {}},
-    {"fire_hose", artwork::fire_hose, 2, 5, 0, 8, 69.8f, 60.1f, 3, 0, 0, {}},
+    {"emergency_telephone", artwork::emergency_telephone, 2, 1, 0, 0, 72, 72, 5, 4, 0, {}},
+    {"fire_alarm", artwork::fire_alarm, 2, 2, 0, 0, 72, 72, 6, 1, 0, {}},
+    {"fire_blanket", artwork::fire_blanket, 2, 3, 0, 4.9f, 72, 67.1f, 9, 2, 0, {}},
+    {"fire_extinguisher", artwork::fire_extinguisher, 2, 4, 0, 0, 72, 72, 7, 1, 0, {}},
+    {"fire_hose", artwork::fire_hose, 2, 5, 0, 0, 71.6f, 72, 4, 1, 0, {}},
     {"bicycle", artwork::bicycle, 3, 0, 0, 0, 114, 69.8f, 15, 0, 0, {}},
     {"bus", artwork::bus, 3, 1, 0, 0, 72, 72, 11, 5, 0, {}},
-    {"escalator", artwork::escalator, 3, 2, 0, 0, 72, 70.1f, 3, 0, 0, {}},
+    {"escalator", artwork::escalator, 3, 2, 0, 0, 72, 70.8f, 4, 0, 0, {}},
     {"lift", artwork::lift, 3, 3, 0, 0, 72, 72, 6, 3, 0, {}},
     {"parking", artwork::parking, 3, 4, 0, 0, 72, 72, 3, 1, 0, {}},
-    {"taxi", artwork::taxi, 3, 5, 0, 0, 69.8f, 72, 8, 3, 0, {}},
+    {"taxi", artwork::taxi, 3, 5, 0, 0, 69.8f, 72, 16, 11, 0, {}},
     {"cafeteria", artwork::cafeteria, 4, 0, 0, 0, 62.2f, 69.8f, 6, 0, 0, {}},
     {"computer_room", artwork::computer_room, 4, 1, 0, 0, 66, 72, 16, 13, 0, {}},
     {"information", artwork::information, 4, 2, 0, 0, 72, 72, 3, 2, 0, {}},
     {"laboratory", artwork::laboratory, 4, 3, 0, 0, 58.8f, 72, 4, 1, 0, {}},
     {"lecture_hall", artwork::lecture_hall, 4, 4, 0, 0, 72, 72, 9, 1, 0, {}},
     {"library", artwork::library, 4, 5, 0, 0, 72, 66, 10, 4, 0, {}},
-    {"baby_change", artwork::baby_change, 7, 0, 0, 0, 90.6f, 67.3f, 10, 0, 0, {}},
-    {"drinking_water", artwork::drinking_water, 7, 1, 0, 0, 72, 71.5f, 6, 1, 0, {}},
-    {"hearing_loop", artwork::hearing_loop, 7, 2, 0, 4.6f, 72, 65.9f, 7, 1, 0, {}},
+    {"baby_change", artwork::baby_change, 7, 0, 0, 0, 84, 67.4f, 7, 0, 0, {}},
+    {"drinking_water", artwork::drinking_water, 7, 1, 0, 0, 51, 71.5f, 6, 1, 0, {}},
+    {"hearing_loop", artwork::hearing_loop, 7, 2, 0, 3.6f, 67, 67.4f, 6, 1, 0, {}},
     {"lockers", artwork::lockers, 7, 3, 0, 0, 72, 72, 15, 12, 0, {}},
     {"no_mobile_phones",
      artwork::no_mobile_phones,
@@ -117,8 +118,8 @@ const Program kPrograms[] = {
      0.5f,
      71.3f,
      71.3f,
+     4,
      3,
-     2,
      2,
      {8.6f}},
     {"recycling", artwork::recycling, 7, 5, 0, 1, 70.8f, 67, 6, 0, 0, {}},
@@ -133,7 +134,7 @@ const Program kPrograms[] = {
     {"shower", artwork::shower, 7, kByName, 0, 2.2f, 77, 69.8f, 17, 0, 0, {}},
     {"restaurant", artwork::restaurant, 7, kByName, 0, 0, 50, 72, 3, 0, 0, {}},
     {"kitchenette", artwork::kitchenette, 7, kByName, 0, 0, 68.7f, 67.7f, 7, 0, 0, {}},
-    {"no_dogs", artwork::no_dogs, 7, kByName, 0, 0, 71.8f, 71.8f, 2, 0, 2, {8.6f}},
+    {"no_dogs", artwork::no_dogs, 7, kByName, 0, 0, 71.8f, 71.8f, 3, 1, 2, {8.6f}},
     {"safety_shower", artwork::safety_shower, 1, kByName, 0, 0, 72, 72, 14, 13, 0, {}},
     {"hand_washing", artwork::hand_washing, 1, kByName, 0, 0, 72, 72, 26, 18, 0, {}},
 };
@@ -360,6 +361,19 @@ const Probe kProbes[] = {
     {"quiet_room_finger", artwork::quiet_room, 47.6f, 32, true},
     {"quiet_room_lips_clear_of_it", artwork::quiet_room, 43.6f, 35, false},
     {"waiting_room_clock_face", artwork::waiting_room, 60, 53, false},
+    // A prohibition's bar is set off from what it crosses by the background, 5.3 units from its
+    // middle, where what it crosses goes on.
+    {"no_food_or_drink_bar_gap", artwork::no_food_or_drink, 22.25f, 42.25f, false},
+    {"no_food_or_drink_cup", artwork::no_food_or_drink, 20, 40, true},
+    {"no_mobile_phones_bar_gap", artwork::no_mobile_phones, 26.25f, 38.25f, false},
+    {"no_lift_in_fire_bar_gap", artwork::no_lift_in_fire, 43.75f, 35.75f, false},
+    {"no_lift_in_fire_figure", artwork::no_lift_in_fire, 40.5f, 22.5f, true},
+    {"drinking_water_glass_under_the_drop", artwork::drinking_water, 35, 8, true},
+    {"defibrillator_cross", artwork::defibrillator, 54, 53, false},
+    {"emergency_telephone_cross", artwork::emergency_telephone, 52.5f, 52.5f, false},
+    {"assembly_point_woman_head", artwork::assembly_point, 36, 51.9f, false},
+    {"all_gender_toilet_hem", artwork::all_gender_toilet, 47.3f, 24.6f, true},
+    {"taxi_sign_word", artwork::taxi, 46.4f, 66, false},
 };
 
 TEST_F(ArtworkImage, ProbesShowTheRightColour) {
@@ -368,6 +382,47 @@ TEST_F(ArtworkImage, ProbesShowTheRightColour) {
     for (const Probe& p : kProbes) {
         Render(p.text, kInk, kSign, 170);
         EXPECT_EQ(At(p.x, p.y), p.symbol ? kInk : kSign) << p.name;
+    }
+}
+
+// A diagonal arrow is as heavy as Arrow Up: a shaft 26.2 units wide across its middle, ink
+// 12.5 units either side of its axis and none 14 units out, and its tip in the corner.
+TEST_F(ArtworkImage, DiagonalArrowIsAsHeavyAsTheStraightOne) {
+    constexpr ColorRef kInk = MakeColor(0, 0, 128);
+    constexpr ColorRef kSign = MakeColor(255, 255, 0);
+    Render(artwork::arrow_up, kInk, kSign);
+    EXPECT_EQ(At(36.3f - 12.5f, 18), kInk);
+    EXPECT_EQ(At(36.3f + 12.5f, 18), kInk);
+    EXPECT_NE(At(36.3f - 14, 18), kInk);
+    EXPECT_NE(At(36.3f + 14, 18), kInk);
+    Render(artwork::arrow_up_left, kInk, kSign);
+    const auto across = [](float off) { return std::pair{49.5f + off, 22.5f + off}; };
+    for (const float off : {-12.5f / std::sqrt(2.0f), 12.5f / std::sqrt(2.0f)}) {
+        const auto [x, y] = across(off);
+        EXPECT_EQ(At(x, y), kInk) << off;
+    }
+    for (const float off : {-14 / std::sqrt(2.0f), 14 / std::sqrt(2.0f)}) {
+        const auto [x, y] = across(off);
+        EXPECT_NE(At(x, y), kInk) << off;
+    }
+    EXPECT_EQ(At(0.5f, 71.5f), kInk) << "the tip";
+}
+
+// The fire-equipment signs carry one flame, the same size in the same top right corner.
+TEST_F(ArtworkImage, FireEquipmentShowsItsFlameTopRight) {
+    constexpr ColorRef kInk = MakeColor(0, 0, 128);
+    constexpr ColorRef kSign = MakeColor(255, 255, 0);
+    const std::pair<const char*, const char*> signs[] = {
+        {"fire_alarm", artwork::fire_alarm},
+        {"fire_extinguisher", artwork::fire_extinguisher},
+        {"fire_hose", artwork::fire_hose},
+        {"fire_blanket", artwork::fire_blanket},
+    };
+    for (const auto& [name, text] : signs) {
+        Render(text, kInk, kSign);
+        EXPECT_EQ(At(57.75f, 52.1f), kInk) << name << ": the flame's left tongue";
+        EXPECT_EQ(At(64, 50.6f), kSign) << name << ": the flame's core";
+        EXPECT_NE(At(64, 38), kInk) << name << ": under the flame";
     }
 }
 

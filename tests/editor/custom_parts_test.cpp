@@ -258,6 +258,7 @@ TEST_F(CustomPartsTest, PartFilesThatCannotBeReadAreToldOnceAndKept) {
     ASSERT_EQ(shown.size(), 1u);
     const std::string& told = shown[0];
     const std::string folder = parts.toStdString();
+    const std::string named = "'" + folder + "/";
     for (const std::string& says : std::vector<std::string>{
              "part-14.txt': line 2 is no \"key = value\" of a part: colour = red.",
              "part-15.txt': insert = 0x55mm: an insert's width and height are above 0.",
@@ -267,7 +268,7 @@ TEST_F(CustomPartsTest, PartFilesThatCannotBeReadAreToldOnceAndKept) {
              std::string("part-18.txt': not a regular file."),
              std::string("part-19.txt': is a directory, not a part file."),
          })
-        EXPECT_NE(told.find("'" + folder + "/" + says), std::string::npos) << says << "\n" << told;
+        EXPECT_NE(told.find(named + says), std::string::npos) << says << "\n" << told;
     EXPECT_EQ(told.find(folder + "/part-16.txt': '"), std::string::npos) << "named once";
     EXPECT_EQ(told.find("part-13.txt"), std::string::npos);
 

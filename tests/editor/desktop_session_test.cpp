@@ -57,6 +57,8 @@ protected:
                                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
         env.insert(QStringLiteral("PLACARDO_HOME"), dir.path());
+        // The English texts the tests read, whatever the desktop running them speaks.
+        env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
     }
 
     // The environment of a program on that display; none when Xvfb named no display.
@@ -332,6 +334,94 @@ TEST_F(DesktopSessionTest, X11UndoAndRedoFromTheKeyboardReachTheSavedTemplate) {
     want.insert(QStringLiteral("lineMargin"), margins);
     EXPECT_EQ(got, want) << "the colour and the size as they were opened: "
                          << QJsonDocument(got).toJson().toStdString();
+}
+
+// The editor in the desktop's language, as a user of a German desktop starts it: the menu bar
+// reads "Datei" where the English one reads "File". The bar's strip of the screenshot differs
+// from the English one, and Alt+D, the mnemonic of "&Datei" that no English menu has, opens a
+// menu there and nothing in English.
+TEST_F(DesktopSessionTest, X11MenuBarSpeaksTheDesktopsLanguage) {
+    Sign sign = EmptySign();
+    InitSign(sign, "Arial");
+    const QString opened = QDir(dir.path()).filePath(QStringLiteral("plate.tpl"));
+    std::string error;
+    ASSERT_TRUE(WriteTemplate(opened.toStdString(), sign, error)) << error;
+    XvfbDisplay xvfb(env);
+    std::optional<QProcessEnvironment> display = X11Client(xvfb);
+    ASSERT_TRUE(display.has_value()) << "Xvfb named no display";
+    const auto xdotool = [&](const QProcessEnvironment& client, const QStringList& arguments) {
+        return Output(QStringLiteral("xdotool"), arguments, client);
+    };
+    struct Run {
+        QImage bar;
+        bool altDOpens = false;
+        bool altFOpens = false;
+    };
+    const auto run = [&](const QString& language, const QString& locale) {
+        Run seen;
+        QProcessEnvironment client = *display;
+        client.remove(QStringLiteral("LC_ALL"));
+        client.remove(QStringLiteral("LC_MESSAGES"));
+        client.insert(QStringLiteral("LANGUAGE"), language);
+        client.insert(QStringLiteral("LANG"), locale);
+        const QString home = QDir(dir.path()).filePath(language);
+        EXPECT_TRUE(QDir().mkpath(home));
+        client.insert(QStringLiteral("PLACARDO_HOME"), home);
+        Background placardo(QStringLiteral(PLACARDO_EDITOR), {opened}, client, dir.path());
+        QString frame;
+        EXPECT_TRUE(WaitFor([&] {
+            const auto ids =
+                xdotool(client, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                 QStringLiteral("--name"), QString::fromLatin1(kCaption)});
+            if (ids) frame = ids->split(u'\n', Qt::SkipEmptyParts).value(0);
+            return !frame.isEmpty();
+        }));
+        if (frame.isEmpty()) return seen;
+        // A click on the title screen lets the template's sign, and the menu bar, come.
+        xdotool(client, {QStringLiteral("mousemove"), QStringLiteral("--window"), frame,
+                         QStringLiteral("200"), QStringLiteral("200"), QStringLiteral("click"),
+                         QStringLiteral("1")});
+        QThread::msleep(1500);
+        const auto geometry = xdotool(client, {QStringLiteral("getwindowgeometry"), frame});
+        const QRegularExpressionMatch place =
+            QRegularExpression(QStringLiteral("Position: (\\d+),(\\d+).*Geometry: (\\d+)x"),
+                               QRegularExpression::DotMatchesEverythingOption)
+                .match(geometry.value_or(QString()));
+        EXPECT_TRUE(place.hasMatch());
+        const QString shot = QDir(dir.path()).filePath(language + QStringLiteral(".png"));
+        EXPECT_TRUE(Output(QStringLiteral("import"),
+                           {QStringLiteral("-window"), QStringLiteral("root"), shot}, client));
+        seen.bar = QImage(shot).copy(place.captured(1).toInt(), place.captured(2).toInt(),
+                                     place.captured(3).toInt(), 20);
+        const auto visible = [&] {
+            const auto ids =
+                xdotool(client, {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                 QStringLiteral("--class"), QStringLiteral(".")});
+            return ids ? ids->split(u'\n', Qt::SkipEmptyParts).size() : 0;
+        };
+        const auto opens = [&](const QString& keys) {
+            const qsizetype before = visible();
+            xdotool(client, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), frame});
+            xdotool(client, {QStringLiteral("key"), keys});
+            const bool popped = WaitFor([&] { return visible() > before; }, 3000);
+            xdotool(client,
+                    {QStringLiteral("key"), QStringLiteral("Escape"), QStringLiteral("Escape")});
+            WaitFor([&] { return visible() == before; }, 3000);
+            return popped;
+        };
+        seen.altDOpens = opens(QStringLiteral("alt+d"));
+        seen.altFOpens = opens(QStringLiteral("alt+f"));
+        EXPECT_TRUE(placardo.Running()) << language.toStdString();
+        return seen;
+    };
+    const Run english = run(QStringLiteral("en"), QStringLiteral("C.UTF-8"));
+    const Run german = run(QStringLiteral("de"), QStringLiteral("de_DE.UTF-8"));
+    ASSERT_FALSE(english.bar.isNull());
+    ASSERT_FALSE(german.bar.isNull());
+    EXPECT_NE(german.bar, english.bar) << "the menu bar reads the same in German";
+    EXPECT_TRUE(english.altFOpens) << "\"&File\"";
+    EXPECT_FALSE(english.altDOpens) << "no English menu has D";
+    EXPECT_TRUE(german.altDOpens) << "\"&Datei\"";
 }
 
 }  // namespace

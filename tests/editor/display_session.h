@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
+#include <iostream>
 #include <memory>
 #include <optional>
 
@@ -67,29 +68,55 @@ bool WaitFor(Done done, int milliseconds = kStartMs) {
     return true;
 }
 
-// Xvfb on a display it picks itself (it says which on the descriptor given), 1024 x 768.
+// Xvfb on a display it picks itself (it says which on the descriptor given), 1024 x 768, ready
+// once a client can open it. Servers that other tests start at the same moment race for the
+// display numbers, and the loser may name one no client can ever open (it stays up, its lock
+// gone); that one is ended and another started, until one answers.
 class XvfbDisplay {
 public:
-    explicit XvfbDisplay(const QProcessEnvironment& environment)
-        : server_(QStringLiteral("Xvfb"),
-                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                   QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                   QStringLiteral("tcp")},
-                  environment) {
-        QString said;
-        ready_ = WaitFor([&] {
-            server_.process().waitForReadyRead(100);
-            said += QString::fromUtf8(server_.process().readAllStandardOutput());
-            return said.endsWith(u'\n');
-        });
-        name_ = u':' + said.trimmed();
+    explicit XvfbDisplay(const QProcessEnvironment& environment) {
+        for (int attempt = 0; attempt < kAttempts && !ready_; ++attempt) {
+            server_ = std::make_unique<Background>(
+                QStringLiteral("Xvfb"),
+                QStringList{QStringLiteral("-displayfd"), QStringLiteral("1"),
+                            QStringLiteral("-screen"), QStringLiteral("0"),
+                            QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                            QStringLiteral("tcp")},
+                environment);
+            QString said;
+            if (!WaitFor([&] {
+                    server_->process().waitForReadyRead(100);
+                    said += QString::fromUtf8(server_->process().readAllStandardOutput());
+                    return said.endsWith(u'\n') || !server_->Running();
+                }) ||
+                !said.endsWith(u'\n'))
+                continue;
+            name_ = u':' + said.trimmed();
+            ready_ = WaitFor(
+                [&] {
+                    return Output(QStringLiteral("xprop"),
+                                  {QStringLiteral("-display"), name_, QStringLiteral("-root"),
+                                   QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
+                                  environment)
+                        .has_value();
+                },
+                kAnswerMs);
+            if (!ready_)
+                std::cerr << "Xvfb named display " << name_.toStdString()
+                          << ", which no client could open: starting another\n";
+        }
     }
     bool Ready() const { return ready_; }
     // The value of DISPLAY for its clients.
     const QString& Name() const { return name_; }
 
 private:
-    Background server_;
+    static constexpr int kAttempts = 3;
+    // A server that has named its display answers at once even on a loaded machine; one that
+    // lost the race never does.
+    static constexpr int kAnswerMs = 15000;
+
+    std::unique_ptr<Background> server_;
     bool ready_ = false;
     QString name_;
 };
@@ -107,6 +134,8 @@ protected:
             return false;
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Path("runtime"));
         env.insert(QStringLiteral("PLACARDO_HOME"), dir.path());
+        // The English texts the tests read, whatever the desktop running them speaks.
+        env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
         return true;
     }
     // Clients of the display, through X11.

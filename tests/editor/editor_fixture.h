@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <memory>
 
 #include "editor/editor.h"
@@ -21,6 +23,21 @@ class Window;
 }
 
 namespace placardo::test {
+
+// The programs' catalogue of one language ("de"), installed while this lives.
+class InstalledCatalogue {
+public:
+    explicit InstalledCatalogue(const char* language)
+        : loaded_(translator_.load(QStringLiteral("placardo_") + QLatin1String(language),
+                                   QStringLiteral(":/i18n"))) {
+        if (loaded_) QCoreApplication::installTranslator(&translator_);
+    }
+    bool loaded() const { return loaded_; }
+
+private:
+    QTranslator translator_;  // removes itself when it goes
+    bool loaded_;
+};
 
 class EditorTest : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,8 +45,10 @@ protected:
 
     void StartEditor(const QStringList& arguments = {}) {
         editor = std::make_unique<Background>(QStringLiteral(PLACARDO_EDITOR), arguments, env);
-        ASSERT_TRUE(Shows(QString::fromLatin1(kCaption)));
-        ASSERT_TRUE(EditorHasKeyboard());
+        // A loaded machine may take longer to start the editor than to open a dialog.
+        ASSERT_TRUE(WaitFor([&] { return Visible(QString::fromLatin1(kCaption)); }, kStartMs))
+            << "the editor's window never showed";
+        ASSERT_TRUE(EditorHasKeyboard()) << "the editor's window showed without the keyboard";
     }
     void Type(const QString& text) {
         ASSERT_TRUE(Output(QStringLiteral("xdotool"), {QStringLiteral("type"), text}, env));
@@ -57,25 +60,41 @@ protected:
                                   env);
         return found && !found->trimmed().isEmpty();
     }
+    // A window of that caption has the keyboard, so what is typed next goes to it: a window just
+    // mapped may not have it yet, and keys typed then go to the one that had it.
+    bool HasKeyboard(const QString& caption) {
+        const auto focus =
+            Output(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}, env);
+        const auto windows = Output(
+            QStringLiteral("xdotool"),
+            {QStringLiteral("search"), QStringLiteral("--name"), u'^' + caption + u'$'}, env);
+        return focus && windows && windows->split(u'\n').contains(focus->trimmed());
+    }
     bool Shows(const QString& caption) {
-        return WaitFor([&] { return Visible(caption); }, kWindowMs);
+        return WaitFor([&] { return HasKeyboard(caption); }, kWindowMs);
     }
     // The window closes and the editor's has the keyboard again, as a user sees before typing on.
     bool Gone(const QString& caption) {
         return WaitFor([&] { return !Visible(caption); }, kWindowMs) && EditorHasKeyboard();
     }
-    bool EditorHasKeyboard() {
-        return WaitFor(
-            [&] {
-                const auto focus =
-                    Output(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}, env);
-                const auto editors = Output(QStringLiteral("xdotool"),
-                                            {QStringLiteral("search"), QStringLiteral("--name"),
-                                             u'^' + QString::fromLatin1(kCaption) + u'$'},
-                                            env);
-                return focus && editors && editors->split(u'\n').contains(focus->trimmed());
-            },
-            kWindowMs);
+    bool EditorHasKeyboard() { return Shows(QString::fromLatin1(kCaption)); }
+    // The window that has the keyboard shows a sign: the size of its insert written in blue above
+    // it (and the chosen line's place beside), where the gallery has no blue.
+    bool ShowsASign() {
+        const auto focus =
+            Output(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}, env);
+        const QString shot = Path("window.png");
+        if (!focus || !Output(QStringLiteral("import"),
+                              {QStringLiteral("-window"), focus->trimmed(), shot}, env))
+            return false;
+        const QImage image(shot);
+        int blue = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                blue += qBlue(p) > 180 && qRed(p) < 80 && qGreen(p) < 80;
+            }
+        return blue > 20;
     }
     // Ctrl+S asks for the template's name; Escape leaves the dialog.
     void SaveAsks(const char* after) {
@@ -106,10 +125,12 @@ protected:
         ASSERT_TRUE(Shows(QStringLiteral("Select Insert Size")));
         ASSERT_TRUE(Keys({QStringLiteral("Return")}));
         ASSERT_TRUE(Gone(QStringLiteral("Select Insert Size")));
+        ASSERT_FALSE(ShowsASign()) << "the gallery shows what only a sign shows";
         ASSERT_TRUE(Keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
                           QStringLiteral("Tab"), QStringLiteral("Return")}));
-        // The chosen format's sign comes after the main window's deferred-command delay.
-        QThread::msleep(2UL * static_cast<unsigned long>(kDeferredDelayMs));
+        // The chosen format's sign comes after the main window's deferred-command delay, and
+        // later still on a loaded machine.
+        ASSERT_TRUE(WaitFor([&] { return ShowsASign(); }, kWindowMs));
     }
 
     std::unique_ptr<Background> wm;

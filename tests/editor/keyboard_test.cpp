@@ -1,11 +1,13 @@
 // The editor by keyboard: the menus' shortcuts run their items (and nothing while an item is
 // grayed), the arrow keys move the selection, Escape ends a paste's placement.
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTranslator>
 #include <QWidget>
 #include <algorithm>
 
@@ -197,6 +199,44 @@ TEST_F(KeyboardTest, EscapeDuringAPastePlacementPastesNothing) {
     Release(area(), 300, 50);
     Settle();
     EXPECT_EQ(sign().numLines, 2);
+}
+
+}  // namespace
+}  // namespace placardo::test
+
+namespace placardo::test {
+namespace {
+
+// The editor in German: its menus in the catalogue's words, with the same keys doing the same.
+class GermanKeyboardTest : public KeyboardTest {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(german_.load(QStringLiteral("placardo_de"), QStringLiteral(":/i18n")));
+        QCoreApplication::installTranslator(&german_);
+        KeyboardTest::SetUp();
+    }
+    void TearDown() override {
+        KeyboardTest::TearDown();
+        QCoreApplication::removeTranslator(&german_);
+    }
+
+    QTranslator german_;
+};
+
+TEST_F(GermanKeyboardTest, MenusSpeakGermanAndKeepTheirKeys) {
+    const QList<QAction*> bar = editor->frame().menuBar()->actions();
+    ASSERT_FALSE(bar.isEmpty());
+    EXPECT_EQ(bar[0]->text(), QStringLiteral("&Datei"));
+    EXPECT_EQ(bar[1]->text(), QStringLiteral("&Bearbeiten"));
+    QAction* save = ActionOf(cmd::kSave);
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->text(), QStringLiteral("&Speichern"));
+    EXPECT_EQ(save->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+
+    ClickLine();
+    ASSERT_EQ(GetCurButton(ctx()), 0);
+    Key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(sign().numLines, 0) << "Ctrl+X cuts as \"Ausschneiden\"";
 }
 
 }  // namespace

@@ -405,6 +405,29 @@ TEST_F(SelectionTest, ButtonBarHoldsTheButtonsOfTheBatchMode) {
         << boxes.shown[0].text;
 }
 
+// A translated button is as wide as its text needs and pushes the ones after it along.
+TEST_F(SelectionTest, ButtonBarMakesRoomForTheTranslatedTexts) {
+    for (const char* language : {"de", "es", "fr", "pl"}) {
+        const InstalledCatalogue catalogue(language);
+        ASSERT_TRUE(catalogue.loaded()) << language;
+        for (const BatchMode mode : {BatchMode::Open, BatchMode::TextFile}) {
+            ButtonBar bar(&editor->main(), 452, 278, mode);
+            int right = 0;
+            for (const QPushButton* button : bar.findChildren<QPushButton*>()) {
+                QString plain = button->text();
+                plain.remove(QLatin1Char('&'));
+                const std::string what = language + (": " + plain.toStdString());
+                EXPECT_NE(plain, QStringLiteral("Create Batch")) << what;
+                EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(plain) + 8)
+                    << what;
+                EXPECT_GE(button->x(), right + 5) << what << " overlaps the one before";
+                EXPECT_LE(button->geometry().right(), bar.width()) << what;
+                right = button->geometry().right() + 1;
+            }
+        }
+    }
+}
+
 TEST_F(SelectionTest, PartInBatchModeComesWithTheBarAlongTheBottom) {
     ctx().shell.batchMode = BatchMode::Typed;
     editor->main().SendCommand(cmd::kFirstPart + 6);

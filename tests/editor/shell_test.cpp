@@ -23,6 +23,7 @@
 #include "model/text_codec.h"
 #include "platform/font_families.h"
 #include "platform/frame_window.h"
+#include "platform/recording_surface.h"
 #include "resources/command_ids.h"
 #include "tests/editor/editor_fixture.h"
 #include "tests/small_disk.h"
@@ -50,6 +51,29 @@ TEST_F(EditorTest, StartsWithTheTitleScreenAndNoMenu) {
     EXPECT_EQ(FieldText(ctx().sign.lineFont[0]), "Arial") << "no Helvetica among the test fonts";
     EXPECT_TRUE(ctx().windows.hWndFirstScreen->TimerRunning(kTitleTimer))
         << "the paint starts the five seconds";
+}
+
+// The title screen draws its lines as the catalogue spells them (UTF-8, every letter of the
+// language kept) and inside its window, in every language.
+TEST(TitleScreenTest, DrawsTheTranslatedLinesWholeAndInsideTheWindow) {
+    for (const char* language : {"de", "es", "fr", "pl"}) {
+        const InstalledCatalogue catalogue(language);
+        ASSERT_TRUE(catalogue.loaded()) << language;
+        RecordingSurface dc;
+        PaintTitleScreen(dc, "Arial");
+        std::vector<std::string> drawn;
+        for (const RecordedText& text : dc.All<RecordedText>()) {
+            drawn.push_back(text.text);
+            dc.SelectFont(text.font);
+            EXPECT_LE(text.at.x + dc.GetTextExtent(text.text).width, kBaseWSize)
+                << language << ": " << text.text;
+        }
+        for (const char* english : {"Signmaking", "Software", "Click Mouse to Continue"}) {
+            const std::string said = QCoreApplication::translate("Placardo", english).toStdString();
+            EXPECT_NE(std::find(drawn.begin(), drawn.end(), said), drawn.end())
+                << language << ": " << said;
+        }
+    }
 }
 
 TEST_F(EditorTest, ClickOrKeyDismissesTheTitleScreenAndOpensTheFirstSign) {

@@ -316,10 +316,10 @@ TEST(LayeringTest, SubFoldersUseTheirFolderAndNoFilesIncludeEachOtherInACircle) 
 }
 
 // As its row says, the installer shares only platform/ with the editor, and the icon data.
-TEST(LayeringTest, TheInstallerUsesOnlyThePlatformAndTheIcons) {
+TEST(LayeringTest, TheInstallerUsesOnlyThePlatformTheCataloguesAndTheIcons) {
     for (const Include& include : ProjectIncludes(kRoot, "install"))
         EXPECT_TRUE(include.folder == "install" || include.folder == "platform" ||
-                    include.named == "resources/icons.h")
+                    include.folder == "translations" || include.named == "resources/icons.h")
             << include.file << ":" << include.line << " includes " << include.named;
 }
 

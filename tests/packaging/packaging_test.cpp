@@ -430,8 +430,8 @@ TEST_F(DebianPackage, HoldsTheInstalledFilesTheChangelogsVersionAndTheDependenci
     const QString depends = Field("Depends");
     EXPECT_TRUE(depends.contains(QStringLiteral("libqt6widgets6"))) << depends.toStdString();
     EXPECT_TRUE(depends.contains(QStringLiteral("fonts-liberation"))) << depends.toStdString();
-    EXPECT_EQ(Field("Recommends"), QStringLiteral("qt6-wayland"))
-        << "the editor's own platform on a Wayland desktop";
+    EXPECT_EQ(Field("Recommends"), QStringLiteral("qt6-wayland, qt6-translations-l10n"))
+        << "the editor's own platform on a Wayland desktop, Qt's own texts in the user's language";
 }
 
 // Clean at every level lintian has, each remaining tag overridden with its reason. Its

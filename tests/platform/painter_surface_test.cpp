@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QTemporaryDir>
 #include <QtMath>
 #include <algorithm>
@@ -176,6 +177,52 @@ TEST_F(Canvas, RectangleExcludesRightAndBottomAndOutlinesWithThePen) {
     EXPECT_EQ(Pixel(11, 9), kWhite);
     EXPECT_EQ(Pixel(5, 5), kRed);
     EXPECT_EQ(CountPixels(kBlack) + CountPixels(kRed), 10 * 6);
+}
+
+// On paper a rectangle's outline is one stroke and its fill one rectangle under it: drawn into a
+// picture (a vector device) and played onto an image with the units' centres on the pixels'
+// centres, they cover the units the raster's fill and four strips cover, at every pen width,
+// where the strips meet in the middle too, and with no brush.
+TEST(PainterSurfaceRectangle, OnPaperCoversTheUnitsItCoversOnARaster) {
+    struct Case {
+        int width;
+        DeviceRect rect;
+        bool filled;
+    };
+    const Case cases[] = {
+        {1, {2, 3, 12, 9}, true},   {3, {5, 4, 30, 20}, true}, {6, {10, 10, 50, 40}, true},
+        {4, {8, 8, 15, 30}, true},  {5, {3, 3, 8, 9}, true},   {2, {20, 20, 21, 40}, true},
+        {3, {5, 4, 30, 20}, false},
+    };
+    for (const Case& c : cases) {
+        const auto draw = [&c](Surface& surface) {
+            surface.SelectPen({c.width, kGreen});
+            surface.SelectBrush(Brush{kRed, !c.filled});
+            surface.Rectangle(c.rect.left, c.rect.top, c.rect.right, c.rect.bottom);
+        };
+        QImage raster(64, 64, QImage::Format_RGB32);
+        raster.fill(Qt::white);
+        {
+            QPainter painter(&raster);
+            PainterSurface surface(painter);
+            draw(surface);
+        }
+        QPicture picture;
+        {
+            QPainter painter(&picture);
+            PainterSurface surface(painter, DeviceCaps{72, 72, 64, 64});
+            draw(surface);
+        }
+        QImage paper(64, 64, QImage::Format_RGB32);
+        paper.fill(Qt::white);
+        {
+            QPainter painter(&paper);
+            painter.translate(0.5, 0.5);
+            painter.drawPicture(0, 0, picture);
+        }
+        EXPECT_TRUE(paper == raster)
+            << "pen " << c.width << ", rectangle from " << c.rect.left << ", " << c.rect.top;
+    }
 }
 
 TEST_F(Canvas, PolygonRegionFillsEvenOddWithoutOutline) {

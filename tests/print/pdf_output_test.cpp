@@ -142,14 +142,33 @@ TEST_F(PdfOutput, OutlinesInTheFillsOwnColourAreLeftOut) {
     std::size_t rectangles = 0;
     for (std::size_t at = 0; (at = content.find(" re\n", at)) != std::string::npos; ++at)
         ++rectangles;
-    EXPECT_EQ(rectangles, 1u + 1u + 5u) << content;
+    // The background, the black rule, and the white one filled and outlined in one.
+    EXPECT_EQ(rectangles, 1u + 1u + 1u) << content;
 
     constexpr int kDpi = 100;
     const QImage page = PdfPage(pdf, 1, kDpi);
     const double x = partbase[3][0][0], y = partbase[3][0][1];
+    const QRgb blue = PaletteRgb("11 Cobalt Blue");
     EXPECT_EQ(ColorAt(page, x + 4.0, y + 1.5, kDpi), 0u);
     EXPECT_EQ(ColorAt(page, x + 4.0, y + 4.5, kDpi), 0xFFFFFFu);
-    EXPECT_EQ(ColorAt(page, x + 4.0, y + 3.0, kDpi), PaletteRgb("11 Cobalt Blue"));
+    EXPECT_EQ(ColorAt(page, x + 4.0, y + 3.0, kDpi), blue);
+
+    // The outline is the rule's first dot of each edge, its corner too: at 600 dpi the two pixels
+    // about the dot's centre.
+    const int left = static_cast<int>((x + 1.0) * kPdfDpi);
+    const int top = static_cast<int>((y + 4.0) * kPdfDpi);
+    constexpr int kScale = 600 / kPdfDpi;
+    const QImage corner =
+        PdfPageArea(pdf, 1, 600, QRect(kScale * left - 4, kScale * top - 4, 16, 16));
+    const auto at = [&corner](int column, int row) { return corner.pixel(column, row) & 0xFFFFFF; };
+    EXPECT_EQ(at(3, 3), 0u);
+    EXPECT_EQ(at(4, 4), 0u);
+    EXPECT_EQ(at(4, 12), 0u);
+    EXPECT_EQ(at(12, 4), 0u);
+    EXPECT_EQ(at(7, 7), 0xFFFFFFu);
+    EXPECT_EQ(at(12, 12), 0xFFFFFFu);
+    EXPECT_EQ(at(2, 12), blue);
+    EXPECT_EQ(at(12, 2), blue);
 }
 
 TEST_F(PdfOutput, AFailedOrAbandonedJobLeavesThePreviousFileWhole) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "artwork/artwork.h"
+#include "catalogue_programs.h"
 #include "fresh_state.h"
 #include "model/catalogue.h"
 #include "platform/recording_surface.h"
@@ -45,12 +46,7 @@ std::vector<std::string> Programs() {
         FileText(PLACARDO_TEST_DATA "/symbols/info_sign.txt"),
         FileText(PLACARDO_TEST_DATA "/symbols/wide_pen.txt"),
     };
-    CatalogueState catalogue;
-    for (int16_t c = 0; c < kNumCategories; ++c)
-        for (const int16_t i : ListedSymbols(c)) {
-            GetSymbol(catalogue, i, c);
-            programs.emplace_back(catalogue.CurSymbol);
-        }
+    AppendCataloguePrograms(programs);
     return programs;
 }
 

@@ -158,7 +158,7 @@ protected:
         return n;
     }
     QString Write(const char* name, const QByteArray& bytes) {
-        const QString path = dir.filePath(QString::fromLatin1(name));
+        QString path = dir.filePath(QString::fromLatin1(name));
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
@@ -167,7 +167,7 @@ protected:
     // Add Logo in the LOGO category, the picture at path chosen in the file dialog; then the
     // script of Add Logo's own dialog, then the symbol dialog's.
     void RunAddLogo(const QString& path, ScriptedDialogs::Script preview,
-                    ScriptedDialogs::Script after) {
+                    const ScriptedDialogs::Script& after) {
         dialogs.Then("SymbolDialog", [after](DialogDriver& d) {
             d.Choose(kSymbolType, kLogo);
             d.Click(kSymbolAddLogo);
@@ -279,7 +279,7 @@ TEST_F(LogoDialogTest, AddLogoShowsABitmapTracedAndAddsItUnderTheNameGiven) {
                         drawn |= QRect(x, y, 1, 1);
             EXPECT_NEAR(drawn.width(), 272, 3);
             EXPECT_NEAR(drawn.height(), 91, 3);
-            EXPECT_NEAR(drawn.center().y(), image.height() / 2, 2);
+            EXPECT_NEAR(drawn.center().y(), image.height() / 2.0, 2);
             d.Type(kLogoName, "");
             d.Click(kLogoOk);
             EXPECT_TRUE(d.IsOpen());
