@@ -75,8 +75,9 @@ const char* const MedicalSymbols[] = {
     QT_TRANSLATE_NOOP("Symbol", "Defibrillator"), QT_TRANSLATE_NOOP("Symbol", "Eye Wash"),
     QT_TRANSLATE_NOOP("Symbol", "First Aid"),     QT_TRANSLATE_NOOP("Symbol", "Hospital"),
     QT_TRANSLATE_NOOP("Symbol", "Pharmacy"),      QT_TRANSLATE_NOOP("Symbol", "Stretcher"),
+    QT_TRANSLATE_NOOP("Symbol", "Safety Shower"), QT_TRANSLATE_NOOP("Symbol", "Hand Washing"),
 };
-const float MedicalWidth[] = {1.0f, 0.9344f, 1.0f, 1.0f, 0.9722f, 1.4442f};
+const float MedicalWidth[] = {1.0f, 0.9344f, 1.0f, 1.0f, 0.9722f, 1.4442f, 1.0f, 1.0f};
 const char* const FireEmergencySymbols[] = {
     QT_TRANSLATE_NOOP("Symbol", "Assembly Point"),
     QT_TRANSLATE_NOOP("Symbol", "Emergency Telephone"),
@@ -118,13 +119,18 @@ const char* const MiscellaneousSymbols[] = {
     QT_TRANSLATE_NOOP("Symbol", "Wi-Fi"),
     QT_TRANSLATE_NOOP("Symbol", "CCTV"),
     QT_TRANSLATE_NOOP("Symbol", "No Food or Drink"),
+    QT_TRANSLATE_NOOP("Symbol", "Shower"),
+    QT_TRANSLATE_NOOP("Symbol", "Restaurant"),
+    QT_TRANSLATE_NOOP("Symbol", "Kitchenette"),
+    QT_TRANSLATE_NOOP("Symbol", "No Dogs"),
     QT_TRANSLATE_NOOP("Symbol", "Waiting Room"),
     QT_TRANSLATE_NOOP("Symbol", "Mail Room"),
     QT_TRANSLATE_NOOP("Symbol", "Quiet Room"),
     QT_TRANSLATE_NOOP("Symbol", "Parent Room"),
 };
-const float MiscellaneousWidth[] = {1.1667f, 0.7083f, 0.9317f, 1.0f, 0.9969f, 0.9831f, 0.9097f,
-                                    1.3097f, 1.0278f, 0.9969f, 1.0f, 1.0f,    0.7589f, 0.4444f};
+const float MiscellaneousWidth[] = {1.1667f, 0.7083f, 0.9317f, 1.0f,    0.9969f, 0.9831f,
+                                    0.9097f, 1.3097f, 1.0278f, 0.9969f, 1.0697f, 0.6944f,
+                                    0.9547f, 0.9969f, 1.0f,    1.0f,    0.7589f, 0.4444f};
 
 namespace {
 
@@ -170,8 +176,8 @@ const char* const kGeneralPrograms[] = {
     artwork::ramp,
 };
 const char* const kMedicalPrograms[] = {
-    artwork::defibrillator, artwork::eye_wash, artwork::first_aid,
-    artwork::hospital,      artwork::pharmacy, artwork::stretcher,
+    artwork::defibrillator, artwork::eye_wash,  artwork::first_aid,     artwork::hospital,
+    artwork::pharmacy,      artwork::stretcher, artwork::safety_shower, artwork::hand_washing,
 };
 const char* const kFirePrograms[] = {
     artwork::assembly_point,  artwork::emergency_telephone, artwork::fire_alarm,
@@ -197,6 +203,10 @@ const char* const kMiscellaneousPrograms[] = {
     artwork::wifi,
     artwork::cctv,
     artwork::no_food_or_drink,
+    artwork::shower,
+    artwork::restaurant,
+    artwork::kitchenette,
+    artwork::no_dogs,
     artwork::waiting_room,
     artwork::mail_room,
     artwork::quiet_room,

@@ -14,7 +14,7 @@ namespace placardo {
 inline constexpr int kNumCategories = 8;
 inline constexpr int16_t kLogoCategory = 6;
 // The built-in programs of all categories together.
-inline constexpr int kNumSymbolPrograms = 77;
+inline constexpr int kNumSymbolPrograms = 83;
 
 extern const int16_t NumSymbol[kNumCategories];
 // Category names as the "Symbol Type:" list shows them.

@@ -152,7 +152,7 @@ def staff_only():
         prog.group(path)
     # The badge and its lanyard stay clear of the gaps beside the arms, so that no sliver of the
     # body is left between them on a small sign.
-    for a, b in (((x + 11.2, 45), (x + 11.6, 57.5)), ((x + 16.4, 45), (x + 16, 57.5))):
+    for a, b in (((x + 11.2, 44), (x + 11.6, 57.5)), ((x + 16.4, 44), (x + 16, 57.5))):
         prog.group(bar_between(a, b, 1.6), BACKGROUND)
     prog.group(box(x + 10, 35, x + 17.6, 45), BACKGROUND)
     prog.group(box(x + 11.8, 39.5, x + 15.8, 43))

@@ -1,11 +1,15 @@
-"""The "Medical" pictograms: first aid, hospital, pharmacy, defibrillator, eye wash, stretcher.
+"""The "Medical" pictograms: first aid, hospital, pharmacy, defibrillator, eye wash, stretcher,
+safety shower, hand washing.
 
 Used by tools/make_artwork.py; see there for how to run it."""
 
+import math
+
 from artwork_geometry import Path, band, circle, polygon, rounded_polygon
 from artwork_program import BACKGROUND, Program
-from artwork_shapes import (MAN_HEAD, box, capsule, cross_points, drop, face_profile,
-                            figure_paths, man_outline, panel, rect, shape)
+from artwork_shapes import (MAN_HEAD, along, bar_between, box, capsule, cross_points, drop,
+                            face_profile, figure_paths, man_outline, moved, panel, rect, shape,
+                            shower_head, tap)
 
 
 def first_aid():
@@ -102,5 +106,56 @@ def stretcher():
     return prog
 
 
+def safety_shower():
+    # The figure of Men standing under the shower's rose, the spray falling round it.
+    k, figure_k = 0.62, 0.5
+    prog = Program("safety_shower")
+    prog.group(panel(72, 72))
+    outer, inner = [(0, 0.22), (0.36, 0.6), (0.74, 1)], [(0, 1)]
+    spray = [(44, outer), (12, inner), (3, inner), (12, inner), (44, outer)]
+    for path in shower_head(spray, 3.2 / k):
+        prog.group(moved(path, k, 36 - 36 * k, dy=66 - 72 * k), BACKGROUND)
+    for path in figure_paths(man_outline(), MAN_HEAD, figure_k, 36 - 13.8 * figure_k):
+        prog.group(moved(path, dy=4), BACKGROUND)
+    return prog
+
+
+def hand(wrist, turn, side, k):
+    """An open hand, k times the size drawn here pointing up from its wrist and turned by turn
+    degrees: the cut-off wrist, the square palm, the four fingers closed together and the thumb
+    on side (-1 left, 1 right), round-ended strokes, each reaching well into the palm (shapes
+    that only graze leave a seam)."""
+    a = math.radians(turn)
+
+    def at(x, y):
+        x, y = x * side * k, y * k
+        return (wrist[0] + x * math.cos(a) - y * math.sin(a),
+                wrist[1] + x * math.sin(a) + y * math.cos(a))
+
+    palm = shape(rounded_polygon, [(*at(-6.5, 1), 2 * k), (*at(6.5, 1), 2 * k),
+                                   (*at(6.5, 12), 3 * k), (*at(-6.5, 12), 3 * k)])
+    parts = [(at(-3, 4), at(-10, 14), 5)]
+    for x, reach in ((-5.25, 20), (-1.75, 23), (1.75, 22), (5.25, 18)):
+        parts.append((at(x, 10), at(x, reach), 4.2))
+    wrist_bar = bar_between(at(0, -11), at(0, 2), 9.5 * k)
+    return [wrist_bar, palm] + [capsule(p, q, w * k) for p, q, w in parts]
+
+
+def hand_washing():
+    # Two open hands held up under the running tap of Drinking Water, on the disc of an
+    # instruction: mirrored, tilted toward each other, a clear gap between them.
+    prog = Program("hand_washing")
+    prog.group(shape(circle, (36, 36), 36))
+    for path in tap():
+        prog.group(moved(path, 0.55, 16.75, dy=23), BACKGROUND)
+    prog.group(shape(drop, 36, 39.5, 2.2), BACKGROUND)
+    k, wrist = 1.05, (17.4, 19)
+    for path in hand(wrist, -35, -1, k):
+        prog.group(path, BACKGROUND)
+        prog.group(moved(path, mirror_width=72), BACKGROUND)
+    return prog
+
+
 def programs():
-    return [first_aid(), hospital(), pharmacy(), defibrillator(), eye_wash(), stretcher()]
+    return [first_aid(), hospital(), pharmacy(), defibrillator(), eye_wash(), stretcher(),
+            safety_shower(), hand_washing()]

@@ -1,6 +1,6 @@
 """The "Miscellaneous" pictograms: recycling, drinking water, baby change, hearing loop,
-telephone, Wi-Fi, lockers, no mobile phones, CCTV, no food or drink, waiting room, mail room,
-quiet room, parent room.
+telephone, Wi-Fi, lockers, no mobile phones, CCTV, no food or drink, shower, restaurant,
+kitchenette, no dogs, waiting room, mail room, quiet room, parent room.
 
 Used by tools/make_artwork.py; see there for how to run it."""
 
@@ -8,7 +8,7 @@ from artwork_geometry import Path, band, circle, polar, polygon, ring_arc, round
 from artwork_program import BACKGROUND, Program
 from artwork_shapes import (MAN_HEAD, SEATED_HEAD, along, box, capsule, drop, face_profile,
                             figure_paths, handset, man_reaching_outline, moved, prohibition, rect,
-                            seated_body, shape)
+                            seated_body, shape, shower_head, smoke, tap)
 
 
 def recycling():
@@ -26,10 +26,8 @@ def recycling():
 def drinking_water():
     # A tap, a drop falling from it into the glass below.
     prog = Program("drinking_water")
-    prog.group(shape(rounded_polygon, [(0, 58, 1.5), (40, 58, 4), (40, 46, 0), (30, 46, 0),
-                                       (30, 50, 1.5), (0, 50, 1.5)]))
-    prog.group(box(14, 60, 18, 67))
-    prog.group(capsule((6, 69), (26, 69), 5))
+    for path in tap():
+        prog.group(path)
     prog.group(shape(drop, 35, 30, 4))
     prog.group(shape(polygon, [(19, 28), (51, 28), (47, 0), (23, 0)]))
     prog.group(shape(polygon, [(23.5, 24), (46.5, 24), (45.4, 16), (24.6, 16)]), BACKGROUND)
@@ -136,6 +134,69 @@ def no_food_or_drink():
     return prog
 
 
+def shower():
+    # The shower's rose at the end of its pipe, the spray fanning out below it.
+    prog = Program("shower", left=-2.52)
+    dashes = [(0.0, 0.3), (0.45, 0.7), (0.85, 1.0)]
+    for path in shower_head([(37, dashes)] * 5):
+        prog.group(path)
+    return prog
+
+
+def restaurant():
+    # A fork at the left, a knife at the right, standing side by side.
+    tine, slot = 3.6, 3.2
+    fork = [(0, 40, 7), (24, 40, 7)]
+    for k in range(4):
+        x = 24 - (tine + slot) * k
+        fork += [(x, 72, tine / 2), (x - tine, 72, tine / 2)]
+        if k < 3:
+            fork += [(x - tine, 52, 0), (x - tine - slot, 52, 0)]
+    prog = Program("restaurant")
+    prog.group(shape(rounded_polygon, fork))
+    prog.group(shape(rounded_polygon, [(8, 0, 4), (16, 0, 4), (16, 42, 0), (8, 42, 0)]))
+    prog.group(shape(rounded_polygon, [(42, 0, 4), (50, 0, 4), (50, 72, 2), (44, 72, 10),
+                                       (38, 56, 4), (38, 40, 1), (42, 40, 1)]))
+    return prog
+
+
+def kitchenette():
+    # A kettle, steam rising from its spout, its handle arched over the lid, its feet running
+    # down into the body, since ends resting on the rounded shoulders leave wedges of specks.
+    prog = Program("kitchenette", left=0.58)
+    prog.group(shape(rounded_polygon, [(16, 0, 3), (70, 0, 3), (62, 40, 10), (24, 40, 10)]))
+    prog.group(shape(rounded_polygon, [(22, 8, 0), (22, 27, 0), (5, 41, 1.5), (0, 37, 1.5)]))
+    prog.group(box(38, 39, 48, 43))
+    prog.group(shape(circle, (43, 46), 3.5))
+    c, outer, inner, a = (43, 34), 24, 18, 25
+    prog.group(shape(ring_arc, c, outer, inner, a, 180 - a))
+    for side in (1, -1):
+        def at(r, deg, side=side):
+            p = polar(c, r, deg)
+            return (c[0] + side * (p[0] - c[0]), p[1])
+        prog.group(shape(polygon, [at(outer, a), (c[0] + side * 18, 33),
+                                   (c[0] + side * 12.5, 33), at(inner, a)]))
+    for x in (4.5, 12.5):
+        prog.group(smoke(x, 46, 2, 10, 1.6, 3.4))
+    return prog
+
+
+def no_dogs():
+    # A dog standing in profile, facing right, under the ring and bar of a prohibition.
+    dog = [(46, 21, 1.2), (45, 18, 1.2), (38, 17.5, 2), (36, 12, 3),
+           (36, 0, 0), (32.5, 0, 0), (32.5, 9, 1.2), (29.7, 9, 1.2), (29.7, 0, 0),
+           (26.2, 0, 0), (25.5, 11, 3), (15, 11, 3),
+           (14.5, 0, 0), (11, 0, 0), (11, 9, 1.2), (8.2, 9, 1.2), (8.2, 0, 0),
+           (4.7, 0, 0), (4, 19, 3), (29, 19, 2), (31.5, 24, 1), (32.5, 29.5, 1), (36, 25, 1),
+           (40, 25, 3), (45, 23.5, 1.2)]
+    prog = Program("no_dogs", left=0.12)
+    k = 1.12
+    for path in (shape(rounded_polygon, dog), capsule((5, 17), (3, 24), 3.2)):
+        prog.group(moved(path, k, 34.5 - 23 * k, dy=36.5 - 15 * k))
+    prohibition(prog, (36, 36), 31.6)
+    return prog
+
+
 def waiting_room():
     # The seated figure of Handicapped on a chair, a clock on the wall beside it.
     k, dx = 0.9, -8.0
@@ -196,5 +257,5 @@ def parent_room():
 
 def programs():
     return [recycling(), drinking_water(), baby_change(), hearing_loop(), telephone(), wifi(),
-            lockers(), no_mobile_phones(), cctv(), no_food_or_drink(), waiting_room(),
-            mail_room(), quiet_room(), parent_room()]
+            lockers(), no_mobile_phones(), cctv(), no_food_or_drink(), shower(), restaurant(),
+            kitchenette(), no_dogs(), waiting_room(), mail_room(), quiet_room(), parent_room()]

@@ -125,6 +125,26 @@ def flame_core(path):
 
 
 
+def shower_head(spray, weight=3.6):
+    """A shower in a 72 box: the pipe down from the top and along to the rose, the rose a dome
+    opening downwards, and below it spray[i] = (reach, [(start, end), ...]): streak i fanning out
+    from the rim that far, each dash weight wide from one share of its length to another."""
+    c = (36, 43)
+    rose = Path()
+    rose.move((c[0] + 17, c[1]))
+    rose.arc(c, 17, 0, 180)
+    rose.close()
+    paths = [shape(rounded_polygon, [(52, 72, 0), (59, 72, 0), (59, 56, 5), (32.5, 56, 0),
+                                     (32.5, 63, 0), (52, 63, 2)]),
+             rose]
+    for i, (reach, dashes) in enumerate(spray):
+        top = (c[0] + 7 * (i - 2), c[1] - 3.5)
+        bottom = (top[0] + (i - 2) * 0.32 * reach, top[1] - reach)
+        for t0, t1 in dashes:
+            paths.append(capsule(along(top, bottom, t0), along(top, bottom, t1), weight))
+    return paths
+
+
 FLAME_SCALE = 0.75
 
 
@@ -159,6 +179,14 @@ def handset(scale=1.0, dx=0.0, dy=0.0):
     pads = [shape(rounded_polygon, [(4, 58, 3), (18, 72, 3), (32, 58, 3), (18, 44, 3)]),
             shape(rounded_polygon, [(58, 4, 3), (72, 18, 3), (58, 32, 3), (44, 18, 3)])]
     return [moved(p, scale, dx, dy=dy) for p in [grip] + pads]
+
+
+def tap():
+    """A tap in a 72 box as Drinking Water's: the body along from the wall with its spout down at
+    the right, the stem and the handle above."""
+    return [shape(rounded_polygon, [(0, 58, 1.5), (40, 58, 4), (40, 46, 0), (30, 46, 0),
+                                    (30, 50, 1.5), (0, 50, 1.5)]),
+            box(14, 60, 18, 67), capsule((6, 69), (26, 69), 5)]
 
 
 def drop(path, cx, bottom, r):

@@ -1900,5 +1900,29 @@ Die Dateien bleiben, wie sie sind, und ihre Nummern werden nie an andere Einlage
         <source>Parent Room</source>
         <translation>Eltern-Kind-Raum</translation>
     </message>
+    <message>
+        <source>Safety Shower</source>
+        <translation>Notdusche</translation>
+    </message>
+    <message>
+        <source>Hand Washing</source>
+        <translation>Händewaschen</translation>
+    </message>
+    <message>
+        <source>Shower</source>
+        <translation>Dusche</translation>
+    </message>
+    <message>
+        <source>Restaurant</source>
+        <translation>Restaurant</translation>
+    </message>
+    <message>
+        <source>Kitchenette</source>
+        <translation>Teeküche</translation>
+    </message>
+    <message>
+        <source>No Dogs</source>
+        <translation>Hunde verboten</translation>
+    </message>
 </context>
 </TS>

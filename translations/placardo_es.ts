@@ -1900,5 +1900,29 @@ Los archivos se dejan como están y sus números nunca se dan a otros insertos; 
         <source>Parent Room</source>
         <translation>Sala para padres</translation>
     </message>
+    <message>
+        <source>Safety Shower</source>
+        <translation>Ducha de emergencia</translation>
+    </message>
+    <message>
+        <source>Hand Washing</source>
+        <translation>Lavado de manos</translation>
+    </message>
+    <message>
+        <source>Shower</source>
+        <translation>Ducha</translation>
+    </message>
+    <message>
+        <source>Restaurant</source>
+        <translation>Restaurante</translation>
+    </message>
+    <message>
+        <source>Kitchenette</source>
+        <translation>Cocina pequeña</translation>
+    </message>
+    <message>
+        <source>No Dogs</source>
+        <translation>Prohibidos los perros</translation>
+    </message>
 </context>
 </TS>

@@ -1900,5 +1900,29 @@ Les fichiers restent tels quels et leurs numéros ne sont jamais donnés à d&ap
         <source>Parent Room</source>
         <translation>Espace parents</translation>
     </message>
+    <message>
+        <source>Safety Shower</source>
+        <translation>Douche de sécurité</translation>
+    </message>
+    <message>
+        <source>Hand Washing</source>
+        <translation>Lavage des mains</translation>
+    </message>
+    <message>
+        <source>Shower</source>
+        <translation>Douche</translation>
+    </message>
+    <message>
+        <source>Restaurant</source>
+        <translation>Restaurant</translation>
+    </message>
+    <message>
+        <source>Kitchenette</source>
+        <translation>Kitchenette</translation>
+    </message>
+    <message>
+        <source>No Dogs</source>
+        <translation>Chiens interdits</translation>
+    </message>
 </context>
 </TS>

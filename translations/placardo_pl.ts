@@ -1918,5 +1918,29 @@ Pliki pozostają bez zmian, a ich numery nigdy nie zostaną nadane innym wkładk
         <source>Parent Room</source>
         <translation>Pokój dla rodzica z dzieckiem</translation>
     </message>
+    <message>
+        <source>Safety Shower</source>
+        <translation>Natrysk bezpieczeństwa</translation>
+    </message>
+    <message>
+        <source>Hand Washing</source>
+        <translation>Mycie rąk</translation>
+    </message>
+    <message>
+        <source>Shower</source>
+        <translation>Prysznic</translation>
+    </message>
+    <message>
+        <source>Restaurant</source>
+        <translation>Restauracja</translation>
+    </message>
+    <message>
+        <source>Kitchenette</source>
+        <translation>Aneks kuchenny</translation>
+    </message>
+    <message>
+        <source>No Dogs</source>
+        <translation>Zakaz wprowadzania psów</translation>
+    </message>
 </context>
 </TS>

@@ -131,6 +131,12 @@ const Program kPrograms[] = {
     {"mail_room", artwork::mail_room, 7, kByName, 0, 12, 72, 48, 2, 1, 0, {}},
     {"quiet_room", artwork::quiet_room, 7, kByName, 0, 0, 54.6f, 70.9f, 7, 4, 0, {}},
     {"parent_room", artwork::parent_room, 7, kByName, 0, 0, 32, 72, 7, 4, 0, {}},
+    {"shower", artwork::shower, 7, kByName, 0, 2.2f, 77, 69.8f, 17, 0, 0, {}},
+    {"restaurant", artwork::restaurant, 7, kByName, 0, 0, 50, 72, 3, 0, 0, {}},
+    {"kitchenette", artwork::kitchenette, 7, kByName, 0, 0, 68.7f, 67.7f, 9, 0, 0, {}},
+    {"no_dogs", artwork::no_dogs, 7, kByName, 0, 0, 71.8f, 71.8f, 3, 1, 2, {8.6f}},
+    {"safety_shower", artwork::safety_shower, 1, kByName, 0, 0, 72, 72, 14, 13, 0, {}},
+    {"hand_washing", artwork::hand_washing, 1, kByName, 0, 0, 72, 72, 19, 18, 0, {}},
 };
 
 // The number a program appended to its category's list has there, whatever came before it.

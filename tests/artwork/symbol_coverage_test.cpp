@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <map>
 
 #include "platform/painter_surface.h"
 #include "platform/recording_surface.h"
@@ -65,24 +66,27 @@ TEST(SymbolsPrinted, LeaveNoSpecksBetweenOrInsideTheirShapes) {
         engine.BackColor = kBackground;
         engine.printresX = engine.printresY = kDpi;
         PrintSym(engine, recording, 0, 1, symbol.program, 1, kInk, kTargetPrinter);
-        std::vector<std::vector<std::vector<QPointF>>> ink;
+        // The shapes of each colour: the ink's, and the background's cut from the ink.
+        std::map<ColorRef, std::vector<std::vector<std::vector<QPointF>>>> shapes;
         for (const RecordedPath& fill : recording.All<RecordedPath>()) {
             if (!fill.fill) continue;
             auto outlines = test::SubpathsOf(fill, 16);
             for (const QPointF& at : test::SelfCrossings(outlines))
                 ADD_FAILURE() << symbol.name << ": an outline crosses itself at x "
                               << at.x() / kPerUnit << ", y " << 72 - at.y() / kPerUnit;
-            if (fill.brush.color == kInk) ink.push_back(std::move(outlines));
+            shapes[fill.brush.color].push_back(std::move(outlines));
         }
-        for (std::size_t i = 0; i < ink.size(); ++i)
-            for (std::size_t j = i + 1; j < ink.size(); ++j) {
-                const test::Meeting m = test::HowTheyMeet(ink[i], ink[j]);
-                const double gap = m.gap / kPerUnit, depth = m.depth / kPerUnit;
-                EXPECT_TRUE(m.crossed ? depth >= kOverlap : gap == 0 || gap >= kClear)
-                    << symbol.name << ": shapes " << i << " and " << j << " at x "
-                    << m.at.x() / kPerUnit << ", y " << 72 - m.at.y() / kPerUnit << ": " << gap
-                    << " apart, " << depth << " deep";
-            }
+        for (const auto& [color, same] : shapes)
+            for (std::size_t i = 0; i < same.size(); ++i)
+                for (std::size_t j = i + 1; j < same.size(); ++j) {
+                    const test::Meeting m = test::HowTheyMeet(same[i], same[j]);
+                    const double gap = m.gap / kPerUnit, depth = m.depth / kPerUnit;
+                    EXPECT_TRUE(m.crossed ? depth >= kOverlap : gap == 0 || gap >= kClear)
+                        << symbol.name << (color == kInk ? ": ink" : ": background") << " shapes "
+                        << i << " and " << j << " at x " << m.at.x() / kPerUnit << ", y "
+                        << 72 - m.at.y() / kPerUnit << ": " << gap << " apart, " << depth
+                        << " deep";
+                }
     }
 }
 

@@ -14,7 +14,7 @@ namespace placardo {
 namespace {
 
 TEST(Catalogue, EveryCategoryButLogoHasSymbols) {
-    const int16_t expected[kNumCategories] = {36, 6, 8, 7, 6, 4, 0, 14};
+    const int16_t expected[kNumCategories] = {36, 8, 8, 7, 6, 4, 0, 18};
     for (int c = 0; c < kNumCategories; ++c) EXPECT_EQ(NumSymbol[c], expected[c]) << c;
     EXPECT_EQ(DefaultSymbolCategory(), 0);
     EXPECT_STREQ(symbolType[0], "General");

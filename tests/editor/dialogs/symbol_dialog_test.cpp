@@ -62,7 +62,7 @@ TEST_F(SymbolDialogTest, ACategorySwitchListsItsSymbolsAndStoresItsFirst) {
         EXPECT_EQ(d.Focused(), kSymbolOk);
         EXPECT_FALSE(d.Enabled(kSymbolAddLogo)) << "only with the logos";
         d.Choose(kSymbolType, kMedical);
-        ASSERT_EQ(d.Count(kSymbolList), 6);
+        ASSERT_EQ(d.Count(kSymbolList), 8);
         EXPECT_EQ(d.ItemText(kSymbolList, 2), "First Aid");
         d.Choose(kSymbolType, kLogo);
         EXPECT_EQ(d.Selection(kSymbolType), kLogo) << "chosen, to add a logo to";
