@@ -130,7 +130,7 @@ const char* const MiscellaneousSymbols[] = {
 };
 const float MiscellaneousWidth[] = {1.1667f, 0.7083f, 0.9317f, 1.0f,    0.9969f, 0.9831f,
                                     0.9097f, 1.3097f, 1.0278f, 0.9969f, 1.0697f, 0.6944f,
-                                    0.9547f, 0.9969f, 1.0f,    1.0f,    0.8283f, 0.4444f};
+                                    0.9547f, 0.9969f, 1.0f,    1.0f,    0.7589f, 0.4444f};
 
 namespace {
 

@@ -17,7 +17,8 @@ def fire_extinguisher():
     # flame it is for at the top right.
     prog = Program("fire_extinguisher")
     prog.group(shape(rounded_polygon, [(14, 0, 3), (44, 0, 3), (44, 46, 10), (14, 46, 10)]))
-    prog.group(box(23, 45, 35, 60))
+    # The valve reaches well into the lever, whose edge would otherwise graze it.
+    prog.group(box(23, 45, 35, 62))
     prog.group(capsule((29, 62), (48, 67), 5))
     hose = Path()
     band(hose, (24, 53), [((12, 52), (5, 46), (5, 34)), ((5, 28), (5, 24), (5, 20))], 5)
@@ -28,13 +29,14 @@ def fire_extinguisher():
 
 
 def fire_alarm():
-    # The call point: a hand from the lower right presses the button in its box with the index
-    # finger; the flame it warns of at the top right.
+    # The call point: a hand from the lower right points its index finger at the button in its
+    # box, its tip set off from the button by a clear gap (a near touch fills in as a seam of
+    # specks); the flame it warns of at the top right.
     prog = Program("fire_alarm")
     frame = box(0, 32, 40, 72)
     frame.extend(box(5, 37, 35, 67))
     prog.group(frame)
-    prog.group(shape(circle, (20, 52), 6.5))
+    prog.group(shape(circle, (19, 53), 6.5))
     tip = polar((20, 52), 6.5, -45)
     for path in pointing_hand(tip, 135):
         prog.group(path)
@@ -147,12 +149,15 @@ def fire_blanket():
 
 
 def no_lift_in_fire():
-    # The lift's car with its passenger beside a flame, under the ring and bar of a prohibition.
+    # The lift's car with its passenger and, at the upper right clear of the bar, the up and down
+    # triangles of Lift, beside a flame, under the ring and bar of a prohibition.
     prog = Program("no_lift_in_fire", left=0.12)
-    prog.group(box(33, 16, 51, 54))
-    prog.group(box(36, 19, 48, 51), BACKGROUND)
-    for path in figure_paths(man_outline(), MAN_HEAD, 0.4, 36.5):
+    prog.group(box(30, 16, 54, 54))
+    prog.group(box(33, 19, 51, 51), BACKGROUND)
+    for path in figure_paths(man_outline(), MAN_HEAD, 0.36, 34):
         prog.group(moved(path, dy=20.5))
+    prog.group(shape(polygon, [(45, 45.5), (50, 45.5), (47.5, 50)]))
+    prog.group(shape(polygon, [(45, 43.5), (47.5, 39), (50, 43.5)]))
     prog.group(moved(shape(flame), 0.55, 14, dy=4.95))
     prog.group(moved(shape(flame_core), 0.55, 14, dy=4.95), BACKGROUND)
     prohibition(prog, (36, 36), 31.6)

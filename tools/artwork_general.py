@@ -124,19 +124,21 @@ def lightning(prog):
 
 
 def slipping(prog):
-    # A figure with the weight of the Men figure's limbs thrown backwards, its back along the
-    # triangle's left side: one foot kicked up, the other skidding on the wet floor between two
-    # splashes. The triangle's inside (41 units high) sets its size.
+    # A figure falling backwards on the wet floor, with the weight of the Men figure's limbs: the
+    # back leaning left, the head tucked forward, one arm thrown back to break the fall and the
+    # other up, one foot kicked up and the other skidding away over the floor, every limb clear
+    # of the others. The triangle's inside (41 units high) sets its size.
     nodes = {
-        "hip": (29.4, 23.8), "neck": (33.2, 31.6), "knee1": (37.8, 28.4), "foot1": (44.4, 25.8),
-        "knee2": (35.4, 18.4), "foot2": (44.2, 16.1), "hand1": (40.2, 34.4),
+        "hip": (34, 20), "neck": (29.5, 27.5), "hand1": (23.8, 21.2), "hand2": (40.5, 30.5),
+        "knee1": (40, 24.5), "foot1": (44.5, 27), "knee2": (41.5, 17.5), "foot2": (49.5, 17.2),
     }
-    edges = [("foot1", "knee1", 5.2), ("knee1", "hip", 5.2), ("hip", "neck", 8),
-             ("neck", "hand1", 4.5), ("hip", "knee2", 5.2), ("knee2", "foot2", 5.2)]
+    edges = [("foot1", "knee1", 4.4), ("knee1", "hip", 4.4), ("hip", "neck", 7),
+             ("neck", "hand1", 3.8), ("neck", "hand2", 3.8), ("hip", "knee2", 4.4),
+             ("knee2", "foot2", 4.4)]
     prog.group(shape(rounded_polygon, limbs_outline(nodes, edges, "foot1", 0.0)))
-    prog.group(shape(circle, (35.6, 38.2), 4))
+    prog.group(shape(circle, (32, 35), 3.4))
     prog.group(box(18, 10.5, 54, 13.5))
-    for x, y, r in ((21.5, 16, 1.9), (50.2, 16, 1.6)):
+    for x, y, r in ((19.5, 15, 1.6), (27, 15, 1.3)):
         prog.group(shape(drop, x, y, r))
 
 
@@ -150,7 +152,7 @@ def staff_only():
         prog.group(path)
     # The badge and its lanyard stay clear of the gaps beside the arms, so that no sliver of the
     # body is left between them on a small sign.
-    for a, b in (((x + 11.2, 45), (x + 11.6, 57.5)), ((x + 16.4, 45), (x + 16, 57.5))):
+    for a, b in (((x + 11.2, 44), (x + 11.6, 57.5)), ((x + 16.4, 44), (x + 16, 57.5))):
         prog.group(bar_between(a, b, 1.6), BACKGROUND)
     prog.group(box(x + 10, 35, x + 17.6, 45), BACKGROUND)
     prog.group(box(x + 11.8, 39.5, x + 15.8, 43))
@@ -169,13 +171,14 @@ def turned(path, deg, about):
 
 
 def ramp():
-    # The wheelchair user of Handicapped going up a slope, tilted with it.
-    slope, k, gap = 14.0, 0.88, 1.5
+    # The wheelchair user of Handicapped going up a slope, tilted with it, the wheel resting on
+    # the slope: sunk into it a little, since a wheel that only touches it leaves a seam.
+    slope, k, sink = 14.0, 0.88, 0.6
     rise = math.tan(math.radians(slope))
     prog = Program("ramp")
     prog.group(shape(polygon, [(0, 0), (72, 0), (72, 72 * rise)]))
     x = 26.8
-    contact = (x, x * rise + gap / math.cos(math.radians(slope)))
+    contact = (x, x * rise - sink / math.cos(math.radians(slope)))
     for path in handicapped_paths(k):
         placed = moved(path, dx=contact[0] - 24.5 * k, dy=contact[1])
         prog.group(turned(placed, slope, contact))

@@ -75,13 +75,13 @@ def defibrillator():
 
 def eye_wash():
     # The face in profile over a low nozzle under its chin; two jets arc up from the nozzle past
-    # the nose into its open eye.
+    # the nose and stop short of the face, aimed at its open eye, the background between.
     prog = Program("eye_wash", left=2.36)
     prog.group(shape(rounded_polygon, face_profile()))
-    for start, rise, turn in (((49, 9), ((57, 16), (62, 30), (61, 40)),
-                               ((60, 46), (52, 49), (42, 48.8))),
-                              ((54.5, 9), ((64, 16), (69.5, 32), (67.5, 44)),
-                               ((65.5, 52), (54, 53), (42, 51.8)))):
+    for start, rise, turn in (((47.5, 9), ((56, 16), (62, 30), (61, 40)),
+                               ((60, 46), (56.5, 50.6), (52, 50.3))),
+                              ((55.5, 9), ((64.5, 16), (69.5, 32), (67.5, 44)),
+                               ((66, 53), (59, 56), (52.5, 55.3)))):
         jet = Path()
         band(jet, start, [rise, turn], 3.6)
         prog.group(jet)
@@ -120,10 +120,11 @@ def safety_shower():
     return prog
 
 
-def hand(wrist, turn, side, k, grow=0.0):
+def hand(wrist, turn, side, k):
     """An open hand, k times the size drawn here pointing up from its wrist and turned by turn
-    degrees: the cut-off wrist, the palm, four fingers and the thumb on side (-1 left, 1 right),
-    the last five round-ended strokes; grow widens each, for the gap round a hand in front."""
+    degrees: the cut-off wrist, the square palm, the four fingers closed together and the thumb
+    on side (-1 left, 1 right), round-ended strokes, each reaching well into the palm (shapes
+    that only graze leave a seam)."""
     a = math.radians(turn)
 
     def at(x, y):
@@ -131,28 +132,27 @@ def hand(wrist, turn, side, k, grow=0.0):
         return (wrist[0] + x * math.cos(a) - y * math.sin(a),
                 wrist[1] + x * math.sin(a) + y * math.cos(a))
 
-    parts = [(at(0, 1), at(0, 10), 15), (at(-3, 4), at(-10, 14), 5)]
+    palm = shape(rounded_polygon, [(*at(-6.5, 1), 2 * k), (*at(6.5, 1), 2 * k),
+                                   (*at(6.5, 12), 3 * k), (*at(-6.5, 12), 3 * k)])
+    parts = [(at(-3, 4), at(-10, 14), 5)]
     for x, reach in ((-5.25, 20), (-1.75, 23), (1.75, 22), (5.25, 18)):
-        parts.append((at(x, 10), at(x, reach), 3.2))
-    wrist_bar = bar_between(at(0, -11 - grow / k), at(0, 2), 9.5 * k + grow)
-    return [wrist_bar] + [capsule(p, q, w * k + grow) for p, q, w in parts]
+        parts.append((at(x, 10), at(x, reach), 4.2))
+    wrist_bar = bar_between(at(0, -11), at(0, 2), 9.5 * k)
+    return [wrist_bar, palm] + [capsule(p, q, w * k) for p, q, w in parts]
 
 
 def hand_washing():
-    # Two hands rubbing each other under the running tap of Drinking Water, on the disc of an
-    # instruction.
+    # Two open hands held up under the running tap of Drinking Water, on the disc of an
+    # instruction: mirrored, tilted toward each other, a clear gap between them.
     prog = Program("hand_washing")
     prog.group(shape(circle, (36, 36), 36))
     for path in tap():
         prog.group(moved(path, 0.55, 16.75, dy=23), BACKGROUND)
-    prog.group(shape(drop, 36, 40.5, 2.2), BACKGROUND)
-    k = 1.05
-    for path in hand((23, 19), -40, 1, k):
+    prog.group(shape(drop, 36, 39.5, 2.2), BACKGROUND)
+    k, wrist = 1.05, (17.4, 19)
+    for path in hand(wrist, -35, -1, k):
         prog.group(path, BACKGROUND)
-    for path in hand((49, 19), 40, -1, k, 2.6):
-        prog.group(path)
-    for path in hand((49, 19), 40, -1, k):
-        prog.group(path, BACKGROUND)
+        prog.group(moved(path, mirror_width=72), BACKGROUND)
     return prog
 
 

@@ -45,7 +45,7 @@ def baby_change():
         prog.group(box(x, 0, x + 4.5, 28))
     prog.group(shape(rounded_polygon, [(40.5, 33, 2.7), (72, 33, 4), (72, 43, 5), (56, 43, 3),
                                        (52.5, 38.5, 1), (40.5, 38.5, 2.7)]))
-    prog.group(shape(circle, (78.4, 38.6), 5.6))
+    prog.group(shape(circle, (78.8, 38.6), 5.2))
     return prog
 
 
@@ -124,7 +124,8 @@ def no_food_or_drink():
     c, r = (36, 36), 31.6
     prog = Program("no_food_or_drink", left=0.12)
     prog.group(shape(polygon, [(16, 50), (38, 50), (35, 16), (19, 16)]))
-    prog.group(box(47, 16, 51, 38))
+    # The handle stops above the bar's band, so no corner of it shows past the band.
+    prog.group(box(47, 17, 51, 38))
     prog.group(shape(rounded_polygon, [(43, 38, 0), (55, 38, 0), (55, 54, 1), (52.5, 54, 1),
                                        (52.5, 44, 0), (50.3, 44, 0), (50.3, 54, 1),
                                        (47.7, 54, 1), (47.7, 44, 0), (45.5, 44, 0),
@@ -160,13 +161,21 @@ def restaurant():
 
 
 def kitchenette():
-    # A kettle, steam rising from its spout, its handle arched over the lid.
+    # A kettle, steam rising from its spout, its handle arched over the lid, its feet running
+    # down into the body, since ends resting on the rounded shoulders leave wedges of specks.
     prog = Program("kitchenette", left=0.58)
     prog.group(shape(rounded_polygon, [(16, 0, 3), (70, 0, 3), (62, 40, 10), (24, 40, 10)]))
     prog.group(shape(rounded_polygon, [(22, 8, 0), (22, 27, 0), (5, 41, 1.5), (0, 37, 1.5)]))
     prog.group(box(38, 39, 48, 43))
     prog.group(shape(circle, (43, 46), 3.5))
-    prog.group(shape(ring_arc, (43, 34), 24, 18, 12, 168))
+    c, outer, inner, a = (43, 34), 24, 18, 25
+    prog.group(shape(ring_arc, c, outer, inner, a, 180 - a))
+    for side in (1, -1):
+        def at(r, deg, side=side):
+            p = polar(c, r, deg)
+            return (c[0] + side * (p[0] - c[0]), p[1])
+        prog.group(shape(polygon, [at(outer, a), (c[0] + side * 18, 33),
+                                   (c[0] + side * 12.5, 33), at(inner, a)]))
     for x in (4.5, 12.5):
         prog.group(smoke(x, 46, 2, 10, 1.6, 3.4))
     return prog
@@ -221,10 +230,15 @@ def quiet_room():
     # face by a gap.
     prog = Program("quiet_room", left=2.36)
     prog.group(shape(rounded_polygon, face_profile()))
-    prog.group(capsule((50, 6), (50, 42.5), 10), BACKGROUND)
-    prog.group(capsule((50, 20), (50, 41), 5))
-    prog.group(shape(rounded_polygon, [(46, 4, 4), (62, 4, 4), (62, 19, 5), (55, 23, 2),
-                                       (46, 23, 2)]))
+    # A slim finger upright across the lips, on a small fist; the gap round them is cut from
+    # the face.
+    x, top = 48.6, 41.5
+    prog.group(capsule((x, 12), (x, top), 7.5), BACKGROUND)
+    prog.group(capsule((x, 24), (x, top), 4.5))
+    prog.group(shape(rounded_polygon, [(46.5, 12, 1.5), (57, 12, 1.5), (57, 28, 1.5),
+                                       (46.5, 28, 4)]))
+    for y in (16, 20, 24):
+        prog.group(box(51.5, y - 0.6, 57, y + 0.6), BACKGROUND)
     return prog
 
 

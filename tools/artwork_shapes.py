@@ -47,8 +47,8 @@ def man_reaching_outline(reach):
     to x = reach, its weight and its gap to the body as the hanging arm's."""
     man = man_outline()
     arm = man.index((23.2, 31, 2.2))
-    return man[:arm] + [(23.2, 41, 0.5), (reach, 41, 2.2), (reach, 36.6, 2.2),
-                        (27.6, 36.6, 2.2)] + man[arm + 2:]
+    return man[:arm] + [(23.2, 36.6, 2.2), (reach, 36.6, 2.2), (reach, 41, 2.2),
+                        (27.6, 41, 0.5)] + man[arm + 2:]
 
 
 def woman_outline():

@@ -77,7 +77,7 @@ const Program kPrograms[] = {
     {"stairs_down", artwork::stairs_down, 0, 31, 0, 0, 72, 62.6f, 2, 0, 0, {}},
     {"stairs_up", artwork::stairs_up, 0, 32, 0, 0, 72, 60, 2, 0, 0, {}},
     {"wet_floor", artwork::wet_floor, 0, 33, 0, 0, 69.1f, 61, 7, 1, 0, {}},
-    {"no_lift_in_fire", artwork::no_lift_in_fire, 2, 6, 0, 0, 71.8f, 71.8f, 7, 3, 2, {8.6f}},
+    {"no_lift_in_fire", artwork::no_lift_in_fire, 2, 6, 0, 0, 71.8f, 71.8f, 9, 3, 2, {8.6f}},
     {"refuge_area", artwork::refuge_area, 2, 7, 0, 0, 72, 72, 3, 2, 0, {}},
     {"ev_charging", artwork::ev_charging, 3, 6, 0, 0, 68, 66, 7, 2, 0, {}},
     {"cctv", artwork::cctv, 7, 8, 0, 14, 74, 52.2f, 5, 0, 0, {}},
@@ -126,17 +126,17 @@ const Program kPrograms[] = {
     {"telephone", artwork::telephone, 7, 6, 0, 4.1f, 65.5f, 66.7f, 3, 0, 0, {}},
     {"wifi", artwork::wifi, 7, 7, 0, 0, 94.3f, 72.2f, 4, 0, 0, {}},
     {"staff_only", artwork::staff_only, 0, kByName, 0, 0, 67.6f, 72, 8, 4, 0, {}},
-    {"ramp", artwork::ramp, 0, kByName, 0, 0, 72, 69.4f, 3, 0, 0, {}},
+    {"ramp", artwork::ramp, 0, kByName, 0, 0, 72, 67.2f, 3, 0, 0, {}},
     {"waiting_room", artwork::waiting_room, 7, kByName, 0, 0, 72, 71, 9, 1, 0, {}},
     {"mail_room", artwork::mail_room, 7, kByName, 0, 12, 72, 48, 2, 1, 0, {}},
-    {"quiet_room", artwork::quiet_room, 7, kByName, 0, 0, 59.6f, 70.9f, 4, 1, 0, {}},
+    {"quiet_room", artwork::quiet_room, 7, kByName, 0, 0, 54.6f, 70.9f, 7, 4, 0, {}},
     {"parent_room", artwork::parent_room, 7, kByName, 0, 0, 32, 72, 7, 4, 0, {}},
     {"shower", artwork::shower, 7, kByName, 0, 2.2f, 77, 69.8f, 17, 0, 0, {}},
     {"restaurant", artwork::restaurant, 7, kByName, 0, 0, 50, 72, 3, 0, 0, {}},
-    {"kitchenette", artwork::kitchenette, 7, kByName, 0, 0, 68.7f, 67.7f, 7, 0, 0, {}},
+    {"kitchenette", artwork::kitchenette, 7, kByName, 0, 0, 68.7f, 67.7f, 9, 0, 0, {}},
     {"no_dogs", artwork::no_dogs, 7, kByName, 0, 0, 71.8f, 71.8f, 3, 1, 2, {8.6f}},
     {"safety_shower", artwork::safety_shower, 1, kByName, 0, 0, 72, 72, 14, 13, 0, {}},
-    {"hand_washing", artwork::hand_washing, 1, kByName, 0, 0, 72, 72, 26, 18, 0, {}},
+    {"hand_washing", artwork::hand_washing, 1, kByName, 0, 0, 72, 72, 19, 18, 0, {}},
 };
 
 // The number a program appended to its category's list has there, whatever came before it.
@@ -368,12 +368,16 @@ const Probe kProbes[] = {
     {"no_mobile_phones_bar_gap", artwork::no_mobile_phones, 26.25f, 38.25f, false},
     {"no_lift_in_fire_bar_gap", artwork::no_lift_in_fire, 43.75f, 35.75f, false},
     {"no_lift_in_fire_figure", artwork::no_lift_in_fire, 40.5f, 22.5f, true},
+    {"no_lift_in_fire_up", artwork::no_lift_in_fire, 47.4f, 47, true},
+    {"no_lift_in_fire_between_up_and_down", artwork::no_lift_in_fire, 47.4f, 44.5f, false},
     {"drinking_water_glass_under_the_drop", artwork::drinking_water, 35, 8, true},
     {"defibrillator_cross", artwork::defibrillator, 54, 53, false},
     {"emergency_telephone_cross", artwork::emergency_telephone, 52.5f, 52.5f, false},
     {"assembly_point_woman_head", artwork::assembly_point, 36, 51.9f, false},
     {"all_gender_toilet_hem", artwork::all_gender_toilet, 47.3f, 24.6f, true},
     {"taxi_sign_word", artwork::taxi, 46.4f, 66, false},
+    // Just over the slope where the wheel stands: the wheel rests on it, no gap under it.
+    {"ramp_wheel_on_the_slope", artwork::ramp, 26.7f, 7.0f, true},
 };
 
 TEST_F(ArtworkImage, ProbesShowTheRightColour) {

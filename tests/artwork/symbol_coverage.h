@@ -41,4 +41,24 @@ std::vector<FillOutline> OutlinesOf(const std::vector<RecordedPath>& paths);
 int HolesInFills(const QImage& image, QRgb under, const std::vector<FillOutline>& fills,
                  int scale = 1, QPoint origin = {}, double point = 0.5);
 
+// A fill's outlines, one for each of its subpaths, each curve cut into `pieces` lines.
+std::vector<std::vector<QPointF>> SubpathsOf(const RecordedPath& fill, int pieces);
+
+// Where an outline crosses itself or another outline of the same fill: between the crossing
+// edges the even-odd rule leaves a speck of the background.
+std::vector<QPointF> SelfCrossings(const std::vector<std::vector<QPointF>>& outlines);
+
+// How two fills' shapes meet: apart by the least distance between their outlines (none where
+// they abut), or, where the outlines cross, overlapping as deep as the one reaches into the other
+// (one lying wholly inside the other without crossing counts as apart by the distance to its
+// edge).
+struct Meeting {
+    double gap = 1e30;
+    double depth = 0;
+    QPointF at;  // where they come nearest or cross
+    bool crossed = false;
+};
+Meeting HowTheyMeet(const std::vector<std::vector<QPointF>>& a,
+                    const std::vector<std::vector<QPointF>>& b);
+
 }  // namespace placardo::test

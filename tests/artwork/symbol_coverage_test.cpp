@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <map>
 
 #include "platform/painter_surface.h"
 #include "platform/recording_surface.h"
@@ -47,6 +48,46 @@ TEST(SymbolsOnScreen, EveryFillCoversItsWholeShapeAtEverySize) {
             EXPECT_EQ(test::HolesInFills(image, kUnder, recording.All<RecordedPolygonRegion>()), 0)
                 << symbol.name << " at " << pixels << " pixels";
         }
+}
+
+// Every pictogram's fills as a printer is given them, ten device units to the artwork unit.
+// An outline that crosses itself leaves a speck of the sign between the crossing edges, and two
+// shapes that nearly touch, or graze, a seam of specks along the gap; both blot into a smudge on
+// a small sign and are never meant. Shapes abut, overlap by a quarter unit or stand a unit apart.
+TEST(SymbolsPrinted, LeaveNoSpecksBetweenOrInsideTheirShapes) {
+    constexpr int kDpi = 720;
+    constexpr double kPerUnit = kDpi / 72.0;
+    constexpr double kClear = 1.0, kOverlap = 0.25;
+    for (const test::CatalogueSymbol& symbol : test::CatalogueSymbols()) {
+        // The first 22 stay as the catalogue always drew them.
+        if ((symbol.category == 0 && symbol.index < 18) || symbol.category == 5) continue;
+        RecordingSurface recording({}, true);
+        SymbolState engine;
+        engine.BackColor = kBackground;
+        engine.printresX = engine.printresY = kDpi;
+        PrintSym(engine, recording, 0, 1, symbol.program, 1, kInk, kTargetPrinter);
+        // The shapes of each colour: the ink's, and the background's cut from the ink.
+        std::map<ColorRef, std::vector<std::vector<std::vector<QPointF>>>> shapes;
+        for (const RecordedPath& fill : recording.All<RecordedPath>()) {
+            if (!fill.fill) continue;
+            auto outlines = test::SubpathsOf(fill, 16);
+            for (const QPointF& at : test::SelfCrossings(outlines))
+                ADD_FAILURE() << symbol.name << ": an outline crosses itself at x "
+                              << at.x() / kPerUnit << ", y " << 72 - at.y() / kPerUnit;
+            shapes[fill.brush.color].push_back(std::move(outlines));
+        }
+        for (const auto& [color, same] : shapes)
+            for (std::size_t i = 0; i < same.size(); ++i)
+                for (std::size_t j = i + 1; j < same.size(); ++j) {
+                    const test::Meeting m = test::HowTheyMeet(same[i], same[j]);
+                    const double gap = m.gap / kPerUnit, depth = m.depth / kPerUnit;
+                    EXPECT_TRUE(m.crossed ? depth >= kOverlap : gap == 0 || gap >= kClear)
+                        << symbol.name << (color == kInk ? ": ink" : ": background") << " shapes "
+                        << i << " and " << j << " at x " << m.at.x() / kPerUnit << ", y "
+                        << 72 - m.at.y() / kPerUnit << ": " << gap << " apart, " << depth
+                        << " deep";
+                }
+    }
 }
 
 }  // namespace
