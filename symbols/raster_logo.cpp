@@ -7,12 +7,13 @@
 #include <QImageReader>
 #include <QPainter>
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <set>
 #include <vector>
+
+#include "symbols/svg_markup.h"
 
 namespace placardo {
 namespace {
@@ -227,17 +228,6 @@ double Matched(const QImage& image, const std::vector<int>& background,
             matched += same;
         }
     return drawn > 0 ? matched / drawn : 1.0;
-}
-
-// An SVG begins with markup after any byte-order mark and blank space, or is gzipped (.svgz);
-// a text in UTF-16 begins with its mark.
-bool MayBeSvg(const QByteArray& bytes) {
-    if (bytes.startsWith("\x1f\x8b") || bytes.startsWith("\xff\xfe") ||
-        bytes.startsWith("\xfe\xff"))
-        return true;
-    qsizetype i = bytes.startsWith("\xef\xbb\xbf") ? 3 : 0;
-    while (i < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[i])) != 0) ++i;
-    return i < bytes.size() && bytes[i] == '<';
 }
 
 }  // namespace

@@ -4,10 +4,14 @@
 
 #include <QHash>
 #include <QXmlStreamReader>
+#include <cctype>
 #include <vector>
 
 namespace placardo {
 namespace {
+
+// How every gzip stream, and so every .svgz, begins.
+constexpr const char* kGzipMagic = "\x1f\x8b";
 
 // The elements of the markup as a tree, with the elements <use> draws again, to count what
 // the picture draws once its references are followed.
@@ -103,8 +107,17 @@ void NoteUnapplied(QStringView name, QStringView value, bool styleSheet, Unappli
 
 }  // namespace
 
+bool MayBeSvg(const QByteArray& bytes) {
+    if (bytes.startsWith(kGzipMagic) || bytes.startsWith("\xff\xfe") ||
+        bytes.startsWith("\xfe\xff"))
+        return true;
+    qsizetype i = bytes.startsWith("\xef\xbb\xbf") ? 3 : 0;
+    while (i < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[i])) != 0) ++i;
+    return i < bytes.size() && bytes[i] == '<';
+}
+
 std::optional<QByteArray> Uncompressed(const QByteArray& svg, std::string& error) {
-    if (!svg.startsWith("\x1f\x8b")) return svg;
+    if (!svg.startsWith(kGzipMagic)) return svg;
     z_stream z{};
     if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) {
         error = "its compressed data cannot be read";

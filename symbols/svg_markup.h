@@ -25,5 +25,8 @@ bool CheckMarkup(const QByteArray& svg, std::string& error, Unapplied& unapplied
 // A picture as markup: a gzip-compressed one (.svgz) inflated, to at most kMaxSvgBytes; others
 // as they are. Nullopt with why in error.
 std::optional<QByteArray> Uncompressed(const QByteArray& svg, std::string& error);
+// Whether the bytes can be an SVG at all: markup after any byte-order mark and blank space, a
+// text in UTF-16 (its mark), or gzipped (.svgz).
+bool MayBeSvg(const QByteArray& bytes);
 
 }  // namespace placardo
